@@ -1,0 +1,1 @@
+// Anchors the resource library, which has no code of its own.

@@ -1,0 +1,130 @@
+#include "foundation/QMVCHqDataBuffer.h"
+
+#include <gtest/gtest.h>
+
+TEST(QMVCHqDataBuffer, NullArgumentsChangeNothing)
+{
+    QMVCHqDataBuffer buffer("abc");
+    buffer.CopyStr(static_cast<const char*>(nullptr));
+    buffer.AddStr(static_cast<const char*>(nullptr));
+    buffer.AddRef(nullptr);
+    buffer.AddRef(&buffer);
+    EXPECT_EQ(buffer.Compare("abc"), 0);
+    EXPECT_EQ(buffer.Copy(nullptr), 0);
+    QMVCHqDataBuffer empty;
+    EXPECT_EQ(buffer.Copy(&empty), 0);
+    EXPECT_EQ(buffer.Compare("abc"), 0);
+}
+
+TEST(QMVCHqDataBuffer, EmptyAndValidFollowTheBlock)
+{
+    QMVCHqDataBuffer buffer;
+    EXPECT_EQ(buffer.m_lpszBuffer(), nullptr);
+    EXPECT_TRUE(buffer.IsEmpty());
+    EXPECT_FALSE(buffer.IsValid());
+    EXPECT_EQ(buffer.GetLength(), 0);
+
+    buffer.Alloc(8);
+    EXPECT_TRUE(buffer.IsValid());
+    EXPECT_TRUE(buffer.IsEmpty());
+    EXPECT_EQ(buffer.m_cbBuffer(), 8);
+
+    buffer.CopyStr("");
+    EXPECT_FALSE(buffer.IsValid());
+}
+
+TEST(QMVCHqDataBuffer, CopynStrPadsAndCuts)
+{
+    QMVCHqDataBuffer buffer;
+    buffer.CopynStr("600000X", 6);
+    EXPECT_EQ(buffer.View(), "600000");
+    EXPECT_EQ(buffer.m_cbBuffer(), 6);
+    buffer.CopynStr("ab", 4);
+    EXPECT_EQ(buffer.View(), "ab");
+    EXPECT_EQ(buffer.m_cbBuffer(), 4);
+}
+
+TEST(QMVCHqDataBuffer, AppendsNumbersAndBoundedText)
+{
+    QMVCHqDataBuffer buffer("Action=");
+    buffer.AddLong(-204009);
+    buffer.AddStr("\r\nXYZ", 2);
+    buffer.AddLong(7, "%03ld");
+    EXPECT_EQ(buffer.View(), "Action=-204009\r\n007");
+}
+
+TEST(QMVCHqDataBuffer, ReplacesCharactersAndTexts)
+{
+    struct Case
+    {
+        const char* text;
+        const char* pattern;
+        const char* replacement;
+        int count;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"a,b,,c", ",", ";", 3, "a;b;;c"}, {"aaaa", "aa", "b", 2, "bb"}, {"abcabc", "bc", nullptr, 2, "aa"},
+        {"abc", "", "x", 0, "abc"},        {"abc", "z", "x", 0, "abc"},
+    };
+    for (const Case& c : cases)
+    {
+        QMVCHqDataBuffer buffer(c.text);
+        EXPECT_EQ(buffer.Replace(c.pattern, c.replacement), c.count) << c.text;
+        EXPECT_EQ(buffer.View(), c.result) << c.text;
+    }
+    QMVCHqDataBuffer buffer("a.b.c");
+    EXPECT_EQ(buffer.Replace('.', '.'), 0);
+    EXPECT_EQ(buffer.Replace('.', '-'), 2);
+    buffer.RemoveChar('-');
+    EXPECT_EQ(buffer.View(), "abc");
+}
+
+TEST(QMVCHqDataBuffer, ComparesAndFinds)
+{
+    const QMVCHqDataBuffer buffer("ErrorNo");
+    EXPECT_EQ(buffer.Compare("ErrorNo"), 0);
+    EXPECT_NE(buffer.Compare("ErrorN"), 0);
+    EXPECT_EQ(buffer.CompareNoCase("ERRORNO"), 0);
+    EXPECT_NE(buffer.CompareNoCase("ERRORNO1"), 0);
+    EXPECT_EQ(buffer.Find("No"), 5);
+    EXPECT_EQ(buffer.Find("no"), -1);
+    EXPECT_EQ(QMVCHqDataBuffer().Find("a"), -1);
+}
+
+TEST(QMVCHqDataBuffer, MidAndRightStayInsideTheText)
+{
+    const QMVCHqDataBuffer buffer("20261228");
+    QMVCHqDataBuffer out;
+    EXPECT_STREQ(buffer.Mid(4, &out, 2), "12");
+    EXPECT_STREQ(buffer.Mid(4, &out), "1228");
+    EXPECT_STREQ(buffer.Mid(8, &out), "");
+    EXPECT_STREQ(buffer.Mid(-1, &out), "");
+    EXPECT_STREQ(buffer.Mid(0, nullptr), "");
+    EXPECT_STREQ(buffer.Right(2, &out), "28");
+    EXPECT_STREQ(buffer.Right(9, &out), "");
+    EXPECT_STREQ(buffer.Right(0, &out), "");
+}
+
+TEST(QMVCHqDataBuffer, ConvertsBetweenUtf8AndGb18030)
+{
+    QMVCHqDataBuffer gbk;
+    ASSERT_EQ(ChangeUTF8ToGBK("浦发银行", &gbk), 1);
+    EXPECT_EQ(gbk.GetLength(), 8); // two bytes a character
+    EXPECT_EQ(gbk.GetNsString(), QString::fromUtf8("浦发银行"));
+    QMVCHqDataBuffer utf8;
+    ASSERT_EQ(ChangeGBKToUTF8(gbk.m_lpszBuffer(), &utf8), 1);
+    EXPECT_EQ(utf8.View(), "浦发银行");
+    EXPECT_EQ(ChangeUTF8ToGBK(nullptr, &utf8), 1);
+    EXPECT_EQ(ChangeUTF8ToGBK("x", nullptr), 0);
+}
+
+TEST(QMVCHqDataBuffer, HexCoversTheWholeBlock)
+{
+    QMVCHqDataBuffer in;
+    in.CopynStr("\x01\xAB", 3);
+    QMVCHqDataBuffer out;
+    ASSERT_EQ(HQBufferToHex(&in, &out), 1);
+    EXPECT_EQ(out.View(), "01AB00");
+    EXPECT_EQ(HQBufferToHex(&out, nullptr), 0);
+}
