@@ -62,13 +62,10 @@ void QMVCHqDataBuffer::Append(std::string_view bytes)
         return;
     // Appending continues the text, not the block: anything after the first
     // zero of an allocated block is dropped, as a C-string append would.
-    std::string_view current = View();
-    std::vector<char> joined;
-    joined.reserve(current.size() + bytes.size() + 1);
-    joined.insert(joined.end(), current.begin(), current.end());
-    joined.insert(joined.end(), bytes.begin(), bytes.end());
-    joined.push_back('\0');
-    m_data = std::move(joined);
+    if (m_data.empty())
+        m_data.push_back('\0');
+    m_data.resize(std::size_t(GetLength()) + 1);
+    m_data.insert(m_data.end() - 1, bytes.begin(), bytes.end());
 }
 
 void QMVCHqDataBuffer::CopyStr(const char* text)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+// A benchmark here is a pair: the subject, and a reference measured in the same
+// run that the target is a ratio of (a bare loop doing the same work, or the
+// same code on a tenth of the input). `./check bench` prints one line a pair:
+// name, figure, reference, ratio, target, and "met" or "missed".
+namespace qmv::bench
+{
+struct Pair
+{
+    std::string name;
+    double target = 1.0; // the largest acceptable subject / reference ratio
+    std::function<void(benchmark::State&)> subject;
+    std::function<void(benchmark::State&)> reference;
+};
+
+// Registers a pair; returns true so that it can initialise a static.
+bool Register(Pair pair);
+} // namespace qmv::bench
+
+#define QMV_BENCH_CONCAT_(a, b) a##b
+#define QMV_BENCH_CONCAT(a, b) QMV_BENCH_CONCAT_(a, b)
+// QMV_BENCHMARK_PAIR("name", target, subjectFn, referenceFn);
+#define QMV_BENCHMARK_PAIR(...)                                                                                        \
+    static const bool QMV_BENCH_CONCAT(qmvBenchPair, __LINE__) = ::qmv::bench::Register({__VA_ARGS__})

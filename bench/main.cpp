@@ -1,0 +1,112 @@
+// Runs every registered pair and reports each as one line.
+#include "Harness.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace qmv::bench
+{
+namespace
+{
+std::vector<Pair>& Pairs()
+{
+    static std::vector<Pair> pairs;
+    return pairs;
+}
+
+// Keeps the mean real time of every run, by benchmark name.
+class Collector : public benchmark::ConsoleReporter
+{
+public:
+    explicit Collector(bool quiet)
+        : m_quiet(quiet)
+    {
+    }
+
+    bool ReportContext(const Context& context) override { return m_quiet || ConsoleReporter::ReportContext(context); }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.iterations > 0)
+                m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime() * 1e-6; // microseconds to seconds
+        if (!m_quiet)
+            ConsoleReporter::ReportRuns(runs);
+    }
+
+    double Seconds(const std::string& name) const
+    {
+        const auto it = m_seconds.find(name);
+        return it == m_seconds.end() ? 0.0 : it->second;
+    }
+
+private:
+    bool m_quiet;
+    std::map<std::string, double> m_seconds;
+};
+
+std::string Figure(double seconds)
+{
+    char text[32];
+    if (seconds >= 1e-3)
+        std::snprintf(text, sizeof text, "%.3fms", seconds * 1e3);
+    else
+        std::snprintf(text, sizeof text, "%.3fus", seconds * 1e6);
+    return text;
+}
+} // namespace
+
+bool Register(Pair pair)
+{
+    Pairs().push_back(std::move(pair));
+    return true;
+}
+} // namespace qmv::bench
+
+int main(int argc, char** argv)
+{
+    using namespace qmv::bench;
+    bool summary = false;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--summary") == 0)
+            summary = true;
+        else
+            args.push_back(argv[i]);
+    }
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+
+    for (const Pair& pair : Pairs())
+    {
+        benchmark::RegisterBenchmark((pair.name + "/subject").c_str(), pair.subject)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((pair.name + "/reference").c_str(), pair.reference)->Unit(benchmark::kMicrosecond);
+    }
+    int benchArgc = int(args.size());
+    benchmark::Initialize(&benchArgc, args.data());
+    Collector collector(summary);
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+
+    int missed = 0;
+    std::printf("%-44s %12s %12s %7s %7s  %s\n", "benchmark", "figure", "reference", "ratio", "target", "result");
+    for (const Pair& pair : Pairs())
+    {
+        const double subject = collector.Seconds(pair.name + "/subject");
+        const double reference = collector.Seconds(pair.name + "/reference");
+        if (subject <= 0 || reference <= 0)
+            continue; // filtered out of this run
+        const double ratio = subject / reference;
+        const bool met = ratio <= pair.target;
+        missed += met ? 0 : 1;
+        std::printf("%-44s %12s %12s %7.2f %7.2f  %s\n", pair.name.c_str(), Figure(subject).c_str(),
+                    Figure(reference).c_str(), ratio, pair.target, met ? "met" : "missed");
+    }
+    return 0;
+}
