@@ -1,0 +1,174 @@
+#include "platform/ActionSheet.h"
+
+#include "platform/PanelButton.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace qmv
+{
+
+namespace
+{
+
+constexpr int kWidth = 300;
+constexpr int kRow = 44;
+constexpr int kTitleHeight = 36;
+constexpr int kRadius = 8;
+
+} // namespace
+
+ActionSheet::ActionSheet(QWidget* host, const QString& title, const QStringList& buttons, Answer onAnswer)
+    : Overlay(host)
+    , m_title(title)
+    , m_answer(std::move(onAnswer))
+{
+    setObjectName(QStringLiteral("qmvActionSheet"));
+    setCloseOnGround(true);
+    setDim(60);
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_titleLabel->setText(title.trimmed());
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setForegroundRole(QPalette::PlaceholderText);
+    m_titleLabel->setVisible(!title.trimmed().isEmpty());
+    for (const QString& b : buttons)
+        addButton(b);
+    relayout();
+}
+
+int ActionSheet::addButton(const QString& title)
+{
+    const int index = static_cast<int>(m_buttonWidgets.size());
+    auto* button = new PanelButton(title, PanelButton::Role::Normal, this);
+    button->show();
+    connect(button, &QAbstractButton::clicked, this, [this, index] { answer(index); });
+    m_buttonWidgets.push_back(button);
+    if (title == QStringLiteral("取消") && m_cancelIndex < 0)
+        m_cancelIndex = index;
+    relayout();
+    return index;
+}
+
+void ActionSheet::setCancelIndex(int index)
+{
+    m_cancelIndex = index >= 0 && index < buttonCount() ? index : -1;
+}
+
+void ActionSheet::setDestructiveIndex(int index)
+{
+    m_destructiveIndex = index;
+    update();
+}
+
+void ActionSheet::setContent(QWidget* content, int height)
+{
+    delete m_content;
+    m_content = content;
+    m_contentHeight = std::max(0, height);
+    if (m_content)
+    {
+        m_content->setParent(this);
+        m_content->show();
+        m_content->raise();
+    }
+    relayout();
+}
+
+void ActionSheet::setAnchor(const QRect& anchor)
+{
+    m_anchor = anchor;
+    relayout();
+}
+
+QStringList ActionSheet::buttons() const
+{
+    QStringList titles;
+    for (const auto* b : m_buttonWidgets)
+        titles << b->text();
+    return titles;
+}
+
+void ActionSheet::answer(int index)
+{
+    if (m_answered || index < 0 || index >= buttonCount() || m_buttonWidgets[index]->text().isEmpty())
+        return;
+    m_answered = true;
+    Answer reply = std::move(m_answer);
+    close();
+    if (reply)
+        reply(index);
+}
+
+void ActionSheet::dismiss()
+{
+    if (m_cancelIndex >= 0)
+        answer(m_cancelIndex);
+    else
+        close();
+}
+
+void ActionSheet::groundClicked()
+{
+    dismiss();
+}
+
+bool ActionSheet::overlayKey(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat() && event->key() == Qt::Key_Escape)
+        dismiss();
+    return true;
+}
+
+void ActionSheet::layoutPanel(const QRect& area)
+{
+    if (!m_titleLabel)
+        return;
+    const int titleHeight = m_titleLabel->isVisible() ? kTitleHeight : 0;
+    const int rows = buttonCount();
+    const int height = std::max(titleHeight + rows * kRow, titleHeight + m_contentHeight);
+    QRect panel(0, 0, kWidth, height);
+    if (m_anchor.isNull())
+    {
+        panel.moveCenter(QPoint(area.center().x(), 0));
+        panel.moveBottom(area.bottom() - 12);
+    }
+    else
+    {
+        // Beside the anchor, on the side with room, kept inside the canvas.
+        const bool right = m_anchor.right() + 8 + kWidth <= area.right();
+        panel.moveLeft(right ? m_anchor.right() + 8 : m_anchor.left() - 8 - kWidth);
+        panel.moveTop(m_anchor.center().y() - height / 2);
+        panel.moveLeft(std::clamp(panel.left(), area.left() + 4, std::max(area.left() + 4, area.right() - kWidth - 4)));
+        panel.moveTop(std::clamp(panel.top(), area.top() + 4, std::max(area.top() + 4, area.bottom() - height - 4)));
+    }
+    m_panel = panel;
+    m_titleLabel->setGeometry(panel.left(), panel.top(), kWidth, titleHeight);
+    for (int i = 0; i < rows; ++i)
+        m_buttonWidgets[i]->setGeometry(panel.left(), panel.top() + titleHeight + i * kRow, kWidth, kRow);
+    if (m_content)
+        m_content->setGeometry(panel.left(), panel.top() + titleHeight, kWidth, m_contentHeight);
+    update();
+}
+
+void ActionSheet::paintEvent(QPaintEvent* event)
+{
+    Overlay::paintEvent(event);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const PanelColors c = PanelColors::of(this);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.panel);
+    p.drawRoundedRect(m_panel, kRadius, kRadius);
+    p.setPen(c.divider);
+    for (int i = 0; i < buttonCount(); ++i)
+    {
+        const PanelButton* b = m_buttonWidgets[i];
+        if (b->text().isEmpty() || b->geometry().top() <= m_panel.top())
+            continue;
+        p.drawLine(m_panel.left() + 12, b->geometry().top(), m_panel.right() - 12, b->geometry().top());
+    }
+}
+
+} // namespace qmv

@@ -1,0 +1,202 @@
+#include "platform/Gestures.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace qmv
+{
+
+namespace
+{
+
+constexpr int kSwipeAllowance = 25;
+
+bool near(QPoint a, QPoint b, int allowance)
+{
+    return std::abs(a.x() - b.x()) <= allowance && std::abs(a.y() - b.y()) <= allowance;
+}
+
+} // namespace
+
+int swipeCode(QPoint from, QPoint to)
+{
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    if (std::abs(dy) >= std::abs(dx))
+    {
+        if (std::abs(dy) <= kSwipeAllowance)
+            return kArrowNone;
+        return dy > 0 ? kArrowUp : kArrowDown;
+    }
+    if (std::abs(dx) <= kSwipeAllowance)
+        return kArrowNone;
+    return dx > 0 ? kArrowRight : kArrowLeft;
+}
+
+int arrowCode(int qtKey)
+{
+    switch (qtKey)
+    {
+    case Qt::Key_Left:
+        return kArrowLeft;
+    case Qt::Key_Up:
+        return kArrowUp;
+    case Qt::Key_Right:
+        return kArrowRight;
+    case Qt::Key_Down:
+        return kArrowDown;
+    default:
+        return kArrowNone;
+    }
+}
+
+Gestures::Gestures(QWidget* target)
+    : QObject(target)
+    , m_target(target)
+{
+    m_longPress.setSingleShot(true);
+    m_longPress.setInterval(kLongPressMs);
+    connect(&m_longPress, &QTimer::timeout, this, &Gestures::longPressFired);
+    if (target)
+        target->installEventFilter(this);
+}
+
+bool Gestures::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_target)
+        return false;
+    switch (event->type())
+    {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() != Qt::LeftButton)
+            return false;
+        press(e, event->type() == QEvent::MouseButtonDblClick);
+        return true;
+    }
+    case QEvent::MouseMove:
+    {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (!m_down || !(e->buttons() & Qt::LeftButton))
+            return false;
+        move(e);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+    {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() != Qt::LeftButton || !m_down)
+            return false;
+        release(e);
+        return true;
+    }
+    case QEvent::Wheel:
+    {
+        auto* e = static_cast<QWheelEvent*>(event);
+        // 120 units of a wheel notch are a travel of 40 points.
+        const QPoint delta = e->pixelDelta().isNull() ? e->angleDelta() / 3 : e->pixelDelta();
+        return onWheel && onWheel(delta);
+    }
+    case QEvent::KeyPress:
+    {
+        const int code = arrowCode(static_cast<QKeyEvent*>(event)->key());
+        return code != kArrowNone && onArrow && onArrow(code);
+    }
+    case QEvent::Hide:
+        m_longPress.stop();
+        m_down = false;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void Gestures::press(QMouseEvent* event, bool doubleClick)
+{
+    const QPoint p = event->position().toPoint();
+    const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (doubleClick && m_down && near(p, m_start, kJitter))
+    {
+        // The platform reports the second press twice: as a press and as a
+        // double click. It is one touch with a tap count of at least 2.
+        m_tapCount = std::max(m_tapCount, 2);
+        m_longPress.stop();
+        return;
+    }
+    const bool again = m_haveRelease && near(p, m_lastRelease, kJitter) && event->timestamp() >= m_lastReleaseTime &&
+                       event->timestamp() - m_lastReleaseTime <= interval;
+    m_tapCount = doubleClick ? std::max(2, m_tapCount + 1) : (again ? m_tapCount + 1 : 1);
+    m_down = true;
+    m_moved = false;
+    m_longPressTaken = false;
+    m_start = p;
+    m_last = p;
+    if (m_tapCount == 1)
+        m_longPress.start();
+    else
+        m_longPress.stop();
+    if (onTouch)
+        onTouch(Touch{TouchPhase::Began, p, p, p, m_tapCount, false, 1});
+}
+
+void Gestures::move(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (!m_moved && near(p, m_start, kJitter))
+        return;
+    m_moved = true;
+    m_longPress.stop();
+    const QPoint previous = m_last;
+    m_last = p;
+    if (onTouch)
+        onTouch(Touch{TouchPhase::Moved, p, m_start, previous, m_tapCount, true, 1});
+}
+
+void Gestures::release(QMouseEvent* event)
+{
+    m_longPress.stop();
+    m_down = false;
+    // Within the allowance the release counts where the press was.
+    const QPoint p = m_moved ? event->position().toPoint() : m_start;
+    m_haveRelease = true;
+    m_lastRelease = m_start;
+    m_lastReleaseTime = event->timestamp();
+    QPointer<Gestures> alive(this);
+    if (onTouch)
+        onTouch(Touch{TouchPhase::Ended, p, m_start, m_last, m_tapCount, m_moved, 1});
+    if (!alive || m_longPressTaken)
+        return;
+    if (!m_moved)
+    {
+        if (m_tapCount >= 2)
+        {
+            if (onDoubleTap)
+                onDoubleTap(m_start);
+        }
+        else if (onTap)
+        {
+            onTap(m_start);
+        }
+        return;
+    }
+    const int code = swipeCode(m_start, p);
+    if (code != kArrowNone && onSwipe)
+        onSwipe(code, m_start, p);
+}
+
+void Gestures::longPressFired()
+{
+    if (!m_down || m_moved)
+        return;
+    m_longPressTaken = onLongPress && onLongPress(m_start);
+}
+
+} // namespace qmv

@@ -1,0 +1,165 @@
+#include "platform/Overlay.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qmv
+{
+
+QWidget* Overlay::canvasOf(QWidget* host)
+{
+    for (QWidget* w = host; w; w = w->parentWidget())
+    {
+        if (w->property("qmvCanvas").toBool())
+            return w;
+        if (w->isWindow())
+            return w;
+    }
+    return nullptr;
+}
+
+Overlay::Overlay(QWidget* host)
+    : QWidget(canvasOf(host))
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+    m_previousFocus = QApplication::focusWidget();
+    if (parentWidget())
+        parentWidget()->installEventFilter(this);
+    qApp->installEventFilter(this);
+    fitWindow();
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+}
+
+Overlay::~Overlay()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void Overlay::close()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    qApp->removeEventFilter(this);
+    hide();
+    if (m_previousFocus && !m_previousFocus->isHidden())
+        m_previousFocus->setFocus(Qt::OtherFocusReason);
+    emit closed();
+    deleteLater();
+}
+
+void Overlay::setDim(int alpha)
+{
+    m_dim = std::clamp(alpha, 0, 255);
+    update();
+}
+
+Overlay* Overlay::topmost(const QWidget* host)
+{
+    const QWidget* window = canvasOf(const_cast<QWidget*>(host));
+    if (!window)
+        return nullptr;
+    // Children are kept in stacking order, the topmost last.
+    const auto children = window->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+    {
+        auto* overlay = qobject_cast<Overlay*>(*it);
+        if (overlay && !overlay->m_closing && overlay->isVisible())
+            return overlay;
+    }
+    return nullptr;
+}
+
+bool Overlay::isMine(const QObject* object) const
+{
+    for (const QObject* o = object; o; o = o->parent())
+    {
+        if (o == this)
+            return true;
+    }
+    return false;
+}
+
+bool Overlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+    {
+        fitWindow();
+        return false;
+    }
+    if (m_closing || !isVisible() || topmost(this) != this)
+        return false;
+    switch (event->type())
+    {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        if (isMine(watched))
+            return false;
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() != window())
+            return false; // another top-level window, such as a dialog of the system
+        // A key meant for the screen below is the overlay's to answer.
+        if (event->type() == QEvent::KeyPress)
+            keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && widget->window() == window() && !isMine(widget) && parentWidget()->isAncestorOf(widget))
+            return true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void Overlay::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, m_dim));
+}
+
+void Overlay::mousePressEvent(QMouseEvent* event)
+{
+    m_groundPressed = !panelRect().contains(event->position().toPoint());
+    event->accept();
+}
+
+void Overlay::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool ground = !panelRect().contains(event->position().toPoint());
+    if (m_groundPressed && ground && m_closeOnGround)
+        groundClicked();
+    m_groundPressed = false;
+    event->accept();
+}
+
+void Overlay::keyPressEvent(QKeyEvent* event)
+{
+    overlayKey(event);
+    event->accept();
+}
+
+void Overlay::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutPanel(rect());
+}
+
+void Overlay::fitWindow()
+{
+    if (parentWidget())
+        setGeometry(parentWidget()->rect());
+    layoutPanel(rect());
+}
+
+} // namespace qmv

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace qmv
+{
+
+// The ground of every pop-over, sheet, picker, alert and busy panel: a child
+// of the top-level window that covers it whole, dims what lies below and holds
+// back the clicks and keys meant for it. The screen below sees no appear or
+// disappear event. Subclasses place their panel in layoutPanel().
+class Overlay : public QWidget
+{
+    Q_OBJECT
+public:
+    // The overlay lives on the canvas of host: its nearest ancestor marked
+    // with the property "qmvCanvas", else its window. It is shown at once
+    // and deletes itself (later) when closed.
+    explicit Overlay(QWidget* host);
+    ~Overlay() override;
+
+    // Hides the overlay and deletes it later; the window below gets its keys
+    // back. Safe to call twice.
+    void close();
+    bool isClosing() const { return m_closing; }
+
+    // How much the ground is darkened, 0 to 255.
+    void setDim(int alpha);
+    // When set, a click on the ground (outside the panel) calls
+    // groundClicked(); the default closes the overlay.
+    void setCloseOnGround(bool close) { m_closeOnGround = close; }
+
+    // The overlay on top of the canvas of host, or null.
+    static Overlay* topmost(const QWidget* host);
+    // The widget overlays of host are laid over.
+    static QWidget* canvasOf(QWidget* host);
+
+signals:
+    void closed();
+
+protected:
+    // Lays the panel out again; subclasses call it once they are built.
+    void relayout() { layoutPanel(rect()); }
+    // Places the panel in the rectangle of the window; called on every
+    // resize of the window.
+    virtual void layoutPanel(const QRect& area) { Q_UNUSED(area); }
+    // The panel of the overlay: clicks inside it are not ground clicks.
+    virtual QRect panelRect() const { return {}; }
+    virtual void groundClicked() { close(); }
+    // Keys that reach the overlay (every key while it is on top).
+    virtual bool overlayKey(QKeyEvent* event)
+    {
+        Q_UNUSED(event);
+        return false;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitWindow();
+    bool isMine(const QObject* object) const;
+
+    int m_dim = 110;
+    bool m_closeOnGround = false;
+    bool m_closing = false;
+    bool m_groundPressed = false;
+    QPointer<QWidget> m_previousFocus;
+};
+
+} // namespace qmv

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Overlay.h"
+
+#include <functional>
+
+namespace qmv
+{
+
+// A panel of content shown beside a rectangle of the canvas, with or without
+// an arrow pointing at it. A click outside it or Esc dismisses it, unless
+// shouldDismiss answers false; dismissed() follows. Closing it from code
+// (close()) sends no dismissed().
+class Popover : public Overlay
+{
+    Q_OBJECT
+public:
+    // The popover takes over content; size is the size of the content, or
+    // the content's own size hint when empty.
+    Popover(QWidget* host, QWidget* content, const QRect& anchor, bool arrow = true, QSize size = {});
+
+    QWidget* content() const { return m_content; }
+    bool hasArrow() const { return m_arrow; }
+    // Moves the popover to point at a new rectangle.
+    void setAnchor(const QRect& anchor);
+    void setContentSize(QSize size);
+
+    std::function<bool()> shouldDismiss;
+
+signals:
+    void dismissed();
+
+protected:
+    void layoutPanel(const QRect& area) override;
+    QRect panelRect() const override { return m_panel; }
+    void groundClicked() override;
+    bool overlayKey(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPointer<QWidget> m_content;
+    QRect m_anchor;
+    bool m_arrow;
+    QSize m_size;
+    QRect m_panel;
+    QPoint m_arrowTip;
+};
+
+// A panel of content in the middle of the canvas, over a dimmed ground that
+// takes no clicks: it goes when its content (or Esc) closes it.
+class FormSheet : public Overlay
+{
+    Q_OBJECT
+public:
+    // The sheet takes over content; 540 by 620 points unless size is given.
+    FormSheet(QWidget* host, QWidget* content, QSize size = {});
+
+    QWidget* content() const { return m_content; }
+    // Whether Esc closes the sheet; on by default.
+    void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
+
+protected:
+    void layoutPanel(const QRect& area) override;
+    QRect panelRect() const override { return m_panel; }
+    bool overlayKey(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPointer<QWidget> m_content;
+    QSize m_size;
+    QRect m_panel;
+    bool m_escapeCloses = true;
+};
+
+} // namespace qmv

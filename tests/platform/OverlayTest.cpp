@@ -1,0 +1,210 @@
+#include "platform/ActionSheet.h"
+#include "platform/Alert.h"
+#include "platform/BusyOverlay.h"
+#include "platform/PanelButton.h"
+#include "platform/Popover.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+
+// A window with a field that records the keys and clicks that reach it and
+// whether it was ever hidden or shown again.
+struct Window
+{
+    QWidget window;
+    QLineEdit* field = new QLineEdit(&window);
+    int visibilityEvents = 0;
+
+    Window()
+    {
+        window.resize(1024, 768);
+        field->setGeometry(10, 10, 200, 30);
+        window.show();
+        field->setFocus();
+        QApplication::processEvents();
+    }
+};
+
+qmv::PanelButton* button(QWidget* overlay, const QString& title)
+{
+    for (auto* b : overlay->findChildren<qmv::PanelButton*>())
+    {
+        if (b->text() == title)
+            return b;
+    }
+    return nullptr;
+}
+
+void flush()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(Alert, ReturnsAtOnceAndAnswersWithTheButtonIndex)
+{
+    Window w;
+    std::vector<int> answers;
+    auto* alert =
+        qmv::Alert::show(&w.window, "系统提示", "委托已提交", {"确定", "取消"}, [&](int i) { answers.push_back(i); });
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(alert->parentWidget(), &w.window);
+    EXPECT_EQ(alert->geometry(), w.window.rect());
+    QTest::mouseClick(button(alert, "取消"), Qt::LeftButton);
+    EXPECT_EQ(answers, std::vector<int>{1});
+    alert->answer(0); // a second answer is ignored
+    EXPECT_EQ(answers, std::vector<int>{1});
+    flush();
+    EXPECT_EQ(qmv::Overlay::topmost(&w.window), nullptr);
+}
+
+TEST(Alert, KeysAnswerOnlyOnAFreshPress)
+{
+    struct Case
+    {
+        QStringList buttons;
+        Qt::Key key;
+        bool repeat;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {{"确定", "取消"}, Qt::Key_Escape, false, {1}}, {{"取消", "确定"}, Qt::Key_Escape, false, {0}},
+        {{"确定", "取消"}, Qt::Key_Return, false, {0}}, {{"确定", "取消"}, Qt::Key_Return, true, {}},
+        {{"确定"}, Qt::Key_Escape, false, {0}},         {{"是", "否"}, Qt::Key_Escape, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        Window w;
+        std::vector<int> answers;
+        qmv::Alert::show(&w.window, "系统提示", "", c.buttons, [&](int i) { answers.push_back(i); });
+        // The key is sent to the field below: the alert holds it back and answers.
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString(), c.repeat);
+        QApplication::sendEvent(w.field, &press);
+        EXPECT_EQ(answers, c.expected) << c.buttons.join(',').toStdString() << ' ' << c.key;
+        flush();
+    }
+}
+
+TEST(Alert, HoldsBackKeysAndClicksFromTheWindowBelow)
+{
+    Window w;
+    int hidden = 0;
+    struct Counter : QObject
+    {
+        int* hidden;
+        explicit Counter(int* h)
+            : hidden(h)
+        {
+        }
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Hide || e->type() == QEvent::Show)
+                ++*hidden;
+            return false;
+        }
+    } counter(&hidden);
+    w.field->installEventFilter(&counter);
+    qmv::Alert::show(&w.window, "系统提示", "网络故障，网络连接中断!", {"确定"});
+    QTest::keyClicks(w.field, "600");
+    QTest::mouseClick(w.field, Qt::LeftButton);
+    EXPECT_EQ(w.field->text(), "");
+    EXPECT_EQ(hidden, 0);
+    w.field->removeEventFilter(&counter);
+}
+
+TEST(Alert, TheSecondClickOfADoubleClickDoesNotConfirm)
+{
+    Window w;
+    std::vector<int> answers;
+    auto* alert = qmv::Alert::show(&w.window, "", "确认下单?", {"确定", "取消"}, [&](int i) { answers.push_back(i); });
+    QWidget* ok = button(alert, "确定");
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), ok->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ok, &dbl);
+    QTest::mouseRelease(ok, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(answers.empty());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(answers, std::vector<int>{0});
+    flush();
+}
+
+TEST(Alert, ShowsOutsideTextAsPlainText)
+{
+    Window w;
+    auto* alert = qmv::Alert::show(&w.window, "<b>x</b>", "<img src=x>", {"确定"});
+    for (auto* label : alert->findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    alert->answer(0);
+    flush();
+}
+
+TEST(ActionSheet, AnswersAChoiceAndTreatsTheGroundAsCancel)
+{
+    Window w;
+    std::vector<int> answers;
+    auto* sheet =
+        new qmv::ActionSheet(&w.window, "  ", {"加入自选", "删除自选", "取消"}, [&](int i) { answers.push_back(i); });
+    sheet->setAnchor(QRect(400, 300, 40, 40));
+    EXPECT_EQ(sheet->cancelIndex(), 2);
+    QTest::mouseClick(button(sheet, "删除自选"), Qt::LeftButton);
+    EXPECT_EQ(answers, std::vector<int>{1});
+    flush();
+
+    auto* second = new qmv::ActionSheet(&w.window, "", {"", "", "确定", "取消"}, [&](int i) { answers.push_back(i); });
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(answers, (std::vector<int>{1, 3}));
+    flush();
+
+    // Blank rows keep their place but never answer.
+    auto* third = new qmv::ActionSheet(&w.window, "", {"", "确定"}, [&](int i) { answers.push_back(i); });
+    third->answer(0);
+    EXPECT_EQ(answers.size(), 2u);
+    third->answer(1);
+    EXPECT_EQ(answers.back(), 1);
+    flush();
+}
+
+TEST(Popover, StaysInsideTheCanvasAndAsksBeforeDismissing)
+{
+    Window w;
+    auto* content = new QWidget;
+    auto* pop = new qmv::Popover(&w.window, content, QRect(1000, 740, 20, 20), true, QSize(320, 453));
+    EXPECT_TRUE(w.window.rect().contains(content->geometry()));
+    bool allow = false;
+    int dismissed = 0;
+    pop->shouldDismiss = [&] { return allow; };
+    QObject::connect(pop, &qmv::Popover::dismissed, [&] { ++dismissed; });
+    QTest::mouseClick(pop, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(dismissed, 0);
+    allow = true;
+    QTest::mouseClick(pop, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(dismissed, 1);
+    flush();
+}
+
+TEST(BusyOverlay, CoversTheWindowAndReportsATap)
+{
+    Window w;
+    auto* busy = new qmv::BusyOverlay(&w.window, "正在加载数据...");
+    int taps = 0;
+    busy->onTap = [&] { ++taps; };
+    busy->setProgress(140);
+    EXPECT_EQ(busy->progress(), 100);
+    QTest::keyClicks(w.field, "1");
+    EXPECT_EQ(w.field->text(), "");
+    QTest::mouseClick(busy, Qt::LeftButton, {}, QPoint(512, 384));
+    EXPECT_EQ(taps, 1);
+    busy->close();
+    flush();
+    QTest::keyClicks(w.field, "1");
+    EXPECT_EQ(w.field->text(), "1");
+}
