@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <cstdint>
+
+// One cell of a grid: its text, its colour (0x00RRGGBB and as a colour) and
+// whether the last checked set changed the text.
+class QMVGridData
+{
+public:
+    QMVGridData() = default;
+    QMVGridData(const QString& name, uint32_t color);
+
+    // The key "row-column" of a cell, both from 0.
+    static QString GetGridKey(int row, int col);
+
+    // The text from UTF-8 (NULL or "" gives an empty text) and the colour;
+    // clears the change flag.
+    void SetStrData(const char* text, uint32_t color);
+    // The same; with bCheck the change flag becomes 1 only when a non-empty
+    // text was replaced by a different one.
+    void SetStrData(const char* text, uint32_t color, bool bCheck);
+    void SetColor(uint32_t color);
+    // Empty text, white, change flag 0.
+    void ClearData();
+
+    QString nsName;
+    QColor clColor = Qt::white;
+    int8_t cChanged = 0;
+    uint32_t ulColor = 0;
+};
