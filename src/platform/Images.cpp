@@ -1,0 +1,120 @@
+#include "platform/Images.h"
+
+#include "platform/Bundle.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace qmv
+{
+namespace
+{
+
+QHash<QString, QPixmap>& cache()
+{
+    static QHash<QString, QPixmap> pixmaps;
+    return pixmaps;
+}
+
+QStringList& missingNames()
+{
+    static QStringList names;
+    return names;
+}
+
+void noteMissing(const QString& name)
+{
+    if (!missingNames().contains(name))
+        missingNames().append(name);
+    qWarning("no artwork for image %s", qPrintable(name));
+}
+
+} // namespace
+
+QString Images::artworkFor(const QString& name)
+{
+    QString base = name;
+    if (base.startsWith(QLatin1String("art/")))
+        base = base.mid(4);
+    for (const char* suffix : {".png", ".PNG", ".jpg", ".svg"})
+        if (base.endsWith(QLatin1String(suffix)))
+            base.chop(4);
+    for (const char* scale : {"@2x", "@3x"})
+        if (base.endsWith(QLatin1String(scale)))
+            base.chop(3);
+    if (base.isEmpty())
+        return {};
+    return QStringLiteral("art/") + base + QStringLiteral(".svg");
+}
+
+bool Images::exists(const QString& name)
+{
+    const QString art = artworkFor(name);
+    return !art.isEmpty() && Bundle::exists(art);
+}
+
+QSize Images::naturalSize(const QString& name)
+{
+    const QByteArray svg = Bundle::read(artworkFor(name));
+    if (svg.isEmpty())
+        return {};
+    QSvgRenderer renderer(svg);
+    return renderer.isValid() ? renderer.defaultSize() : QSize();
+}
+
+QPixmap Images::pixmap(const QString& name, qreal scale)
+{
+    return pixmap(name, QSize(), scale);
+}
+
+QPixmap Images::pixmap(const QString& name, QSize size, qreal scale)
+{
+    if (scale <= 0)
+        scale = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(name).arg(size.width()).arg(size.height()).arg(scale);
+    if (auto found = cache().constFind(key); found != cache().constEnd())
+        return found.value();
+
+    const QByteArray svg = Bundle::read(artworkFor(name));
+    QSvgRenderer renderer(svg);
+    if (svg.isEmpty() || !renderer.isValid())
+    {
+        noteMissing(name);
+        return {};
+    }
+    if (size.isEmpty())
+        size = renderer.defaultSize();
+    if (size.isEmpty())
+        size = QSize(24, 24);
+    QPixmap picture(QSize(std::lround(size.width() * scale), std::lround(size.height() * scale)));
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+    }
+    picture.setDevicePixelRatio(scale);
+    cache().insert(key, picture);
+    return picture;
+}
+
+QStringList Images::missing()
+{
+    return missingNames();
+}
+
+void Images::clearMissing()
+{
+    missingNames().clear();
+}
+
+void Images::clearCache()
+{
+    cache().clear();
+}
+
+} // namespace qmv

@@ -1,0 +1,155 @@
+#include "platform/Window.h"
+
+#include "platform/Notifications.h"
+#include "platform/Theme.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qmv
+{
+namespace
+{
+
+QPointer<Window> g_window;
+
+} // namespace
+
+Window::Window()
+    : m_canvas(new View(this))
+{
+    g_window = this;
+    setWindowTitle(QStringLiteral("QMV"));
+    setFixedSize(kWidth, kHeight);
+    m_canvas->setObjectName(QStringLiteral("canvas"));
+    m_canvas->setFrame(QRect(0, 0, kWidth, kHeight));
+    m_canvas->setBackgroundColor(Theme::palette().ground);
+}
+
+Window::~Window()
+{
+    // The root screen's view lives in the canvas: drop the screen first.
+    m_root.reset();
+}
+
+Window* Window::instance()
+{
+    return g_window;
+}
+
+qreal Window::fitScale(QSize available)
+{
+    if (available.isEmpty())
+        return 1.0;
+    const qreal fit = std::min(available.width() / qreal(kWidth), available.height() / qreal(kHeight));
+    return std::max(0.5, std::floor(fit * 4) / 4);
+}
+
+void Window::setRootScreen(std::unique_ptr<Screen> screen)
+{
+    const bool onShow = isVisible() && !m_background;
+    if (m_root)
+    {
+        if (onShow)
+            m_root->sendDisappear(false);
+        if (m_root->isViewLoaded())
+            m_root->view()->hide();
+        m_root.release()->deleteLater();
+    }
+    m_root = std::move(screen);
+    if (!m_root)
+        return;
+    m_root->setParent(nullptr);
+    placeRoot();
+    if (onShow)
+        m_root->sendAppear(false);
+}
+
+std::unique_ptr<Screen> Window::takeRootScreen()
+{
+    if (m_root && isVisible())
+        m_root->sendDisappear(false);
+    if (m_root && m_root->isViewLoaded())
+    {
+        m_root->view()->hide();
+        m_root->view()->setParent(nullptr);
+    }
+    return std::move(m_root);
+}
+
+void Window::placeRoot()
+{
+    if (!m_root)
+        return;
+    View* view = m_root->view();
+    if (view->parentWidget() != m_canvas)
+        view->setParent(m_canvas);
+    view->setFrame(m_canvas->rect());
+    view->show();
+    view->lower(); // overlays stay above
+}
+
+void Window::enterBackground()
+{
+    if (m_background)
+        return;
+    m_background = true;
+    NotificationCenter::instance().post(QString::fromLatin1(kApplicationWillResignActive));
+    NotificationCenter::instance().post(QString::fromLatin1(kApplicationDidEnterBackground));
+}
+
+void Window::enterForeground()
+{
+    if (!m_background)
+        return;
+    m_background = false;
+    NotificationCenter::instance().post(QString::fromLatin1(kApplicationWillEnterForeground));
+    NotificationCenter::instance().post(QString::fromLatin1(kApplicationDidBecomeActive));
+}
+
+QImage Window::grabCanvas()
+{
+    return m_canvas->grab().toImage();
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    placeRoot();
+    if (m_root)
+        m_root->sendAppear(false);
+}
+
+void Window::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    if (m_root)
+        m_root->sendDisappear(false);
+}
+
+void Window::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized())
+        enterBackground();
+    else
+        enterForeground();
+}
+
+void Window::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_canvas->setFrame(QRect(0, 0, kWidth, kHeight));
+}
+
+} // namespace qmv
