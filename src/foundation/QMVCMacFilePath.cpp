@@ -1,5 +1,7 @@
 #include "foundation/QMVCMacFilePath.h"
 
+#include "foundation/QMVCDisStyleObj.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -34,7 +36,6 @@ struct Paths
 {
     QString dataFolder;
     QString bundleFolder;
-    bool debugInfo = false;
 };
 
 Paths& State()
@@ -313,14 +314,9 @@ bool QMVCMacFilePath::writeApplicationData(const QVariantMap& data, const QStrin
     return ok;
 }
 
-void QMVCMacFilePath::SetDebugInfo(bool on)
-{
-    State().debugInfo = on;
-}
-
 bool QMVCMacFilePath::DebugInfo()
 {
-    return State().debugInfo;
+    return g_pDefStyle && g_pDefStyle->m_nDebugInfo != 0;
 }
 
 QString QMVCMacFilePath::LogFile()

@@ -60,8 +60,8 @@ public:
     // Writes the dictionary as an XML property list over the named file.
     static bool writeApplicationData(const QVariantMap& data, const QString& fileName);
 
-    // Debug logging follows the display style's DebugInfo setting.
-    static void SetDebugInfo(bool on);
+    // Debug logging follows the display style's DebugInfo setting
+    // (m_nDebugInfo of g_pDefStyle); off while there is no style.
     static bool DebugInfo();
     // The log, "QmvData/Log/QMVlog.dat".
     static QString LogFile();

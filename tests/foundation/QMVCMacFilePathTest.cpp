@@ -1,5 +1,7 @@
 #include "foundation/QMVCMacFilePath.h"
 
+#include "foundation/QMVCDisStyleObj.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,16 +17,25 @@ class QMVCMacFilePathTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        m_savedStyle = std::move(g_pDefStyle);
         ASSERT_TRUE(m_dir.isValid());
         m_folder = m_dir.path() + QStringLiteral("/data");
         ASSERT_TRUE(QMVCMacFilePath::SetDataFolder(m_folder));
     }
-    void TearDown() override { QMVCMacFilePath::SetDebugInfo(false); }
+    void TearDown() override { g_pDefStyle = std::move(m_savedStyle); }
+
+    static void SetDebugInfo(bool on)
+    {
+        if (!g_pDefStyle)
+            g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+        g_pDefStyle->m_nDebugInfo = on ? 1 : 0;
+    }
 
     static std::string Path(const QString& path) { return path.toStdString(); }
 
     QTemporaryDir m_dir;
     QString m_folder;
+    std::unique_ptr<QMVCDisStyleObj> m_savedStyle;
 };
 } // namespace
 
@@ -103,9 +114,11 @@ TEST_F(QMVCMacFilePathTest, PropertyListsRoundTripAndGarbageReadsEmpty)
 
 TEST_F(QMVCMacFilePathTest, LogWritesOnlyWithDebugInfo)
 {
+    EXPECT_FALSE(QMVCMacFilePath::WriteLog(QStringLiteral("no style")));
+    SetDebugInfo(false);
     EXPECT_FALSE(QMVCMacFilePath::WriteLog(QStringLiteral("off")));
     EXPECT_FALSE(QMVCMacFilePath::ClearLog());
-    QMVCMacFilePath::SetDebugInfo(true);
+    SetDebugInfo(true);
     EXPECT_TRUE(QMVCMacFilePath::ShowLog().IsEmpty());
     EXPECT_TRUE(QMVCMacFilePath::WriteLog(QStringLiteral("连接成功")));
     const std::string log(QMVCMacFilePath::ShowLog().View());
@@ -115,13 +128,13 @@ TEST_F(QMVCMacFilePathTest, LogWritesOnlyWithDebugInfo)
 
     EXPECT_TRUE(QMVCMacFilePath::ClearLog());
     EXPECT_TRUE(QMVCMacFilePath::ShowLog().IsEmpty());
-    QMVCMacFilePath::SetDebugInfo(false);
+    SetDebugInfo(false);
     EXPECT_TRUE(QMVCMacFilePath::ShowLog().IsEmpty());
 }
 
 TEST_F(QMVCMacFilePathTest, LogStartsAfreshAtItsLimit)
 {
-    QMVCMacFilePath::SetDebugInfo(true);
+    SetDebugInfo(true);
     const std::string big(0x500000, 'x');
     ASSERT_EQ(QMVCMacFilePath::OpenWriteFileData(big.data(), int(big.size()),
                                                  QMVCMacFilePath::LogFile().toUtf8().constData()),
