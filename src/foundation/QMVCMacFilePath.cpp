@@ -1,6 +1,7 @@
 #include "foundation/QMVCMacFilePath.h"
 
 #include "foundation/QMVCDisStyleObj.h"
+#include "platform/Bundle.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -35,7 +36,6 @@ constexpr FileEntry kFiles[] = {
 struct Paths
 {
     QString dataFolder;
-    QString bundleFolder;
 };
 
 Paths& State()
@@ -227,21 +227,10 @@ QString QMVCMacFilePath::DataRoot()
     return folder + QStringLiteral("/QmvData/");
 }
 
-void QMVCMacFilePath::SetBundleFolder(const QString& dir)
-{
-    State().bundleFolder = dir.isEmpty() ? QString() : QDir(dir).absolutePath();
-}
-
 QString QMVCMacFilePath::BundleFile(const QString& name)
 {
-    const QString& overlay = State().bundleFolder;
-    if (!overlay.isEmpty() && !name.isEmpty())
-    {
-        const QString path = overlay + QLatin1Char('/') + name;
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return QStringLiteral(":/config/") + name;
+    const QString path = qmv::Bundle::path(QStringLiteral("config/") + name);
+    return path.isEmpty() ? QStringLiteral(":/config/") + name : path;
 }
 
 QMVCHqDataBuffer QMVCMacFilePath::GetFileName(int nFileID, int32_t nFlag, int /*nMode*/)

@@ -36,10 +36,9 @@ public:
     static QString DataFolder();
     // The data root, "<data folder>/QmvData/".
     static QString DataRoot();
-    // Files there take the place of the built-in ones (":/config/").
-    static void SetBundleFolder(const QString& dir);
-    // The path of a bundle file: the overriding folder's copy when it exists,
-    // else the built-in one.
+    // The path of a configuration file of the bundle ("config/<name>"): the
+    // copy of the folder given with --bundle when it has one, else the
+    // built-in one (":/config/<name>", also when that is missing).
     static QString BundleFile(const QString& name);
 
     // The path of a file by its number: in the data root with the flag

@@ -1,5 +1,7 @@
 #include "foundation/QMVCVugTime.h"
 
+#include "platform/Clock.h"
+
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -78,7 +80,7 @@ QMVCVugTime::QMVCVugTime(int nYear, int nMonth, int nDay, int nHour, int nMin, i
 
 QMVCVugTime QMVCVugTime::GetCurrentTime()
 {
-    return QMVCVugTime(int64_t(std::time(nullptr)));
+    return QMVCVugTime(int64_t(qmv::Clock::nowMs() / 1000));
 }
 
 int QMVCVugTime::GetYear() const

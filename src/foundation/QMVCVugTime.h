@@ -45,6 +45,7 @@ public:
     // below 0 lets the system decide on summer time.
     QMVCVugTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int nDST = -1);
 
+    // Now, by the client's clock (which a test can set).
     static QMVCVugTime GetCurrentTime();
 
     int GetYear() const;

@@ -1,6 +1,7 @@
 #include "foundation/QMVCMacFilePath.h"
 
 #include "foundation/QMVCDisStyleObj.h"
+#include "platform/Bundle.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,13 +64,14 @@ TEST_F(QMVCMacFilePathTest, FileNumbersGivePaths)
 
 TEST_F(QMVCMacFilePathTest, BundleFolderOverridesBuiltInFiles)
 {
-    QFile own(m_dir.path() + QStringLiteral("/QMVfrom.ini"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("config")));
+    QFile own(m_dir.path() + QStringLiteral("/config/QMVfrom.ini"));
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     own.close();
-    QMVCMacFilePath::SetBundleFolder(m_dir.path());
+    qmv::Bundle::setOverlay(m_dir.path());
     EXPECT_EQ(QMVCMacFilePath::BundleFile(QStringLiteral("QMVfrom.ini")), own.fileName());
     EXPECT_EQ(QMVCMacFilePath::BundleFile(QStringLiteral("other.ini")), QStringLiteral(":/config/other.ini"));
-    QMVCMacFilePath::SetBundleFolder({});
+    qmv::Bundle::setOverlay({});
     EXPECT_EQ(QMVCMacFilePath::BundleFile(QStringLiteral("QMVfrom.ini")), QStringLiteral(":/config/QMVfrom.ini"));
 }
 
