@@ -1,0 +1,121 @@
+#include "foundation/QMVVugMsgBox.h"
+
+#include "platform/Alert.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct Recorder : QMVAlertViewDelegate
+{
+    void alertViewClickedButtonAtIndex(int tag, int buttonIndex) override
+    {
+        lastTag = tag;
+        lastIndex = buttonIndex;
+    }
+    int lastTag = -1;
+    int lastIndex = -1;
+};
+
+class VugMsgBoxTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.resize(1024, 768);
+        window.show();
+        SetVugMsgBoxHost(&window);
+    }
+    void TearDown() override { SetVugMsgBoxHost(nullptr); }
+
+    QWidget window;
+};
+
+} // namespace
+
+TEST_F(VugMsgBoxTest, TitlesAndButtonsFollowTheFamily)
+{
+    struct Case
+    {
+        qmv::Alert* alert;
+        QString title;
+        QStringList buttons;
+    };
+    Recorder delegate;
+    const QStringList custom{QStringLiteral("买入"), QStringLiteral("放弃")};
+    const QStringList empty;
+    const Case cases[] = {
+        {VugMsgBox("", "已保存"), QStringLiteral("系统提示"), {QStringLiteral("确定")}},
+        {VugMsgBox("提示", "已保存"), QStringLiteral("提示"), {QStringLiteral("确定")}},
+        {VugMsgBox3(nullptr, "x", &delegate, nullptr),
+         QStringLiteral("系统提示"),
+         {QStringLiteral("确定"), QStringLiteral("取消")}},
+        {VugMsgBox3("t", "x", nullptr, nullptr), QStringLiteral("t"), {QStringLiteral("确定")}},
+        {VugMsgBox5(QString(), QStringLiteral("x"), &delegate, &custom, 0), QStringLiteral("系统提示"), custom},
+        {VugMsgBox5(QStringLiteral("t"), QStringLiteral("x"), &delegate, &empty, 0),
+         QStringLiteral("t"),
+         {QStringLiteral("确定")}},
+        {VugMsgBox6(QString(), QStringLiteral("x"), nullptr, 3, 1),
+         QStringLiteral("系统提示"),
+         {QStringLiteral("确定")}},
+        {VugMsgBox7(QString(), QStringLiteral("x"), &delegate, nullptr, 1, 9),
+         QStringLiteral("系统提示"),
+         {QStringLiteral("确定"), QStringLiteral("取消")}},
+        {AfxVugMsgBoxEx(QString(), QStringLiteral("x"), 0, 0), QStringLiteral("系统提示"), {QStringLiteral("确定")}},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(c.alert);
+        EXPECT_EQ(c.alert->title(), c.title);
+        EXPECT_EQ(c.alert->buttons(), c.buttons);
+        c.alert->close();
+    }
+}
+
+TEST_F(VugMsgBoxTest, NoMessageShowsNothing)
+{
+    EXPECT_FALSE(VugMsgBox("t", nullptr));
+    EXPECT_FALSE(VugMsgBox3("t", nullptr, nullptr, nullptr));
+    EXPECT_FALSE(VugMsgBox6(QStringLiteral("t"), QString(), nullptr, 0, 0));
+    EXPECT_FALSE(AfxVugMsgBoxEx(QString(), QString(), 0, 0));
+}
+
+TEST_F(VugMsgBoxTest, DelegateHearsTheTagAndButtonWhileItLives)
+{
+    Recorder delegate;
+    auto* alert = VugMsgBox6(QString(), QStringLiteral("撤单?"), &delegate, 42, 0);
+    ASSERT_TRUE(alert);
+    alert->answer(1);
+    EXPECT_EQ(delegate.lastTag, 42);
+    EXPECT_EQ(delegate.lastIndex, 1);
+
+    auto gone = std::make_unique<Recorder>();
+    auto* late = VugMsgBox7(QString(), QStringLiteral("x"), gone.get(), nullptr, 0, 7);
+    ASSERT_TRUE(late);
+    gone.reset();
+    late->answer(0); // must not reach the destroyed delegate
+}
+
+TEST_F(VugMsgBoxTest, LabelsTakeTheAlignmentAndPlainText)
+{
+    auto* alert = VugMsgBox6(QString(), QStringLiteral("<b>x</b>"), nullptr, 0, QMVTextAlignRight);
+    ASSERT_TRUE(alert);
+    for (auto* label : alert->findChildren<QLabel*>())
+    {
+        EXPECT_TRUE(label->alignment() & Qt::AlignRight);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+    alert->close();
+}
+
+TEST_F(VugMsgBoxTest, AutoCloseClosesAfterTheGivenSeconds)
+{
+    QPointer<qmv::Alert> alert = AfxVugMsgBoxEx(QString(), QStringLiteral("x"), 0, 1);
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !alert || alert->isClosing(); }, 5000));
+}
