@@ -1,6 +1,5 @@
 #include "foundation/QMVCDisStyleObj.h"
 
-#include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVCVugRect.h"
 
 std::unique_ptr<QMVCDisStyleObj> g_pDefStyle;
@@ -105,7 +104,6 @@ void QMVCDisStyleObj::InitStyle()
     }
     m_nReportPreFrame = std::max(m_nReportPreFrame, m_nReportFontSize);
     m_nHqInitData = (m_nHqInitData != 0 && m_nAutoPush != 0) ? 1 : 0;
-    QMVCMacFilePath::SetDebugInfo(m_nDebugInfo != 0);
 }
 
 void QMVCDisStyleObj::CalcFontSize() const

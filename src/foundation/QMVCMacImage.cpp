@@ -1,39 +1,19 @@
 #include "foundation/QMVCMacImage.h"
 
 #include "foundation/QMVCVugCDC.h"
+#include "platform/Images.h"
 
-#include <QFileInfo>
 #include <QPainter>
-#include <QSvgRenderer>
 
-namespace
-{
-
-// "Name.png" is drawn from the bundle's art/Name.svg at twice its size, for
-// the window's scaling.
-QPixmap LoadArtwork(const QString& name)
-{
-    const QString base = QFileInfo(name).completeBaseName();
-    QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(base));
-    if (!renderer.isValid())
-        return {};
-    constexpr qreal kScale = 2.0;
-    QPixmap pixmap(renderer.defaultSize() * kScale);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(kScale);
-    return pixmap;
-}
-
-} // namespace
+// Images are drawn at twice their size: the canvas is scaled as a whole and
+// may be enlarged on the display.
+constexpr qreal kImageScale = 2.0;
 
 std::shared_ptr<QMVCMacImage> QMVCMacImage::CreateImageName(const char* name)
 {
     auto image = std::make_shared<QMVCMacImage>();
     if (name && *name)
-        image->m_image = LoadArtwork(QString::fromUtf8(name));
+        image->m_image = qmv::Images::pixmap(QString::fromUtf8(name), kImageScale);
     return image;
 }
 
