@@ -79,7 +79,13 @@ bool Gestures::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() != Qt::LeftButton)
             return false;
-        press(e, event->type() == QEvent::MouseButtonDblClick);
+        const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+        const bool alone = doubleClick && !m_down;
+        press(e, doubleClick);
+        // A double click that no press came before (as test tools send it)
+        // is a whole double tap in itself.
+        if (alone)
+            release(e);
         return true;
     }
     case QEvent::MouseMove:
@@ -164,6 +170,15 @@ void Gestures::release(QMouseEvent* event)
 {
     m_longPress.stop();
     m_down = false;
+    // A release far from a touch that never moved is the touch taken away
+    // (a scroll view began to drag): it ends in nothing.
+    const QPoint at = event->position().toPoint();
+    if (!m_moved && !near(at, m_start, kJitter))
+    {
+        if (m_target && !m_target->rect().contains(at))
+            return;
+        m_moved = true;
+    }
     // Within the allowance the release counts where the press was.
     const QPoint p = m_moved ? event->position().toPoint() : m_start;
     m_haveRelease = true;
