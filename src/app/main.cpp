@@ -1,7 +1,151 @@
-#include <QApplication>
+// qmv: the desktop trading client.
+#include "foundation/QMVCMacFilePath.h"
+#include "platform/Application.h"
+#include "platform/Bundle.h"
+#include "platform/Screen.h"
+#include "platform/Theme.h"
+#include "platform/UserDefaults.h"
+#include "platform/Window.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLockFile>
+#include <QScreen>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace
+{
+
+// Until the start-up sequence runs, the window shows the product's name.
+class SplashScreen : public qmv::Screen
+{
+protected:
+    void viewDidLoad() override
+    {
+        auto* label = new QLabel(QStringLiteral("QMV %1").arg(QStringLiteral(QMV_VERSION)), view());
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(qmv::Theme::font(28, true));
+        label->setGeometry(0, 0, qmv::Window::kWidth, qmv::Window::kHeight);
+        view()->setBackgroundColor(qmv::Theme::palette().ground);
+    }
+};
+
+QString defaultDataFolder()
+{
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QStringLiteral("/qmv");
+}
+
+// The window is laid out in 1024 x 768 points; on a display that is much
+// larger or smaller, the whole process is started again scaled to fit.
+void rescaleToDisplay(char** argv)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") || QGuiApplication::platformName() == "offscreen")
+        return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const qreal scale = qmv::Window::fitScale(screen->availableSize() - QSize(0, 40)); // room for the title bar
+    if (scale == 1.0)
+        return;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    ::execv("/proc/self/exe", argv);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("QMV: quotes and trading for the Chinese securities markets."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version."));
+    const QCommandLineOption dataDir(
+        QStringLiteral("data-dir"),
+        QStringLiteral("Keep settings, watch lists and market tables in DIR (default: %1).").arg(defaultDataFolder()),
+        QStringLiteral("DIR"));
+    const QCommandLineOption bundle(QStringLiteral("bundle"),
+                                    QStringLiteral("Files in DIR take the place of the built-in configuration and "
+                                                   "artwork."),
+                                    QStringLiteral("DIR"));
+    options.addOptions({help, version, dataDir, bundle});
+    // Parsed before the application exists, so that --help and --version work without a display.
+    if (!options.parse(arguments))
+    {
+        std::fprintf(stderr, "qmv: %s\nTry qmv --help.\n", qPrintable(options.errorText()));
+        return 2;
+    }
+    if (options.isSet(help))
+    {
+        std::printf("Usage: qmv [--data-dir DIR] [--bundle DIR]\n\n%s\n\n"
+                    "  -h, --help        Show this help.\n"
+                    "  -v, --version     Show the version.\n"
+                    "  --data-dir DIR    %s\n"
+                    "  --bundle DIR      %s\n",
+                    qPrintable(options.applicationDescription()), qPrintable(dataDir.description()),
+                    qPrintable(bundle.description()));
+        return 0;
+    }
+    if (options.isSet(version))
+    {
+        std::printf("qmv %s\n", QMV_VERSION);
+        return 0;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    {
+        std::fprintf(stderr,
+                     "qmv: there is no display (set DISPLAY, or QT_QPA_PLATFORM=offscreen to run off screen)\n");
+        return 1;
+    }
+
+    qmv::prepareProcess();
+    qmv::Application app(argc, argv);
+    rescaleToDisplay(argv);
+    const QString folder =
+        QFileInfo(options.isSet(dataDir) ? options.value(dataDir) : defaultDataFolder()).absoluteFilePath();
+    if (!QMVCMacFilePath::SetDataFolder(folder))
+    {
+        std::fprintf(stderr, "qmv: cannot create the data folder %s\n", qPrintable(folder));
+        return 1;
+    }
+    QLockFile lock(folder + QStringLiteral("/qmv.lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+    {
+        std::fprintf(stderr, "qmv: another qmv is already running with the data folder %s\n", qPrintable(folder));
+        return 1;
+    }
+    if (options.isSet(bundle))
+    {
+        const QString overlay = QFileInfo(options.value(bundle)).absoluteFilePath();
+        if (!QFileInfo(overlay).isDir())
+        {
+            std::fprintf(stderr, "qmv: the bundle folder %s does not exist\n", qPrintable(overlay));
+            return 1;
+        }
+        qmv::Bundle::setOverlay(overlay);
+        QMVCMacFilePath::SetBundleFolder(overlay);
+    }
+    qmv::UserDefaults::open(folder + QStringLiteral("/UserDefaults.ini"));
+    qmv::CrashHandler::install();
+    qmv::Theme::apply(qmv::Theme::Kind::Dark);
+
+    qmv::Window window;
+    window.setRootScreen(std::unique_ptr<qmv::Screen>(qmv::make<SplashScreen>()));
+    window.show();
+    return app.exec();
 }

@@ -1,0 +1,138 @@
+#include "platform/Bundle.h"
+#include "platform/Images.h"
+#include "platform/PropertyList.h"
+#include "platform/UserDefaults.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(UserDefaults, KeepsValuesAcrossReopenAndKeysWithSlashes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("UserDefaults.ini");
+    qmv::UserDefaults::open(path);
+    EXPECT_TRUE(qmv::UserDefaults::setValue("qmvcolumn", QStringList{"a", "b"}));
+    EXPECT_TRUE(qmv::UserDefaults::setValue("server/10.0.0.1:8001", 3));
+    EXPECT_FALSE(qmv::UserDefaults::setValue("", 1));
+    qmv::UserDefaults::open(path);
+    EXPECT_EQ(qmv::UserDefaults::value("qmvcolumn").toStringList(), (QStringList{"a", "b"}));
+    EXPECT_EQ(qmv::UserDefaults::value("server/10.0.0.1:8001").toInt(), 3);
+    EXPECT_FALSE(qmv::UserDefaults::contains("server"));
+    EXPECT_EQ(QFile::permissions(path) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    EXPECT_TRUE(qmv::UserDefaults::remove("qmvcolumn"));
+    EXPECT_EQ(qmv::UserDefaults::value("qmvcolumn", 9).toInt(), 9);
+
+    // A folder that cannot be written reports the failure.
+    qmv::UserDefaults::open(dir.filePath("missing/folder/UserDefaults.ini"));
+    writeFile(dir.filePath("missing"), "a file where the folder should be");
+    EXPECT_FALSE(qmv::UserDefaults::setValue("x", 1));
+    qmv::UserDefaults::open({});
+}
+
+TEST(PropertyList, RoundTripsEveryKindInBothFormats)
+{
+    const QVariantMap value{
+        {"name", QStringLiteral("上证指数")},
+        {"port", 8001},
+        {"negative", -5},
+        {"ratio", 0.25},
+        {"on", true},
+        {"bytes", QByteArray("\x00\x01\xff", 3)},
+        {"when", QDateTime(QDate(2024, 3, 1), QTime(9, 30), QTimeZone::utc())},
+        {"list", QVariantList{1, QStringLiteral("two"), QVariantMap{{"k", QStringLiteral("v")}}}},
+    };
+    for (auto format : {qmv::PropertyList::Format::Xml, qmv::PropertyList::Format::Binary})
+    {
+        const QByteArray bytes = qmv::PropertyList::serialize(value, format);
+        ASSERT_FALSE(bytes.isEmpty());
+        const QVariantMap back = qmv::PropertyList::parse(bytes).toMap();
+        EXPECT_EQ(back.value("name").toString(), QStringLiteral("上证指数"));
+        EXPECT_EQ(back.value("port").toLongLong(), 8001);
+        EXPECT_EQ(back.value("negative").toLongLong(), -5);
+        EXPECT_DOUBLE_EQ(back.value("ratio").toDouble(), 0.25);
+        EXPECT_TRUE(back.value("on").toBool());
+        EXPECT_EQ(back.value("bytes").toByteArray(), QByteArray("\x00\x01\xff", 3));
+        EXPECT_EQ(back.value("when").toDateTime(), value.value("when").toDateTime());
+        const QVariantList list = back.value("list").toList();
+        ASSERT_EQ(list.size(), 3);
+        EXPECT_EQ(list[2].toMap().value("k").toString(), "v");
+    }
+}
+
+TEST(PropertyList, GarbledOrCutInputGivesNothingAndFilesAreWhole)
+{
+    const QByteArray xml = qmv::PropertyList::serialize(QVariantMap{{"a", 1}});
+    for (const QByteArray& bad :
+         {QByteArray(), QByteArray("garbage"), xml.left(xml.size() / 2), QByteArray("bplist00\xff\xff\xff", 11)})
+        EXPECT_FALSE(qmv::PropertyList::parse(bad).toMap().contains("a")) << bad.constData();
+    // Deep nesting is cut off rather than recursed into without end.
+    QByteArray deep = "<plist><array>";
+    for (int i = 0; i < 5000; ++i)
+        deep += "<array>";
+    qmv::PropertyList::parse(deep);
+    // Values with no property-list form write nothing.
+    EXPECT_TRUE(qmv::PropertyList::serialize(QVariant::fromValue(QSize(1, 2))).isEmpty());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ipDkData.plist");
+    EXPECT_TRUE(qmv::PropertyList::writeFile(path, QVariantMap{{"a", 1}}));
+    EXPECT_EQ(qmv::PropertyList::readFile(path).toMap().value("a").toInt(), 1);
+    EXPECT_FALSE(qmv::PropertyList::writeFile(dir.filePath("no/such/folder/x.plist"), QVariantMap{{"a", 1}}));
+    EXPECT_FALSE(qmv::PropertyList::readFile(dir.filePath("none.plist")).isValid());
+}
+
+TEST(Bundle, OverlayReplacesBuiltInFilesAndNamesStayInside)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("config");
+    writeFile(dir.filePath("config/firm.ini"), "[server]\n");
+    EXPECT_FALSE(qmv::Bundle::exists("config/firm.ini"));
+    qmv::Bundle::setOverlay(dir.path());
+    EXPECT_EQ(qmv::Bundle::read("config/firm.ini"), "[server]\n");
+    EXPECT_TRUE(qmv::Bundle::entries("config").contains("firm.ini"));
+    for (const char* escape : {"../x", "config/../../etc/passwd", "/etc/passwd", ":/config/x", ""})
+        EXPECT_TRUE(qmv::Bundle::path(escape).isEmpty()) << escape;
+    qmv::Bundle::setOverlay({});
+    EXPECT_FALSE(qmv::Bundle::exists("config/firm.ini"));
+}
+
+TEST(Images, DrawnFromArtworkPerScaleAndMissingNamesRemembered)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("art");
+    writeFile(dir.filePath("art/TestDot.svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
+<rect width="20" height="10" fill="#ff0000"/></svg>)");
+    qmv::Bundle::setOverlay(dir.path());
+    qmv::Images::clearCache();
+
+    EXPECT_EQ(qmv::Images::artworkFor("TestDot@2x.png"), "art/TestDot.svg");
+    const QPixmap one = qmv::Images::pixmap("TestDot.png", 1.0);
+    EXPECT_EQ(one.size(), QSize(20, 10));
+    const QPixmap two = qmv::Images::pixmap("TestDot.png", 2.0);
+    EXPECT_EQ(two.size(), QSize(40, 20));
+    EXPECT_EQ(two.deviceIndependentSize().toSize(), QSize(20, 10));
+    EXPECT_EQ(one.toImage().pixelColor(5, 5), QColor(255, 0, 0));
+    EXPECT_EQ(qmv::Images::pixmap("TestDot.png", QSize(8, 8), 1.0).size(), QSize(8, 8));
+    EXPECT_TRUE(qmv::Images::missing().isEmpty());
+
+    EXPECT_TRUE(qmv::Images::pixmap("NoSuchArt.png", 1.0).isNull());
+    EXPECT_EQ(qmv::Images::missing(), QStringList{"NoSuchArt.png"});
+    qmv::Images::clearMissing(); // this test asked for it on purpose
+    qmv::Bundle::setOverlay({});
+    qmv::Images::clearCache();
+}
