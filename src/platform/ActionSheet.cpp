@@ -15,7 +15,7 @@ namespace
 constexpr int kWidth = 300;
 constexpr int kRow = 44;
 constexpr int kTitleHeight = 36;
-constexpr int kRadius = 8;
+constexpr int kRadius = PanelColors::kRadius;
 
 } // namespace
 

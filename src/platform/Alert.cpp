@@ -15,7 +15,7 @@ namespace
 constexpr int kPanelWidth = 300;
 constexpr int kMargin = 16;
 constexpr int kButtonHeight = 44;
-constexpr int kRadius = 8;
+constexpr int kRadius = PanelColors::kRadius;
 const QString kCancelTitle = QStringLiteral("取消");
 
 QLabel* makeLabel(const QString& text, bool bold, QWidget* parent)

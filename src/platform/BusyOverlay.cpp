@@ -1,5 +1,7 @@
 #include "platform/BusyOverlay.h"
 
+#include "platform/PanelButton.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -80,7 +82,7 @@ void BusyOverlay::paintEvent(QPaintEvent* event)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 190));
-    p.drawRoundedRect(m_panel, 10, 10);
+    p.drawRoundedRect(m_panel, PanelColors::kRadius * 2, PanelColors::kRadius * 2);
 
     const QPointF centre(m_panel.center().x(), m_panel.top() + kMargin + kIndicator / 2.0);
     for (int i = 0; i < kSpokes; ++i)
@@ -109,7 +111,7 @@ void BusyOverlay::paintEvent(QPaintEvent* event)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 60));
         p.drawRoundedRect(bar, 2, 2);
-        p.setBrush(palette().color(QPalette::Highlight));
+        p.setBrush(PanelColors::of(this).accent);
         p.drawRoundedRect(QRectF(bar.left(), bar.top(), bar.width() * m_progress / 100.0, bar.height()), 2, 2);
     }
 }

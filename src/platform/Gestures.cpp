@@ -60,9 +60,7 @@ Gestures::Gestures(QWidget* target)
     : QObject(target)
     , m_target(target)
 {
-    m_longPress.setSingleShot(true);
-    m_longPress.setInterval(kLongPressMs);
-    connect(&m_longPress, &QTimer::timeout, this, &Gestures::longPressFired);
+    connect(&m_longPress, &Timer::timeout, this, &Gestures::longPressFired);
     if (target)
         target->installEventFilter(this);
 }
@@ -146,7 +144,7 @@ void Gestures::press(QMouseEvent* event, bool doubleClick)
     m_start = p;
     m_last = p;
     if (m_tapCount == 1)
-        m_longPress.start();
+        m_longPress.start(m_longPressMs, false);
     else
         m_longPress.stop();
     if (onTouch)

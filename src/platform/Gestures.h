@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/Clock.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 
@@ -77,7 +78,7 @@ public:
     // Arrow keys 37 to 40 while the widget has focus; answers whether taken.
     std::function<bool(int code)> onArrow;
 
-    void setLongPressDelay(int ms) { m_longPress.setInterval(ms); }
+    void setLongPressDelay(int ms) { m_longPressMs = ms; }
     bool touching() const { return m_down; }
 
 protected:
@@ -90,7 +91,8 @@ private:
     void longPressFired();
 
     QPointer<QWidget> m_target;
-    QTimer m_longPress;
+    Timer m_longPress{this};
+    int m_longPressMs = kLongPressMs;
     bool m_down = false;
     bool m_moved = false;
     bool m_longPressTaken = false;

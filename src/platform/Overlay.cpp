@@ -1,5 +1,8 @@
 #include "platform/Overlay.h"
 
+#include "platform/Theme.h"
+#include "platform/Window.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,6 +15,8 @@ QWidget* Overlay::canvasOf(QWidget* host)
 {
     for (QWidget* w = host; w; w = w->parentWidget())
     {
+        if (auto* window = qobject_cast<Window*>(w->parentWidget()); window && window->canvas() == w)
+            return w;
         if (w->property("qmvCanvas").toBool())
             return w;
         if (w->isWindow())
@@ -125,7 +130,9 @@ bool Overlay::eventFilter(QObject* watched, QEvent* event)
 void Overlay::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, m_dim));
+    QColor dim = Theme::palette().overlay;
+    dim.setAlpha(dim.alpha() * m_dim / 255);
+    p.fillRect(rect(), dim);
 }
 
 void Overlay::mousePressEvent(QMouseEvent* event)

@@ -14,8 +14,9 @@ class Overlay : public QWidget
 {
     Q_OBJECT
 public:
-    // The overlay lives on the canvas of host: its nearest ancestor marked
-    // with the property "qmvCanvas", else its window. It is shown at once
+    // The overlay lives on the canvas of host: the canvas of the client
+    // window, or an ancestor marked with the property "qmvCanvas", else the
+    // window of host. It is shown at once
     // and deletes itself (later) when closed.
     explicit Overlay(QWidget* host);
     ~Overlay() override;
@@ -25,7 +26,7 @@ public:
     void close();
     bool isClosing() const { return m_closing; }
 
-    // How much the ground is darkened, 0 to 255.
+    // How much of the theme's dimming the ground gets, 0 to 255 (all).
     void setDim(int alpha);
     // When set, a click on the ground (outside the panel) calls
     // groundClicked(); the default closes the overlay.
@@ -66,7 +67,7 @@ private:
     void fitWindow();
     bool isMine(const QObject* object) const;
 
-    int m_dim = 110;
+    int m_dim = 255;
     bool m_closeOnGround = false;
     bool m_closing = false;
     bool m_groundPressed = false;

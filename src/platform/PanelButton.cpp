@@ -1,22 +1,24 @@
 #include "platform/PanelButton.h"
 
+#include "platform/Theme.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace qmv
 {
 
-PanelColors PanelColors::of(const QWidget* widget)
+PanelColors PanelColors::of(const QWidget*)
 {
-    const QPalette& pal = widget->palette();
+    const Palette& theme = Theme::palette();
     PanelColors c;
-    c.panel = pal.color(QPalette::Base);
-    c.text = pal.color(QPalette::Text);
-    c.dimText = pal.color(QPalette::PlaceholderText);
-    c.accent = pal.color(QPalette::Highlight);
-    c.accentText = pal.color(QPalette::HighlightedText);
-    c.divider = pal.color(QPalette::Mid);
-    c.danger = QColor(0xE5, 0x3E, 0x3E);
+    c.panel = theme.surface;
+    c.text = theme.text;
+    c.dimText = theme.textSecondary;
+    c.accent = theme.accent;
+    c.accentText = theme.accentText;
+    c.divider = theme.divider;
+    c.danger = theme.rise;
     return c;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/Theme.h"
+
 #include <QAbstractButton>
 
 namespace qmv
 {
 
-// Colours of the panels that overlays and controls draw, taken from the
-// widget's palette so both themes apply: Base is the panel, Text its text,
-// Highlight the accent and Mid the hairline dividers.
+// Colours of the panels that overlays and controls draw, from the theme on
+// show.
 struct PanelColors
 {
     QColor panel;
@@ -19,6 +20,7 @@ struct PanelColors
     QColor danger;
 
     static PanelColors of(const QWidget* widget);
+    static constexpr int kRadius = Theme::kRadius;
 };
 
 // The flat button of alerts, sheets and pickers. The second click of a

@@ -12,7 +12,7 @@ namespace qmv
 namespace
 {
 
-constexpr int kRadius = 8;
+constexpr int kRadius = PanelColors::kRadius;
 constexpr int kArrow = 12;
 constexpr int kEdge = 6;
 

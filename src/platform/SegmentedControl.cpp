@@ -100,7 +100,7 @@ void SegmentedControl::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const PanelColors c = PanelColors::of(this);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    constexpr qreal radius = 6;
+    constexpr qreal radius = PanelColors::kRadius;
     QPainterPath outline;
     outline.addRoundedRect(frame, radius, radius);
     p.setClipPath(outline);

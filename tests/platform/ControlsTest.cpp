@@ -1,3 +1,4 @@
+#include "platform/Clock.h"
 #include "platform/Gestures.h"
 #include "platform/Picker.h"
 #include "platform/SegmentedControl.h"
@@ -142,17 +143,27 @@ TEST(Gestures, AHeldPressIsALongPressAndNoTap)
     QWidget target;
     target.resize(100, 100);
     target.show();
+    qmv::Clock::setManual(true);
     qmv::Gestures gestures(&target);
-    gestures.setLongPressDelay(1);
     int longPresses = 0;
     int taps = 0;
     gestures.onLongPress = [&](QPoint) { return ++longPresses > 0; };
     gestures.onTap = [&](QPoint) { ++taps; };
     QTest::mousePress(&target, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return longPresses == 1; }));
+    qmv::Clock::advance(499);
+    EXPECT_EQ(longPresses, 0);
+    qmv::Clock::advance(1);
+    EXPECT_EQ(longPresses, 1);
     QTest::mouseRelease(&target, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(taps, 0);
+
+    // A move before the half second cancels the long press.
+    QTest::mousePress(&target, Qt::LeftButton, {}, QPoint(50, 50), 1000);
+    QTest::mouseMove(&target, QPoint(70, 50));
+    qmv::Clock::advance(1000);
+    QTest::mouseRelease(&target, Qt::LeftButton, {}, QPoint(70, 50));
     EXPECT_EQ(longPresses, 1);
+    qmv::Clock::setManual(false);
 }
 
 TEST(SegmentedControl, AClickOrAnArrowChoosesASegment)
