@@ -138,7 +138,6 @@ int main(int argc, char** argv)
             return 1;
         }
         qmv::Bundle::setOverlay(overlay);
-        QMVCMacFilePath::SetBundleFolder(overlay);
     }
     qmv::UserDefaults::open(folder + QStringLiteral("/UserDefaults.ini"));
     qmv::CrashHandler::install();

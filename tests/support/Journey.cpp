@@ -1,5 +1,6 @@
 #include "support/Journey.h"
 
+#include "platform/Images.h"
 #include "platform/Theme.h"
 #include "platform/UserDefaults.h"
 
@@ -35,6 +36,7 @@ QString shownText(QWidget* widget)
 void Journey::SetUp()
 {
     ASSERT_TRUE(m_data.isValid());
+    qmv::Images::clearMissing();
     qmv::UserDefaults::open(m_data.filePath(QStringLiteral("UserDefaults.ini")));
     qmv::Theme::apply(qmv::Theme::Kind::Dark);
     m_window = std::make_unique<qmv::Window>();
@@ -44,6 +46,8 @@ void Journey::SetUp()
 
 void Journey::TearDown()
 {
+    // Every picture the client asks for has its artwork.
+    EXPECT_EQ(qmv::Images::missing(), QStringList()) << "images without artwork";
     m_window.reset();
     settle();
     qmv::UserDefaults::open({});

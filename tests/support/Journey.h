@@ -18,7 +18,8 @@ namespace qmv::test
 // The base of a journey: one test of the whole client, run by ctest in a
 // process of its own, with a fresh data folder and one window on its canvas.
 // Input goes in as real mouse and key events; shot() saves what the user
-// would see as $QMV_SHOTS/NAME.png.
+// would see as $QMV_SHOTS/NAME.png. A journey fails when the client asked for
+// an image that has no artwork.
 class Journey : public ::testing::Test
 {
 protected:
