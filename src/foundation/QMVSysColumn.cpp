@@ -1,5 +1,7 @@
 #include "foundation/QMVSysColumn.h"
 
+#include "platform/Bundle.h"
+
 #include <QFile>
 
 #include <array>
@@ -10,7 +12,7 @@ namespace
 
 QString& BundleFile()
 {
-    static QString path = QStringLiteral(":/config/QmvSysColParam.ini");
+    static QString path;
     return path;
 }
 
@@ -69,7 +71,9 @@ void QMVSysColumn::SetSources(const QString& bundleFile, const QByteArray& userT
 }
 
 QMVSysColumn::QMVSysColumn()
-    : QMVSysColumn(ReadFile(BundleFile()), UserText())
+    : QMVSysColumn(BundleFile().isEmpty() ? qmv::Bundle::read(QStringLiteral("config/QmvSysColParam.ini"))
+                                          : ReadFile(BundleFile()),
+                   UserText())
 {
 }
 

@@ -37,7 +37,9 @@ public:
     QMVSysColumn();
     QMVSysColumn(const QByteArray& bundleText, const QByteArray& userText);
 
-    // Where the default constructor reads from; set at start-up.
+    // Where the default constructor reads from; set at start-up. By default
+    // the bundle's file (the --bundle overlay's when it has one) and no user
+    // layouts.
     static void SetSources(const QString& bundleFile, const QByteArray& userText);
     static constexpr const char* kUserDefaultsKey = "qmvcolumn";
 

@@ -1,10 +1,11 @@
 #include "foundation/QMVVugMsgBox.h"
 
 #include "platform/Alert.h"
+#include "platform/Clock.h"
+#include "platform/Window.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,6 +23,8 @@ QWidget* CurrentHost()
 {
     if (Host())
         return Host();
+    if (qmv::Window* window = qmv::Window::instance())
+        return window->canvas();
     if (QWidget* active = QApplication::activeWindow())
         return active;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -129,12 +132,12 @@ qmv::Alert* AfxVugMsgBoxEx(const QString& title, const QString& message, int ali
     {
         const int seconds = std::max(0, autoClose % 255);
         QPointer<qmv::Alert> guard(alert);
-        QTimer::singleShot(seconds * 1000, alert,
-                           [guard]
-                           {
-                               if (guard && !guard->isClosing())
-                                   guard->close();
-                           });
+        qmv::Timer::singleShot(alert, seconds * 1000,
+                               [guard]
+                               {
+                                   if (guard && !guard->isClosing())
+                                       guard->close();
+                               });
     }
     return alert;
 }

@@ -44,8 +44,8 @@ enum QMVTextAlignment
     QMVTextAlignRight = 2
 };
 
-// The window message boxes are shown over; by default the active window, else
-// the first visible top-level window.
+// The widget message boxes are shown over; by default the canvas of the
+// client's window, else the active window, else the first visible one.
 void SetVugMsgBoxHost(QWidget* host);
 
 // The message boxes. Each returns at once with the box shown (null when

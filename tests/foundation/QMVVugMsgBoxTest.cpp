@@ -1,10 +1,10 @@
 #include "foundation/QMVVugMsgBox.h"
 
 #include "platform/Alert.h"
+#include "platform/Clock.h"
 
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -115,7 +115,16 @@ TEST_F(VugMsgBoxTest, LabelsTakeTheAlignmentAndPlainText)
 
 TEST_F(VugMsgBoxTest, AutoCloseClosesAfterTheGivenSeconds)
 {
-    QPointer<qmv::Alert> alert = AfxVugMsgBoxEx(QString(), QStringLiteral("x"), 0, 1);
+    qmv::Clock::setManual(true);
+    QPointer<qmv::Alert> alert = AfxVugMsgBoxEx(QString(), QStringLiteral("x"), 0, 2);
+    QPointer<qmv::Alert> stays = AfxVugMsgBoxEx(QString(), QStringLiteral("y"), 0, 0x100); // low byte 0
     ASSERT_TRUE(alert);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !alert || alert->isClosing(); }, 5000));
+    qmv::Clock::advance(1999);
+    EXPECT_FALSE(alert->isClosing());
+    qmv::Clock::advance(1);
+    EXPECT_TRUE(!alert || alert->isClosing());
+    qmv::Clock::advance(600000);
+    EXPECT_TRUE(stays && !stays->isClosing());
+    stays->close();
+    qmv::Clock::setManual(false);
 }
