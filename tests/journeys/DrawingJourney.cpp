@@ -2,8 +2,8 @@
 // charts use them, saved as the picture "drawing".
 #include "foundation/QMVCMacImage.h"
 #include "foundation/QMVCVugCDC.h"
+#include "support/Journey.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -237,7 +237,11 @@ constexpr std::array<Painter, 16> kPainters = {
 class DrawingPage : public QWidget
 {
 public:
-    DrawingPage() { setFixedSize(1024, 768); }
+    explicit DrawingPage(QWidget* parent)
+        : QWidget(parent)
+    {
+        setGeometry(0, 0, qmv::Window::kWidth, qmv::Window::kHeight);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -273,20 +277,19 @@ bool HasInk(const QImage& image, const QMVCVugRect& r)
 
 } // namespace
 
-TEST(Journey, Drawing)
+class DrawingJourney : public qmv::test::Journey
 {
-    DrawingPage page;
-    page.show();
-    const QImage picture = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+};
+
+TEST_F(DrawingJourney, EveryOperationOfTheDrawingContext)
+{
+    auto* page = new DrawingPage(window().canvas());
+    page->show();
+    settle();
+    const QImage picture = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(picture.size(), QSize(1024, 768));
     for (int i = 0; i < int(kPainters.size()); ++i)
         EXPECT_TRUE(HasInk(picture, Body(CellAt(i)))) << CellAt(i).caption;
     EXPECT_FALSE(QMVCMacImage::CreateImageName("QMVIcon.png")->m_hImage().isNull());
-
-    const QByteArray shots = qgetenv("QMV_SHOTS");
-    if (!shots.isEmpty())
-    {
-        QDir().mkpath(QString::fromLocal8Bit(shots));
-        EXPECT_TRUE(picture.save(QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("drawing.png"))));
-    }
+    shot(QStringLiteral("drawing"));
 }
