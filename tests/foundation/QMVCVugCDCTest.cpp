@@ -195,3 +195,27 @@ TEST(QMVCVugCDC, WithoutPainterNothingIsDrawnAndZeroIsRead)
     EXPECT_TRUE(missing->m_hImage().isNull());
     EXPECT_EQ(missing->GetImageSize(), QMVCVugSize{});
 }
+
+TEST(QMVCMacDC, PenAndBrushColourTheShapes)
+{
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(kGround);
+    QPainter painter(&image);
+    QMVCMacDC dc;
+    dc.FillRect(QRectF(0, 0, 5, 5)); // no painter yet: nothing
+    dc.InitDC(&painter);
+    QMVCMacBrush brush;
+    brush.SetVCColor(0, 0, 255);
+    dc.SelectObjectBrush(&brush);
+    dc.SelectObjectBrush(nullptr);
+    dc.FillRect(QRectF(2, 2, 10, 10));
+    QMVCMacPen pen;
+    pen.SetVCColor(kRed);
+    dc.SelectObjectPen(&pen);
+    dc.SelectObjectPen(nullptr);
+    dc.DrawLine(QPointF(20.5, 10.5), QPointF(35.5, 10.5));
+    painter.end();
+    EXPECT_EQ(image.pixel(7, 7), 0xFF0000FFU);
+    EXPECT_EQ(image.pixel(28, 10), 0xFFFF0000U);
+    EXPECT_EQ(image.pixel(28, 5), kGround);
+}
