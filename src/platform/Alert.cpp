@@ -59,6 +59,7 @@ Alert::Alert(QWidget* host, const QString& title, const QString& message, const 
                                                      : PanelButton::Role::Normal;
         auto* button = new PanelButton(buttons[i], role, this);
         connect(button, &QAbstractButton::clicked, this, [this, i] { answer(i); });
+        button->show();
         m_buttonWidgets.push_back(button);
     }
     m_cancelIndex = static_cast<int>(buttons.indexOf(kCancelTitle));

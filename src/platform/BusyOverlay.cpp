@@ -81,7 +81,7 @@ void BusyOverlay::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 190));
+    p.setBrush(QColor(0x10, 0x12, 0x16, 235));
     p.drawRoundedRect(m_panel, PanelColors::kRadius * 2, PanelColors::kRadius * 2);
 
     const QPointF centre(m_panel.center().x(), m_panel.top() + kMargin + kIndicator / 2.0);
