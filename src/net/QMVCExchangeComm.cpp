@@ -1,0 +1,213 @@
+#include "net/QMVCExchangeComm.h"
+
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVNetNotify.h"
+#include "protocol/QMVCJyDataParse.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+JYLoginData s_loginInfo{};
+constexpr int kMarginReqnoBase = 1000000;
+} // namespace
+
+JYLoginData* g_pJyLoginInfo = &s_loginInfo;
+
+QMVCExchangeComm::QMVCExchangeComm(QMVCCommDataManager* manager, bool margin, QObject* parent)
+    : QObject(parent)
+    , m_pManager(manager)
+    , m_bMargin(margin)
+    , m_nKey(QMVNewCommKey())
+{
+    if (m_pManager)
+        m_pManager->Add(this);
+    if (!m_bMargin && !QMVExchangeDealRequest::Sender())
+        QMVExchangeDealRequest::SetSender(this);
+}
+
+QMVCExchangeComm::~QMVCExchangeComm()
+{
+    if (QMVExchangeDealRequest::Sender() == this)
+        QMVExchangeDealRequest::SetSender(nullptr);
+    if (m_pManager)
+        m_pManager->Remove(this);
+    ClearLogin();
+}
+
+void QMVCExchangeComm::Add(CCommMsg* requester)
+{
+    if (!requester || IsRegistered(requester))
+        return;
+    m_ayList.push_back(requester);
+}
+
+void QMVCExchangeComm::Remove(CCommMsg* requester)
+{
+    if (!requester)
+        return;
+    const auto it = std::find(m_ayList.begin(), m_ayList.end(), requester);
+    if (it == m_ayList.end())
+        return;
+    if (m_nWalking)
+        *it = nullptr;
+    else
+        m_ayList.erase(it);
+}
+
+bool QMVCExchangeComm::IsRegistered(const CCommMsg* requester) const
+{
+    return requester && std::find(m_ayList.begin(), m_ayList.end(), requester) != m_ayList.end();
+}
+
+void QMVCExchangeComm::Compact()
+{
+    if (m_nWalking == 0)
+        m_ayList.erase(std::remove(m_ayList.begin(), m_ayList.end(), nullptr), m_ayList.end());
+}
+
+int QMVCExchangeComm::SendData(const char* data, int size)
+{
+    if (g_nQMVBack || !m_pManager || !data || size < 1)
+        return 0;
+    return m_pManager->SendData(data, size) ? size : 0;
+}
+
+void QMVCExchangeComm::EnsureConnected()
+{
+    if (m_bMargin)
+        QMVCCommDataManager::InitExchangeCommRZ(QString(), 0, false);
+    else
+        QMVCCommDataManager::InitExchangeComm(QString(), 0, false);
+}
+
+void QMVCExchangeComm::NoteAddress(const QString& host)
+{
+    if (!m_strPrevAddress.isEmpty() && m_strPrevAddress != host)
+        g_pJyLoginInfo->m_nChange = 1;
+    else
+        g_pJyLoginInfo->m_nChange = 0;
+    m_strPrevAddress = host;
+}
+
+void QMVCExchangeComm::ClearLogin()
+{
+    std::memset(&m_acceptedLogin, 0, sizeof(m_acceptedLogin));
+    m_bHaveLogin = false;
+    auto& info = QMVExchangeDealRequest::HeaderInfo();
+    if (m_bMargin)
+        info.m_strRZToken.clear();
+    else
+        info.m_strToken.clear();
+}
+
+void QMVCExchangeComm::AnnounceReady()
+{
+    CNI_General event;
+    event.m_pSender = m_pManager;
+    event.m_nEvent = QMVCommEvent::SessionReady;
+    ++m_nWalking;
+    const std::size_t count = m_ayList.size();
+    for (std::size_t i = 0; i < count && i < m_ayList.size(); ++i)
+    {
+        CCommMsg* requester = m_ayList[i];
+        if (!requester)
+            continue;
+        requester->OnNotify(0, &event);
+        if (m_ayList[i] == requester)
+            requester->OnRequestData(0, &event);
+    }
+    --m_nWalking;
+    Compact();
+}
+
+unsigned QMVCExchangeComm::OnCommNotify(const QMVCJyDataParse* /*reply*/, const CNI_General* event)
+{
+    if (!event)
+        return 0;
+    switch (event->m_nEvent)
+    {
+    case QMVCommEvent::SessionReady:
+        // After a drop, or at a new address, the accepted login is repeated
+        // before anything else goes out.
+        if (m_bHaveLogin && (m_bEverReady || g_pJyLoginInfo->m_nChange != 0))
+            RepeatLogin();
+        m_bEverReady = true;
+        AnnounceReady();
+        break;
+    case QMVCommEvent::ConnectFailed:
+        g_pJyLoginInfo->m_nChange = 0;
+        break;
+    case QMVCommEvent::DataReceived:
+        OnReply(static_cast<const CNI_ReceiveData&>(*event));
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void QMVCExchangeComm::RepeatLogin()
+{
+    JYLoginData login = m_acceptedLogin;
+    login.m_nKey = m_nKey;
+    QMVCHqDataBuffer text;
+    if (QMVExchangeDealRequest::JYLogin(login, &text) > 0)
+        SendData(text.m_lpszBuffer(), text.GetLength());
+}
+
+void QMVCExchangeComm::OnReply(const CNI_ReceiveData& event)
+{
+    const QMVCJyDataParse reply(event.m_data);
+    const int errorNo = reply.GetErrorNo();
+    const bool login = reply.IsJYLogin() || reply.IsQHLogin() || reply.IsRZRQLogin();
+    // A token belongs to the login that an accepted reply answers: the
+    // request number tells a margin login from a stock one.
+    const char* token = reply.GetToken();
+    if (errorNo >= 0 && token && *token)
+    {
+        auto& info = QMVExchangeDealRequest::HeaderInfo();
+        if (reply.GetReqno() >= kMarginReqnoBase || m_bMargin)
+            info.m_strRZToken = token;
+        else
+            info.m_strToken = token;
+    }
+    if (reply.IsIphoneKey(m_nKey))
+    {
+        // The answer to a repeated login: it is the link's own.
+        const bool marginLogin = reply.IsRZRQLogin();
+        if (errorNo >= 0)
+        {
+            g_pJyLoginInfo->m_nChange = (!marginLogin && (m_acceptedLogin.m_nPassType & 0xF0)) ? 2 : 0;
+            QMVNetPost("QMV_OnJyChangeAdd", marginLogin ? "CreditLogin" : "JYLOGIN");
+        }
+        else
+        {
+            ClearLogin();
+            g_pJyLoginInfo->m_nChange = 0;
+            QMVNetPost("QMV_OnJyChangeAdd", marginLogin ? "RZRQLoginOut" : "JYLoginOut");
+        }
+        return;
+    }
+    if (login && errorNo >= 0 && g_pJyLoginInfo->m_account[0] != 0)
+    {
+        m_acceptedLogin = *g_pJyLoginInfo;
+        m_bHaveLogin = true;
+    }
+    QPointer<QMVCExchangeComm> self(this);
+    ++m_nWalking;
+    const std::size_t count = m_ayList.size();
+    for (std::size_t i = 0; i < count && i < m_ayList.size(); ++i)
+    {
+        CCommMsg* requester = m_ayList[i];
+        if (requester)
+            requester->OnCommNotify(&reply, &event);
+        if (!self)
+            return;
+    }
+    --m_nWalking;
+    Compact();
+}

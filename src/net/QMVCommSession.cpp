@@ -1,0 +1,200 @@
+#include "net/QMVCommSession.h"
+
+#include "net/QMVCommEvents.h"
+
+#include <QPointer>
+
+QMVCommSession::QMVCommSession(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QMVCommSession::~QMVCommSession()
+{
+    Reset();
+}
+
+void QMVCommSession::Reset()
+{
+    if (m_socket)
+    {
+        m_socket->disconnect(this);
+        m_socket->abort();
+        m_socket->deleteLater();
+        m_socket = nullptr;
+    }
+    m_reader.Reset();
+    m_http.clear();
+    m_state = State::Idle;
+}
+
+void QMVCommSession::Connect(const QString& host, quint16 port, const QNetworkProxy& proxy)
+{
+    Reset();
+    m_host = host;
+    m_port = port;
+    m_tunnelled = proxy.type() == QNetworkProxy::HttpProxy;
+    m_socket = new QTcpSocket(this);
+    // The tunnel is spoken here, so the socket itself never uses a proxy.
+    m_socket->setProxy(QNetworkProxy::NoProxy);
+    connect(m_socket, &QTcpSocket::connected, this, &QMVCommSession::OnConnected);
+    connect(m_socket, &QTcpSocket::readyRead, this, &QMVCommSession::OnReadyRead);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &QMVCommSession::OnError);
+    connect(m_socket, &QTcpSocket::disconnected, this, &QMVCommSession::OnDisconnected);
+    m_state = State::Connecting;
+    if (m_tunnelled)
+        m_socket->connectToHost(proxy.hostName(), proxy.port());
+    else
+        m_socket->connectToHost(host, port);
+}
+
+void QMVCommSession::Disconnect()
+{
+    Reset();
+}
+
+void QMVCommSession::OnConnected()
+{
+    if (!m_tunnelled || m_mode == qmv::TunnelMode::Post)
+    {
+        m_state = State::Open;
+        emit opened();
+        return;
+    }
+    const QByteArray request = qmv::MakeConnectRequest(m_host.toStdString(), m_port);
+    if (request.isEmpty())
+    {
+        Fail(QMVCommStatus::Refused);
+        return;
+    }
+    m_state = State::Tunnelling;
+    m_socket->write(request);
+    emit traffic(0, request.size());
+}
+
+void QMVCommSession::Fail(int status, bool modeRefused)
+{
+    const bool wasOpen = m_state == State::Open;
+    Reset();
+    if (wasOpen && !modeRefused)
+        emit closed();
+    else
+        emit failed(status, modeRefused);
+}
+
+void QMVCommSession::OnError()
+{
+    if (!m_socket)
+        return;
+    const auto error = m_socket->error();
+    if (error == QAbstractSocket::RemoteHostClosedError && m_state == State::Open)
+        return; // disconnected() follows
+    Fail(error == QAbstractSocket::SocketTimeoutError ? QMVCommStatus::Timeout : QMVCommStatus::Refused);
+}
+
+void QMVCommSession::OnDisconnected()
+{
+    if (!m_socket)
+        return;
+    Fail(QMVCommStatus::Refused);
+}
+
+void QMVCommSession::OnReadyRead()
+{
+    if (!m_socket)
+        return;
+    const QByteArray bytes = m_socket->readAll();
+    emit traffic(bytes.size(), 0);
+    if (m_state == State::Tunnelling)
+    {
+        m_http += bytes;
+        const auto head = qmv::ReadHttpHead(m_http);
+        if (!head)
+            return;
+        if (qmv::IsTunnelModeSwitch(head->status))
+        {
+            Fail(QMVCommStatus::Refused, true);
+            return;
+        }
+        if (head->status < 200 || head->status > 299)
+        {
+            Fail(QMVCommStatus::Refused);
+            return;
+        }
+        const QByteArray rest = m_http.mid(qsizetype(head->headSize));
+        m_http.clear();
+        m_state = State::Open;
+        emit opened();
+        if (!rest.isEmpty() && m_socket)
+            TakeFrames(rest);
+        return;
+    }
+    if (m_state != State::Open)
+        return;
+    if (m_tunnelled && m_mode == qmv::TunnelMode::Post)
+    {
+        m_http += bytes;
+        ReadPostAnswers();
+        return;
+    }
+    TakeFrames(bytes);
+}
+
+void QMVCommSession::ReadPostAnswers()
+{
+    while (m_socket && !m_http.isEmpty())
+    {
+        const auto head = qmv::ReadHttpHead(m_http);
+        if (!head)
+            return;
+        if (qmv::IsTunnelModeSwitch(head->status))
+        {
+            Fail(QMVCommStatus::Refused, true);
+            return;
+        }
+        if (head->status < 200 || head->status > 299 || head->contentLength < 0 ||
+            head->contentLength > qint64(qmv::kMaxFrameLength) + qint64(qmv::kFrameHeadSize))
+        {
+            Fail(QMVCommStatus::BadData);
+            return;
+        }
+        const qsizetype total = qsizetype(head->headSize) + qsizetype(head->contentLength);
+        if (m_http.size() < total)
+            return;
+        const QByteArray body = m_http.mid(qsizetype(head->headSize), qsizetype(head->contentLength));
+        m_http.remove(0, total);
+        TakeFrames(body);
+    }
+}
+
+void QMVCommSession::TakeFrames(const QByteArray& bytes)
+{
+    std::vector<qmv::Frame> frames;
+    if (m_reader.Feed(bytes, frames) != qmv::FrameReader::Status::Ok)
+    {
+        Fail(QMVCommStatus::BadData);
+        return;
+    }
+    // A receiver may close the session while frames are handed on.
+    QPointer<QMVCommSession> self(this);
+    QTcpSocket* socket = m_socket;
+    for (const qmv::Frame& frame : frames)
+    {
+        emit frameReceived(frame);
+        if (!self || m_socket != socket)
+            return;
+    }
+}
+
+bool QMVCommSession::SendFrame(const QByteArray& frame)
+{
+    if (m_state != State::Open || !m_socket)
+        return false;
+    QByteArray bytes = frame;
+    if (m_tunnelled && m_mode == qmv::TunnelMode::Post)
+        bytes = qmv::MakePostRequest(m_host.toStdString(), m_port, frame);
+    if (bytes.isEmpty() || m_socket->write(bytes) != bytes.size())
+        return false;
+    emit traffic(0, bytes.size());
+    return true;
+}

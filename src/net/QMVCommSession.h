@@ -1,0 +1,72 @@
+#pragma once
+
+#include "protocol/QMVFrame.h"
+#include "protocol/QMVHttpTunnel.h"
+
+#include <QNetworkProxy>
+#include <QObject>
+#include <QTcpSocket>
+
+#include <vector>
+
+// One TCP connection to a server, direct or through an HTTP proxy, that
+// sends and receives whole frames. It never sends anything again by itself
+// and forgets what it held when the connection ends.
+class QMVCommSession : public QObject
+{
+    Q_OBJECT
+public:
+    explicit QMVCommSession(QObject* parent = nullptr);
+    ~QMVCommSession() override;
+
+    // Connects to host:port, through proxy when it is an HTTP proxy; a
+    // session already open is closed first (without a disconnected signal).
+    void Connect(const QString& host, quint16 port, const QNetworkProxy& proxy = QNetworkProxy::NoProxy);
+    void Disconnect();
+    bool IsOpen() const { return m_state == State::Open; }
+    bool IsTunnelled() const { return m_tunnelled; }
+    qmv::TunnelMode Mode() const { return m_mode; }
+    void SetMode(qmv::TunnelMode mode) { m_mode = mode; }
+    const QString& Host() const { return m_host; }
+    quint16 Port() const { return m_port; }
+
+    // Sends one framed packet; false when the session is not open or the
+    // bytes did not go to the socket.
+    bool SendFrame(const QByteArray& frame);
+
+signals:
+    void opened();
+    // The attempt failed (status, QMVCommStatus) or the proxy refused the
+    // tunnel mode (modeRefused true).
+    void failed(int status, bool modeRefused);
+    void closed();
+    void frameReceived(const qmv::Frame& frame);
+    // Bytes that went to or came from the network, for the traffic counter.
+    void traffic(qint64 received, qint64 sent);
+
+private:
+    enum class State
+    {
+        Idle,
+        Connecting,
+        Tunnelling, // waiting for the proxy's answer to CONNECT
+        Open,
+    };
+    void OnConnected();
+    void OnReadyRead();
+    void OnError();
+    void OnDisconnected();
+    void Fail(int status, bool modeRefused = false);
+    void TakeFrames(const QByteArray& bytes);
+    void ReadPostAnswers();
+    void Reset();
+
+    QTcpSocket* m_socket = nullptr;
+    qmv::FrameReader m_reader;
+    QByteArray m_http; // unread bytes of proxy answers
+    State m_state = State::Idle;
+    QString m_host;
+    quint16 m_port = 0;
+    bool m_tunnelled = false;
+    qmv::TunnelMode m_mode = qmv::TunnelMode::Connect;
+};

@@ -1,0 +1,316 @@
+#include "NetFixtures.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVCCommMsgBase.h"
+#include "net/QMVCExchangeComm.h"
+#include "net/QMVServerList.h"
+#include "platform/Notifications.h"
+#include "protocol/QMVExchangeDealRequest.h"
+#include "protocol/QMVUnionPack.h"
+#include "protocol/QMVWireReader.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+
+// A requester that records what reaches it.
+class Recorder : public QMVCCommMsgBase
+{
+public:
+    unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override
+    {
+        events.push_back(event->m_nEvent);
+        if (event->m_nEvent == QMVCommEvent::DataReceived)
+        {
+            packets.push_back(static_cast<const CNI_ReceiveData*>(event)->m_data);
+            if (reply)
+                actions.push_back(reply->GetAction() ? reply->GetAction() : "");
+        }
+        if (onData && event->m_nEvent == QMVCommEvent::DataReceived)
+            onData();
+        return 0;
+    }
+    unsigned OnRequestData(int, const CNI_General*) override
+    {
+        ++readyCalls;
+        return 0;
+    }
+    void RequestData() override { ++dataAsked; }
+    int Count(int event) const { return int(std::count(events.begin(), events.end(), event)); }
+
+    std::vector<int> events;
+    std::vector<QByteArray> packets;
+    std::vector<std::string> actions;
+    int readyCalls = 0;
+    int dataAsked = 0;
+    std::function<void()> onData;
+};
+
+class Connections : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QMVCCommDataManager::SetProxyResolver({});
+        g_bUseWap = false;
+        g_nQMVBack = 0;
+        QMVExchangeDealRequest::HeaderInfo() = QMVTradeHeaderInfo{};
+        std::memset(g_pJyLoginInfo, 0, sizeof(JYLoginData));
+    }
+    void TearDown() override
+    {
+        QMVCCommDataManager::ReleaseAllComm();
+        QMVServerList::releaseServerList();
+        QMVCCommDataManager::SetProxyResolver({});
+    }
+    static void Fast(QMVCCommDataManager& manager) { manager.SetIntervals(30, 10, 40, 2000, 10); }
+};
+
+QByteArray Realtime(uint32_t key)
+{
+    std::vector<qmv::RealTimeRow> rows(1);
+    rows[0].head.m_ciStockCode.m_cCodeType = 0x1101;
+    return qmv::MakeRealTimeReply(QMVQuoteType::RT_REALTIME, 1, key, rows);
+}
+
+} // namespace
+
+TEST_F(Connections, QuoteSessionLogsInThenBeatsAndDelivers)
+{
+    nettest::FrameServer server(false);
+    QMVCCommDataManager manager(QMVTransType::Quote);
+    Fast(manager);
+    Recorder window;
+    window.SetCommDataManager(&manager);
+    EXPECT_EQ(window.dataAsked, 1) << "a quote requester is asked for its data when it registers";
+    EXPECT_FALSE(window.SendData("x", 1)) << "nothing goes out before the session is ready";
+
+    manager.ConnectTo("127.0.0.1", server.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 5000));
+    ASSERT_FALSE(server.received.empty());
+    EXPECT_EQ(qmv::ReadAskData(server.received.front())->head.m_nType, QMVQuoteType::RT_LOGIN);
+    EXPECT_EQ(window.readyCalls, 1);
+    const double traffic = g_nRecSendCount;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.heartbeats >= 2; }, 5000));
+    EXPECT_GT(g_nRecSendCount, traffic) << "heartbeats count as traffic";
+
+    // A union reply is split; an unknown type is dropped.
+    QByteArray joined;
+    QByteArray unknown = Realtime(7);
+    unknown[0] = 0x77;
+    ASSERT_EQ(GetUnionPack({Realtime(7), unknown}, {uint16_t(Realtime(7).size()), uint16_t(unknown.size())}, joined),
+              1);
+    server.SendRaw(qmv::MakeCompressedFrame(joined));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.packets.empty(); }, 5000));
+    QTest::qWait(0);
+    EXPECT_EQ(window.packets.size(), 1u);
+    EXPECT_EQ(window.packets[0], Realtime(7));
+}
+
+TEST_F(Connections, QuoteSessionPostsReadyEveryTime)
+{
+    nettest::FrameServer server(false);
+    QMVCCommDataManager::InitAllComm();
+    Fast(*g_pComm);
+    int ready = 0;
+    QObject owner;
+    qmv::NotificationCenter::instance().addObserver(&owner, "QMV_OnInitFinish",
+                                                    [&](const qmv::Notification& n)
+                                                    {
+                                                        if (n.object.toString() == "5000")
+                                                            ++ready;
+                                                    });
+    QMVCCommDataManager::InitComm("127.0.0.1", server.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ready == 1; }, 5000));
+    server.DropConnection();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ready == 2; }, 5000)) << "a reconnection is ready again";
+    EXPECT_EQ(server.connections, 2);
+}
+
+TEST_F(Connections, FailsOverToTheNextAddressWithBackOff)
+{
+    nettest::FrameServer server(false);
+    QMVServerList::initListServerConnect();
+    g_pServerList->m_ayAddList = {"127.0.0.2", "127.0.0.1"};
+    g_pServerList->SetHQAddress("127.0.0.2");
+    QMVCCommDataManager manager(QMVTransType::Quote);
+    Fast(manager);
+    Recorder window;
+    window.SetCommDataManager(&manager);
+    // Nothing listens on 127.0.0.2: the first attempt fails and the retry
+    // takes the second address.
+    manager.ConnectTo("127.0.0.2", server.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 5000));
+    EXPECT_EQ(manager.Host(), "127.0.0.1");
+    EXPECT_GE(window.Count(QMVCommEvent::ConnectFailed), 1);
+    EXPECT_EQ(manager.RetryDelay(), 10) << "back-off starts again once ready";
+}
+
+TEST_F(Connections, BadFrameLengthEndsTheConnectionAndItReconnects)
+{
+    nettest::FrameServer server(false);
+    QMVCCommDataManager manager(QMVTransType::Quote);
+    Fast(manager);
+    Recorder window;
+    window.SetCommDataManager(&manager);
+    manager.ConnectTo("127.0.0.1", server.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 5000));
+    server.SendRaw(QByteArray("\xff\xff\xff\xff\x00\x00\x00\x00", 8));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.connections == 2 && manager.IsReady(); }, 5000));
+    EXPECT_GE(window.Count(QMVCommEvent::Disconnected), 1);
+
+    // A stream that does not inflate as stated ends it too.
+    server.SendRaw(qmv::MakeFrame("not zlib", 100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.connections == 3 && manager.IsReady(); }, 5000));
+}
+
+TEST_F(Connections, RequesterMayUnregisterDuringDelivery)
+{
+    nettest::FrameServer server(false);
+    QMVCCommDataManager manager(QMVTransType::Quote);
+    Fast(manager);
+    auto first = std::make_unique<Recorder>();
+    auto second = std::make_unique<Recorder>();
+    first->SetCommDataManager(&manager);
+    second->SetCommDataManager(&manager);
+    first->onData = [&]
+    {
+        manager.Remove(second.get());
+        first->SetCommDataManager(nullptr);
+    };
+    manager.ConnectTo("127.0.0.1", server.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 5000));
+    server.Send(Realtime(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->packets.size() == 1; }, 5000));
+    EXPECT_TRUE(second->packets.empty());
+    EXPECT_EQ(manager.GetCount(), 0);
+    second.reset(); // leaving after removal is harmless
+}
+
+TEST_F(Connections, TradingLinkScramblesAndParsesAndNeverResends)
+{
+    nettest::FrameServer server(true);
+    server.reply = [](const QMVCJyDataParse& request)
+    {
+        return QByteArray("Action=") + request.GetAction() +
+               "\r\nIphoneKey=" + request.GetByName("IphoneKey")->m_lpszBuffer() + "\r\nErrorNo=0\r\n";
+    };
+    QMVCCommDataManager::InitAllComm();
+    Fast(*g_pExchangeCommManager);
+    Recorder requester;
+    g_pExchangeComm->Add(&requester);
+    QMVCHqDataBuffer text;
+    QMVExchangeDealRequest::GetAccount(requester.CommKey(), &text);
+    EXPECT_EQ(g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength()), 0) << "no link yet";
+
+    QMVCCommDataManager::InitExchangeComm("127.0.0.1", server.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requester.readyCalls == 1; }, 5000));
+    EXPECT_TRUE(server.received.empty()) << "the refused send was not held over";
+    EXPECT_GT(g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength()), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requester.actions.empty(); }, 5000));
+    EXPECT_EQ(requester.actions[0], "207");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.heartbeats >= 1; }, 5000));
+    g_nQMVBack = 1;
+    EXPECT_EQ(g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength()), 0) << "nothing in the background";
+    g_nQMVBack = 0;
+    EXPECT_EQ(server.received.size(), 1u);
+}
+
+TEST_F(Connections, ReconnectionRepeatsTheAcceptedLoginWithItsToken)
+{
+    nettest::FrameServer server(true);
+    int logins = 0;
+    server.reply = [&](const QMVCJyDataParse& request) -> QByteArray
+    {
+        const QByteArray key = request.GetByName("IphoneKey")->m_lpszBuffer();
+        if (request.IsAction("100"))
+        {
+            ++logins;
+            return "Action=100\r\nIphoneKey=" + key + "\r\nErrorNo=0\r\nToken=TOKEN" + QByteArray::number(logins) +
+                   "\r\n";
+        }
+        return "Action=" + QByteArray(request.GetAction()) + "\r\nIphoneKey=" + key + "\r\nErrorNo=0\r\n";
+    };
+    QMVCCommDataManager::InitAllComm();
+    Fast(*g_pExchangeCommManager);
+    Recorder screen;
+    g_pExchangeComm->Add(&screen);
+    QMVCCommDataManager::InitExchangeComm("127.0.0.1", server.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeCommManager->IsReady(); }, 5000));
+
+    JYLoginData login{};
+    login.m_nKey = screen.CommKey();
+    qmv::SetFieldText(login.m_account, "880001");
+    qmv::SetFieldText(login.m_strPwd, "123456");
+    login.m_nLoginType = 1;
+    *g_pJyLoginInfo = login;
+    QMVCHqDataBuffer text;
+    QMVExchangeDealRequest::JYLogin(login, &text);
+    g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QMVExchangeDealRequest::HeaderInfo().m_strToken == "TOKEN1"; }, 5000));
+
+    // A later refused login of another account does not replace the accepted one.
+    qmv::SetFieldText(g_pJyLoginInfo->m_account, "990009");
+
+    int relogins = 0;
+    QObject owner;
+    qmv::NotificationCenter::instance().addObserver(&owner, "QMV_OnJyChangeAdd",
+                                                    [&](const qmv::Notification& n)
+                                                    {
+                                                        if (n.object.toString() == "JYLOGIN")
+                                                            ++relogins;
+                                                    });
+    server.DropConnection();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relogins == 1; }, 5000));
+    EXPECT_EQ(QMVExchangeDealRequest::HeaderInfo().m_strToken, "TOKEN2");
+    const QMVCJyDataParse repeated(server.received.back());
+    EXPECT_TRUE(repeated.IsAction("100"));
+    EXPECT_EQ(repeated.GetByName("account")->View(), "880001");
+    EXPECT_TRUE(repeated.IsIphoneKey(g_pExchangeComm->CommKey())) << "the repeat is the link's own";
+    EXPECT_EQ(screen.actions.size(), 1u) << "the repeat's answer is not handed on";
+
+    QMVCHqDataBuffer query;
+    QMVExchangeDealRequest::GetAccount(screen.CommKey(), &query);
+    g_pExchangeComm->SendData(query.m_lpszBuffer(), query.GetLength());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QMVCJyDataParse(server.received.back()).IsAction("207"); }, 5000));
+    EXPECT_EQ(QMVCJyDataParse(server.received.back()).GetToken(), std::string("TOKEN2"));
+}
+
+TEST_F(Connections, BothLinksThroughTheProxyAndTheModeSwitch)
+{
+    nettest::FrameServer quote(false);
+    nettest::FrameServer trade(true);
+    trade.reply = [](const QMVCJyDataParse& request)
+    { return QByteArray("Action=") + request.GetAction() + "\r\nErrorNo=0\r\n"; };
+    nettest::TunnelProxy proxy;
+    QMVCCommDataManager::SetProxyResolver(
+        [&](const QString&, int) { return QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.port()); });
+
+    QMVCCommDataManager quoteLink(QMVTransType::Quote);
+    Fast(quoteLink);
+    Recorder window;
+    window.SetCommDataManager(&quoteLink);
+    quoteLink.ConnectTo("127.0.0.1", quote.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quoteLink.IsReady(); }, 5000));
+    EXPECT_TRUE(quoteLink.IsTunnelled());
+    EXPECT_EQ(proxy.connects, 1);
+
+    // The proxy refuses CONNECT with 306: the trading link switches to POST.
+    proxy.refuseConnect = true;
+    QMVCCommDataManager tradeLink(QMVTransType::Trade);
+    Fast(tradeLink);
+    QMVCExchangeComm front(&tradeLink, false);
+    Recorder requester;
+    front.Add(&requester);
+    tradeLink.ConnectTo("127.0.0.1", trade.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tradeLink.IsReady(); }, 5000));
+    EXPECT_EQ(proxy.refusals, 1);
+    EXPECT_EQ(front.SendData("Action=207\r\n", 12), 12);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requester.actions.empty(); }, 5000));
+    EXPECT_EQ(requester.actions[0], "207");
+    EXPECT_GE(proxy.posts, 1);
+    EXPECT_EQ(quote.heartbeats, 0) << "no heartbeat while tunnelled";
+}
