@@ -1,0 +1,218 @@
+#include "sim/Broker.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <charconv>
+
+namespace sim
+{
+namespace
+{
+
+bool ParseFixed(std::string_view text, int decimals, std::int64_t* out)
+{
+    if (text.empty() || !out)
+        return false;
+    bool negative = false;
+    if (text.front() == '-')
+    {
+        negative = true;
+        text.remove_prefix(1);
+    }
+    const auto dot = text.find('.');
+    const std::string_view whole = text.substr(0, dot);
+    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    if (whole.empty() || fraction.size() > static_cast<std::size_t>(decimals) ||
+        (dot != std::string_view::npos && fraction.empty()))
+        return false;
+    std::int64_t value = 0;
+    for (const char c : whole)
+    {
+        if (c < '0' || c > '9' || value > 900000000000000LL)
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    for (int i = 0; i < decimals; ++i)
+    {
+        const char c = static_cast<std::size_t>(i) < fraction.size() ? fraction[static_cast<std::size_t>(i)] : '0';
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    *out = negative ? -value : value;
+    return true;
+}
+
+std::string Trimmed(const QString& text)
+{
+    return text.trimmed().toStdString();
+}
+
+} // namespace
+
+bool ParseCents(std::string_view text, std::int64_t* cents)
+{
+    return ParseFixed(text, 2, cents);
+}
+
+bool ParseMilli(std::string_view text, std::int64_t* milli)
+{
+    return ParseFixed(text, 3, milli);
+}
+
+std::string CentsText(std::int64_t cents)
+{
+    const bool negative = cents < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    std::string fraction = std::to_string(magnitude % 100);
+    if (fraction.size() < 2)
+        fraction.insert(0, "0");
+    return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." + fraction;
+}
+
+bool Broker::Load(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        if (error)
+            *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    return LoadText(QString::fromUtf8(file.readAll()), error);
+}
+
+bool Broker::LoadText(const QString& text, QString* error)
+{
+    std::vector<Account> accounts;
+    auto fail = [error](int line, const QString& why)
+    {
+        if (error)
+            *error = QStringLiteral("line %1: %2").arg(line).arg(why);
+        return false;
+    };
+    int lineNo = 0;
+    for (const QString& raw : text.split(QLatin1Char('\n')))
+    {
+        ++lineNo;
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+        {
+            Account account;
+            account.account = Trimmed(line.mid(1, line.size() - 2));
+            if (account.account.empty())
+                return fail(lineNo, QStringLiteral("empty account"));
+            account.fundAccount = account.account;
+            account.accountType = "1";
+            accounts.push_back(std::move(account));
+            continue;
+        }
+        const auto eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0 || accounts.empty())
+            return fail(lineNo, QStringLiteral("expected [account] or key=value"));
+        const QString key = line.left(eq).trimmed().toLower();
+        const QString value = line.mid(eq + 1).trimmed();
+        Account& a = accounts.back();
+        if (key == QLatin1String("password"))
+            a.password = value.toStdString();
+        else if (key == QLatin1String("name"))
+            a.name = value;
+        else if (key == QLatin1String("branch"))
+            a.branch = value.toStdString();
+        else if (key == QLatin1String("accounttype"))
+            a.accountType = value.toStdString();
+        else if (key == QLatin1String("fundaccount"))
+            a.fundAccount = value.toStdString();
+        else if (key == QLatin1String("shanghai"))
+            a.shanghai = value.toStdString();
+        else if (key == QLatin1String("shenzhen"))
+            a.shenzhen = value.toStdString();
+        else if (key == QLatin1String("margin"))
+            a.margin = value == QLatin1String("1");
+        else if (key == QLatin1String("cash"))
+        {
+            if (!ParseCents(value.toStdString(), &a.cashCents))
+                return fail(lineNo, QStringLiteral("cash is not an amount: %1").arg(value));
+        }
+        else if (key == QLatin1String("holdings"))
+        {
+            for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            {
+                const QStringList parts = item.trimmed().split(QLatin1Char(':'));
+                Holding h;
+                bool typeOk = false, quantityOk = false;
+                if (parts.size() == 4)
+                {
+                    h.code = parts[0].toStdString();
+                    h.type = static_cast<std::uint16_t>(parts[1].toUInt(&typeOk, 0));
+                    h.quantity = parts[2].toLongLong(&quantityOk);
+                }
+                if (!typeOk || !quantityOk || h.code.empty() || h.code.size() > 6 || h.quantity < 0 ||
+                    !ParseMilli(parts[3].toStdString(), &h.costMilli))
+                    return fail(lineNo, QStringLiteral("holding is not code:type:quantity:price: %1").arg(item));
+                a.holdings.push_back(std::move(h));
+            }
+        }
+        else
+            return fail(lineNo, QStringLiteral("unknown key %1").arg(key));
+    }
+    for (const auto& a : accounts)
+        if (a.password.empty())
+            return fail(0, QStringLiteral("account %1 has no password").arg(QString::fromStdString(a.account)));
+    m_accounts = std::move(accounts);
+    m_tokens.clear();
+    return true;
+}
+
+const Account* Broker::Find(std::string_view account) const
+{
+    for (const auto& a : m_accounts)
+        if (a.account == account || a.fundAccount == account)
+            return &a;
+    return nullptr;
+}
+
+LoginResult Broker::Login(std::string_view account, std::string_view password, std::string_view branch)
+{
+    const Account* found = Find(account);
+    if (!found || found->password != password || (!branch.empty() && branch != found->branch))
+        return {kBadLogin, QStringLiteral("账号或密码错误"), {}, nullptr};
+    std::string token;
+    static const char digits[] = "0123456789abcdef";
+    auto* random = QRandomGenerator::system();
+    for (int i = 0; i < 64; ++i)
+        token.push_back(digits[random->bounded(16)]);
+    m_tokens[token] = static_cast<std::size_t>(found - m_accounts.data());
+    return {0, QString(), token, found};
+}
+
+const Account* Broker::CheckToken(std::string_view token) const
+{
+    const auto it = m_tokens.find(token);
+    return it == m_tokens.end() ? nullptr : &m_accounts[it->second];
+}
+
+void Broker::Logout(std::string_view token)
+{
+    if (const auto it = m_tokens.find(token); it != m_tokens.end())
+        m_tokens.erase(it);
+}
+
+QString Broker::Describe() const
+{
+    QString text;
+    for (const auto& a : m_accounts)
+        text += QStringLiteral("  account %1  password %2  branch %3  %4  cash %5  holdings %6%7\n")
+                    .arg(QString::fromStdString(a.account), QString::fromStdString(a.password),
+                         QString::fromStdString(a.branch), a.name, QString::fromStdString(CentsText(a.cashCents)))
+                    .arg(a.holdings.size())
+                    .arg(a.margin ? QStringLiteral("  margin") : QString());
+    return text;
+}
+
+} // namespace sim

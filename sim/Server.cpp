@@ -1,0 +1,742 @@
+#include "sim/Server.h"
+
+#include "protocol/QMVFrame.h"
+#include "protocol/QMVInflate.h"
+#include "protocol/QMVInitData.h"
+#include "protocol/QMVQuotePackets.h"
+#include "protocol/QMVQuoteTypes.h"
+#include "protocol/QMVScramble.h"
+#include "protocol/QMVUnionPack.h"
+#include "protocol/QMVWireReader.h"
+#include "sim/StartupData.h"
+
+#include <QDateTime>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <deque>
+#include <set>
+
+namespace sim
+{
+namespace
+{
+
+constexpr int kSplitPauseMs = 30;
+constexpr qsizetype kMaxHttpHead = 8 * 1024;
+constexpr std::size_t kMaxSearchResults = 20;
+
+std::string Upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+std::map<std::string, std::string> ParseLines(const QByteArray& text)
+{
+    std::map<std::string, std::string> fields;
+    for (const QByteArray& line : text.split('\n'))
+    {
+        const QByteArray trimmed = line.endsWith('\r') ? line.chopped(1) : line;
+        const auto eq = trimmed.indexOf('=');
+        if (eq <= 0)
+            continue;
+        fields.emplace(Upper(trimmed.left(eq).toStdString()), trimmed.mid(eq + 1).toStdString());
+    }
+    return fields;
+}
+
+// Lines in a stable order: Action first, then the rest as given.
+QByteArray WriteLines(const std::map<std::string, std::string>& fields, const std::vector<std::string>& order,
+                      const QByteArray& grid)
+{
+    QByteArray text;
+    std::set<std::string> done;
+    auto line = [&](const std::string& key)
+    {
+        const auto it = fields.find(key);
+        if (it == fields.end() || done.contains(key))
+            return;
+        done.insert(key);
+        text += QByteArray::fromStdString(key) + '=' + QByteArray::fromStdString(it->second) + "\r\n";
+    };
+    for (const auto& key : order)
+        line(key);
+    for (const auto& [key, value] : fields)
+        line(key);
+    if (!grid.isEmpty())
+        text += "GridData=" + QByteArray::number(grid.size()) + "\r\n" + grid;
+    return text;
+}
+
+} // namespace
+
+std::string Received::Field(const std::string& key) const
+{
+    const auto it = fields.find(Upper(key));
+    return it == fields.end() ? std::string() : it->second;
+}
+
+// One accepted socket. It speaks frames, either raw or, when the first bytes
+// are an HTTP request, inside HTTP POST bodies (the proxy's second mode).
+class Server::Connection : public QObject
+{
+public:
+    Connection(Server& server, Link link, QTcpSocket* socket, int serial)
+        : m_server(server)
+        , m_link(link)
+        , m_serial(serial)
+        , m_socket(socket)
+    {
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, this, [this] { OnReadyRead(); });
+        connect(socket, &QTcpSocket::disconnected, this, [this] { Finish(); });
+        m_flush.setSingleShot(true);
+        connect(&m_flush, &QTimer::timeout, this, [this] { Flush(); });
+    }
+
+    Link link() const { return m_link; }
+    int serial() const { return m_serial; }
+    bool tunnelled() const { return m_http; }
+    bool open() const { return !m_closing; }
+
+    std::vector<CodeInfo> m_subscription;
+    std::map<std::pair<std::uint16_t, std::string>, int> m_pushedTicks;
+    bool m_loggedIn = false;
+
+    // Sends one packet in its frame, through the link's faults.
+    void SendPacket(const QByteArray& packet)
+    {
+        Faults& faults = m_server.FaultsOf(m_link);
+        if (m_silent || m_closing)
+            return;
+        if (faults.dropReplies > 0)
+        {
+            --faults.dropReplies;
+            return;
+        }
+        QByteArray frame = packet.size() > 512 ? qmv::MakeCompressedFrame(packet) : qmv::MakeFrame(packet);
+        if (faults.garble)
+        {
+            faults.garble = false;
+            for (qsizetype i = qsizetype(qmv::kFrameHeadSize); i < frame.size(); ++i)
+                frame[i] = char(~frame[i]);
+        }
+        if (faults.badLength)
+        {
+            faults.badLength = false;
+            const std::uint32_t huge = qmv::kMaxFrameLength + 1;
+            std::memcpy(frame.data(), &huge, sizeof(huge));
+        }
+        if (m_http)
+            m_collected += frame;
+        else
+            Queue(frame);
+    }
+
+    void Close()
+    {
+        if (m_closing)
+            return;
+        m_closing = true;
+        m_socket->disconnectFromHost();
+        if (m_socket->state() == QAbstractSocket::UnconnectedState)
+            Finish();
+    }
+
+private:
+    void OnReadyRead()
+    {
+        const QByteArray bytes = m_socket->readAll();
+        if (m_closing)
+            return;
+        if (!m_decided)
+        {
+            m_pending += bytes;
+            if (m_pending.size() < 5)
+                return;
+            m_decided = true;
+            m_http = m_pending.startsWith("POST ");
+            const QByteArray first = std::exchange(m_pending, {});
+            Take(first);
+            return;
+        }
+        Take(bytes);
+    }
+
+    void Take(const QByteArray& bytes)
+    {
+        if (m_http)
+            TakeHttp(bytes);
+        else
+            TakeFrames(bytes);
+    }
+
+    void TakeFrames(const QByteArray& bytes)
+    {
+        std::vector<qmv::Frame> frames;
+        if (m_reader.Feed(bytes, frames) != qmv::FrameReader::Status::Ok)
+        {
+            Close();
+            return;
+        }
+        for (auto& frame : frames)
+        {
+            if (m_closing)
+                return;
+            QByteArray payload = frame.payload;
+            if (frame.compressed())
+            {
+                auto inflated = qmv::Inflate(payload, frame.rawLength, qmv::kMaxFrameLength);
+                if (!inflated)
+                {
+                    Close();
+                    return;
+                }
+                payload = *inflated;
+            }
+            Faults& faults = m_server.FaultsOf(m_link);
+            const bool closeNow = std::exchange(faults.closeAfterRead, false);
+            m_silent = closeNow;
+            if (m_link == Link::Quote)
+                m_server.HandleQuote(*this, payload);
+            else
+                m_server.HandleTrade(*this, payload);
+            if (closeNow)
+            {
+                m_outbox.clear();
+                m_collected.clear();
+                Close();
+                return;
+            }
+        }
+    }
+
+    // HTTP requests of the POST mode: each body holds frames, and the answer's
+    // body holds the frames that answer them.
+    void TakeHttp(const QByteArray& bytes)
+    {
+        m_httpBuffer += bytes;
+        for (;;)
+        {
+            const auto end = m_httpBuffer.indexOf("\r\n\r\n");
+            if (end < 0)
+            {
+                if (m_httpBuffer.size() > kMaxHttpHead)
+                    Close();
+                return;
+            }
+            qint64 length = 0;
+            for (const QByteArray& line : m_httpBuffer.left(end).split('\n'))
+                if (line.trimmed().toLower().startsWith("content-length:"))
+                    length = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            if (length < 0 || length > qint64(qmv::kMaxFrameLength))
+            {
+                Close();
+                return;
+            }
+            if (m_httpBuffer.size() < end + 4 + length)
+                return;
+            const QByteArray body = m_httpBuffer.mid(end + 4, length);
+            m_httpBuffer.remove(0, end + 4 + length);
+            m_collected.clear();
+            TakeFrames(body);
+            if (m_closing)
+                return;
+            QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                                QByteArray::number(m_collected.size()) + "\r\nConnection: keep-alive\r\n\r\n";
+            answer += std::exchange(m_collected, {});
+            Queue(answer);
+        }
+    }
+
+    // Writes keep their order; a delay holds every write, a split parts one.
+    void Queue(const QByteArray& bytes)
+    {
+        Faults& faults = m_server.FaultsOf(m_link);
+        const qint64 now = m_clock.isValid() ? m_clock.elapsed() : (m_clock.start(), 0);
+        qint64 due = now + std::max(0, faults.delayMs);
+        if (!m_outbox.empty())
+            due = std::max(due, m_outbox.back().due);
+        if (faults.splitAt >= 0 && faults.splitAt < bytes.size())
+        {
+            const qsizetype at = faults.splitAt;
+            faults.splitAt = -1;
+            m_outbox.push_back({due, bytes.left(at)});
+            m_outbox.push_back({due + kSplitPauseMs, bytes.mid(at)});
+        }
+        else
+            m_outbox.push_back({due, bytes});
+        Flush();
+    }
+
+    void Flush()
+    {
+        const qint64 now = m_clock.elapsed();
+        while (!m_outbox.empty() && m_outbox.front().due <= now)
+        {
+            if (!m_closing)
+            {
+                m_socket->write(m_outbox.front().bytes);
+                m_socket->flush();
+            }
+            m_outbox.pop_front();
+        }
+        if (!m_outbox.empty())
+            m_flush.start(int(std::max<qint64>(1, m_outbox.front().due - now)));
+    }
+
+    void Finish()
+    {
+        if (m_finished)
+            return;
+        m_finished = true;
+        m_closing = true;
+        m_flush.stop();
+        m_server.Forget(this);
+        deleteLater();
+    }
+
+    struct Pending
+    {
+        qint64 due = 0;
+        QByteArray bytes;
+    };
+
+    Server& m_server;
+    Link m_link;
+    int m_serial;
+    QTcpSocket* m_socket;
+    qmv::FrameReader m_reader;
+    bool m_decided = false;
+    bool m_http = false;
+    bool m_closing = false;
+    bool m_finished = false;
+    bool m_silent = false; // the request being handled gets no answer
+    QByteArray m_pending;
+    QByteArray m_httpBuffer;
+    QByteArray m_collected;
+    std::deque<Pending> m_outbox;
+    QElapsedTimer m_clock;
+    QTimer m_flush;
+};
+
+Server::Server(Market& market, Broker& broker, QObject* parent)
+    : QObject(parent)
+    , m_market(market)
+    , m_broker(broker)
+{
+    connect(&m_pushTimer, &QTimer::timeout, this, [this] { Tick(); });
+    m_wall.start();
+}
+
+Server::~Server()
+{
+    for (const auto& c : m_connections)
+        if (c)
+            c->disconnect();
+}
+
+bool Server::Listen(std::uint16_t quotePort, std::uint16_t tradePort, std::uint16_t directoryPort)
+{
+    const std::uint16_t ports[3] = {quotePort, tradePort, directoryPort};
+    for (int i = 0; i < 3; ++i)
+    {
+        auto server = std::make_unique<QTcpServer>();
+        if (!server->listen(QHostAddress::LocalHost, ports[i]))
+            return false;
+        const Link link = static_cast<Link>(i);
+        connect(server.get(), &QTcpServer::newConnection, this, [this, link] { Accept(link); });
+        m_servers[i] = std::move(server);
+    }
+    return true;
+}
+
+QTcpServer* Server::ServerOf(Link link) const
+{
+    return m_servers[static_cast<int>(link)].get();
+}
+
+std::uint16_t Server::QuotePort() const
+{
+    return ServerOf(Link::Quote) ? ServerOf(Link::Quote)->serverPort() : 0;
+}
+
+std::uint16_t Server::TradePort() const
+{
+    return ServerOf(Link::Trade) ? ServerOf(Link::Trade)->serverPort() : 0;
+}
+
+std::uint16_t Server::DirectoryPort() const
+{
+    return ServerOf(Link::Directory) ? ServerOf(Link::Directory)->serverPort() : 0;
+}
+
+void Server::StopListening(Link link)
+{
+    if (auto* server = ServerOf(link))
+        server->close();
+}
+
+void Server::Accept(Link link)
+{
+    QTcpServer* server = ServerOf(link);
+    while (server && server->hasPendingConnections())
+    {
+        QTcpSocket* socket = server->nextPendingConnection();
+        auto* connection = new Connection(*this, link, socket, m_nextSerial++);
+        connection->setParent(this);
+        m_connections.emplace_back(connection);
+    }
+    emit ConnectionCountChanged();
+}
+
+void Server::Forget(Connection* connection)
+{
+    std::erase_if(m_connections, [connection](const QPointer<Connection>& c) { return !c || c == connection; });
+    emit ConnectionCountChanged();
+}
+
+int Server::OpenConnections(Link link) const
+{
+    return int(std::count_if(m_connections.begin(), m_connections.end(),
+                             [link](const QPointer<Connection>& c) { return c && c->open() && c->link() == link; }));
+}
+
+void Server::DropConnections(Link link)
+{
+    const auto connections = m_connections;
+    for (const auto& c : connections)
+        if (c && c->link() == link)
+            c->Close();
+}
+
+void Server::Record(Received request)
+{
+    m_requests.push_back(std::move(request));
+    emit RequestReceived(m_requests.back());
+}
+
+std::vector<Received> Server::RequestsOf(Link link, std::uint16_t type) const
+{
+    std::vector<Received> out;
+    for (const auto& r : m_requests)
+        if (r.link == link && (type == 0 || r.type == type))
+            out.push_back(r);
+    return out;
+}
+
+void Server::ScriptQuote(std::uint16_t type, const QByteArray& reply, bool once)
+{
+    m_scriptedQuotes.emplace(type, ScriptedQuote{reply, once});
+}
+
+void Server::ScriptTrade(const std::string& action, const std::map<std::string, std::string>& fields, bool once)
+{
+    std::map<std::string, std::string> upper;
+    for (const auto& [key, value] : fields)
+        upper[Upper(key)] = value;
+    m_scriptedTrades.emplace(Upper(action), ScriptedTrade{upper, once});
+}
+
+void Server::SetLiveClock(bool on, double speed)
+{
+    m_live = on;
+    m_speed = speed > 0 ? speed : 1.0;
+    m_liveBase = m_market.Now();
+    m_wall.restart();
+}
+
+void Server::SetPushInterval(int ms)
+{
+    if (ms > 0)
+        m_pushTimer.start(ms);
+    else
+        m_pushTimer.stop();
+}
+
+void Server::Tick()
+{
+    if (m_live)
+        m_market.SetNow(m_liveBase + std::int64_t(double(m_wall.elapsed()) / 1000.0 * m_speed));
+    PushNow();
+}
+
+void Server::PushNow()
+{
+    const auto connections = m_connections;
+    for (const auto& c : connections)
+    {
+        if (!c || !c->open() || c->link() != Link::Quote || c->tunnelled() || c->m_subscription.empty())
+            continue;
+        std::vector<qmv::RealTimeRow> rows;
+        for (const auto& code : c->m_subscription)
+        {
+            const Security* security = m_market.Find(code.m_cCodeType, std::string(qmv::FieldText(code.m_cCode)));
+            if (!security)
+                continue;
+            const Quote quote = m_market.QuoteOf(*security);
+            const auto key = std::make_pair(security->type, security->code);
+            const int stamp = quote.day * 100000 + quote.ticks;
+            if (c->m_pushedTicks[key] == stamp)
+                continue;
+            c->m_pushedTicks[key] = stamp;
+            rows.push_back(RealTimeRowOf(m_market, *security));
+        }
+        if (!rows.empty())
+            c->SendPacket(qmv::MakeRealTimeReply(QMVQuoteType::RT_AUTOPUSH, 0, 0, rows));
+    }
+}
+
+void Server::HandleQuote(Connection& c, const QByteArray& packet)
+{
+    if (qmv::IsUnionPack(packet))
+    {
+        Record({Link::Quote, c.serial(), QMVQuoteType::RT_UNION, packet, {}, c.tunnelled()});
+        const auto parts = qmv::SplitUnionPack(packet);
+        if (!parts)
+            return;
+        for (const auto& part : *parts)
+            if (!qmv::IsUnionPack(part)) // a union inside a union is not answered
+                HandleQuote(c, part);
+        return;
+    }
+    qmv::WireReader reader(packet);
+    const std::uint16_t type = reader.u16();
+    if (!reader.ok())
+        return;
+    Record({Link::Quote, c.serial(), type, packet, {}, c.tunnelled()});
+
+    if (const auto it = m_scriptedQuotes.find(type); it != m_scriptedQuotes.end())
+    {
+        QByteArray reply = it->second.reply;
+        if (it->second.once)
+            m_scriptedQuotes.erase(it);
+        if (reply.size() >= qsizetype(sizeof(DataHead)) && packet.size() >= 8)
+            reply.replace(2, 1, packet.mid(2, 1)).replace(4, 4, packet.mid(4, 4)); // the request's index and key
+        c.SendPacket(reply);
+        return;
+    }
+    const QByteArray reply = QuoteReply(c, packet, type);
+    if (!reply.isEmpty())
+        c.SendPacket(reply);
+}
+
+QByteArray Server::QuoteReply(Connection& c, const QByteArray& packet, std::uint16_t type)
+{
+    const auto ask = qmv::ReadAskData(packet);
+    const auto index = ask ? std::int8_t(ask->head.m_nIndex) : std::int8_t(0);
+    const auto key = ask ? ask->head.m_lKey : 0u;
+    const QDateTime now = QDateTime::currentDateTime();
+    switch (type)
+    {
+    case QMVQuoteType::RT_KEEPACTIVE:
+        return qmv::MakeHeartbeat();
+    case QMVQuoteType::RT_LOGIN:
+    {
+        const bool refuse = m_faults[int(Link::Quote)].refuseLogin;
+        c.m_loggedIn = !refuse;
+        return qmv::MakeQuoteLoginAnswer(refuse ? -1 : 0,
+                                         m_market.DateOfDay(m_market.QuoteOf(m_market.Securities().front()).day),
+                                         now.time().hour() * 10000 + now.time().minute() * 100 + now.time().second());
+    }
+    default:
+        break;
+    }
+    if (!ask)
+        return {};
+    switch (type)
+    {
+    case QMVQuoteType::RT_INITIALINFO:
+        return qmv::MakeInitInfoReply(key, index, InitInfoOf(m_market));
+    case QMVQuoteType::RT_MARKETINFO:
+        return qmv::MakeMarketInfoReply(key, index, MarketInfoOf(m_market));
+    case QMVQuoteType::RT_SERVERFILEINFO:
+    case QMVQuoteType::RT_CURRENTFINANCEDATA:
+    {
+        const auto wanted = qmv::ReadServerFileRequest(packet);
+        const std::string name = type == QMVQuoteType::RT_CURRENTFINANCEDATA ? std::string("curfinance.ini")
+                                 : wanted                                    ? wanted->name
+                                                                             : std::string();
+        const auto file = ServerFileOf(m_market, name);
+        if (!file)
+            return qmv::MakeServerFileReply(type, index, key, name, {});
+        const bool unchanged = wanted && wanted->crc != 0 && wanted->crc == qmv::Crc32(*file);
+        return qmv::MakeServerFileReply(type, index, key, name, unchanged ? QByteArray() : *file, unchanged);
+    }
+    case QMVQuoteType::RT_REALTIME:
+    {
+        std::vector<qmv::RealTimeRow> rows;
+        for (const auto& code : ask->codes)
+            if (const Security* s = m_market.Find(code.m_cCodeType, std::string(qmv::FieldText(code.m_cCode))))
+                rows.push_back(RealTimeRowOf(m_market, *s));
+        return qmv::MakeRealTimeReply(QMVQuoteType::RT_REALTIME, index, key, rows);
+    }
+    case QMVQuoteType::RT_AUTOPUSH:
+    {
+        // A subscription: it replaces the last one, and an empty one ends it.
+        c.m_subscription.clear();
+        c.m_pushedTicks.clear();
+        for (const auto& code : ask->codes)
+            if (m_market.Find(code.m_cCodeType, std::string(qmv::FieldText(code.m_cCode))))
+                c.m_subscription.push_back(code);
+        return {};
+    }
+    case QMVQuoteType::RT_SEARCHCODE:
+    {
+        std::vector<const Security*> found;
+        for (const auto& code : ask->codes)
+        {
+            const std::string text(qmv::FieldText(code.m_cCode));
+            for (const Security* s : m_market.Search(text, m_market.Securities().size()))
+            {
+                if (found.size() >= kMaxSearchResults)
+                    break;
+                if (code.m_cCodeType != 0 && !m_market.MatchesFilter(s->type, code.m_cCodeType))
+                    continue;
+                if (std::find(found.begin(), found.end(), s) == found.end())
+                    found.push_back(s);
+            }
+        }
+        return SearchReplyOf(m_market, index, key, found);
+    }
+    default:
+        return {}; // a type this simulator does not serve yet is dropped, as a server drops it
+    }
+}
+
+void Server::HandleTrade(Connection& c, const QByteArray& payload)
+{
+    const QByteArray text = qmv::Descramble(payload);
+    Received request{c.link(), c.serial(), 0, text, ParseLines(text), c.tunnelled()};
+    Record(request);
+    std::map<std::string, std::string> reply;
+    const std::string action = Upper(request.Field("Action"));
+    if (const auto it = m_scriptedTrades.find(action); it != m_scriptedTrades.end())
+    {
+        reply = it->second.fields;
+        if (it->second.once)
+            m_scriptedTrades.erase(it);
+    }
+    else
+        reply = TradeReply(c, request);
+    if (reply.empty())
+        return;
+    reply["ACTION"] = request.Field("Action");
+    for (const char* echoed : {"IPHONEKEY", "REQNO"})
+        if (const auto value = request.Field(echoed); !value.empty())
+            reply[echoed] = value;
+    Faults& faults = FaultsOf(c.link());
+    if (faults.errorNo != 0)
+    {
+        reply["ERRORNO"] = std::to_string(std::exchange(faults.errorNo, 0));
+        reply["ERRORMESSAGE"] = "模拟柜台返回的错误";
+    }
+    if (!reply.contains("ERRORNO"))
+        reply["ERRORNO"] = "0";
+    QByteArray grid;
+    if (const auto it = reply.find("GRIDDATA"); it != reply.end())
+    {
+        grid = QByteArray::fromStdString(it->second);
+        reply.erase(it);
+    }
+    // Keys are written in the case the client's requests use.
+    static const std::map<std::string, std::string> spelled = {{"ACTION", "Action"},
+                                                               {"ERRORNO", "ErrorNo"},
+                                                               {"ERRORMESSAGE", "ErrorMessage"},
+                                                               {"IPHONEKEY", "IphoneKey"},
+                                                               {"REQNO", "Reqno"},
+                                                               {"TOKEN", "Token"},
+                                                               {"FUNDACCOUNT", "FundAccount"},
+                                                               {"USERNAME", "UserName"},
+                                                               {"KHBRANCH", "KHBranch"},
+                                                               {"USERCODE", "UserCode"},
+                                                               {"ACCOUNTLIST", "AccountList"},
+                                                               {"CREDITFUND", "creditfund"},
+                                                               {"SERVER", "Server"},
+                                                               {"SERVERMR", "ServerMr"},
+                                                               {"BEGINDATE", "BeginDate"},
+                                                               {"SCORE", "Score"},
+                                                               {"USERLEVEL", "UserLevel"}};
+    std::map<std::string, std::string> written;
+    for (const auto& [key, value] : reply)
+    {
+        const auto it = spelled.find(key);
+        written[it == spelled.end() ? key : it->second] = value;
+    }
+    c.SendPacket(WriteLines(written, {"Action", "ErrorNo", "ErrorMessage", "IphoneKey", "Reqno"}, grid));
+}
+
+std::map<std::string, std::string> Server::TradeReply(Connection& c, const Received& request)
+{
+    const std::string action = request.Field("Action");
+    const int number = std::atoi(action.c_str());
+    if (c.link() == Link::Directory)
+    {
+        if (number != 2)
+            return {{"ERRORNO", "-1"}, {"ERRORMESSAGE", "目录服务只提供服务器列表"}};
+        std::map<std::string, std::string> r{{"SERVER", m_serverList.toStdString()},
+                                             {"BEGINDATE", std::to_string(m_market.DateOfDay(0))}};
+        if (!m_directoryList.isEmpty())
+            r["SERVERMR"] = m_directoryList.toStdString();
+        return r;
+    }
+    switch (number)
+    {
+    case 46: // heartbeat
+        return {};
+    case 100:
+    case 104:
+    {
+        LoginResult result;
+        if (number == 104)
+        {
+            const Account* owner = m_broker.CheckToken(request.Field("JYToken"));
+            if (!owner || !owner->margin)
+                return {{"ERRORNO", std::to_string(Broker::kBadLogin)}, {"ERRORMESSAGE", "信用账户登录失败"}};
+            result = m_broker.Login(owner->account, owner->password);
+        }
+        else
+            result = m_broker.Login(request.Field("account"), request.Field("password"), request.Field("YybCode"));
+        if (result.errorNo < 0 || !result.account)
+            return {{"ERRORNO", std::to_string(result.errorNo)}, {"ERRORMESSAGE", result.message.toStdString()}};
+        const Account& a = *result.account;
+        std::string list;
+        if (!a.shanghai.empty())
+            list += "1|" + a.shanghai + "|上海A股|";
+        if (!a.shenzhen.empty())
+            list += "2|" + a.shenzhen + "|深圳A股|";
+        return {{"TOKEN", result.token},
+                {"FUNDACCOUNT", a.fundAccount},
+                {"USERNAME", a.name.toStdString()},
+                {"KHBRANCH", a.branch},
+                {"USERCODE", a.account},
+                {"ACCOUNTLIST", list},
+                {"CREDITFUND", a.margin ? "1" : "0"}};
+    }
+    case 101:
+        return {{"ERRORNO", std::to_string(Broker::kBadLogin)}, {"ERRORMESSAGE", "该账号没有期货账户"}};
+    case 200:
+        return {{"GRIDDATA", "代码|名称\r\n0001|模拟证券\r\n"}};
+    case 201:
+    {
+        std::string grid = "营业部代码|营业部名称\r\n";
+        std::set<std::string> branches;
+        for (const auto& a : m_broker.Accounts())
+            if (branches.insert(a.branch).second)
+                grid += a.branch + "|模拟营业部" + a.branch + "\r\n";
+        return {{"GRIDDATA", grid}};
+    }
+    case 10120: // push device token
+        return {{"ERRORNO", "0"}};
+    default:
+        break;
+    }
+    if (!m_broker.CheckToken(request.Field("Token")))
+        return {{"ERRORNO", std::to_string(Broker::kSessionEnded)}, {"ERRORMESSAGE", "交易会话已结束，请重新登录"}};
+    return {{"ERRORNO", "-1"}, {"ERRORMESSAGE", "模拟柜台暂不提供此功能"}};
+}
+
+} // namespace sim

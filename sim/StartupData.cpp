@@ -1,0 +1,315 @@
+#include "sim/StartupData.h"
+
+#include "protocol/QMVQuoteTypes.h"
+#include "protocol/QMVWireReader.h"
+
+#include <QStringEncoder>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+namespace sim
+{
+namespace
+{
+
+std::int32_t Clamp32(double value)
+{
+    return static_cast<std::int32_t>(std::clamp(value, -2147483647.0, 2147483647.0));
+}
+
+std::uint32_t ClampU32(std::uint64_t value)
+{
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(value, 0xFFFFFFFFu));
+}
+
+CodeInfo CodeOf(const Security& security)
+{
+    CodeInfo code;
+    code.m_cCodeType = security.type;
+    std::memcpy(code.m_cCode, security.code.data(), std::min<std::size_t>(6, security.code.size()));
+    return code;
+}
+
+int FiveDayVolume(const Market& market, const Security& security)
+{
+    const auto bars = market.DayBars(security, 6);
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i + 1 < bars.size(); ++i)
+        sum += bars[i].volume;
+    return static_cast<int>(std::min<std::uint64_t>(sum, 0x7FFFFFFF));
+}
+
+QString Figure(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+} // namespace
+
+QByteArray Gbk(const QString& text)
+{
+    QStringEncoder encoder("GB18030");
+    return encoder(text);
+}
+
+StockInitInfo InitEntryOf(const Market& market, const Security& security)
+{
+    StockInitInfo entry;
+    const QByteArray name = Gbk(security.name);
+    std::memcpy(entry.m_cStockName, name.constData(), std::min<std::size_t>(sizeof(entry.m_cStockName), name.size()));
+    entry.m_ciStockCode = CodeOf(security);
+    entry.m_lPrevClose = market.QuoteOf(security).prevClose;
+    entry.m_l5DayVol = static_cast<std::uint32_t>(FiveDayVolume(market, security));
+    return entry;
+}
+
+qmv::InitInfo InitInfoOf(const Market& market)
+{
+    qmv::InitInfo info;
+    info.date = market.QuoteOf(market.Securities().front()).date;
+    for (const auto& def : market.Markets())
+    {
+        qmv::MarketCodes codes;
+        codes.marketType = def.type;
+        for (const auto& security : market.Securities())
+            if (security.type == def.type)
+                codes.codes.push_back(InitEntryOf(market, security));
+        info.markets.push_back(std::move(codes));
+    }
+    return info;
+}
+
+std::vector<StockType> MarketInfoOf(const Market& market)
+{
+    std::vector<StockType> types;
+    int offset = 0;
+    for (const auto& def : market.Markets())
+    {
+        StockType t{};
+        const QByteArray name = Gbk(def.name);
+        std::memcpy(t.m_szName, name.constData(), std::min<std::size_t>(sizeof(t.m_szName) - 1, name.size()));
+        t.m_nStockType = def.type;
+        const auto count = std::count_if(market.Securities().begin(), market.Securities().end(),
+                                         [&def](const Security& s) { return s.type == def.type; });
+        t.m_nTotal = static_cast<std::int16_t>(count);
+        t.m_nOffset = static_cast<std::int16_t>(std::min(offset, 0x7FFF));
+        offset += static_cast<int>(count);
+        t.m_nPriceUnit = static_cast<std::int16_t>(def.priceUnit);
+        t.m_nTotalTime = static_cast<std::int16_t>(def.TotalMinutes());
+        t.m_nDecimal = static_cast<std::int16_t>(def.decimals);
+        const Security* first = nullptr;
+        for (const auto& s : market.Securities())
+            if (s.type == def.type)
+            {
+                first = &s;
+                break;
+            }
+        t.m_nCurTime = static_cast<std::int16_t>(first ? market.PointNow(*first) : 0);
+        t.m_nSessions = static_cast<std::int16_t>(std::min<std::size_t>(def.sessions.size(), 12));
+        for (int i = 0; i < t.m_nSessions; ++i)
+        {
+            const auto& s = def.sessions[static_cast<std::size_t>(i)];
+            t.m_nNewTimes[i].m_nOpenTime = static_cast<std::int16_t>(s.open / 100 * 60 + s.open % 100);
+            t.m_nNewTimes[i].m_nCloseTime = static_cast<std::int16_t>(s.close / 100 * 60 + s.close % 100);
+        }
+        types.push_back(t);
+    }
+    return types;
+}
+
+std::optional<QByteArray> ServerFileOf(const Market& market, const std::string& name)
+{
+    QString text;
+    if (name == "block.def")
+    {
+        // [group] sections; each line a block: name=type|code,type|code,...
+        QString group;
+        for (const auto& block : market.Blocks())
+        {
+            if (block.group != group)
+            {
+                group = block.group;
+                text += QStringLiteral("[%1]\r\n").arg(group);
+            }
+            QStringList members;
+            for (const int i : block.members)
+            {
+                const Security& s = market.Securities()[static_cast<std::size_t>(i)];
+                members << QStringLiteral("%1|%2").arg(s.type).arg(QString::fromStdString(s.code));
+            }
+            text += block.name + QLatin1Char('=') + members.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        }
+    }
+    else if (name == "Fund_Com_Class.ini")
+    {
+        // [company] sections; each line a fund: code=market type|name.
+        std::map<QString, QStringList> companies;
+        for (const auto& s : market.Securities())
+            if ((s.type & 0xFFF0) == 0x4600)
+                companies[s.name.left(2) + QStringLiteral("基金")]
+                    << QStringLiteral("%1=%2|%3").arg(QString::fromStdString(s.code)).arg(s.type).arg(s.name);
+        for (const auto& [company, funds] : companies)
+            text += QStringLiteral("[%1]\r\n%2\r\n").arg(company, funds.join(QStringLiteral("\r\n")));
+    }
+    else if (name == "curfinance.ini")
+    {
+        // One line per company: type|code=column:value,...; 11157 the
+        // circulating share capital, 11200 the earnings per share.
+        text += QStringLiteral("[curfinance]\r\ndate=%1\r\n").arg(market.DateOfDay(0));
+        for (const auto& s : market.Securities())
+        {
+            if (!s.hasFinance)
+                continue;
+            const Finance& f = s.finance;
+            text += QStringLiteral("%1|%2=11101:%3,11157:%4,11200:%5,11201:%6,11202:%7,11203:%8,11204:%9,11205:%10\r\n")
+                        .arg(s.type)
+                        .arg(QString::fromStdString(s.code), Figure(f.totalShares, 0), Figure(f.floatShares, 0),
+                             Figure(f.eps, 3), Figure(f.navps, 2), Figure(f.revenue, 0), Figure(f.profit, 0),
+                             Figure(f.roe, 2))
+                        .arg(f.reportDate);
+        }
+    }
+    else
+        return std::nullopt;
+    return Gbk(text);
+}
+
+qmv::RealTimeRow RealTimeRowOf(const Market& market, const Security& security)
+{
+    const MarketDef& def = market.MarketOf(security);
+    const Quote q = market.QuoteOf(security);
+    qmv::RealTimeRow row;
+    row.head.m_ciStockCode = CodeOf(security);
+    StockOtherData& o = row.head.m_othData;
+    o.m_nTime = static_cast<std::uint16_t>(q.point);
+    o.m_nSecond = static_cast<std::uint16_t>(q.time % 100);
+    o.m_lCurrent = q.lastVolume;
+    o.m_lOutside = ClampU32(q.outside);
+    o.m_lInside = ClampU32(q.inside);
+    o.m_lPreClose = q.prevClose;
+    ShareRealTimeData& b = row.block;
+    std::memset(&b, 0, sizeof(b));
+    switch (def.board)
+    {
+    case Board::Stock:
+    {
+        HSStockRealTime& r = b.m_nowData;
+        r.m_lOpen = q.open;
+        r.m_lMaxPrice = q.high;
+        r.m_lMinPrice = q.low;
+        r.m_lNewPrice = q.price;
+        r.m_lTotal = ClampU32(q.volume);
+        r.m_fAvgPrice = static_cast<float>(q.amount);
+        std::int32_t* buy = &r.m_lBuyPrice1;
+        std::int32_t* sell = &r.m_lSellPrice1;
+        for (int k = 0; k < 5; ++k)
+        {
+            buy[2 * k] = q.bid[static_cast<std::size_t>(k)];
+            buy[2 * k + 1] = static_cast<std::int32_t>(q.bidVolume[static_cast<std::size_t>(k)]);
+            sell[2 * k] = q.ask[static_cast<std::size_t>(k)];
+            sell[2 * k + 1] = static_cast<std::int32_t>(q.askVolume[static_cast<std::size_t>(k)]);
+        }
+        r.m_nHand = def.lot;
+        break;
+    }
+    case Board::Index:
+    {
+        HSIndexRealTime& r = b.m_indData;
+        r.m_lOpen = q.open;
+        r.m_lMaxPrice = q.high;
+        r.m_lMinPrice = q.low;
+        r.m_lNewPrice = q.price;
+        r.m_lTotal = ClampU32(q.volume / 100);
+        r.m_fAvgPrice = static_cast<float>(q.amount / 100);
+        r.m_lBuyCount = ClampU32(q.outside / 100);
+        r.m_lSellCount = ClampU32(q.inside / 100);
+        r.m_lPreClose = q.prevClose;
+        r.m_nHand = 100;
+        break;
+    }
+    case Board::HongKong:
+    {
+        HSHKStockRealTime& r = b.m_hkData;
+        r.m_lOpen = q.open;
+        r.m_lMaxPrice = q.high;
+        r.m_lMinPrice = q.low;
+        r.m_lNewPrice = q.price;
+        r.m_lTotal = ClampU32(q.volume);
+        r.m_fAvgPrice = static_cast<float>(q.amount);
+        r.m_lBuyPrice = q.bid[0];
+        r.m_lSellPrice = q.ask[0];
+        std::int32_t* buyCount = &r.m_lBuyCount1;
+        std::int16_t* buyOrder = &r.m_lBuyOrder1;
+        for (int k = 0; k < 5; ++k)
+        {
+            buyCount[k] = static_cast<std::int32_t>(q.bidVolume[static_cast<std::size_t>(k)]);
+            buyCount[5 + k] = static_cast<std::int32_t>(q.askVolume[static_cast<std::size_t>(k)]);
+            buyOrder[k] = static_cast<std::int16_t>(1 + q.bidVolume[static_cast<std::size_t>(k)] % 17);
+            buyOrder[5 + k] = static_cast<std::int16_t>(1 + q.askVolume[static_cast<std::size_t>(k)] % 17);
+        }
+        r.m_lMatchType = def.lot;
+        break;
+    }
+    case Board::Futures:
+    {
+        HSQHRealTime& r = b.m_qhData;
+        r.m_lOpen = q.open;
+        r.m_lMaxPrice = q.high;
+        r.m_lMinPrice = q.low;
+        r.m_lNewPrice = q.price;
+        r.m_lTotal = ClampU32(q.volume);
+        r.m_lChiCangLiang =
+            Clamp32(static_cast<double>(security.dayVolume) * 1.5 + static_cast<double>(q.volume) * 0.1);
+        r.m_lBuyPrice1 = q.bid[0];
+        r.m_lBuyCount1 = static_cast<std::int32_t>(q.bidVolume[0]);
+        r.m_lSellPrice1 = q.ask[0];
+        r.m_lSellCount1 = static_cast<std::int32_t>(q.askVolume[0]);
+        r.m_lPreJieSuanPrice = q.prevClose;
+        r.m_lCurrentCLOSE = q.price;
+        r.m_lHIS_HIGH = Clamp32(q.high * 1.3);
+        r.m_lHIS_LOW = Clamp32(q.low * 0.7);
+        if (def.limit > 0)
+        {
+            r.m_lUPPER_LIM = Clamp32(q.prevClose * (1 + def.limit));
+            r.m_lLOWER_LIM = Clamp32(q.prevClose * (1 - def.limit));
+        }
+        r.m_nHand = def.lot;
+        r.m_lPreCloseChiCang = Clamp32(static_cast<double>(security.dayVolume) * 1.5);
+        r.m_lPreClose = q.prevClose;
+        break;
+    }
+    case Board::Forex:
+    {
+        HSWHRealTime& r = b.m_whData;
+        r.m_lOpen = q.open;
+        r.m_lMaxPrice = q.high;
+        r.m_lMinPrice = q.low;
+        r.m_lNewPrice = q.price;
+        r.m_lBuyPrice = q.bid[0];
+        r.m_lSellPrice = q.ask[0];
+        break;
+    }
+    }
+    row.blockSize = QMVRealTimeBlockSize(security.type);
+    return row;
+}
+
+QByteArray SearchReplyOf(const Market& market, std::int8_t index, std::uint32_t key,
+                         const std::vector<const Security*>& found)
+{
+    DataHead head{};
+    head.m_nType = QMVQuoteType::RT_SEARCHCODE;
+    head.m_nIndex = static_cast<std::uint8_t>(index);
+    head.m_lKey = key;
+    qmv::WireWriter w;
+    w.put(head).i16(static_cast<std::int16_t>(found.size())).i16(0);
+    for (const Security* s : found)
+        w.put(InitEntryOf(market, *s));
+    return w.take();
+}
+
+} // namespace sim

@@ -1,0 +1,129 @@
+#include "sim/WebServer.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace sim
+{
+namespace
+{
+
+QString Escaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+QByteArray Html(const QString& title, const QString& body)
+{
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                          "<body><h1>%1</h1>%2<p><small>模拟数据，仅供演示</small></p></body></html>")
+        .arg(Escaped(title), body)
+        .toUtf8();
+}
+
+} // namespace
+
+WebServer::WebServer(const Market& market, QObject* parent)
+    : QObject(parent)
+    , m_market(market)
+{
+}
+
+WebServer::~WebServer() = default;
+
+bool WebServer::Listen(std::uint16_t port)
+{
+    m_server = std::make_unique<QTcpServer>();
+    if (!m_server->listen(QHostAddress::LocalHost, port))
+        return false;
+    connect(m_server.get(), &QTcpServer::newConnection, this, [this] { Accept(); });
+    return true;
+}
+
+std::uint16_t WebServer::Port() const
+{
+    return m_server ? m_server->serverPort() : 0;
+}
+
+QByteArray WebServer::Page(const Market& market, const QByteArray& path, int* status)
+{
+    *status = 200;
+    const QByteArray bare = path.left(path.indexOf('?') < 0 ? path.size() : path.indexOf('?'));
+    if (bare == "/" || bare.isEmpty())
+    {
+        QString body = QStringLiteral("<ul>");
+        for (int n = 1; n <= 10; ++n)
+            body += QStringLiteral("<li><a href=\"/news/%1\">模拟资讯 %1</a></li>").arg(n);
+        return Html(QStringLiteral("模拟资讯中心"), body + QStringLiteral("</ul>"));
+    }
+    if (bare.startsWith("/stock/"))
+    {
+        const std::string code = bare.mid(7).toStdString();
+        if (const Security* s = market.FindCode(code))
+        {
+            QString body = QStringLiteral("<p>代码 %1</p>").arg(Escaped(QString::fromStdString(s->code)));
+            if (s->hasFinance)
+            {
+                const Finance& f = s->finance;
+                body +=
+                    QStringLiteral(
+                        "<table><tr><td>总股本(万股)</td><td>%1</td></tr><tr><td>流通股本(万股)</td><td>%2</td></tr>"
+                        "<tr><td>每股收益(元)</td><td>%3</td></tr><tr><td>每股净资产(元)</td><td>%4</td></tr>"
+                        "<tr><td>净资产收益率(%)</td><td>%5</td></tr><tr><td>报告期</td><td>%6</td></tr></table>")
+                        .arg(f.totalShares, 0, 'f', 0)
+                        .arg(f.floatShares, 0, 'f', 0)
+                        .arg(f.eps, 0, 'f', 3)
+                        .arg(f.navps, 0, 'f', 2)
+                        .arg(f.roe, 0, 'f', 2)
+                        .arg(f.reportDate);
+            }
+            return Html(s->name, body);
+        }
+    }
+    if (bare.startsWith("/news/"))
+    {
+        bool ok = false;
+        const int n = bare.mid(6).toInt(&ok);
+        if (ok && n >= 1 && n <= 10)
+            return Html(QStringLiteral("模拟资讯 %1").arg(n),
+                        QStringLiteral("<p>这是模拟行情服务提供的第 %1 篇演示文章，内容并非真实资讯。</p>").arg(n));
+    }
+    if (bare == "/warning")
+        return Html(QStringLiteral("模拟价格预警"), QStringLiteral("<p>模拟行情服务不发送预警。</p>"));
+    *status = 404;
+    return Html(QStringLiteral("页面不存在"), QString());
+}
+
+void WebServer::Accept()
+{
+    while (m_server->hasPendingConnections())
+    {
+        QTcpSocket* socket = m_server->nextPendingConnection();
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, socket,
+                [this, socket]
+                {
+                    const QByteArray head = socket->peek(8 * 1024);
+                    if (!head.contains("\r\n\r\n"))
+                    {
+                        if (head.size() >= 8 * 1024)
+                            socket->disconnectFromHost();
+                        return;
+                    }
+                    socket->readAll();
+                    const QList<QByteArray> request = head.left(head.indexOf("\r\n")).split(' ');
+                    int status = 400;
+                    QByteArray page;
+                    if (request.size() == 3 && request[0] == "GET")
+                        page = Page(m_market, request[1], &status);
+                    socket->write("HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Not Found") +
+                                  "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+                                  QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" + page);
+                    socket->disconnectFromHost();
+                });
+    }
+}
+
+} // namespace sim

@@ -1,0 +1,336 @@
+#include "sim/Server.h"
+
+#include "SimClient.h"
+#include "protocol/QMVCJyDataParse.h"
+#include "protocol/QMVInitData.h"
+#include "protocol/QMVQuotePackets.h"
+#include "protocol/QMVQuoteTypes.h"
+#include "protocol/QMVScramble.h"
+#include "protocol/QMVUnionPack.h"
+#include "protocol/QMVWireReader.h"
+#include "sim/StartupData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+
+const char* kAccounts = "[10000001]\npassword=111111\nname=甲\nbranch=0001\ncash=100.00\nmargin=1\n"
+                        "holdings=600000:0x1101:100:9.5\n[10000002]\npassword=222222\nbranch=0002\ncash=5\n";
+
+CodeInfo Code(std::uint16_t type, const char* code)
+{
+    CodeInfo c;
+    c.m_cCodeType = type;
+    std::strncpy(c.m_cCode, code, sizeof(c.m_cCode));
+    return c;
+}
+
+class SimServer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(broker.LoadText(QString::fromUtf8(kAccounts)));
+        ASSERT_TRUE(server.Listen());
+        market.SetNow(600);
+    }
+
+    QByteArray Ask(std::uint16_t type, std::vector<CodeInfo> codes, std::uint32_t key = 77, std::uint16_t option = 0)
+    {
+        return qmv::MakeAskData(type, 5, key, codes, option);
+    }
+
+    // A trading request as the client writes it, scrambled.
+    QByteArray Trade(const QByteArray& lines) { return qmv::Scramble(lines); }
+
+    sim::Market market{42, QDate(2026, 12, 28), 400};
+    sim::Broker broker;
+    sim::Server server{market, broker};
+};
+
+TEST_F(SimServer, QuoteLoginHeartbeatRealTimeAndSearch)
+{
+    SimClient client;
+    ASSERT_TRUE(client.Connect(server.QuotePort()));
+    client.Send(qmv::MakeQuoteLogin("sim", "1.0", "device"));
+    client.Send(qmv::MakeHeartbeat());
+    client.Send(
+        Ask(QMVQuoteType::RT_REALTIME, {Code(0x1101, "600000"), Code(0x1100, "1A0001"), Code(0x1101, "999999")}));
+    client.Send(Ask(QMVQuoteType::RT_SEARCHCODE, {Code(0x1100, "6000")}, 78, QMVSearchOption::ByCode));
+    ASSERT_TRUE(client.WaitFor(4));
+
+    qmv::WireReader login(client.packets[0]);
+    EXPECT_EQ(login.read<DataHead>().m_nType, QMVQuoteType::RT_LOGIN);
+    EXPECT_EQ(login.read<qmv::QMVQuoteLoginAnswer>().m_nResult, 0);
+    EXPECT_EQ(qmv::ReadDataHead(client.packets[1].leftJustified(16, '\0'))->m_nType, QMVQuoteType::RT_KEEPACTIVE);
+
+    const auto rows = qmv::ReadRealTimeRows(client.packets[2]);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u); // the unknown code has no row
+    const auto head = qmv::ReadDataHead(client.packets[2]);
+    EXPECT_EQ(head->m_lKey, 77u);
+    EXPECT_EQ(head->m_nIndex, 5);
+    const auto& share = *market.Find(0x1101, "600000");
+    const auto quote = market.QuoteOf(share);
+    EXPECT_EQ((*rows)[0].block.m_nowData.m_lNewPrice, quote.price);
+    EXPECT_EQ((*rows)[0].block.m_nowData.m_lBuyPrice1, quote.bid[0]);
+    EXPECT_EQ((*rows)[0].head.m_othData.m_lPreClose, quote.prevClose);
+    EXPECT_EQ((*rows)[1].block.m_indData.m_lNewPrice, market.QuoteOf(*market.Find(0x1100, "1A0001")).price);
+
+    qmv::WireReader search(client.packets[3]);
+    EXPECT_EQ(search.read<DataHead>().m_lKey, 78u);
+    const int count = search.i16();
+    search.skip(2);
+    ASSERT_GT(count, 0);
+    for (int i = 0; i < count; ++i)
+        EXPECT_TRUE(qmv::FieldText(search.read<StockInitInfo>().m_ciStockCode.m_cCode).starts_with("6000"));
+    EXPECT_TRUE(search.ok());
+
+    EXPECT_EQ(server.RequestsOf(sim::Link::Quote).size(), 4u);
+    EXPECT_EQ(server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_REALTIME).size(), 1u);
+}
+
+TEST_F(SimServer, UnionPacketIsAnsweredPartByPart)
+{
+    SimClient client;
+    ASSERT_TRUE(client.Connect(server.QuotePort()));
+    const QByteArray a = Ask(QMVQuoteType::RT_REALTIME, {Code(0x1101, "600001")}, 1);
+    const QByteArray b = Ask(QMVQuoteType::RT_REALTIME, {Code(0x1101, "600002")}, 2);
+    QByteArray joined;
+    ASSERT_EQ(GetUnionPack({a, b}, {std::uint16_t(a.size()), std::uint16_t(b.size())}, joined), 1);
+    client.Send(joined);
+    ASSERT_TRUE(client.WaitFor(2));
+    EXPECT_EQ(qmv::ReadDataHead(client.packets[0])->m_lKey, 1u);
+    EXPECT_EQ(qmv::ReadDataHead(client.packets[1])->m_lKey, 2u);
+    EXPECT_EQ(server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_UNION).size(), 1u);
+    EXPECT_EQ(server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_REALTIME).size(), 2u);
+}
+
+TEST_F(SimServer, PushCarriesSubscribedCodesThatTraded)
+{
+    SimClient client;
+    ASSERT_TRUE(client.Connect(server.QuotePort()));
+    client.Send(Ask(QMVQuoteType::RT_AUTOPUSH, {Code(0x1101, "600003")}, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.RequestsOf(sim::Link::Quote).size() == 1; }, 5000));
+    server.PushNow();
+    ASSERT_TRUE(client.WaitFor(1));
+    EXPECT_EQ(qmv::ReadDataHead(client.packets[0])->m_nType, QMVQuoteType::RT_AUTOPUSH);
+    server.PushNow(); // nothing traded since
+    market.SetNow(market.Now() + 60);
+    server.PushNow();
+    ASSERT_TRUE(client.WaitFor(2));
+    const auto rows = qmv::ReadRealTimeRows(client.packets[1]);
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ((*rows)[0].block.m_nowData.m_lNewPrice, market.QuoteOf(*market.Find(0x1101, "600003")).price);
+
+    client.Send(Ask(QMVQuoteType::RT_AUTOPUSH, {}, 0)); // an empty subscription ends it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.RequestsOf(sim::Link::Quote).size() == 2; }, 5000));
+    market.SetNow(market.Now() + 60);
+    server.PushNow();
+    client.Send(qmv::MakeHeartbeat());
+    ASSERT_TRUE(client.WaitFor(3));
+    EXPECT_EQ(qmv::ReadDataHead(client.packets[2].leftJustified(16, '\0'))->m_nType, QMVQuoteType::RT_KEEPACTIVE);
+}
+
+TEST_F(SimServer, StartUpDataDescribesTheWholeMarket)
+{
+    SimClient client;
+    ASSERT_TRUE(client.Connect(server.QuotePort()));
+    client.Send(Ask(QMVQuoteType::RT_INITIALINFO, {}));
+    client.Send(Ask(QMVQuoteType::RT_MARKETINFO, {}));
+    client.Send(qmv::MakeServerFileRequest(QMVQuoteType::RT_SERVERFILEINFO, 1, 9, "block.def", 0));
+    client.Send(qmv::MakeServerFileRequest(QMVQuoteType::RT_CURRENTFINANCEDATA, 1, 9, "curfinance.ini", 0));
+    client.Send(qmv::MakeServerFileRequest(QMVQuoteType::RT_SERVERFILEINFO, 1, 9, "no-such-file", 0));
+    ASSERT_TRUE(client.WaitFor(5));
+
+    const auto init = qmv::ReadInitInfo(client.packets[0]);
+    ASSERT_TRUE(init);
+    std::size_t codes = 0;
+    for (const auto& m : init->markets)
+        codes += m.codes.size();
+    EXPECT_EQ(codes, market.Securities().size());
+    EXPECT_EQ(init->date, 20261228);
+
+    const auto types = qmv::ReadMarketInfo(client.packets[1]);
+    ASSERT_TRUE(types);
+    EXPECT_EQ(types->size(), market.Markets().size());
+    EXPECT_EQ(types->front().m_nTotalTime, 240);
+    EXPECT_EQ(types->front().m_nNewTimes[0].m_nOpenTime, 9 * 60 + 30);
+
+    const auto blocks = qmv::ReadServerFile(client.packets[2]);
+    ASSERT_TRUE(blocks);
+    EXPECT_EQ(blocks->name, "block.def");
+    EXPECT_TRUE(blocks->bytes.contains(sim::Gbk(QString::fromUtf8("[行业板块]"))));
+    const auto finance = qmv::ReadServerFile(client.packets[3]);
+    ASSERT_TRUE(finance);
+    EXPECT_TRUE(finance->bytes.contains("4353|600000=")); // 0x1101
+    const auto missing = qmv::ReadServerFile(client.packets[4]);
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->bytes.isEmpty());
+
+    // A copy that is current is not sent again.
+    client.Send(
+        qmv::MakeServerFileRequest(QMVQuoteType::RT_SERVERFILEINFO, 1, 9, "block.def", qmv::Crc32(blocks->bytes)));
+    ASSERT_TRUE(client.WaitFor(6));
+    const auto again = qmv::ReadServerFile(client.packets[5]);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->bytes.isEmpty());
+}
+
+TEST_F(SimServer, TradingLoginHandsOutATokenThatLaterRequestsMustCarry)
+{
+    SimClient client;
+    ASSERT_TRUE(client.Connect(server.TradePort()));
+    client.Send(Trade("Action=100\r\naccount=10000001\npassword=000000\r\nIphoneKey=5\r\n"));
+    client.Send(
+        Trade("Action=100\r\naccount=10000001\r\npassword=111111\r\nYybCode=0001\r\nIphoneKey=6\r\nReqno=31\r\n"));
+    ASSERT_TRUE(client.WaitFor(2));
+    const QMVCJyDataParse refused(client.packets[0]);
+    EXPECT_LT(refused.GetErrorNo(), 0);
+    EXPECT_TRUE(refused.IsIphoneKey(5));
+    EXPECT_EQ(refused.GetToken(), nullptr);
+
+    const QMVCJyDataParse accepted(client.packets[1]);
+    EXPECT_EQ(accepted.GetErrorNo(), 0);
+    EXPECT_TRUE(accepted.IsJYLogin());
+    EXPECT_TRUE(accepted.IsIphoneKey(6));
+    EXPECT_EQ(accepted.GetReqno(), 31);
+    ASSERT_NE(accepted.GetToken(), nullptr);
+    const std::string token = accepted.GetToken();
+    EXPECT_EQ(token.size(), 64u);
+    EXPECT_STREQ(accepted.GetFundAccount(), "10000001");
+    EXPECT_NE(broker.CheckToken(token), nullptr);
+
+    client.Send(Trade("Action=132\r\nToken=not-a-token\r\nIphoneKey=7\r\n"));
+    client.Send(Trade(QByteArray("Action=104\r\nJYToken=") + token.c_str() + "\r\nIphoneKey=8\r\n"));
+    ASSERT_TRUE(client.WaitFor(4));
+    EXPECT_EQ(QMVCJyDataParse(client.packets[2]).GetErrorNo(), sim::Broker::kSessionEnded);
+    const QMVCJyDataParse margin(client.packets[3]);
+    EXPECT_EQ(margin.GetErrorNo(), 0);
+    EXPECT_TRUE(margin.IsRZRQLogin());
+    ASSERT_NE(margin.GetToken(), nullptr);
+    EXPECT_NE(std::string(margin.GetToken()), token);
+
+    const auto logins = server.RequestsOf(sim::Link::Trade);
+    ASSERT_EQ(logins.size(), 4u);
+    EXPECT_EQ(logins[1].Field("password"), "111111");
+}
+
+TEST_F(SimServer, DirectoryHandsOutTheServerList)
+{
+    server.SetServerListText(QStringLiteral("127.0.0.1"));
+    server.SetDirectoryListText(QStringLiteral("127.0.0.1&localhost"));
+    SimClient client;
+    ASSERT_TRUE(client.Connect(server.DirectoryPort()));
+    client.Send(Trade("ACTION=2\r\nVersion=1.0\r\nIphoneKey=3\r\n"));
+    ASSERT_TRUE(client.WaitFor(1));
+    const QMVCJyDataParse reply(client.packets[0]);
+    EXPECT_TRUE(reply.IsAction("2"));
+    EXPECT_TRUE(reply.IsIphoneKey(3));
+    EXPECT_EQ(reply.GetByName("Server")->View(), "127.0.0.1");
+    EXPECT_EQ(reply.GetByName("ServerMr")->View(), "127.0.0.1&localhost");
+    EXPECT_EQ(reply.GetByName("BeginDate")->View(), "20261228");
+}
+
+// Each fault, on the reply of a heartbeat or a real-time request.
+TEST_F(SimServer, FaultsOnDemand)
+{
+    const QByteArray realTime = Ask(QMVQuoteType::RT_REALTIME, {Code(0x1101, "600000")});
+    {
+        SimClient client;
+        ASSERT_TRUE(client.Connect(server.QuotePort()));
+        server.FaultsOf(sim::Link::Quote).splitAt = 3;
+        client.Send(realTime);
+        ASSERT_TRUE(client.WaitFor(1));
+        EXPECT_GE(client.reads, 2);
+        EXPECT_TRUE(qmv::ReadRealTimeRows(client.packets[0]));
+    }
+    {
+        SimClient client;
+        ASSERT_TRUE(client.Connect(server.QuotePort()));
+        server.FaultsOf(sim::Link::Quote).dropReplies = 1;
+        client.Send(Ask(QMVQuoteType::RT_REALTIME, {Code(0x1101, "600000")}, 1));
+        client.Send(Ask(QMVQuoteType::RT_REALTIME, {Code(0x1101, "600000")}, 2));
+        ASSERT_TRUE(client.WaitFor(1));
+        EXPECT_EQ(qmv::ReadDataHead(client.packets[0])->m_lKey, 2u);
+    }
+    {
+        SimClient client;
+        ASSERT_TRUE(client.Connect(server.QuotePort()));
+        server.FaultsOf(sim::Link::Quote).delayMs = 50;
+        client.Send(realTime);
+        ASSERT_TRUE(client.WaitFor(1));
+        server.FaultsOf(sim::Link::Quote).delayMs = 0;
+    }
+    {
+        SimClient client;
+        ASSERT_TRUE(client.Connect(server.QuotePort()));
+        server.FaultsOf(sim::Link::Quote).closeAfterRead = true;
+        client.Send(realTime);
+        ASSERT_TRUE(client.WaitForClose());
+        EXPECT_TRUE(client.packets.empty());
+        EXPECT_EQ(server.RequestsOf(sim::Link::Quote).size(), 5u); // it was read
+    }
+    {
+        SimClient client;
+        ASSERT_TRUE(client.Connect(server.QuotePort()));
+        server.FaultsOf(sim::Link::Quote).garble = true;
+        client.Send(qmv::MakeHeartbeat());
+        ASSERT_TRUE(client.WaitFor(1));
+        EXPECT_NE(client.packets[0], qmv::MakeHeartbeat());
+    }
+    {
+        SimClient client;
+        ASSERT_TRUE(client.Connect(server.QuotePort()));
+        server.FaultsOf(sim::Link::Quote).badLength = true;
+        client.Send(qmv::MakeHeartbeat());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client.badLength; }, 5000));
+    }
+    {
+        SimClient client;
+        ASSERT_TRUE(client.Connect(server.TradePort()));
+        server.FaultsOf(sim::Link::Trade).errorNo = -204007;
+        client.Send(Trade("Action=100\r\naccount=10000001\r\npassword=111111\r\n"));
+        ASSERT_TRUE(client.WaitFor(1));
+        EXPECT_EQ(QMVCJyDataParse(client.packets[0]).GetErrorNo(), -204007);
+    }
+}
+
+TEST_F(SimServer, ScriptedRepliesTakeTheRequestsIndexAndKey)
+{
+    DataHead head{};
+    head.m_nType = QMVQuoteType::RT_REALTIME;
+    QByteArray scripted(reinterpret_cast<const char*>(&head), sizeof(head));
+    scripted += QByteArray(4, '\0');
+    server.ScriptQuote(QMVQuoteType::RT_REALTIME, scripted);
+    server.ScriptTrade("100", {{"ErrorNo", "-9"}, {"ErrorMessage", "scripted"}});
+    SimClient quote;
+    SimClient trade;
+    ASSERT_TRUE(quote.Connect(server.QuotePort()));
+    ASSERT_TRUE(trade.Connect(server.TradePort()));
+    quote.Send(Ask(QMVQuoteType::RT_REALTIME, {Code(0x1101, "600000")}, 1234));
+    quote.Send(Ask(QMVQuoteType::RT_REALTIME, {Code(0x1101, "600000")}, 1235));
+    trade.Send(Trade("Action=100\r\naccount=10000001\r\npassword=111111\r\nIphoneKey=4\r\n"));
+    ASSERT_TRUE(quote.WaitFor(2));
+    ASSERT_TRUE(trade.WaitFor(1));
+    EXPECT_EQ(quote.packets[0].size(), 20);
+    EXPECT_EQ(qmv::ReadDataHead(quote.packets[0])->m_lKey, 1234u);
+    EXPECT_TRUE(qmv::ReadRealTimeRows(quote.packets[1])); // the script was used once
+    const QMVCJyDataParse reply(trade.packets[0]);
+    EXPECT_EQ(reply.GetErrorNo(), -9);
+    EXPECT_TRUE(reply.IsIphoneKey(4));
+}
+
+TEST_F(SimServer, BadFrameLengthEndsTheConnection)
+{
+    SimClient client;
+    ASSERT_TRUE(client.Connect(server.QuotePort()));
+    const std::uint32_t head[2] = {qmv::kMaxFrameLength + 1, 0};
+    client.SendRaw(QByteArray(reinterpret_cast<const char*>(head), sizeof(head)));
+    EXPECT_TRUE(client.WaitForClose());
+}
+
+} // namespace
