@@ -11,7 +11,7 @@ TEST(SimBroker, LoadsTheDemonstrationAccounts)
 {
     sim::Broker broker;
     QString error;
-    ASSERT_TRUE(broker.Load(QString::fromUtf8(qgetenv("QMV_SOURCE_DIR")) + "/sim/config/accounts.ini", &error))
+    ASSERT_TRUE(broker.Load(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../sim/config/accounts.ini"), &error))
         << error.toStdString();
     ASSERT_GE(broker.Accounts().size(), 2u);
     const auto& first = broker.Accounts().front();
