@@ -31,6 +31,22 @@ function(qmv_warnings target)
   target_compile_options(${target} PRIVATE ${QMV_WARNINGS})
 endfunction()
 
+# Reruns moc when a glob brings new files: automoc otherwise keeps the list of
+# headers it saw first and misses a new Q_OBJECT class until the build folder
+# is wiped. Removing its stamp when the source list changes makes it look again.
+function(qmv_moc_follows_sources target sources)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  string(JOIN "\n" content ${sources})
+  set(old "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE ${list_file} "${content}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # qmv_layer(NAME FOLDER DEPS...) makes the library qmv_NAME from every source
 # below src/FOLDER.
 function(qmv_layer name folder)
@@ -41,6 +57,7 @@ function(qmv_layer name folder)
     set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(qmv_${name} STATIC ${sources})
+  qmv_moc_follows_sources(qmv_${name} "${sources}")
   target_include_directories(qmv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(qmv_${name} PUBLIC ${ARGN})
   target_precompile_headers(qmv_${name} PRIVATE ${QMV_PCH})
@@ -55,6 +72,7 @@ function(qmv_test name folder)
     return()
   endif()
   add_executable(${name} ${sources})
+  qmv_moc_follows_sources(${name} "${sources}")
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARGN} qmv_testsupport GTest::gtest GTest::gmock)
   target_precompile_headers(${name} PRIVATE ${QMV_PCH} <gtest/gtest.h>)
