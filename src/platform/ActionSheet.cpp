@@ -46,20 +46,27 @@ int ActionSheet::addButton(const QString& title)
     connect(button, &QAbstractButton::clicked, this, [this, index] { answer(index); });
     m_buttonWidgets.push_back(button);
     if (title == QStringLiteral("取消") && m_cancelIndex < 0)
-        m_cancelIndex = index;
+        setCancelIndex(index);
     relayout();
     return index;
 }
 
 void ActionSheet::setCancelIndex(int index)
 {
+    if (m_cancelIndex >= 0 && m_cancelIndex < buttonCount())
+        m_buttonWidgets[m_cancelIndex]->setRole(PanelButton::Role::Normal);
     m_cancelIndex = index >= 0 && index < buttonCount() ? index : -1;
+    if (m_cancelIndex >= 0)
+        m_buttonWidgets[m_cancelIndex]->setRole(PanelButton::Role::Cancel);
 }
 
 void ActionSheet::setDestructiveIndex(int index)
 {
-    m_destructiveIndex = index;
-    update();
+    if (m_destructiveIndex >= 0 && m_destructiveIndex < buttonCount())
+        m_buttonWidgets[m_destructiveIndex]->setRole(PanelButton::Role::Normal);
+    m_destructiveIndex = index >= 0 && index < buttonCount() ? index : -1;
+    if (m_destructiveIndex >= 0)
+        m_buttonWidgets[m_destructiveIndex]->setRole(PanelButton::Role::Destructive);
 }
 
 void ActionSheet::setContent(QWidget* content, int height)

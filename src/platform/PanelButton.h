@@ -42,6 +42,11 @@ public:
     PanelButton(const QString& title, Role role, QWidget* parent);
 
     Role role() const { return m_role; }
+    void setRole(Role role)
+    {
+        m_role = role;
+        update();
+    }
     QSize sizeHint() const override;
 
 protected:

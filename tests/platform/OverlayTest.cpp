@@ -191,6 +191,24 @@ TEST(Popover, StaysInsideTheCanvasAndAsksBeforeDismissing)
     flush();
 }
 
+TEST(FormSheet, TakesNoGroundClicksAndClosesOnEscape)
+{
+    Window w;
+    auto* content = new QLineEdit;
+    QPointer<qmv::FormSheet> sheet = new qmv::FormSheet(&w.window, content);
+    EXPECT_EQ(content->size().width(), 538);
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(5, 5));
+    flush();
+    ASSERT_TRUE(sheet);
+    // Keys reach the sheet's own fields; Esc closes it.
+    content->setFocus();
+    QTest::keyClicks(content, "000001");
+    EXPECT_EQ(content->text(), "000001");
+    QTest::keyClick(w.field, Qt::Key_Escape);
+    flush();
+    EXPECT_FALSE(sheet);
+}
+
 TEST(BusyOverlay, CoversTheWindowAndReportsATap)
 {
     Window w;
