@@ -109,6 +109,10 @@ bool Overlay::eventFilter(QObject* watched, QEvent* event)
             return false;
         if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() != window())
             return false; // another top-level window, such as a dialog of the system
+        // An overlay on a marked pane holds back only the keys of that pane.
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && parentWidget()->property("qmvCanvas").toBool() && !parentWidget()->isAncestorOf(widget))
+            return false;
         // A key meant for the screen below is the overlay's to answer.
         if (event->type() == QEvent::KeyPress)
             keyPressEvent(static_cast<QKeyEvent*>(event));

@@ -225,4 +225,17 @@ TEST(BusyOverlay, CoversTheWindowAndReportsATap)
     flush();
     QTest::keyClicks(w.field, "1");
     EXPECT_EQ(w.field->text(), "1");
+
+    // Over a marked pane it covers and holds back only that pane.
+    auto* pane = new QWidget(&w.window);
+    pane->setGeometry(300, 300, 200, 200);
+    pane->setProperty("qmvCanvas", true);
+    auto* paneField = new QLineEdit(pane);
+    pane->show();
+    auto* paneBusy = new qmv::BusyOverlay(paneField, "正在加载数据...");
+    EXPECT_EQ(paneBusy->geometry(), pane->rect());
+    QTest::keyClicks(paneField, "2");
+    QTest::keyClicks(w.field, "3");
+    EXPECT_EQ(paneField->text(), "");
+    EXPECT_EQ(w.field->text(), "13");
 }
