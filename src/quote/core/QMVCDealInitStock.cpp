@@ -1,0 +1,594 @@
+#include "quote/core/QMVCDealInitStock.h"
+
+#include "protocol/QMVInitData.h"
+#include "protocol/QMVQuotePackets.h"
+#include "protocol/QMVQuoteTypes.h"
+#include "protocol/QMVUnionPack.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVMarketType.h"
+#include "quote/core/QMVQuoteHost.h"
+#include "quote/core/QMVQuoteKey.h"
+#include "quote/core/QMVStockTypeEx.h"
+#include "quote/core/QMVStoredData.h"
+
+#include <QDate>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+
+std::unique_ptr<QMVCDealInitStock> g_pDealInitStock;
+
+namespace
+{
+// Delay of the download notice, so that the receiver runs after the reply.
+constexpr int kDownloadNoticeMs = 50;
+
+QByteArray CodeKey(const CodeInfo& code)
+{
+    CodeInfo clean{};
+    clean.m_cCodeType = code.m_cCodeType;
+    SetCodeText(clean, CodeText(code));
+    return QByteArray(reinterpret_cast<const char*>(&clean), sizeof(clean));
+}
+
+int32_t Today()
+{
+    const QDate d = QDate::currentDate();
+    return d.year() * 10000 + d.month() * 100 + d.day();
+}
+
+// The lines of a text file, trimmed, empty ones dropped.
+QList<QByteArray> Lines(const QByteArray& bytes)
+{
+    QList<QByteArray> out;
+    for (const QByteArray& raw : bytes.split('\n'))
+    {
+        const QByteArray line = raw.trimmed();
+        if (!line.isEmpty())
+            out.push_back(line);
+    }
+    return out;
+}
+
+QString Text(const QByteArray& bytes)
+{
+    return QMVCHqDataBuffer(std::string_view(bytes.constData(), std::size_t(bytes.size()))).GetNsString();
+}
+
+// "1101:600000": a market type in hexadecimal and a code.
+std::optional<CodeInfo> ParseCode(const QByteArray& text)
+{
+    const qsizetype colon = text.indexOf(':');
+    if (colon <= 0)
+        return std::nullopt;
+    bool ok = false;
+    const uint type = text.left(colon).trimmed().toUInt(&ok, 16);
+    const QByteArray code = text.mid(colon + 1).trimmed();
+    if (!ok || type == 0 || type > 0xFFFF || code.isEmpty() || code.size() > 6)
+        return std::nullopt;
+    CodeInfo out{};
+    out.m_cCodeType = uint16_t(type);
+    SetCodeText(out, std::string_view(code.constData(), std::size_t(code.size())));
+    return out;
+}
+} // namespace
+
+QMVCDealInitStock::QMVCDealInitStock()
+    : m_lKey(QMVNewRequestKey())
+{
+}
+
+bool QMVCDealInitStock::Send(const QByteArray& packet)
+{
+    return m_send && !packet.isEmpty() && m_send(packet);
+}
+
+void QMVCDealInitStock::Post(const char* code)
+{
+    if (auto* host = QMVGetQuoteHost())
+        host->Post(QStringLiteral("QMV_OnInitFinish"), QString::fromLatin1(code));
+}
+
+// Stored data.
+
+bool QMVCDealInitStock::LoadInitData()
+{
+    if (const auto market = QMVStoredData::Read(kMarketInfoFile); !market || !TakeMarketInfo(*market, false))
+        QMVStoredData::Remove(kMarketInfoFile);
+    bool codes = false;
+    if (const auto init = QMVStoredData::Read(kInitInfoFile); init && TakeInitInfo(*init, false))
+        codes = true;
+    else
+    {
+        QMVStoredData::Remove(kInitInfoFile);
+        QMVStoredData::Remove(kNetInitInfoFile);
+    }
+    if (const auto blocks = QMVStoredData::Read(kSysBlockFile))
+        m_aySysBlock = ParseSysBlocks(*blocks);
+    else
+        QMVStoredData::Remove(kSysBlockFile);
+    if (const auto finance = QMVStoredData::Read(kFinanceFile))
+        m_mapFinance = ParseFinance(*finance);
+    else
+        QMVStoredData::Remove(kFinanceFile);
+    if (!QMVStoredData::Read(kFundComClassFile))
+        QMVStoredData::Remove(kFundComClassFile);
+    return codes;
+}
+
+bool QMVCDealInitStock::IsInitRefreshedToday() const
+{
+    if (m_ayMarket.empty())
+        return false;
+    const auto note = QMVStoredData::Read(kNetInitInfoFile);
+    if (!note)
+        return false;
+    const QList<QByteArray> fields = note->split(' ');
+    return !fields.isEmpty() && fields.front().toInt() == Today();
+}
+
+void QMVCDealInitStock::NoteDownload()
+{
+    int count = 0;
+    if (const auto note = QMVStoredData::Read(kNetInitInfoFile))
+    {
+        const QList<QByteArray> fields = note->split(' ');
+        if (fields.size() == 2 && fields[0].toInt() == Today())
+            count = fields[1].toInt();
+    }
+    QMVStoredData::Write(kNetInitInfoFile, QByteArray::number(Today()) + ' ' + QByteArray::number(count + 1));
+}
+
+uint32_t QMVCDealInitStock::LocalCrc(const char* name) const
+{
+    const auto local = QMVStoredData::Read(name);
+    return local ? QMVStoredData::Crc32(*local) : 0;
+}
+
+// Requests.
+
+bool QMVCDealInitStock::ReQuestInitData(int nServerType)
+{
+    if (m_bInitPending)
+        return false;
+    const QByteArray packet =
+        qmv::MakeAskData(QMVQuoteType::RT_INITIALINFO, QMVPacketIndex(1), m_lKey, {}, uint16_t(nServerType));
+    if (!Send(packet))
+        return false;
+    m_bInitPending = true;
+    if (m_bShowProcess)
+    {
+        if (auto* host = QMVGetQuoteHost())
+            host->Progress(QStringLiteral("正在初始化行情数据..."));
+        m_bShowProcess = false;
+    }
+    return true;
+}
+
+bool QMVCDealInitStock::ReQuestAllMarketInfoData()
+{
+    return Send(qmv::MakeAskData(QMVQuoteType::RT_MARKETINFO, QMVPacketIndex(1), m_lKey, {}));
+}
+
+bool QMVCDealInitStock::RequestSysBlockFile()
+{
+    if (m_bBlockPending)
+        return false;
+    m_bBlockPending = Send(qmv::MakeServerFileRequest(QMVQuoteType::RT_SERVERFILEINFO, QMVPacketIndex(1), m_lKey,
+                                                      kSysBlockFile, LocalCrc(kSysBlockFile)));
+    return m_bBlockPending;
+}
+
+bool QMVCDealInitStock::RequestCurrentFinance(int nMode)
+{
+    (void)nMode;
+    if (m_bFinancePending)
+        return false;
+    m_bFinancePending = Send(qmv::MakeServerFileRequest(QMVQuoteType::RT_CURRENTFINANCEDATA, QMVPacketIndex(1), m_lKey,
+                                                        kFinanceFile, LocalCrc(kFinanceFile)));
+    return m_bFinancePending;
+}
+
+bool QMVCDealInitStock::RequestFundComClass(bool bForce)
+{
+    if (m_bFundPending)
+        return false;
+    const uint32_t crc = bForce ? 0 : LocalCrc(kFundComClassFile);
+    m_bFundPending = Send(
+        qmv::MakeServerFileRequest(QMVQuoteType::RT_SERVERFILEINFO, QMVPacketIndex(1), m_lKey, kFundComClassFile, crc));
+    return m_bFundPending;
+}
+
+bool QMVCDealInitStock::OnReqUserStockListInfo(int nMax)
+{
+    if (QMVCMsgWnd::GetUserStock(0, false) <= 0 || nMax <= 0)
+        return false;
+    std::vector<CodeInfo> codes;
+    for (const auto& stock : g_ayUserStock)
+    {
+        if (int(codes.size()) >= nMax)
+            break;
+        codes.push_back(stock.m_ciStockCode);
+    }
+    return Send(qmv::MakeAskData(QMVQuoteType::RT_REALTIME, QMVPacketIndex(1), m_lKey, codes));
+}
+
+bool QMVCDealInitStock::NetSearchCode(const char* utf8, int nSupportQueryLen)
+{
+    if (!utf8 || !*utf8 || m_ayNetSearchMarket.empty())
+        return false;
+    QMVCHqDataBuffer gbk;
+    ChangeUTF8ToGBK(utf8, &gbk);
+    const std::string_view text = gbk.View();
+    const bool digit = text[0] >= '0' && text[0] <= '9';
+    if (digit && nSupportQueryLen >= 1 && nSupportQueryLen <= 6 && int(text.size()) <= nSupportQueryLen)
+        return false;
+    std::vector<CodeInfo> codes;
+    for (const uint16_t market : m_ayNetSearchMarket)
+    {
+        CodeInfo code{};
+        code.m_cCodeType = market;
+        SetCodeText(code, text.substr(0, 6));
+        codes.push_back(code);
+    }
+    const int8_t index = QMVPacketIndex(1);
+    const uint16_t option = digit ? QMVSearchOption::ByCode : QMVSearchOption::ByPinyin;
+    if (!Send(qmv::MakeAskData(QMVQuoteType::RT_SEARCHCODE, index, m_lKey, codes, option)))
+        return false;
+    // Only the reply to this, the newest search, is handed on.
+    m_nSearchIndex = index;
+    m_bSearchSent = true;
+    return true;
+}
+
+void QMVCDealInitStock::SetSearchDelegate(QObject* context, std::function<void(const QByteArray&)> receiver)
+{
+    m_searchContext = context;
+    m_searchReceiver = context ? std::move(receiver) : nullptr;
+}
+
+void QMVCDealInitStock::setDownfileDelegate(QObject* context, std::function<void()> action)
+{
+    m_downContext = context;
+    m_downAction = context ? std::move(action) : nullptr;
+}
+
+// Replies.
+
+bool QMVCDealInitStock::OnRecvData(const QByteArray& packet)
+{
+    const auto head = qmv::ReadDataHead(packet);
+    if (!head || head->m_lKey != m_lKey)
+        return false;
+    switch (head->m_nType)
+    {
+    case QMVQuoteType::RT_INITIALINFO:
+        m_bInitPending = false;
+        if (TakeInitInfo(packet, true))
+            Post(kInitFinishCodes);
+        return true;
+    case QMVQuoteType::RT_MARKETINFO:
+        if (TakeMarketInfo(packet, true))
+            Post(kInitFinishMarket);
+        return true;
+    case QMVQuoteType::RT_SERVERFILEINFO:
+    case QMVQuoteType::RT_CURRENTFINANCEDATA:
+        TakeServerFile(packet);
+        return true;
+    case QMVQuoteType::RT_SEARCHCODE:
+        if (m_bSearchSent && int8_t(head->m_nIndex) == m_nSearchIndex && m_searchContext && m_searchReceiver)
+            m_searchReceiver(QByteArray(packet.constData(), packet.size()));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool QMVCDealInitStock::TakeInitInfo(const QByteArray& packet, bool store)
+{
+    const auto info = qmv::ReadInitInfo(packet);
+    if (!info)
+        return false;
+    std::vector<Market> markets;
+    QHash<QByteArray, std::pair<int, int>> index;
+    for (const auto& market : info->markets)
+    {
+        Market m;
+        m.type = market.marketType;
+        m.codes.reserve(market.codes.size());
+        for (StockInitInfo code : market.codes)
+        {
+            code.m_cStockName[sizeof(code.m_cStockName) - 1] = '\0';
+            const QByteArray key = CodeKey(code.m_ciStockCode);
+            if (code.m_ciStockCode.m_cCodeType == 0 || CodeText(code.m_ciStockCode).empty() || index.contains(key))
+                continue;
+            index.insert(key, {int(markets.size()), int(m.codes.size())});
+            m.codes.push_back(code);
+        }
+        markets.push_back(std::move(m));
+    }
+    m_ayMarket = std::move(markets);
+    m_mapCode = std::move(index);
+    m_lBourseDate = info->date;
+    if (store && QMVStoredData::Write(kInitInfoFile, packet))
+        NoteDownload();
+    return true;
+}
+
+bool QMVCDealInitStock::TakeMarketInfo(const QByteArray& packet, bool store)
+{
+    const auto types = qmv::ReadMarketInfo(packet);
+    if (!types)
+        return false;
+    QMVStockTypes().SetMarkets(*types);
+    if (store)
+        QMVStoredData::Write(kMarketInfoFile, packet);
+    return true;
+}
+
+void QMVCDealInitStock::TakeServerFile(const QByteArray& packet)
+{
+    const auto head = qmv::ReadDataHead(packet);
+    const auto file = qmv::ReadServerFile(packet);
+    const bool finance = head && head->m_nType == QMVQuoteType::RT_CURRENTFINANCEDATA;
+    const std::string name = file ? file->name : std::string();
+    if (finance || name == kFinanceFile)
+    {
+        m_bFinancePending = false;
+        if (file)
+            TakeFile(kFinanceFile, file->bytes);
+        Post(kInitFinishFinance);
+    }
+    else if (name == kSysBlockFile)
+    {
+        m_bBlockPending = false;
+        TakeFile(kSysBlockFile, file->bytes);
+        Post(kInitFinishBlock);
+    }
+    else if (name == kFundComClassFile)
+    {
+        m_bFundPending = false;
+        TakeFile(kFundComClassFile, file->bytes);
+        TellDownload();
+    }
+}
+
+void QMVCDealInitStock::TakeFile(const QString& name, const QByteArray& bytes)
+{
+    // An empty answer means the local copy is current.
+    if (!bytes.isEmpty())
+        QMVStoredData::Write(name, bytes);
+    const auto stored = bytes.isEmpty() ? QMVStoredData::Read(name) : std::optional<QByteArray>(bytes);
+    if (!stored)
+        return;
+    if (name == QLatin1String(kSysBlockFile))
+        m_aySysBlock = ParseSysBlocks(*stored);
+    else if (name == QLatin1String(kFinanceFile))
+        m_mapFinance = ParseFinance(*stored);
+}
+
+void QMVCDealInitStock::TellDownload()
+{
+    if (m_bShowProcess)
+    {
+        if (auto* host = QMVGetQuoteHost())
+            host->Progress(QStringLiteral("下载文件完成⋯⋯"));
+        m_bShowProcess = false;
+    }
+    if (!m_downContext || !m_downAction)
+        return;
+    QTimer::singleShot(kDownloadNoticeMs, m_downContext.data(),
+                       [this, context = m_downContext]()
+                       {
+                           if (context && context == m_downContext && m_downAction)
+                               m_downAction();
+                       });
+}
+
+// The code tables.
+
+const StockInitInfo* QMVCDealInitStock::GetStockInitInfo(const CodeInfo& code) const
+{
+    const auto found = m_mapCode.constFind(CodeKey(code));
+    if (found == m_mapCode.constEnd())
+        return nullptr;
+    return &m_ayMarket[std::size_t(found->first)].codes[std::size_t(found->second)];
+}
+
+std::span<const StockInitInfo> QMVCDealInitStock::GetStockArray(uint16_t market) const
+{
+    for (const auto& m : m_ayMarket)
+    {
+        if ((m.type & 0xFFF0) == (market & 0xFFF0))
+            return m.codes;
+    }
+    return {};
+}
+
+std::vector<StockUserInfo> QMVCDealInitStock::GetStockUserInfoEx(std::string_view code, uint16_t market) const
+{
+    std::vector<StockUserInfo> out;
+    for (const auto& m : m_ayMarket)
+    {
+        for (const auto& entry : m.codes)
+        {
+            if (CodeText(entry.m_ciStockCode) != code.substr(0, 6))
+                continue;
+            if (market != 0 && entry.m_ciStockCode.m_cCodeType != market &&
+                MakeMainMarket(entry.m_ciStockCode.m_cCodeType) != MakeMainMarket(market))
+                continue;
+            StockUserInfo stock{};
+            stock.m_ciStockCode = entry.m_ciStockCode;
+            std::memcpy(stock.m_cStockName, entry.m_cStockName, sizeof(stock.m_cStockName));
+            const std::string initials = Initials(entry);
+            std::memcpy(stock.m_cShortPyjc, initials.data(), std::min(initials.size(), sizeof(stock.m_cShortPyjc) - 1));
+            stock.m_lPrevClose = entry.m_lPrevClose;
+            stock.m_l5DayVol = entry.m_l5DayVol;
+            out.push_back(stock);
+        }
+    }
+    return out;
+}
+
+std::string QMVCDealInitStock::Initials(const StockInitInfo& info)
+{
+    return QMVPinyinInitials(
+        std::string_view(info.m_cStockName, ::strnlen(info.m_cStockName, sizeof(info.m_cStockName))));
+}
+
+int QMVCDealInitStock::Search(std::vector<std::pair<QString, QString>>* pairs,
+                              std::vector<const StockInitInfo*>* records, std::string_view text, int nMask) const
+{
+    (void)nMask;
+    if (text.empty())
+        return 0;
+    std::string needle(text.substr(0, 15));
+    const bool byCode = needle[0] >= '0' && needle[0] <= '9';
+    if (!byCode)
+        std::transform(needle.begin(), needle.end(), needle.begin(), [](char c) { return char(std::toupper(c)); });
+    int count = 0;
+    for (const auto& m : m_ayMarket)
+    {
+        for (const auto& entry : m.codes)
+        {
+            if (count >= kMaxSearch)
+                return count;
+            const std::string_view code = CodeText(entry.m_ciStockCode);
+            const bool match =
+                byCode ? code.substr(0, needle.size()) == needle : Initials(entry).substr(0, needle.size()) == needle;
+            if (!match)
+                continue;
+            ++count;
+            if (pairs)
+            {
+                const QByteArray name(entry.m_cStockName, qsizetype(::strnlen(entry.m_cStockName, 16)));
+                pairs->emplace_back(QString::fromLatin1(code.data(), qsizetype(code.size())), Text(name));
+            }
+            if (records)
+                records->push_back(&entry);
+        }
+    }
+    return count;
+}
+
+// Finance figures.
+
+QByteArray QMVCDealInitStock::FinanceKey(const CodeInfo& code)
+{
+    return QByteArray::number(code.m_cCodeType, 16).toUpper() + ':' +
+           QByteArray(CodeText(code).data(), qsizetype(CodeText(code).size()));
+}
+
+std::optional<double> QMVCDealInitStock::GetCurrentFinance(const CodeInfo& code, int nColumnID) const
+{
+    if (MakeMarket(code.m_cCodeType) != QMVMarket::Stock || MakeIndexMarket(code.m_cCodeType) ||
+        MakeMidMarket(code.m_cCodeType) == 0)
+        return std::nullopt;
+    const auto stock = m_mapFinance.constFind(FinanceKey(code));
+    if (stock == m_mapFinance.constEnd())
+        return std::nullopt;
+    const auto figure = stock->constFind(nColumnID);
+    if (figure == stock->constEnd())
+        return std::nullopt;
+    return *figure;
+}
+
+bool QMVCDealInitStock::GetCurrentFinance(const CodeInfo& code, int nColumnID, float* value) const
+{
+    const auto figure = GetCurrentFinance(code, nColumnID);
+    if (!figure || !value)
+        return false;
+    *value = float(*figure);
+    return true;
+}
+
+float QMVCDealInitStock::GetBSPriceDifference(float price, uint16_t market)
+{
+    if (MakeSubMarket(market) == 3)
+        return 0.05f;
+    struct Band
+    {
+        float upTo;
+        float step;
+    };
+    static constexpr Band kBands[] = {
+        {0.25f, 0.001f}, {0.5f, 0.005f},  {2.0f, 0.01f},  {5.0f, 0.025f},  {30.0f, 0.05f},
+        {50.0f, 0.1f},   {100.0f, 0.25f}, {200.0f, 0.5f}, {1000.0f, 1.0f}, {9995.0f, 2.5f},
+    };
+    for (const auto& band : kBands)
+    {
+        if (band.upTo >= price)
+            return band.step;
+    }
+    return 0.001f;
+}
+
+std::optional<QByteArray> QMVCDealInitStock::GetFundComClassData() const
+{
+    auto data = QMVStoredData::Read(kFundComClassFile);
+    if (!data || data->isEmpty())
+        return std::nullopt;
+    return data;
+}
+
+// The text files.
+
+std::vector<QMVCDealInitStock::SysBlock> QMVCDealInitStock::ParseSysBlocks(const QByteArray& bytes)
+{
+    std::vector<SysBlock> out;
+    QString group;
+    for (const QByteArray& line : Lines(bytes))
+    {
+        if (line.startsWith(';'))
+            continue;
+        if (line.startsWith('['))
+        {
+            const qsizetype end = line.indexOf(']');
+            group = end > 1 ? Text(line.mid(1, end - 1).trimmed()) : QString();
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (group.isEmpty() || eq < 1)
+            continue;
+        SysBlock block;
+        block.group = group;
+        block.name = Text(line.left(eq).trimmed());
+        for (const QByteArray& member : line.mid(eq + 1).split(','))
+        {
+            if (const auto code = ParseCode(member.trimmed()))
+                block.members.push_back(*code);
+        }
+        out.push_back(std::move(block));
+    }
+    return out;
+}
+
+QMVCDealInitStock::FinanceTable QMVCDealInitStock::ParseFinance(const QByteArray& bytes)
+{
+    FinanceTable out;
+    for (const QByteArray& line : Lines(bytes))
+    {
+        if (line.startsWith(';'))
+            continue;
+        const qsizetype eq = line.indexOf('=');
+        if (eq < 1)
+            continue;
+        const auto code = ParseCode(line.left(eq));
+        if (!code)
+            continue;
+        QHash<int, double> figures;
+        for (const QByteArray& pair : line.mid(eq + 1).split(','))
+        {
+            const qsizetype colon = pair.indexOf(':');
+            bool okId = false;
+            bool okValue = false;
+            const int id = pair.left(colon).trimmed().toInt(&okId);
+            const double value = pair.mid(colon + 1).trimmed().toDouble(&okValue);
+            if (colon > 0 && okId && okValue)
+                figures.insert(id, value);
+        }
+        out.insert(FinanceKey(*code), figures);
+    }
+    return out;
+}

@@ -1,0 +1,228 @@
+// The watch list and the recently viewed list.
+#include "foundation/QMVCMacFilePath.h"
+#include "protocol/QMVWireReader.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVQuoteHost.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+std::vector<StockUserInfo> g_ayUserStock;
+std::vector<StockUserInfo> g_ayRecentBrowse;
+bool g_bIsUserStockChanged = false;
+
+namespace
+{
+// The built-in indices that fill an empty watch list.
+constexpr const char* kDefaultUserStock[] = {"1A0001", "2A01", "1A0300"};
+
+bool SameStock(const StockUserInfo& a, const StockUserInfo& b)
+{
+    return QMVComCodeInfo(&a.m_ciStockCode, &b.m_ciStockCode) == 0;
+}
+
+int IndexOf(const std::vector<StockUserInfo>& list, const StockUserInfo& stock)
+{
+    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& s) { return SameStock(s, stock); });
+    return found == list.end() ? -1 : int(found - list.begin());
+}
+
+bool Usable(const StockUserInfo* stock)
+{
+    return stock && stock->m_ciStockCode.m_cCodeType != 0 && !CodeText(stock->m_ciStockCode).empty();
+}
+
+QString NameOf(const StockUserInfo& stock)
+{
+    return QString::fromUtf8(GetStockInfoName(&stock).View());
+}
+
+void Prompt(const QString& message)
+{
+    if (auto* host = QMVGetQuoteHost())
+        host->Prompt(message);
+}
+
+void TellScreen(const StockUserInfo& stock, int direction, int pos, int group)
+{
+    if (auto* host = QMVGetQuoteHost())
+        host->AddDelStock(stock, direction, pos, group);
+}
+
+void SaveShared(int nIdx)
+{
+    QMVCMsgWnd::SetUserStock(nIdx, g_ayUserStock);
+    g_bIsUserStockChanged = true;
+}
+} // namespace
+
+QString QMVCMsgWnd::UserStockFile(int nIdx)
+{
+    const QString root = QMVCMacFilePath::DataRoot();
+    return root.isEmpty() ? QString() : root + QStringLiteral("Block/UserStock%1.dat").arg(nIdx);
+}
+
+QString QMVCMsgWnd::RecentBrowseFile()
+{
+    const QString root = QMVCMacFilePath::DataRoot();
+    return root.isEmpty() ? QString() : root + QStringLiteral("Block/RecentBrowse%1.dat").arg(kRecentBrowseFileId);
+}
+
+std::vector<StockUserInfo> QMVCMsgWnd::ReadStockFile(const QString& path)
+{
+    std::vector<StockUserInfo> out;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return out;
+    const QByteArray bytes = file.readAll();
+    qmv::WireReader reader(bytes);
+    while (reader.remaining() >= sizeof(StockUserInfo))
+    {
+        auto stock = reader.read<StockUserInfo>();
+        stock.m_cStockName[sizeof(stock.m_cStockName) - 1] = '\0';
+        stock.m_cShortPyjc[sizeof(stock.m_cShortPyjc) - 1] = '\0';
+        if (Usable(&stock) && IndexOf(out, stock) < 0)
+            out.push_back(stock);
+    }
+    return out;
+}
+
+bool QMVCMsgWnd::WriteStockFile(const QString& path, const std::vector<StockUserInfo>& list)
+{
+    if (path.isEmpty())
+        return false;
+    const std::string_view bytes(reinterpret_cast<const char*>(list.data()), list.size() * sizeof(StockUserInfo));
+    return QMVWriteFileAtomic(path, bytes);
+}
+
+int QMVCMsgWnd::SetUserStock(int nIdx, const std::vector<StockUserInfo>& list)
+{
+    return WriteStockFile(UserStockFile(nIdx), list) ? 0 : -1;
+}
+
+int QMVCMsgWnd::GetUserStock(int nIdx, std::vector<StockUserInfo>* list)
+{
+    if (!list)
+        return -1;
+    *list = ReadStockFile(UserStockFile(nIdx));
+    return int(list->size());
+}
+
+int QMVCMsgWnd::GetUserStock(int nIdx, bool bRefresh)
+{
+    if (bRefresh || g_ayUserStock.empty())
+    {
+        GetUserStock(nIdx, &g_ayUserStock);
+        if (g_ayUserStock.empty())
+        {
+            for (const char* code : kDefaultUserStock)
+            {
+                if (auto stock = GetStockUserInfo(code))
+                    g_ayUserStock.push_back(*stock);
+            }
+            SetUserStock(nIdx, g_ayUserStock);
+        }
+    }
+    return int(g_ayUserStock.size());
+}
+
+int QMVCMsgWnd::FindUserStock(int mode, const StockUserInfo* stock, int nIdx)
+{
+    if (!stock)
+        return -2;
+    if (mode == 1 || g_ayUserStock.empty())
+        GetUserStock(nIdx, &g_ayUserStock);
+    return IndexOf(g_ayUserStock, *stock);
+}
+
+int QMVCMsgWnd::AddDelUserStock(int mode, const StockUserInfo* stock, int nIdx, int nPrompt)
+{
+    if (!Usable(stock))
+        return 0;
+    const int pos = FindUserStock(0, stock, nIdx);
+    const bool add = pos < 0;
+    if ((add && mode == -2) || (!add && mode == -1))
+        return 0;
+    const StockUserInfo record = *stock;
+    if (add)
+    {
+        g_ayUserStock.push_back(record);
+        TellScreen(record, 0, int(g_ayUserStock.size()), nIdx);
+    }
+    else
+    {
+        g_ayUserStock.erase(g_ayUserStock.begin() + pos);
+        TellScreen(record, 1, pos, nIdx);
+    }
+    SaveShared(nIdx);
+    if (!nPrompt)
+        Prompt((add ? QStringLiteral("添加自选股：") : QStringLiteral("删除自选股：")) + NameOf(record) +
+               QStringLiteral("完成。"));
+    return 1;
+}
+
+int QMVCMsgWnd::AddUserStock(int mode, const StockUserInfo* stock, int nIdx, int nPrompt)
+{
+    (void)mode;
+    if (!Usable(stock))
+        return 0;
+    const bool present = FindUserStock(0, stock, nIdx) >= 0;
+    if (!present)
+    {
+        g_ayUserStock.push_back(*stock);
+        TellScreen(*stock, 0, int(g_ayUserStock.size()), nIdx);
+        SaveShared(nIdx);
+    }
+    if (!nPrompt)
+        Prompt(QStringLiteral("添加自选股：") + NameOf(*stock) +
+               (present ? QStringLiteral("已经存在。") : QStringLiteral("完成。")));
+    return present ? 0 : 1;
+}
+
+void QMVCMsgWnd::ClearUserStockList()
+{
+    g_ayUserStock.clear();
+    SaveShared(0);
+    if (auto* host = QMVGetQuoteHost())
+        host->Post(QStringLiteral("QMV_OnUserStock"), QStringLiteral("7003"));
+}
+
+int QMVCMsgWnd::MoveUserStockUpAndDown(const StockUserInfo* stock, int nIdx, int8_t bUp)
+{
+    if (!stock)
+        return 0;
+    const int pos = FindUserStock(0, stock, nIdx);
+    const int to = bUp ? pos - 1 : pos + 1;
+    if (pos < 0 || to < 0 || to >= int(g_ayUserStock.size()))
+        return 0;
+    std::swap(g_ayUserStock[std::size_t(pos)], g_ayUserStock[std::size_t(to)]);
+    SaveShared(nIdx);
+    return 1;
+}
+
+void QMVCMsgWnd::AddRecentBrowse(const StockUserInfo* stock)
+{
+    if (!Usable(stock))
+        return;
+    GetRecentBrowseCount(false);
+    if (const int pos = IndexOf(g_ayRecentBrowse, *stock); pos >= 0)
+        g_ayRecentBrowse.erase(g_ayRecentBrowse.begin() + pos);
+    g_ayRecentBrowse.insert(g_ayRecentBrowse.begin(), *stock);
+    if (g_ayRecentBrowse.size() > std::size_t(kMaxRecentBrowse))
+        g_ayRecentBrowse.resize(std::size_t(kMaxRecentBrowse));
+    WriteStockFile(RecentBrowseFile(), g_ayRecentBrowse);
+}
+
+int QMVCMsgWnd::GetRecentBrowseCount(bool bRefresh)
+{
+    if (bRefresh || g_ayRecentBrowse.empty())
+        g_ayRecentBrowse = ReadStockFile(RecentBrowseFile());
+    return int(g_ayRecentBrowse.size());
+}
+
+void QMVCMsgWnd::ClearRecentList()
+{
+    g_ayRecentBrowse.clear();
+    WriteStockFile(RecentBrowseFile(), g_ayRecentBrowse);
+}

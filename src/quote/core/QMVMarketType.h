@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+
+// Tests of the 16-bit market type of CodeInfo::m_cCodeType. Its bits are
+// grouped: 0xF000 the family, 0x0F00 the exchange, 0x000F the kind. The
+// masked groups keep their bits in place; the tests answer 1 or 0.
+namespace QMVMarket
+{
+inline constexpr uint16_t Stock = 0x1000; // Shanghai and Shenzhen securities
+inline constexpr uint16_t HongKong = 0x2000;
+inline constexpr uint16_t Futures = 0x4000;
+inline constexpr uint16_t Overseas = 0x5000;
+inline constexpr uint16_t Forex = 0x8000;
+inline constexpr uint16_t Shanghai = 0x0100;
+inline constexpr uint16_t Shenzhen = 0x0200;
+inline constexpr uint16_t OutFund = 0x4600; // off-exchange funds
+// Kinds within Shanghai and Shenzhen.
+inline constexpr uint16_t KindIndex = 0;
+inline constexpr uint16_t KindA = 1;
+inline constexpr uint16_t KindB = 2;
+inline constexpr uint16_t KindBond = 3;
+inline constexpr uint16_t KindFund = 4;
+inline constexpr uint16_t KindIndex2 = 14;
+} // namespace QMVMarket
+
+// The family: type & 0xF000.
+constexpr int MakeMarket(uint16_t type)
+{
+    return type & 0xF000;
+}
+// Family, exchange and the upper four bits of the low byte: type & 0xFFF0.
+constexpr int MakeMainMarket(uint16_t type)
+{
+    return type & 0xFFF0;
+}
+// The exchange: type & 0x0F00.
+constexpr int MakeMidMarket(uint16_t type)
+{
+    return type & 0x0F00;
+}
+// The kind: type & 0x000F.
+constexpr int MakeSubMarket(uint16_t type)
+{
+    return type & 0x000F;
+}
+// 1 for an index: a security of an exchange whose kind is 0 or 14.
+constexpr int MakeIndexMarket(uint16_t type)
+{
+    if (MakeMarket(type) != QMVMarket::Stock || MakeMidMarket(type) == 0)
+        return 0;
+    const int kind = MakeSubMarket(type);
+    return kind == QMVMarket::KindIndex || kind == QMVMarket::KindIndex2 ? 1 : 0;
+}
+// 1 when both types belong to the same family.
+constexpr int WhoMarket(uint16_t a, uint16_t b)
+{
+    return MakeMarket(a) == MakeMarket(b) ? 1 : 0;
+}
+// 1 for an off-exchange fund (main market 0x4600, whatever the kind).
+constexpr int MakeOutFund(uint16_t type)
+{
+    return MakeMainMarket(type) == QMVMarket::OutFund ? 1 : 0;
+}
+// A Level-2 stock: main market 0x1100 or 0x1200, not an index.
+constexpr bool MakeLevelMarket(uint16_t type)
+{
+    const int main = MakeMainMarket(type);
+    return (main == 0x1100 || main == 0x1200) && !MakeIndexMarket(type);
+}
+// A Shenzhen Level-2 stock: main market 0x1200, not an index.
+constexpr bool MakeSZLevelMarket(uint16_t type)
+{
+    return MakeMainMarket(type) == 0x1200 && !MakeIndexMarket(type);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/QMVStockRecords.h"
+
+#include <QString>
+
+// What the quote engine asks of the application above it: the screen in
+// front, message boxes and notifications. The application installs one host
+// at start; without one these calls do nothing.
+class QMVQuoteHost
+{
+public:
+    virtual ~QMVQuoteHost() = default;
+    // The screen in front learns that a stock was added to (direction 0, pos
+    // the new length) or removed from (direction 1, pos its old position) the
+    // watch list of that group.
+    virtual void AddDelStock(const StockUserInfo& stock, int direction, int pos, int group)
+    {
+        (void)stock, (void)direction, (void)pos, (void)group;
+    }
+    // A message box titled "系统提示" with "确定".
+    virtual void Prompt(const QString& message) { (void)message; }
+    // A progress text of the start-up data.
+    virtual void Progress(const QString& text) { (void)text; }
+    // A named notification with a text object ("QMV_OnInitFinish", "5001").
+    virtual void Post(const QString& name, const QString& object) { (void)name, (void)object; }
+};
+
+// The installed host, or none; the caller keeps it alive while installed.
+QMVQuoteHost* QMVGetQuoteHost();
+void QMVSetQuoteHost(QMVQuoteHost* host);

@@ -1,0 +1,345 @@
+#include "quote/core/QMVCDealInitStock.h"
+
+#include "QuoteFixture.h"
+#include "protocol/QMVInitData.h"
+#include "protocol/QMVQuotePackets.h"
+#include "protocol/QMVQuoteTypes.h"
+#include "protocol/QMVUnionPack.h"
+#include "quote/core/QMVStoredData.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <cstring>
+
+namespace
+{
+StockInitInfo Entry(uint16_t type, const char* code, const char* name, int32_t close = 0)
+{
+    StockUserInfo named{};
+    SetStockInfoName(name, &named);
+    StockInitInfo entry{};
+    std::memcpy(entry.m_cStockName, named.m_cStockName, sizeof(entry.m_cStockName));
+    entry.m_ciStockCode.m_cCodeType = type;
+    SetCodeText(entry.m_ciStockCode, code);
+    entry.m_lPrevClose = close;
+    return entry;
+}
+
+qmv::InitInfo SampleTables()
+{
+    qmv::InitInfo info;
+    info.date = 20261228;
+    info.markets.push_back({0x1100,
+                            {Entry(0x1101, "600000", "浦发银行", 10230), Entry(0x1101, "600036", "招商证券"),
+                             Entry(0x1100, "1A0001", "上证指数")}});
+    info.markets.push_back({0x1200, {Entry(0x1201, "000001", "平安银行"), Entry(0x1206, "002001", "新和成")}});
+    return info;
+}
+} // namespace
+
+class DealInitStock : public QuoteFixture
+{
+protected:
+    void SetUp() override
+    {
+        QuoteFixture::SetUp();
+        m_deal = std::make_unique<QMVCDealInitStock>();
+        Bind(*m_deal);
+    }
+    void Bind(QMVCDealInitStock& deal)
+    {
+        deal.SetSender(
+            [this](const QByteArray& packet)
+            {
+                m_sent.push_back(packet);
+                return m_canSend;
+            });
+    }
+    qmv::AskPacket LastAsk() const
+    {
+        const auto ask = qmv::ReadAskData(m_sent.back());
+        EXPECT_TRUE(ask);
+        return ask ? *ask : qmv::AskPacket{};
+    }
+    QByteArray CodeTablesReply(uint32_t key) const { return qmv::MakeInitInfoReply(key, 0, SampleTables()); }
+
+    std::unique_ptr<QMVCDealInitStock> m_deal;
+    std::vector<QByteArray> m_sent;
+    bool m_canSend = true;
+};
+
+TEST_F(DealInitStock, CodeTablesAreAskedOnceThenStoredAndReloaded)
+{
+    EXPECT_TRUE(m_deal->ReQuestInitData(258));
+    EXPECT_FALSE(m_deal->ReQuestInitData(258)); // one pending
+    ASSERT_EQ(m_sent.size(), 1u);
+    EXPECT_EQ(LastAsk().head.m_nType, QMVQuoteType::RT_INITIALINFO);
+    EXPECT_EQ(LastAsk().head.m_lKey, m_deal->m_lKey);
+
+    EXPECT_FALSE(m_deal->OnRecvData(CodeTablesReply(m_deal->m_lKey + 1))); // another's reply
+    EXPECT_TRUE(m_deal->OnRecvData(CodeTablesReply(m_deal->m_lKey)));
+    EXPECT_EQ(m_host.posts, QStringList({"QMV_OnInitFinish 5001"}));
+    EXPECT_EQ(m_deal->m_lBourseDate, 20261228);
+    EXPECT_TRUE(m_deal->IsInitRefreshedToday());
+
+    // The next start loads them from the data folder.
+    QMVCDealInitStock next;
+    EXPECT_FALSE(next.IsInitRefreshedToday());
+    ASSERT_TRUE(next.LoadInitData());
+    EXPECT_TRUE(next.IsInitRefreshedToday());
+    CodeInfo code{0x1101, {}};
+    SetCodeText(code, "600000");
+    ASSERT_NE(next.GetStockInitInfo(code), nullptr);
+    EXPECT_EQ(next.GetStockInitInfo(code)->m_lPrevClose, 10230);
+    EXPECT_EQ(next.GetStockArray(0x1101).size(), 3u);
+    EXPECT_EQ(next.GetStockArray(0x1206).size(), 2u);
+    EXPECT_TRUE(next.GetStockArray(0x2100).empty());
+    SetCodeText(code, "600001");
+    EXPECT_EQ(next.GetStockInitInfo(code), nullptr);
+}
+
+TEST_F(DealInitStock, ADamagedStoredFileIsFetchedAgain)
+{
+    m_deal->ReQuestInitData(258);
+    m_deal->OnRecvData(CodeTablesReply(m_deal->m_lKey));
+    QFile file(QMVStoredData::Path(QMVCDealInitStock::kInitInfoFile));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(40);
+    file.write("garbage");
+    file.close();
+
+    QMVCDealInitStock next;
+    Bind(next);
+    EXPECT_FALSE(next.LoadInitData());
+    EXPECT_FALSE(next.IsInitRefreshedToday());
+    EXPECT_FALSE(QFile::exists(file.fileName()));
+    m_sent.clear();
+    EXPECT_TRUE(next.ReQuestInitData(258));
+    EXPECT_EQ(m_sent.size(), 1u);
+}
+
+TEST_F(DealInitStock, BadRepliesChangeNothing)
+{
+    m_deal->OnRecvData(CodeTablesReply(m_deal->m_lKey));
+    QByteArray cut = CodeTablesReply(m_deal->m_lKey);
+    cut.chop(5);
+    EXPECT_TRUE(m_deal->OnRecvData(cut));
+    EXPECT_EQ(m_deal->GetStockArray(0x1200).size(), 2u);
+    EXPECT_EQ(m_host.posts.size(), 1);
+}
+
+TEST_F(DealInitStock, AFailedSendIsNotPending)
+{
+    m_canSend = false;
+    EXPECT_FALSE(m_deal->ReQuestInitData(258));
+    EXPECT_FALSE(m_deal->RequestSysBlockFile());
+    m_canSend = true;
+    EXPECT_TRUE(m_deal->ReQuestInitData(258));
+    EXPECT_TRUE(m_deal->RequestSysBlockFile());
+}
+
+TEST_F(DealInitStock, MarketInformationReplacesTheSessions)
+{
+    StockType hk = QMVStockTypeEx::MakeType(0x2100, "港股主板", {{9 * 60, 12 * 60}, {13 * 60, 16 * 60}});
+    EXPECT_TRUE(m_deal->ReQuestAllMarketInfoData());
+    m_deal->OnRecvData(qmv::MakeMarketInfoReply(m_deal->m_lKey, 0, {hk}));
+    EXPECT_EQ(m_host.posts, QStringList({"QMV_OnInitFinish 5002"}));
+    EXPECT_EQ(QMVCMsgWnd::GetTimePos(1600, 0x2101), 360);
+
+    ForgetMemory();
+    EXPECT_EQ(QMVCMsgWnd::GetTimePos(1600, 0x2101), 330); // built-in again
+    QMVCDealInitStock next;
+    next.LoadInitData();
+    EXPECT_EQ(QMVCMsgWnd::GetTimePos(1600, 0x2101), 360);
+}
+
+TEST_F(DealInitStock, ServerFilesAreStoredAndAskedForByTheirCheck)
+{
+    const QByteArray blocks = "[行业板块]\r\n银行=1101:600000,1201:000001,bad\r\n;comment\r\n"
+                              "[地区板块]\r\n上海=1101:600036\r\n";
+    EXPECT_TRUE(m_deal->RequestSysBlockFile());
+    EXPECT_EQ(qmv::ReadServerFileRequest(m_sent.back())->crc, 0u);
+    m_deal->OnRecvData(
+        qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, m_deal->m_lKey, "block.def", blocks));
+    EXPECT_EQ(m_host.posts, QStringList({"QMV_OnInitFinish 5004"}));
+    ASSERT_EQ(m_deal->SysBlocks().size(), 2u);
+    EXPECT_EQ(m_deal->SysBlocks()[0].group, "行业板块");
+    EXPECT_EQ(m_deal->SysBlocks()[0].name, "银行");
+    EXPECT_EQ(m_deal->SysBlocks()[0].members.size(), 2u);
+
+    // Asked again, it names the local copy's check; "unchanged" keeps it.
+    EXPECT_TRUE(m_deal->RequestSysBlockFile());
+    EXPECT_EQ(qmv::ReadServerFileRequest(m_sent.back())->crc, qmv::Crc32(blocks));
+    QMVCDealInitStock next;
+    Bind(next);
+    next.OnRecvData(qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, next.m_lKey, "block.def", {}, true));
+    EXPECT_EQ(next.SysBlocks().size(), 2u);
+}
+
+TEST_F(DealInitStock, CurrentFinanceFigures)
+{
+    const QByteArray figures = "1101:600000=11157:2935208.0,11200:0.52\r\n1100:1A0001=11157:1\r\n";
+    EXPECT_TRUE(m_deal->RequestCurrentFinance(0));
+    EXPECT_FALSE(m_deal->RequestCurrentFinance(0));
+    m_deal->OnRecvData(
+        qmv::MakeServerFileReply(QMVQuoteType::RT_CURRENTFINANCEDATA, 0, m_deal->m_lKey, "curfinance.ini", figures));
+    EXPECT_EQ(m_host.posts, QStringList({"QMV_OnInitFinish 5003"}));
+    CodeInfo code{0x1101, {}};
+    SetCodeText(code, "600000");
+    float value = 0;
+    EXPECT_TRUE(m_deal->GetCurrentFinance(code, 11157, &value));
+    EXPECT_FLOAT_EQ(value, 2935208.0f);
+    EXPECT_DOUBLE_EQ(*m_deal->GetCurrentFinance(code, 11200), 0.52);
+    EXPECT_FALSE(m_deal->GetCurrentFinance(code, 11151));
+    CodeInfo index{0x1100, {}};
+    SetCodeText(index, "1A0001");
+    EXPECT_FALSE(m_deal->GetCurrentFinance(index, 11157)); // indices have none
+
+    QMVCDealInitStock next;
+    next.LoadInitData();
+    EXPECT_TRUE(next.GetCurrentFinance(code, 11157));
+}
+
+TEST_F(DealInitStock, FundFileTellsItsReceiverLater)
+{
+    QObject receiver;
+    int told = 0;
+    m_deal->setDownfileDelegate(&receiver, [&] { ++told; });
+    EXPECT_FALSE(m_deal->GetFundComClassData());
+    EXPECT_TRUE(m_deal->RequestFundComClass(false));
+    m_deal->OnRecvData(qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, m_deal->m_lKey,
+                                                "Fund_Com_Class.ini", "[A]\r\n000001=4601|F\r\n"));
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 1; }));
+    EXPECT_EQ(*m_deal->GetFundComClassData(), QByteArray("[A]\r\n000001=4601|F\r\n"));
+
+    // A receiver that has gone is not told.
+    auto gone = std::make_unique<QObject>();
+    m_deal->setDownfileDelegate(gone.get(), [&] { ++told; });
+    m_deal->RequestFundComClass(true);
+    EXPECT_EQ(qmv::ReadServerFileRequest(m_sent.back())->crc, 0u);
+    m_deal->OnRecvData(
+        qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, m_deal->m_lKey, "Fund_Com_Class.ini", "x"));
+    gone.reset();
+    QTest::qWait(100);
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(DealInitStock, LocalSearchByCodeAndInitials)
+{
+    m_deal->OnRecvData(CodeTablesReply(m_deal->m_lKey));
+    std::vector<std::pair<QString, QString>> pairs;
+    std::vector<const StockInitInfo*> records;
+    EXPECT_EQ(m_deal->Search(&pairs, &records, "600", 0), 2);
+    EXPECT_EQ(pairs[0], std::make_pair(QString("600000"), QString("浦发银行")));
+    EXPECT_EQ(records[1]->m_ciStockCode.m_cCodeType, 0x1101);
+
+    pairs.clear();
+    EXPECT_EQ(m_deal->Search(&pairs, nullptr, "zsz", 0), 1);
+    EXPECT_EQ(pairs[0].first, "600036");
+    EXPECT_EQ(m_deal->Search(nullptr, nullptr, "YH", 0), 0);
+    EXPECT_EQ(m_deal->Search(nullptr, nullptr, "", 0), 0);
+
+    const auto found = m_deal->GetStockUserInfoEx("600036", 0x1101);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_STREQ(found[0].m_cShortPyjc, "ZSZQ");
+    EXPECT_TRUE(m_deal->GetStockUserInfoEx("600036", 0x1201).empty());
+}
+
+TEST_F(DealInitStock, SearchStopsAtElevenMatches)
+{
+    qmv::InitInfo info;
+    info.markets.push_back({0x1100, {}});
+    for (int i = 0; i < 20; ++i)
+        info.markets[0].codes.push_back(Entry(0x1101, std::to_string(600100 + i).c_str(), "银行"));
+    m_deal->OnRecvData(qmv::MakeInitInfoReply(m_deal->m_lKey, 0, info));
+    EXPECT_EQ(m_deal->Search(nullptr, nullptr, "6001", 0), QMVCDealInitStock::kMaxSearch);
+}
+
+TEST_F(DealInitStock, NetSearchReplyReachesTheNewestSearchOnly)
+{
+    QObject receiver;
+    std::vector<QByteArray> replies;
+    m_deal->SetSearchDelegate(&receiver, [&](const QByteArray& reply) { replies.push_back(reply); });
+    m_deal->m_ayNetSearchMarket = {0x1000, 0x2000};
+
+    EXPECT_TRUE(m_deal->NetSearchCode("60"));
+    const auto first = LastAsk();
+    EXPECT_EQ(first.head.m_nType, QMVQuoteType::RT_SEARCHCODE);
+    EXPECT_EQ(first.head.m_nOption, QMVSearchOption::ByCode);
+    ASSERT_EQ(first.codes.size(), 2u);
+    EXPECT_EQ(first.codes[1].m_cCodeType, 0x2000);
+    EXPECT_EQ(CodeText(first.codes[0]), "60");
+
+    auto reply = [&](const qmv::AskPacket& ask)
+    {
+        DataHead head{};
+        head.m_nType = QMVQuoteType::RT_SEARCHCODE;
+        head.m_nIndex = ask.head.m_nIndex;
+        head.m_lKey = ask.head.m_lKey;
+        return QByteArray(reinterpret_cast<const char*>(&head), sizeof(head)) + QByteArray(8, 'x');
+    };
+    // Other requests number packets meanwhile; the search's reply still counts.
+    QMVPacketIndex(1);
+    QMVPacketIndex(1);
+    m_deal->OnRecvData(reply(first));
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0], reply(first));
+
+    // Once a newer search went out, the older one's reply is dropped.
+    EXPECT_TRUE(m_deal->NetSearchCode("pf"));
+    EXPECT_EQ(LastAsk().head.m_nOption, QMVSearchOption::ByPinyin);
+    m_deal->OnRecvData(reply(first));
+    EXPECT_EQ(replies.size(), 1u);
+    m_deal->OnRecvData(reply(LastAsk()));
+    EXPECT_EQ(replies.size(), 2u);
+}
+
+TEST_F(DealInitStock, NetSearchIsNotSentForShortCodesOrNoText)
+{
+    EXPECT_FALSE(m_deal->NetSearchCode(nullptr));
+    EXPECT_FALSE(m_deal->NetSearchCode(""));
+    EXPECT_FALSE(m_deal->NetSearchCode("600", 3));
+    EXPECT_TRUE(m_deal->NetSearchCode("6000", 3));
+    EXPECT_TRUE(m_deal->NetSearchCode("pf", 3));
+    EXPECT_EQ(m_sent.size(), 2u);
+}
+
+TEST_F(DealInitStock, WatchListQuotesAskForAtMostTheLimit)
+{
+    QMVCMsgWnd::SetUserStock(0, {Stock(0x1101, "600000"), Stock(0x1201, "000001"), Stock(0x1101, "600036")});
+    EXPECT_TRUE(m_deal->OnReqUserStockListInfo(2));
+    const auto ask = LastAsk();
+    EXPECT_EQ(ask.head.m_nType, QMVQuoteType::RT_REALTIME);
+    ASSERT_EQ(ask.codes.size(), 2u);
+    EXPECT_EQ(CodeText(ask.codes[1]), "000001");
+    EXPECT_FALSE(m_deal->OnReqUserStockListInfo(0));
+}
+
+TEST(QMVCDealInitStockPrice, StepsByBand)
+{
+    struct Case
+    {
+        float price;
+        uint16_t market;
+        float step;
+    };
+    const Case cases[] = {
+        {0.2f, 0x2101, 0.001f}, {0.25f, 0x2101, 0.001f}, {0.3f, 0x2101, 0.005f},    {10.0f, 0x2101, 0.05f},
+        {150.0f, 0x2101, 0.5f}, {9995.0f, 0x2101, 2.5f}, {9996.0f, 0x2101, 0.001f}, {10.0f, 0x1203, 0.05f},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(QMVCDealInitStock::GetBSPriceDifference(c.price, c.market), c.step) << c.price;
+}
+
+TEST(QMVPinyinInitials, FromTheFirstLevelOfGb2312)
+{
+    QMVCHqDataBuffer gbk;
+    ChangeUTF8ToGBK("招商证券A1", &gbk);
+    EXPECT_EQ(QMVPinyinInitials(gbk.View()), "ZSZQA1");
+    QMVCHqDataBuffer second;
+    ChangeUTF8ToGBK("鑫", &second); // second level: not ordered by reading
+    EXPECT_EQ(QMVPinyinInitials(second.View()), "?");
+    EXPECT_EQ(QMVPinyinInitials(std::string_view("\xD5", 1)), ""); // torn character
+}
