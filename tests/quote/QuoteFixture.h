@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QMVCMacFilePath.h"
+#include "platform/Notifications.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVQuoteHost.h"
 #include "quote/core/QMVStockTypeEx.h"
@@ -21,14 +22,13 @@ struct RecordingHost : QMVQuoteHost
     };
     std::vector<Change> changes;
     QStringList prompts;
-    QStringList posts;
+    QStringList posts; // notifications posted, "name object"
 
     void AddDelStock(const StockUserInfo& stock, int direction, int pos, int group) override
     {
         changes.push_back({stock, direction, pos, group});
     }
     void Prompt(const QString& message) override { prompts << message; }
-    void Post(const QString& name, const QString& object) override { posts << name + ' ' + object; }
 };
 
 // A fresh data folder, empty shared lists and the recording host.
@@ -41,6 +41,10 @@ protected:
         ASSERT_TRUE(QMVCMacFilePath::SetDataFolder(m_dir.path()));
         ForgetMemory();
         QMVSetQuoteHost(&m_host);
+        for (const char* name : {"QMV_OnInitFinish", "QMV_OnUserStock"})
+            qmv::NotificationCenter::instance().addObserver(&m_observer, name,
+                                                            [this](const qmv::Notification& n)
+                                                            { m_host.posts << n.name + ' ' + n.object.toString(); });
     }
     void TearDown() override
     {
@@ -65,5 +69,6 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    QObject m_observer;
     RecordingHost m_host;
 };

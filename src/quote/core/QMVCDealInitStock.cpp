@@ -1,5 +1,6 @@
 #include "quote/core/QMVCDealInitStock.h"
 
+#include "platform/Notifications.h"
 #include "protocol/QMVInitData.h"
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
@@ -86,8 +87,7 @@ bool QMVCDealInitStock::Send(const QByteArray& packet)
 
 void QMVCDealInitStock::Post(const char* code)
 {
-    if (auto* host = QMVGetQuoteHost())
-        host->Post(QStringLiteral("QMV_OnInitFinish"), QString::fromLatin1(code));
+    qmv::NotificationCenter::instance().post(QStringLiteral("QMV_OnInitFinish"), QString::fromLatin1(code));
 }
 
 // Stored data.

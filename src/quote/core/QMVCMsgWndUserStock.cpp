@@ -1,5 +1,6 @@
 // The watch list and the recently viewed list.
 #include "foundation/QMVCMacFilePath.h"
+#include "platform/Notifications.h"
 #include "protocol/QMVWireReader.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVQuoteHost.h"
@@ -184,8 +185,7 @@ void QMVCMsgWnd::ClearUserStockList()
 {
     g_ayUserStock.clear();
     SaveShared(0);
-    if (auto* host = QMVGetQuoteHost())
-        host->Post(QStringLiteral("QMV_OnUserStock"), QStringLiteral("7003"));
+    qmv::NotificationCenter::instance().post(QStringLiteral("QMV_OnUserStock"), QStringLiteral("7003"));
 }
 
 int QMVCMsgWnd::MoveUserStockUpAndDown(const StockUserInfo* stock, int nIdx, int8_t bUp)

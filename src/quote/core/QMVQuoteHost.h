@@ -5,7 +5,7 @@
 #include <QString>
 
 // What the quote engine asks of the application above it: the screen in
-// front, message boxes and notifications. The application installs one host
+// front and message boxes. The application installs one host
 // at start; without one these calls do nothing.
 class QMVQuoteHost
 {
@@ -22,8 +22,6 @@ public:
     virtual void Prompt(const QString& message) { (void)message; }
     // A progress text of the start-up data.
     virtual void Progress(const QString& text) { (void)text; }
-    // A named notification with a text object ("QMV_OnInitFinish", "5001").
-    virtual void Post(const QString& name, const QString& object) { (void)name, (void)object; }
 };
 
 // The installed host, or none; the caller keeps it alive while installed.
