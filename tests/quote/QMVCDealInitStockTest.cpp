@@ -343,3 +343,48 @@ TEST(QMVPinyinInitials, FromTheFirstLevelOfGb2312)
     EXPECT_EQ(QMVPinyinInitials(second.View()), "?");
     EXPECT_EQ(QMVPinyinInitials(std::string_view("\xD5", 1)), ""); // torn character
 }
+
+TEST_F(DealInitStock, SystemBlockMenuByGroup)
+{
+    EXPECT_EQ(m_deal->LaodSysBlockName(nullptr, false), nullptr); // no block file yet
+    const QByteArray blocks = "[行业板块]\r\n银行=1101:600000\r\n证券=1101:600030\r\n[港股板块]\r\n蓝筹=2101:00001\r\n";
+    m_deal->OnRecvData(
+        qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, m_deal->m_lKey, "block.def", blocks));
+    const auto root = m_deal->LaodSysBlockName(nullptr, false);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->m_strName, "系统板块");
+    ASSERT_EQ(root->GetCount(), 2);
+    EXPECT_EQ(root->GetDataAt(0)->m_pSubMenu->GetCount(), 2);
+    EXPECT_EQ(root->GetDataAt(0)->m_pSubMenu->GetDataAt(1)->m_strName, "证券");
+
+    const QMVCHqDataBuffer hk("港股板块");
+    const auto group = m_deal->LaodSysBlockName(&hk, false);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetDataAt(0)->m_nID, 2u);
+    const QMVCHqDataBuffer rootName("系统板块");
+    EXPECT_EQ(m_deal->LaodSysBlockName(&rootName, false), root);
+    const QMVCHqDataBuffer none("概念板块");
+    EXPECT_EQ(m_deal->LaodSysBlockName(&none, false), nullptr);
+    EXPECT_NE(m_deal->LaodSysBlockName(nullptr, true), root); // built again
+}
+
+TEST_F(DealInitStock, MarketMenusOfAFamily)
+{
+    StockType sza = QMVStockTypeEx::MakeType(0x1200, "深圳证券", {{570, 690}});
+    m_deal->OnRecvData(qmv::MakeMarketInfoReply(m_deal->m_lKey, 0, {sza}));
+    m_deal->OnRecvData(CodeTablesReply(m_deal->m_lKey));
+    QMVCHqDataBuffer name("untouched");
+    EXPECT_EQ(m_deal->LoadMenu(0x2000, 1, &name), nullptr); // no Hong Kong codes
+    EXPECT_EQ(m_deal->LoadMenu(0x3000, 1, &name), nullptr); // no such family
+    EXPECT_EQ(name.View(), "untouched");
+
+    const auto all = m_deal->LoadMenu(0x1000, 1, &name);
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(name.View(), "沪深市场");
+    ASSERT_EQ(all->GetCount(), 2);
+    EXPECT_EQ(all->GetDataAt(0)->m_nID, 0x1100u);
+    EXPECT_EQ(all->GetDataAt(1)->m_strName, "深圳证券");
+    const auto one = m_deal->LoadMenu(0x1200, 1, nullptr);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->GetCount(), 1);
+}

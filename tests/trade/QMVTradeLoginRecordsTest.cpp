@@ -1,5 +1,6 @@
-#include "protocol/QMVExchangeDealRequest.h"
 #include "trade/QMVTradeLoginRecords.h"
+
+#include "protocol/QMVExchangeDealRequest.h"
 
 #include <gtest/gtest.h>
 

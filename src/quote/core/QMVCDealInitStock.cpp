@@ -9,6 +9,7 @@
 #include "quote/core/QMVMarketType.h"
 #include "quote/core/QMVQuoteHost.h"
 #include "quote/core/QMVQuoteKey.h"
+#include "quote/core/QMVQuoteRequest.h"
 #include "quote/core/QMVStockTypeEx.h"
 #include "quote/core/QMVStoredData.h"
 
@@ -104,6 +105,7 @@ bool QMVCDealInitStock::LoadInitData()
         QMVStoredData::Remove(kInitInfoFile);
         QMVStoredData::Remove(kNetInitInfoFile);
     }
+    m_pSysBlockMenu.reset();
     if (const auto blocks = QMVStoredData::Read(kSysBlockFile))
         m_aySysBlock = ParseSysBlocks(*blocks);
     else
@@ -211,7 +213,7 @@ bool QMVCDealInitStock::OnReqUserStockListInfo(int nMax)
             break;
         codes.push_back(stock.m_ciStockCode);
     }
-    return Send(qmv::MakeAskData(QMVQuoteType::RT_REALTIME, QMVPacketIndex(1), m_lKey, codes));
+    return Send(QMVQuoteRequest::RealTime(m_lKey, codes));
 }
 
 bool QMVCDealInitStock::NetSearchCode(const char* utf8, int nSupportQueryLen)
@@ -363,7 +365,10 @@ void QMVCDealInitStock::TakeFile(const QString& name, const QByteArray& bytes)
     if (!stored)
         return;
     if (name == QLatin1String(kSysBlockFile))
+    {
         m_aySysBlock = ParseSysBlocks(*stored);
+        m_pSysBlockMenu.reset();
+    }
     else if (name == QLatin1String(kFinanceFile))
         m_mapFinance = ParseFinance(*stored);
 }
@@ -530,6 +535,89 @@ std::optional<QByteArray> QMVCDealInitStock::GetFundComClassData() const
     if (!data || data->isEmpty())
         return std::nullopt;
     return data;
+}
+
+// Menus.
+
+std::shared_ptr<QMVCMenuData> QMVCDealInitStock::LaodSysBlockName(const QMVCHqDataBuffer* name, bool bFlush)
+{
+    if (bFlush || !m_pSysBlockMenu)
+    {
+        m_pSysBlockMenu.reset();
+        if (m_aySysBlock.empty())
+            return nullptr;
+        auto root = std::make_shared<QMVCMenuData>();
+        root->m_strName = QStringLiteral("系统板块");
+        std::vector<std::pair<QString, std::shared_ptr<QMVCMenuData>>> groups;
+        for (std::size_t i = 0; i < m_aySysBlock.size(); ++i)
+        {
+            const SysBlock& block = m_aySysBlock[i];
+            auto group =
+                std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == block.group; });
+            if (group == groups.end())
+            {
+                auto sub = std::make_shared<QMVCMenuData>();
+                sub->m_strName = block.group;
+                root->AppendMenu(QMVMenuType::Group, sub, block.group);
+                groups.emplace_back(block.group, sub);
+                group = groups.end() - 1;
+            }
+            group->second->AppendMenu(QMVMenuType::Leaf, uint32_t(i), block.name);
+        }
+        m_pSysBlockMenu = root;
+    }
+    if (!name || name->IsEmpty())
+        return m_pSysBlockMenu;
+    const QString wanted = name->GetNsString();
+    if (wanted == m_pSysBlockMenu->m_strName)
+        return m_pSysBlockMenu;
+    for (const auto& item : m_pSysBlockMenu->m_ayMenuInfo)
+    {
+        if (item->m_pSubMenu && item->m_strName == wanted)
+            return item->m_pSubMenu;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<QMVCMenuData> QMVCDealInitStock::LoadMenu(uint16_t market, int nMode, QMVCHqDataBuffer* name) const
+{
+    (void)nMode;
+    struct Family
+    {
+        uint16_t type;
+        const char* name;
+    };
+    static constexpr Family kFamilies[] = {
+        {QMVMarket::Stock, "沪深市场"},    {QMVMarket::HongKong, "港股市场"}, {QMVMarket::Futures, "期货市场"},
+        {QMVMarket::Overseas, "外盘市场"}, {QMVMarket::Forex, "外汇市场"},
+    };
+    const uint16_t family = uint16_t(MakeMarket(market));
+    const auto* known =
+        std::find_if(std::begin(kFamilies), std::end(kFamilies), [&](const Family& f) { return f.type == family; });
+    if (known == std::end(kFamilies))
+        return nullptr;
+    const bool exact = (market & 0x0FFF) != 0;
+    auto menu = std::make_shared<QMVCMenuData>();
+    for (const auto& m : m_ayMarket)
+    {
+        if (MakeMarket(m.type) != family || (exact && m.type != market) || m.codes.empty())
+            continue;
+        const StockType* type = QMVStockTypes().Get(m.type);
+        QString title;
+        if (type && type->m_nStockType == m.type)
+            title =
+                QMVCHqDataBuffer(std::string_view(type->m_szName, ::strnlen(type->m_szName, sizeof(type->m_szName))))
+                    .GetNsString();
+        if (title.isEmpty())
+            title = QStringLiteral("%1").arg(m.type, 4, 16, QLatin1Char('0')).toUpper();
+        menu->AppendMenu(QMVMenuType::Leaf, m.type, title);
+    }
+    if (menu->GetCount() == 0)
+        return nullptr;
+    menu->m_strName = QString::fromUtf8(known->name);
+    if (name)
+        name->CopyStr(known->name);
+    return menu;
 }
 
 // The text files.

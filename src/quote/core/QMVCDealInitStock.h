@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/QMVCMenuData.h"
 #include "foundation/QMVStockRecords.h"
 #include "protocol/QMVQuoteRecords.h"
 
@@ -123,6 +124,18 @@ public:
         std::vector<CodeInfo> members;
     };
     const std::vector<SysBlock>& SysBlocks() const { return m_aySysBlock; }
+    // The system-block menu: the root "系统板块" with a sub-menu for each
+    // group and a leaf for each block (its id the block's index in
+    // SysBlocks()), built once and again with bFlush. Without a name, or
+    // with the root's name, the root; else the sub-menu of the group of that
+    // name, null when there is none (or no block file).
+    std::shared_ptr<QMVCMenuData> LaodSysBlockName(const QMVCHqDataBuffer* name, bool bFlush);
+    // A menu of the code-table markets of the code's family (0x1000, 0x2000,
+    // 0x4000, 0x5000, 0x8000), each a leaf with the market type as id; only
+    // the exact market when the code has exchange or kind bits. The family's
+    // main market name goes into the buffer. Null, the buffer untouched,
+    // when the family is unknown or has no data.
+    std::shared_ptr<QMVCMenuData> LoadMenu(uint16_t market, int nMode, QMVCHqDataBuffer* name) const;
 
     // Markets of the net code search.
     std::vector<uint16_t> m_ayNetSearchMarket{0x1000};
@@ -160,6 +173,7 @@ private:
     std::vector<Market> m_ayMarket;
     QHash<QByteArray, std::pair<int, int>> m_mapCode; // CodeInfo bytes -> market, entry
     std::vector<SysBlock> m_aySysBlock;
+    std::shared_ptr<QMVCMenuData> m_pSysBlockMenu;
     FinanceTable m_mapFinance;
     bool m_bShowProcess = false;
     int8_t m_nSearchIndex = 0;
