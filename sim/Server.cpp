@@ -117,7 +117,7 @@ public:
             --faults.dropReplies;
             return;
         }
-        QByteArray frame = packet.size() > 512 ? qmv::MakeCompressedFrame(packet) : qmv::MakeFrame(packet);
+        QByteArray frame = Frame(packet);
         if (faults.garble)
         {
             faults.garble = false;
@@ -134,6 +134,19 @@ public:
             m_collected += frame;
         else
             Queue(frame);
+    }
+
+    // Quote replies travel as they are; trading texts are scrambled, after
+    // compression when they are compressed. Large replies are compressed.
+    QByteArray Frame(const QByteArray& packet) const
+    {
+        const bool large = packet.size() > 512;
+        if (m_link == Link::Quote)
+            return large ? qmv::MakeCompressedFrame(packet) : qmv::MakeFrame(packet);
+        const QByteArray packed = large ? qmv::Deflate(packet) : QByteArray();
+        if (!packed.isEmpty() && packed.size() < packet.size())
+            return qmv::MakeFrame(qmv::Scramble(packed), std::uint32_t(packet.size()));
+        return qmv::MakeFrame(qmv::Scramble(packet));
     }
 
     void Close()
@@ -186,7 +199,7 @@ private:
         {
             if (m_closing)
                 return;
-            QByteArray payload = frame.payload;
+            QByteArray payload = m_link == Link::Quote ? frame.payload : qmv::Descramble(frame.payload);
             if (frame.compressed())
             {
                 auto inflated = qmv::Inflate(payload, frame.rawLength, qmv::kMaxFrameLength);
@@ -609,7 +622,7 @@ QByteArray Server::QuoteReply(Connection& c, const QByteArray& packet, std::uint
 
 void Server::HandleTrade(Connection& c, const QByteArray& payload)
 {
-    const QByteArray text = qmv::Descramble(payload);
+    const QByteArray& text = payload;
     Received request{c.link(), c.serial(), 0, text, ParseLines(text), c.tunnelled()};
     Record(request);
     std::map<std::string, std::string> reply;

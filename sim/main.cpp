@@ -89,7 +89,11 @@ int main(int argc, char** argv)
         err << "qmv-sim: a port is taken\n";
         return 1;
     }
-    server.SetServerListText(QStringLiteral("127.0.0.1"));
+    // The directory's answer: the quote and trading servers ("host:port"
+    // joined by "&"), and the directory servers themselves.
+    server.SetServerListText(
+        QStringLiteral("127.0.0.1:%1&127.0.0.1:%2").arg(server.QuotePort()).arg(server.TradePort()));
+    server.SetDirectoryListText(QStringLiteral("127.0.0.1"));
     server.SetLiveClock(true, parser.value(speed).toDouble());
     server.SetPushInterval(parser.value(pushMs).toInt());
     sim::Proxy proxy;

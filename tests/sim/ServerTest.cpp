@@ -10,6 +10,7 @@
 #include "protocol/QMVWireReader.h"
 #include "sim/StartupData.h"
 
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -182,7 +183,7 @@ TEST_F(SimServer, StartUpDataDescribesTheWholeMarket)
 
 TEST_F(SimServer, TradingLoginHandsOutATokenThatLaterRequestsMustCarry)
 {
-    SimClient client;
+    SimClient client(true);
     ASSERT_TRUE(client.Connect(server.TradePort()));
     client.Send(Trade("Action=100\r\naccount=10000001\npassword=000000\r\nIphoneKey=5\r\n"));
     client.Send(
@@ -223,7 +224,7 @@ TEST_F(SimServer, DirectoryHandsOutTheServerList)
 {
     server.SetServerListText(QStringLiteral("127.0.0.1"));
     server.SetDirectoryListText(QStringLiteral("127.0.0.1&localhost"));
-    SimClient client;
+    SimClient client(true);
     ASSERT_TRUE(client.Connect(server.DirectoryPort()));
     client.Send(Trade("ACTION=2\r\nVersion=1.0\r\nIphoneKey=3\r\n"));
     ASSERT_TRUE(client.WaitFor(1));
@@ -290,7 +291,7 @@ TEST_F(SimServer, FaultsOnDemand)
         ASSERT_TRUE(QTest::qWaitFor([&] { return client.badLength; }, 5000));
     }
     {
-        SimClient client;
+        SimClient client(true);
         ASSERT_TRUE(client.Connect(server.TradePort()));
         server.FaultsOf(sim::Link::Trade).errorNo = -204007;
         client.Send(Trade("Action=100\r\naccount=10000001\r\npassword=111111\r\n"));
@@ -308,7 +309,7 @@ TEST_F(SimServer, ScriptedRepliesTakeTheRequestsIndexAndKey)
     server.ScriptQuote(QMVQuoteType::RT_REALTIME, scripted);
     server.ScriptTrade("100", {{"ErrorNo", "-9"}, {"ErrorMessage", "scripted"}});
     SimClient quote;
-    SimClient trade;
+    SimClient trade(true);
     ASSERT_TRUE(quote.Connect(server.QuotePort()));
     ASSERT_TRUE(trade.Connect(server.TradePort()));
     quote.Send(Ask(QMVQuoteType::RT_REALTIME, {Code(0x1101, "600000")}, 1234));
@@ -331,6 +332,29 @@ TEST_F(SimServer, BadFrameLengthEndsTheConnection)
     const std::uint32_t head[2] = {qmv::kMaxFrameLength + 1, 0};
     client.SendRaw(QByteArray(reinterpret_cast<const char*>(head), sizeof(head)));
     EXPECT_TRUE(client.WaitForClose());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(SimServer, LargeTradingRepliesAreCompressedThenScrambled)
+{
+    std::string grid = "代码|名称\r\n";
+    for (int i = 0; i < 200; ++i)
+        grid += std::to_string(1000 + i) + "|模拟证券\r\n";
+    server.ScriptTrade("200", {{"GridData", grid}});
+    SimClient client(true);
+    ASSERT_TRUE(client.Connect(server.TradePort()));
+    client.Send(Trade("Action=200\r\nIphoneKey=9\r\n"));
+    ASSERT_TRUE(client.WaitFor(1));
+    const std::uint32_t rawLength = qFromLittleEndian<std::uint32_t>(client.raw.constData() + 4);
+    EXPECT_GT(rawLength, 0u);
+    const QMVCJyDataParse reply(client.packets[0]);
+    EXPECT_TRUE(reply.IsValid());
+    EXPECT_TRUE(reply.IsIphoneKey(9));
+    EXPECT_EQ(reply.m_ayRetGrid.size(), 201u);
 }
 
 } // namespace

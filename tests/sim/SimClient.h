@@ -2,6 +2,7 @@
 
 #include "protocol/QMVFrame.h"
 #include "protocol/QMVInflate.h"
+#include "protocol/QMVScramble.h"
 
 #include <QTcpSocket>
 #include <QTest>
@@ -13,6 +14,12 @@
 class SimClient
 {
 public:
+    // A client of the trading or directory link: payloads are scrambled.
+    explicit SimClient(bool scrambled = false)
+        : m_scrambled(scrambled)
+    {
+    }
+
     bool Connect(std::uint16_t port)
     {
         m_socket.connectToHost(QStringLiteral("127.0.0.1"), port);
@@ -49,15 +56,17 @@ private:
             badLength = true;
         for (const auto& frame : frames)
         {
+            const QByteArray payload = m_scrambled ? qmv::Descramble(frame.payload) : frame.payload;
             if (!frame.compressed())
-                packets.push_back(frame.payload);
-            else if (auto inflated = qmv::Inflate(frame.payload, frame.rawLength, qmv::kMaxFrameLength))
+                packets.push_back(payload);
+            else if (auto inflated = qmv::Inflate(payload, frame.rawLength, qmv::kMaxFrameLength))
                 packets.push_back(*inflated);
             else
                 packets.push_back("<bad inflate>");
         }
     }
 
+    bool m_scrambled = false;
     QTcpSocket m_socket;
     qmv::FrameReader m_reader;
 };
