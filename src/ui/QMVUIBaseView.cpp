@@ -1,0 +1,16 @@
+#include "ui/QMVUIBaseView.h"
+
+QMVUIBaseView::QMVUIBaseView(QWidget* parent)
+    : qmv::View(parent)
+{
+}
+
+QMVUIBaseView::~QMVUIBaseView()
+{
+    m_ayObject.Release();
+}
+
+void QMVUIBaseView::setUp()
+{
+    InitData();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// Function numbers of the commands the interface bases send to the shell.
+namespace QMVFunc
+{
+constexpr int ShanghaiLead = 2102; // "上证领先"
+constexpr int ShenzhenLead = 2111; // "深证领先"
+constexpr int Home = 3400;
+constexpr int Trend = 3401;         // intraday chart of a stock
+constexpr int Tech = 3402;          // K-line chart of a stock
+constexpr int F10 = 3403;           // company data
+constexpr int UserStock = 3404;     // "我的自选"
+constexpr int SelfSelection = 3405; // the stock in the watch list
+constexpr int Price = 3407;
+constexpr int QueryStock = 3408; // stock search
+constexpr int Back = 3413;
+constexpr int ShowInfo = 3428;
+constexpr int F10Info = 3464; // company information page
+constexpr int BuySell = 3700;
+constexpr int TradeLogin = 3801;
+constexpr int TradeLogout = 3802;
+constexpr int Buy = 3803;
+constexpr int Sell = 3804;
+} // namespace QMVFunc

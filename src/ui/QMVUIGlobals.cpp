@@ -1,0 +1,9 @@
+#include "ui/QMVUIGlobals.h"
+
+#include "platform/Navigation.h"
+#include "platform/Screen.h"
+
+int g_nQMVBlackTitle = 1;
+QPointer<qmv::Screen> g_pCurrentShowVC;
+QPointer<qmv::NavigationController> g_navigationController;
+uint32_t g_nPageType = 0;

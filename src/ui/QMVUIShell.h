@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QRect>
+
+#include <any>
+#include <cstdint>
+
+class QMVCMenuData;
+class QMVUIBaseView;
+class QMVUINewsBar;
+
+// What a command carries beside its function number: a number, or a record
+// that stays the sender's and is read during the call only.
+class QMVMsgParam
+{
+public:
+    QMVMsgParam(uint32_t value = 0)
+        : m_nValue(value)
+    {
+    }
+    // A record (a stock, a tapped price cell, ...); null is a record of none.
+    template <class T>
+    QMVMsgParam(const T* record)
+        : m_record(record)
+    {
+    }
+
+    uint32_t Value() const { return m_nValue; }
+    // The record when it is of type T, else null.
+    template <class T>
+    const T* Record() const
+    {
+        const auto* held = std::any_cast<const T*>(&m_record);
+        return held ? *held : nullptr;
+    }
+    bool HasRecord() const { return m_record.has_value(); }
+
+private:
+    uint32_t m_nValue = 0;
+    std::any m_record;
+};
+
+// What the interface bases need of the application above them: the command
+// dispatcher, the page menus and the shell's shared bars. The application
+// installs one at start-up; without one, commands go nowhere.
+class QMVUIShell
+{
+public:
+    virtual ~QMVUIShell() = default;
+
+    // Runs the app command with the function number, to its end.
+    virtual void OnMsg(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam& lParam) = 0;
+    // Fills menu with the left-menu entries of the page id.
+    virtual void GetReportMarket(uint32_t nPageType, QMVCMenuData* menu)
+    {
+        (void)nPageType;
+        (void)menu;
+    }
+    // Makes the one news bar with the frame; null where the application has none.
+    virtual QMVUINewsBar* MakeScrollerNews(const QRect& frame)
+    {
+        (void)frame;
+        return nullptr;
+    }
+    // Makes the right chart strip of a page that has one; null gives a plain strip.
+    virtual QMVUIBaseView* MakeRightChartView() { return nullptr; }
+};
+
+// The installed shell, or null. The shell is not owned.
+QMVUIShell* QMVGetUIShell();
+void QMVSetUIShell(QMVUIShell* shell);
+
+// Sends a command to the shell; nothing without one.
+void QMVUIOnMsg(int nMsg, const QMVMsgParam& wParam = {}, const QMVMsgParam& lParam = {});
