@@ -1,0 +1,78 @@
+#include "platform/WebView.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(60000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+struct Recorder : qmv::WebViewDelegate
+{
+    std::vector<QString> events;
+    QStringList alerts;
+    bool vetoOthers = false;
+    bool shouldStartLoad(qmv::WebView*, const QUrl& url, qmv::NavigationType) override
+    {
+        events.push_back("ask " + url.scheme());
+        return !vetoOthers;
+    }
+    void didStartLoad(qmv::WebView*) override { events.push_back("start"); }
+    void didFinishLoad(qmv::WebView*) override { events.push_back("finish"); }
+    void didFailLoad(qmv::WebView*, const QString&) override { events.push_back("fail"); }
+    void scriptAlert(qmv::WebView*, const QString& message) override { alerts.append(message); }
+    bool scriptConfirm(qmv::WebView*, const QString& message) override { return message == "yes?"; }
+};
+
+} // namespace
+
+TEST(WebView, LoadsReportsAndAnswersScript)
+{
+    if (!qmv::WebView::isAvailable())
+        GTEST_SKIP() << "built without the web engine";
+    Recorder recorder;
+    qmv::WebView view;
+    view.setDelegate(&recorder);
+    view.setFrame(QRect(0, 0, 400, 300));
+    view.show();
+    view.loadHtml(QStringLiteral("<html><body><script>alert('提示'); document.title = confirm('yes?') + ',' + "
+                                 "confirm('no?');</script></body></html>"));
+    ASSERT_TRUE(waitFor([&] { return !recorder.events.empty() && recorder.events.back() == "finish"; }));
+    EXPECT_EQ(recorder.alerts, QStringList{"提示"});
+    QVariant title;
+    view.runScript("document.title", [&](const QVariant& v) { title = v; });
+    ASSERT_TRUE(waitFor([&] { return title.isValid(); }));
+    EXPECT_EQ(title.toString(), "true,false");
+
+    recorder.events.clear();
+    recorder.vetoOthers = true;
+    view.load(QUrl("http://127.0.0.1:1/never"));
+    ASSERT_TRUE(waitFor([&] { return !recorder.events.empty(); }));
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(recorder.events.front(), "ask http");
+    view.setDelegate(nullptr);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The web engine's own code frees some objects through a base of another
+// size; that is not this program's fault and would stop every web test.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
+// Nor are the allocations that it and the font library keep until exit.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
+}
+#endif
