@@ -5,6 +5,7 @@
 #include "net/QMVNetNotify.h"
 #include "net/QMVServerList.h"
 #include "platform/Clock.h"
+#include "platform/UserDefaults.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "protocol/QMVInflate.h"
 #include "protocol/QMVQuotePackets.h"
@@ -615,4 +616,16 @@ void QMVCCommDataManager::ReleaseAllComm()
     g.quote.reset();
     g.trade.reset();
     g.margin.reset();
+}
+
+void QMVCCommDataManager::RestoreTrafficCount()
+{
+    g_nRecSendCount = qmv::UserDefaults::value("QMVReceSendCount", 0.0).toDouble();
+    g_nRecieve = 0;
+    g_nSend = 0;
+}
+
+bool QMVCCommDataManager::SaveTrafficCount()
+{
+    return qmv::UserDefaults::setValue("QMVReceSendCount", g_nRecSendCount);
 }

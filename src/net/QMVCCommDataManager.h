@@ -87,6 +87,9 @@ public:
     static void DisAllCom();
     // Closes and frees the connection objects (end of the process).
     static void ReleaseAllComm();
+    // The traffic total kept across runs (user default "QMVReceSendCount").
+    static void RestoreTrafficCount();
+    static bool SaveTrafficCount();
 
 signals:
     // Every event delivered, for observers outside the requester list.

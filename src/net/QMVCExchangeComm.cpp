@@ -152,6 +152,11 @@ unsigned QMVCExchangeComm::OnCommNotify(const QMVCJyDataParse* /*reply*/, const 
 
 void QMVCExchangeComm::RepeatLogin()
 {
+    // The record on show becomes the accepted login again: a later login
+    // that was not accepted is not repeated.
+    const int32_t change = g_pJyLoginInfo->m_nChange;
+    *g_pJyLoginInfo = m_acceptedLogin;
+    g_pJyLoginInfo->m_nChange = change;
     JYLoginData login = m_acceptedLogin;
     login.m_nKey = m_nKey;
     QMVCHqDataBuffer text;
@@ -181,8 +186,9 @@ void QMVCExchangeComm::OnReply(const CNI_ReceiveData& event)
         const bool marginLogin = reply.IsRZRQLogin();
         if (errorNo >= 0)
         {
+            // A margin login still to repeat is left to the observers.
             g_pJyLoginInfo->m_nChange = (!marginLogin && (m_acceptedLogin.m_nPassType & 0xF0)) ? 2 : 0;
-            QMVNetPost("QMV_OnJyChangeAdd", marginLogin ? "CreditLogin" : "JYLOGIN");
+            QMVNetPost("QMV_OnJyChangeAdd", g_pJyLoginInfo->m_nChange == 2 ? "CreditLogin" : "JYLOGIN");
         }
         else
         {

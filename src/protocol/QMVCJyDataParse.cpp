@@ -33,23 +33,21 @@ bool EqualNoCase(std::string_view a, std::string_view b)
 
 const QMVCHqDataBuffer* QMVJyKeyMap::Find(std::string_view key) const
 {
-    const std::string upper = Upper(key);
-    for (const auto& [name, value] : m_entries)
-        if (name == upper)
-            return &value;
-    return nullptr;
+    const auto it = m_index.find(Upper(key));
+    return it == m_index.end() ? nullptr : &m_entries[it->second].second;
 }
 
 void QMVJyKeyMap::Set(std::string_view key, std::string_view value)
 {
-    const std::string upper = Upper(key);
-    for (auto& [name, old] : m_entries)
-        if (name == upper)
-        {
-            old.CopyStr(value);
-            return;
-        }
-    m_entries.emplace_back(upper, QMVCHqDataBuffer(value));
+    std::string upper = Upper(key);
+    const auto it = m_index.find(upper);
+    if (it != m_index.end())
+    {
+        m_entries[it->second].second.CopyStr(value);
+        return;
+    }
+    m_index.emplace(upper, m_entries.size());
+    m_entries.emplace_back(std::move(upper), QMVCHqDataBuffer(value));
 }
 
 long long QMVCJyDataParse::ToNumber(std::string_view text)

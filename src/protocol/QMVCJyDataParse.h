@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,8 +21,10 @@ public:
     const std::vector<std::pair<std::string, QMVCHqDataBuffer>>& Entries() const { return m_entries; }
 
 private:
-    // Upper-cased key and its value, in the reply's order.
+    // Upper-cased key and its value, in the reply's order, and where each
+    // key is, so that a reply of many keys parses in linear time.
     std::vector<std::pair<std::string, QMVCHqDataBuffer>> m_entries;
+    std::unordered_map<std::string, std::size_t> m_index;
 };
 
 // A parsed trading reply. The text is "key=value" lines ended by CR LF; a

@@ -1,5 +1,6 @@
 #include "protocol/QMVExchangeDealRequest.h"
 
+#include "platform/UserDefaults.h"
 #include "protocol/QMVRequestText.h"
 #include "protocol/QMVWireReader.h"
 
@@ -782,4 +783,17 @@ bool QMVExchangeDealRequest::OnSendPushDeviceToken(const std::string& token, int
         return false;
     s_sender->EnsureConnected();
     return s_sender->SendData(buffer.m_lpszBuffer(), buffer.GetLength()) > 0;
+}
+
+QImage QMVExchangeDealRequest::getImageForFile(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    const QVariantList entry = qmv::UserDefaults::value(name).toList();
+    if (entry.size() < 2)
+        return {};
+    const QString path = entry.at(1).toString();
+    if (path.isEmpty())
+        return {};
+    return QImage(path);
 }

@@ -3,6 +3,9 @@
 #include "foundation/QMVCHqDataBuffer.h"
 #include "protocol/QMVTradeRecords.h"
 
+#include <QImage>
+#include <QString>
+
 #include <string>
 
 namespace qmv
@@ -128,6 +131,11 @@ public:
     // Builds and sends the push device token; false for an empty token or
     // when it did not go out.
     static bool OnSendPushDeviceToken(const std::string& token, int key);
+
+    // A replacement image saved for a file name: the user default under the
+    // name is a list whose second entry is the image's path; null without
+    // one or when the file does not load.
+    static QImage getImageForFile(const QString& name);
 
 private:
     static int Finish(const qmv::RequestText& text, QMVCHqDataBuffer* retStr, bool send);
