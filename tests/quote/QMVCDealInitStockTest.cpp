@@ -75,10 +75,10 @@ TEST_F(DealInitStock, CodeTablesAreAskedOnceThenStoredAndReloaded)
     EXPECT_FALSE(m_deal->ReQuestInitData(258)); // one pending
     ASSERT_EQ(m_sent.size(), 1u);
     EXPECT_EQ(LastAsk().head.m_nType, QMVQuoteType::RT_INITIALINFO);
-    EXPECT_EQ(LastAsk().head.m_lKey, m_deal->m_lKey);
+    EXPECT_EQ(LastAsk().head.m_lKey, uint32_t(m_deal->m_nKey));
 
-    EXPECT_FALSE(m_deal->OnRecvData(CodeTablesReply(m_deal->m_lKey + 1))); // another's reply
-    EXPECT_TRUE(m_deal->OnRecvData(CodeTablesReply(m_deal->m_lKey)));
+    EXPECT_FALSE(m_deal->OnRecvData(CodeTablesReply(uint32_t(m_deal->m_nKey + 1)))); // another's reply
+    EXPECT_TRUE(m_deal->OnRecvData(CodeTablesReply(uint32_t(m_deal->m_nKey))));
     EXPECT_EQ(m_host.posts, QStringList({"QMV_OnInitFinish 5001"}));
     EXPECT_EQ(m_deal->m_lBourseDate, 20261228);
     EXPECT_TRUE(m_deal->IsInitRefreshedToday());
@@ -102,7 +102,7 @@ TEST_F(DealInitStock, CodeTablesAreAskedOnceThenStoredAndReloaded)
 TEST_F(DealInitStock, ADamagedStoredFileIsFetchedAgain)
 {
     m_deal->ReQuestInitData(258);
-    m_deal->OnRecvData(CodeTablesReply(m_deal->m_lKey));
+    m_deal->OnRecvData(CodeTablesReply(uint32_t(m_deal->m_nKey)));
     QFile file(QMVStoredData::Path(QMVCDealInitStock::kInitInfoFile));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.seek(40);
@@ -121,8 +121,8 @@ TEST_F(DealInitStock, ADamagedStoredFileIsFetchedAgain)
 
 TEST_F(DealInitStock, BadRepliesChangeNothing)
 {
-    m_deal->OnRecvData(CodeTablesReply(m_deal->m_lKey));
-    QByteArray cut = CodeTablesReply(m_deal->m_lKey);
+    m_deal->OnRecvData(CodeTablesReply(uint32_t(m_deal->m_nKey)));
+    QByteArray cut = CodeTablesReply(uint32_t(m_deal->m_nKey));
     cut.chop(5);
     EXPECT_TRUE(m_deal->OnRecvData(cut));
     EXPECT_EQ(m_deal->GetStockArray(0x1200).size(), 2u);
@@ -143,7 +143,7 @@ TEST_F(DealInitStock, MarketInformationReplacesTheSessions)
 {
     StockType hk = QMVStockTypeEx::MakeType(0x2100, "港股主板", {{9 * 60, 12 * 60}, {13 * 60, 16 * 60}});
     EXPECT_TRUE(m_deal->ReQuestAllMarketInfoData());
-    m_deal->OnRecvData(qmv::MakeMarketInfoReply(m_deal->m_lKey, 0, {hk}));
+    m_deal->OnRecvData(qmv::MakeMarketInfoReply(uint32_t(m_deal->m_nKey), 0, {hk}));
     EXPECT_EQ(m_host.posts, QStringList({"QMV_OnInitFinish 5002"}));
     EXPECT_EQ(QMVCMsgWnd::GetTimePos(1600, 0x2101), 360);
 
@@ -156,12 +156,12 @@ TEST_F(DealInitStock, MarketInformationReplacesTheSessions)
 
 TEST_F(DealInitStock, ServerFilesAreStoredAndAskedForByTheirCheck)
 {
-    const QByteArray blocks = "[行业板块]\r\n银行=1101:600000,1201:000001,bad\r\n;comment\r\n"
-                              "[地区板块]\r\n上海=1101:600036\r\n";
+    const QByteArray blocks = "[行业板块]\r\n银行=4353|600000,4609|000001,bad\r\n;comment\r\n"
+                              "[地区板块]\r\n上海=4353|600036\r\n";
     EXPECT_TRUE(m_deal->RequestSysBlockFile());
     EXPECT_EQ(qmv::ReadServerFileRequest(m_sent.back())->crc, 0u);
     m_deal->OnRecvData(
-        qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, m_deal->m_lKey, "block.def", blocks));
+        qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, uint32_t(m_deal->m_nKey), "block.def", blocks));
     EXPECT_EQ(m_host.posts, QStringList({"QMV_OnInitFinish 5004"}));
     ASSERT_EQ(m_deal->SysBlocks().size(), 2u);
     EXPECT_EQ(m_deal->SysBlocks()[0].group, "行业板块");
@@ -173,17 +173,19 @@ TEST_F(DealInitStock, ServerFilesAreStoredAndAskedForByTheirCheck)
     EXPECT_EQ(qmv::ReadServerFileRequest(m_sent.back())->crc, qmv::Crc32(blocks));
     QMVCDealInitStock next;
     Bind(next);
-    next.OnRecvData(qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, next.m_lKey, "block.def", {}, true));
+    next.OnRecvData(
+        qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, uint32_t(next.m_nKey), "block.def", {}, true));
     EXPECT_EQ(next.SysBlocks().size(), 2u);
 }
 
 TEST_F(DealInitStock, CurrentFinanceFigures)
 {
-    const QByteArray figures = "1101:600000=11157:2935208.0,11200:0.52\r\n1100:1A0001=11157:1\r\n";
+    const QByteArray figures =
+        "[curfinance]\r\ndate=20261228\r\n4353|600000=11157:2935208.0,11200:0.52\r\n4352|1A0001=11157:1\r\n";
     EXPECT_TRUE(m_deal->RequestCurrentFinance(0));
     EXPECT_FALSE(m_deal->RequestCurrentFinance(0));
-    m_deal->OnRecvData(
-        qmv::MakeServerFileReply(QMVQuoteType::RT_CURRENTFINANCEDATA, 0, m_deal->m_lKey, "curfinance.ini", figures));
+    m_deal->OnRecvData(qmv::MakeServerFileReply(QMVQuoteType::RT_CURRENTFINANCEDATA, 0, uint32_t(m_deal->m_nKey),
+                                                "curfinance.ini", figures));
     EXPECT_EQ(m_host.posts, QStringList({"QMV_OnInitFinish 5003"}));
     CodeInfo code{0x1101, {}};
     SetCodeText(code, "600000");
@@ -208,7 +210,7 @@ TEST_F(DealInitStock, FundFileTellsItsReceiverLater)
     m_deal->setDownfileDelegate(&receiver, [&] { ++told; });
     EXPECT_FALSE(m_deal->GetFundComClassData());
     EXPECT_TRUE(m_deal->RequestFundComClass(false));
-    m_deal->OnRecvData(qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, m_deal->m_lKey,
+    m_deal->OnRecvData(qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, uint32_t(m_deal->m_nKey),
                                                 "Fund_Com_Class.ini", "[A]\r\n000001=4601|F\r\n"));
     EXPECT_EQ(told, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return told == 1; }));
@@ -219,8 +221,8 @@ TEST_F(DealInitStock, FundFileTellsItsReceiverLater)
     m_deal->setDownfileDelegate(gone.get(), [&] { ++told; });
     m_deal->RequestFundComClass(true);
     EXPECT_EQ(qmv::ReadServerFileRequest(m_sent.back())->crc, 0u);
-    m_deal->OnRecvData(
-        qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, m_deal->m_lKey, "Fund_Com_Class.ini", "x"));
+    m_deal->OnRecvData(qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, uint32_t(m_deal->m_nKey),
+                                                "Fund_Com_Class.ini", "x"));
     gone.reset();
     QTest::qWait(100);
     EXPECT_EQ(told, 1);
@@ -228,7 +230,7 @@ TEST_F(DealInitStock, FundFileTellsItsReceiverLater)
 
 TEST_F(DealInitStock, LocalSearchByCodeAndInitials)
 {
-    m_deal->OnRecvData(CodeTablesReply(m_deal->m_lKey));
+    m_deal->OnRecvData(CodeTablesReply(uint32_t(m_deal->m_nKey)));
     std::vector<std::pair<QString, QString>> pairs;
     std::vector<const StockInitInfo*> records;
     EXPECT_EQ(m_deal->Search(&pairs, &records, "600", 0), 2);
@@ -253,7 +255,7 @@ TEST_F(DealInitStock, SearchStopsAtElevenMatches)
     info.markets.push_back({0x1100, {}});
     for (int i = 0; i < 20; ++i)
         info.markets[0].codes.push_back(Entry(0x1101, std::to_string(600100 + i).c_str(), "银行"));
-    m_deal->OnRecvData(qmv::MakeInitInfoReply(m_deal->m_lKey, 0, info));
+    m_deal->OnRecvData(qmv::MakeInitInfoReply(uint32_t(m_deal->m_nKey), 0, info));
     EXPECT_EQ(m_deal->Search(nullptr, nullptr, "6001", 0), QMVCDealInitStock::kMaxSearch);
 }
 
@@ -347,9 +349,9 @@ TEST(QMVPinyinInitials, FromTheFirstLevelOfGb2312)
 TEST_F(DealInitStock, SystemBlockMenuByGroup)
 {
     EXPECT_EQ(m_deal->LaodSysBlockName(nullptr, false), nullptr); // no block file yet
-    const QByteArray blocks = "[行业板块]\r\n银行=1101:600000\r\n证券=1101:600030\r\n[港股板块]\r\n蓝筹=2101:00001\r\n";
+    const QByteArray blocks = "[行业板块]\r\n银行=4353|600000\r\n证券=4353|600030\r\n[港股板块]\r\n蓝筹=8449|00001\r\n";
     m_deal->OnRecvData(
-        qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, m_deal->m_lKey, "block.def", blocks));
+        qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, uint32_t(m_deal->m_nKey), "block.def", blocks));
     const auto root = m_deal->LaodSysBlockName(nullptr, false);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->m_strName, "系统板块");
@@ -371,8 +373,8 @@ TEST_F(DealInitStock, SystemBlockMenuByGroup)
 TEST_F(DealInitStock, MarketMenusOfAFamily)
 {
     StockType sza = QMVStockTypeEx::MakeType(0x1200, "深圳证券", {{570, 690}});
-    m_deal->OnRecvData(qmv::MakeMarketInfoReply(m_deal->m_lKey, 0, {sza}));
-    m_deal->OnRecvData(CodeTablesReply(m_deal->m_lKey));
+    m_deal->OnRecvData(qmv::MakeMarketInfoReply(uint32_t(m_deal->m_nKey), 0, {sza}));
+    m_deal->OnRecvData(CodeTablesReply(uint32_t(m_deal->m_nKey)));
     QMVCHqDataBuffer name("untouched");
     EXPECT_EQ(m_deal->LoadMenu(0x2000, 1, &name), nullptr); // no Hong Kong codes
     EXPECT_EQ(m_deal->LoadMenu(0x3000, 1, &name), nullptr); // no such family

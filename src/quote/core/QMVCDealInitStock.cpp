@@ -8,7 +8,6 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVMarketType.h"
 #include "quote/core/QMVQuoteHost.h"
-#include "quote/core/QMVQuoteKey.h"
 #include "quote/core/QMVQuoteRequest.h"
 #include "quote/core/QMVStockTypeEx.h"
 #include "quote/core/QMVStoredData.h"
@@ -58,15 +57,15 @@ QString Text(const QByteArray& bytes)
     return QMVCHqDataBuffer(std::string_view(bytes.constData(), std::size_t(bytes.size()))).GetNsString();
 }
 
-// "1101:600000": a market type in hexadecimal and a code.
+// "4353|600000": a market type in decimal and a code.
 std::optional<CodeInfo> ParseCode(const QByteArray& text)
 {
-    const qsizetype colon = text.indexOf(':');
-    if (colon <= 0)
+    const qsizetype bar = text.indexOf('|');
+    if (bar <= 0)
         return std::nullopt;
     bool ok = false;
-    const uint type = text.left(colon).trimmed().toUInt(&ok, 16);
-    const QByteArray code = text.mid(colon + 1).trimmed();
+    const uint type = text.left(bar).trimmed().toUInt(&ok);
+    const QByteArray code = text.mid(bar + 1).trimmed();
     if (!ok || type == 0 || type > 0xFFFF || code.isEmpty() || code.size() > 6)
         return std::nullopt;
     CodeInfo out{};
@@ -76,14 +75,32 @@ std::optional<CodeInfo> ParseCode(const QByteArray& text)
 }
 } // namespace
 
-QMVCDealInitStock::QMVCDealInitStock()
-    : m_lKey(QMVNewRequestKey())
-{
-}
-
 bool QMVCDealInitStock::Send(const QByteArray& packet)
 {
-    return m_send && !packet.isEmpty() && m_send(packet);
+    if (packet.isEmpty())
+        return false;
+    if (m_send)
+        return m_send(packet);
+    return SendData(packet.constData(), int(packet.size()));
+}
+
+unsigned QMVCDealInitStock::OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event)
+{
+    (void)reply;
+    if (!event)
+        return 0;
+    switch (event->m_nEvent)
+    {
+    case QMVCommEvent::DataReceived:
+        return OnRecvData(static_cast<const CNI_ReceiveData*>(event)->m_data) ? 1 : 0;
+    case QMVCommEvent::Disconnected:
+    case QMVCommEvent::ConnectFailed:
+        m_bInitPending = m_bBlockPending = m_bFinancePending = m_bFundPending = false;
+        m_bSearchSent = false;
+        return 0;
+    default:
+        return 0;
+    }
 }
 
 void QMVCDealInitStock::Post(const char* code)
@@ -155,7 +172,7 @@ bool QMVCDealInitStock::ReQuestInitData(int nServerType)
     if (m_bInitPending)
         return false;
     const QByteArray packet =
-        qmv::MakeAskData(QMVQuoteType::RT_INITIALINFO, QMVPacketIndex(1), m_lKey, {}, uint16_t(nServerType));
+        qmv::MakeAskData(QMVQuoteType::RT_INITIALINFO, QMVPacketIndex(1), Key(), {}, uint16_t(nServerType));
     if (!Send(packet))
         return false;
     m_bInitPending = true;
@@ -170,14 +187,14 @@ bool QMVCDealInitStock::ReQuestInitData(int nServerType)
 
 bool QMVCDealInitStock::ReQuestAllMarketInfoData()
 {
-    return Send(qmv::MakeAskData(QMVQuoteType::RT_MARKETINFO, QMVPacketIndex(1), m_lKey, {}));
+    return Send(qmv::MakeAskData(QMVQuoteType::RT_MARKETINFO, QMVPacketIndex(1), Key(), {}));
 }
 
 bool QMVCDealInitStock::RequestSysBlockFile()
 {
     if (m_bBlockPending)
         return false;
-    m_bBlockPending = Send(qmv::MakeServerFileRequest(QMVQuoteType::RT_SERVERFILEINFO, QMVPacketIndex(1), m_lKey,
+    m_bBlockPending = Send(qmv::MakeServerFileRequest(QMVQuoteType::RT_SERVERFILEINFO, QMVPacketIndex(1), Key(),
                                                       kSysBlockFile, LocalCrc(kSysBlockFile)));
     return m_bBlockPending;
 }
@@ -187,7 +204,7 @@ bool QMVCDealInitStock::RequestCurrentFinance(int nMode)
     (void)nMode;
     if (m_bFinancePending)
         return false;
-    m_bFinancePending = Send(qmv::MakeServerFileRequest(QMVQuoteType::RT_CURRENTFINANCEDATA, QMVPacketIndex(1), m_lKey,
+    m_bFinancePending = Send(qmv::MakeServerFileRequest(QMVQuoteType::RT_CURRENTFINANCEDATA, QMVPacketIndex(1), Key(),
                                                         kFinanceFile, LocalCrc(kFinanceFile)));
     return m_bFinancePending;
 }
@@ -198,7 +215,7 @@ bool QMVCDealInitStock::RequestFundComClass(bool bForce)
         return false;
     const uint32_t crc = bForce ? 0 : LocalCrc(kFundComClassFile);
     m_bFundPending = Send(
-        qmv::MakeServerFileRequest(QMVQuoteType::RT_SERVERFILEINFO, QMVPacketIndex(1), m_lKey, kFundComClassFile, crc));
+        qmv::MakeServerFileRequest(QMVQuoteType::RT_SERVERFILEINFO, QMVPacketIndex(1), Key(), kFundComClassFile, crc));
     return m_bFundPending;
 }
 
@@ -213,7 +230,7 @@ bool QMVCDealInitStock::OnReqUserStockListInfo(int nMax)
             break;
         codes.push_back(stock.m_ciStockCode);
     }
-    return Send(QMVQuoteRequest::RealTime(m_lKey, codes));
+    return Send(QMVQuoteRequest::RealTime(Key(), codes));
 }
 
 bool QMVCDealInitStock::NetSearchCode(const char* utf8, int nSupportQueryLen)
@@ -236,7 +253,7 @@ bool QMVCDealInitStock::NetSearchCode(const char* utf8, int nSupportQueryLen)
     }
     const int8_t index = QMVPacketIndex(1);
     const uint16_t option = digit ? QMVSearchOption::ByCode : QMVSearchOption::ByPinyin;
-    if (!Send(qmv::MakeAskData(QMVQuoteType::RT_SEARCHCODE, index, m_lKey, codes, option)))
+    if (!Send(qmv::MakeAskData(QMVQuoteType::RT_SEARCHCODE, index, Key(), codes, option)))
         return false;
     // Only the reply to this, the newest search, is handed on.
     m_nSearchIndex = index;
@@ -261,7 +278,7 @@ void QMVCDealInitStock::setDownfileDelegate(QObject* context, std::function<void
 bool QMVCDealInitStock::OnRecvData(const QByteArray& packet)
 {
     const auto head = qmv::ReadDataHead(packet);
-    if (!head || head->m_lKey != m_lKey)
+    if (!head || head->m_lKey != Key())
         return false;
     switch (head->m_nType)
     {
@@ -403,6 +420,12 @@ const StockInitInfo* QMVCDealInitStock::GetStockInitInfo(const CodeInfo& code) c
 
 std::span<const StockInitInfo> QMVCDealInitStock::GetStockArray(uint16_t market) const
 {
+    // A table of that very type, else the first of its main market.
+    for (const auto& m : m_ayMarket)
+    {
+        if (m.type == market)
+            return m.codes;
+    }
     for (const auto& m : m_ayMarket)
     {
         if ((m.type & 0xFFF0) == (market & 0xFFF0))
@@ -481,7 +504,7 @@ int QMVCDealInitStock::Search(std::vector<std::pair<QString, QString>>* pairs,
 
 QByteArray QMVCDealInitStock::FinanceKey(const CodeInfo& code)
 {
-    return QByteArray::number(code.m_cCodeType, 16).toUpper() + ':' +
+    return QByteArray::number(code.m_cCodeType) + '|' +
            QByteArray(CodeText(code).data(), qsizetype(CodeText(code).size()));
 }
 
@@ -657,12 +680,12 @@ QMVCDealInitStock::FinanceTable QMVCDealInitStock::ParseFinance(const QByteArray
     FinanceTable out;
     for (const QByteArray& line : Lines(bytes))
     {
-        if (line.startsWith(';'))
+        if (line.startsWith(';') || line.startsWith('['))
             continue;
         const qsizetype eq = line.indexOf('=');
         if (eq < 1)
             continue;
-        const auto code = ParseCode(line.left(eq));
+        const auto code = ParseCode(line.left(eq)); // other keys ("date") are no code
         if (!code)
             continue;
         QHash<int, double> figures;

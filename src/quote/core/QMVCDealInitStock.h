@@ -2,6 +2,8 @@
 
 #include "foundation/QMVCMenuData.h"
 #include "foundation/QMVStockRecords.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVCCommMsgBase.h"
 #include "protocol/QMVQuoteRecords.h"
 
 #include <QByteArray>
@@ -22,8 +24,9 @@
 // blocks, the current finance figures and the fund-company file. Each arrives
 // as a reply on the quote connection, is stored in the data folder and is
 // loaded from there at the next start; a damaged stored file is dropped, so
-// its data are fetched again.
-class QMVCDealInitStock
+// its data are fetched again. It is bound to the quote connection
+// (SetCommDataManager) and takes the replies that carry its key.
+class QMVCDealInitStock : public QMVCCommMsgBase
 {
 public:
     // Names of the stored files.
@@ -43,12 +46,13 @@ public:
     // Sends a quote request; false when it did not go out.
     using Sender = std::function<bool(const QByteArray&)>;
 
-    QMVCDealInitStock();
+    QMVCDealInitStock() = default;
 
-    // The routing key of this object's requests.
-    uint32_t m_lKey = 0;
-    // Binds the object to the quote connection's send.
+    // Sends through the given function in place of the connection manager.
     void SetSender(Sender send) { m_send = std::move(send); }
+    // Replies and connection events of the quote connection: a lost
+    // connection ends every pending request, so each can be asked again.
+    unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override;
 
     // Stored data.
 
@@ -91,7 +95,8 @@ public:
 
     // The entry of a code, null when the code is not in the tables.
     const StockInitInfo* GetStockInitInfo(const CodeInfo& code) const;
-    // The entries of a market (found by its type without the low four bits).
+    // The entries of a market: the table of that type, else the first table
+    // of the same type without the low four bits.
     std::span<const StockInitInfo> GetStockArray(uint16_t market) const;
     // The records of a code in one market (any market for 0).
     std::vector<StockUserInfo> GetStockUserInfoEx(std::string_view code, uint16_t market) const;
@@ -141,7 +146,7 @@ public:
     std::vector<uint16_t> m_ayNetSearchMarket{0x1000};
     // The bourse date of the code tables, yyyymmdd.
     int32_t m_lBourseDate = 0;
-    // Requests sent and not yet answered.
+    // Requests sent on the current connection and not yet answered.
     bool m_bInitPending = false;
     bool m_bBlockPending = false;
     bool m_bFinancePending = false;
@@ -154,6 +159,7 @@ public:
 
 private:
     bool Send(const QByteArray& packet);
+    uint32_t Key() const { return uint32_t(m_nKey); }
     void Post(const char* code);
     bool TakeInitInfo(const QByteArray& packet, bool store);
     bool TakeMarketInfo(const QByteArray& packet, bool store);
