@@ -5,6 +5,11 @@
 #include <any>
 #include <cstdint>
 
+namespace qmv
+{
+class Screen;
+}
+
 class QMVCMenuData;
 class QMVUIBaseView;
 class QMVUINewsBar;
@@ -61,6 +66,12 @@ public:
     {
         (void)frame;
         return nullptr;
+    }
+    // Dismisses the modal sheet that shows the screen (or one of its own).
+    virtual void DismissModal(qmv::Screen* screen, bool animated)
+    {
+        (void)screen;
+        (void)animated;
     }
     // Makes the right chart strip of a page that has one; null gives a plain strip.
     virtual QMVUIBaseView* MakeRightChartView() { return nullptr; }
