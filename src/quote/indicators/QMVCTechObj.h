@@ -1,0 +1,122 @@
+#pragma once
+
+#include "foundation/QMVCHqDataBuffer.h"
+#include "quote/indicators/QMVCTechPane.h"
+#include "quote/indicators/QMVDayDataRecords.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// A curve position without a value: range search skips it, curves are not
+// drawn through it and the explanation line leaves its label out.
+constexpr int32_t kTechNoValue = 2147483647;
+// The empty range.
+constexpr int32_t kTechEmptyMax = INT32_MIN;
+constexpr int32_t kTechEmptyMin = INT32_MAX;
+
+// One technical indicator as a chart pane holds it: a name, integer
+// parameters, curves with one value array, label and colour each, reference
+// levels and the value range over the stretch last examined. Values are
+// 32-bit integers in the fixed-point units of the data they come from.
+// QMVCTechMasterObj fills it for each indicator type and overrides the
+// calculation, range and drawing.
+class QMVCTechObj
+{
+public:
+    // The window is not owned; without one the style's defaults are used.
+    explicit QMVCTechObj(const QMVCTechWnd* pMsgWnd = nullptr);
+    virtual ~QMVCTechObj() = default;
+    QMVCTechObj(const QMVCTechObj&) = delete;
+    QMVCTechObj& operator=(const QMVCTechObj&) = delete;
+
+    // Empties the object, then shapes it: the name, nParamNum parameters (the
+    // caller fills them), nCurves curves with empty labels, no values and the
+    // style's curve colours by position, and nDefLines reference levels. A
+    // count below 1 leaves that part empty.
+    void Create(const char* name, int nParamNum, int nCurves, int nDefLines);
+    // Gives every curve n values, keeping those it had and zeroing the rest;
+    // 0 or less frees them.
+    void SetValueNumber(int n);
+    // Frees parameters, curves and levels; keeps the name, the axis style, the
+    // band count and the window.
+    void DestroyObj();
+
+    const char* GetName() const { return m_strName; }
+    int32_t GetMaxValue() const { return m_lMaxValue; }
+    int32_t GetMinValue() const { return m_lMinValue; }
+    uint8_t GetAxisStyle() const { return m_nAxisStyle; }
+    int32_t GetVertCellNum() const { return m_nVertCellNum; }
+    // The bars needed before the first visible one: the largest parameter,
+    // at least 0.
+    virtual int GetMaxParam() const;
+    // False for the chart series whose name the pane does not draw.
+    bool IsDrawName() const;
+    bool IsDrawBoxEx() const { return true; }
+
+    // Rounds to the nearest integer, halves away from zero.
+    static int32_t trimdouble(double value);
+
+    // Fills the curves for bar positions nBegin to nEnd - 1.
+    virtual void CalculateValue(std::span<const StockCompDayDataEx> bars, int nBegin, int nEnd);
+    // The same over the records of the wealth-product series.
+    virtual void CalculateValue(std::span<const KWQSLC> records, int nBegin, int nEnd);
+    // The value labels of the curves at nPos, along the top of the rectangle.
+    virtual void DrawExplainText(QMVCVugCDC& dc, const QMVCVugRect& rect, int nPos, int nDiv, int nDecimal,
+                                 QMVCTechPane* pPK);
+    // Draws the curves for positions nStart to nStart + nValueNum - 1.
+    virtual void Draw(QMVCVugCDC& dc, QMVCTechPane& pPK, int nStart, int nValueNum);
+    // Sets the range over positions nStart to nEnd - 1.
+    virtual void CalcMaxMinValue(QMVCTechPane* pPK, int nStart, int nEnd, bool bRefresh);
+
+    const QMVCTechWnd* m_pMsgWnd() const { return m_pWnd; }
+    void setM_pMsgWnd(const QMVCTechWnd* pMsgWnd) { m_pWnd = pMsgWnd; }
+    int32_t m_iDiv() const { return m_nDiv; }
+    // The volume divisor is never 0: 0 sets 1.
+    void setM_iDiv(int32_t iDiv) { m_nDiv = iDiv == 0 ? 1 : iDiv; }
+
+    // 1 counts the axis labels from the minimum, 0 from the maximum, 2 draws
+    // no value axis.
+    uint8_t m_nAxisStyle = 0;
+    int32_t m_nVertCellNum = 0;
+    char m_strName[256] = {};
+    std::vector<QMVCHqDataBuffer> m_strCurvesName;
+    int32_t m_nParams = 0;
+    std::vector<int32_t> m_pParamValue;
+    int32_t m_nValueNum = 0;
+    int32_t m_nCurves = 0;
+    // One array per curve, empty until SetValueNumber gives it m_nValueNum
+    // values.
+    std::vector<std::vector<int32_t>> m_ppCurveValue;
+    std::vector<int32_t> m_pColorValue;
+    int32_t m_nDefLines = 0;
+    std::vector<int32_t> m_plDefValue;
+    int32_t m_lMaxValue = 0;
+    int32_t m_lMinValue = 0;
+
+protected:
+    QMVTechStyle Style() const;
+    QString ChartFont() const;
+    bool IsOtherState() const;
+    // True when 0 <= nStart < nEnd <= m_nValueNum.
+    bool IsValidStretch(int nStart, int nEnd) const;
+    void SetEmptyRange(int32_t lMin = kTechEmptyMin);
+    // Widens the range with curve i over [nStart, nEnd), skipping positions
+    // without a value.
+    void WidenByCurve(int i, int nStart, int nEnd);
+    // The base forms of the range, the drawing and the explanation line.
+    void CalcMaxMinValueBase(int nStart, int nEnd);
+    void DrawBase(QMVCVugCDC& dc, QMVCTechPane& pPK, int nStart, int nValueNum);
+    void DrawExplainTextBase(QMVCVugCDC& dc, const QMVCVugRect& rect, int nPos, int nDiv, int nDecimal);
+    // True when the curve can be drawn for nValueNum positions from nStart.
+    bool CanDrawCurves(int nStart, int nValueNum) const;
+    std::span<const int32_t> CurveFrom(int i, int nStart, int nValueNum) const;
+
+private:
+    const QMVCTechWnd* m_pWnd = nullptr;
+    int32_t m_nDiv = 1;
+};
+
+// The label of a curve in the explanation line: the curve name, a colon and
+// the value text with its sign dropped, a minus kept ("DIF:-0.23").
+std::string QMVTechExplainLabel(const char* name, const std::string& valueText);

@@ -1,0 +1,95 @@
+#include "quote/indicators/QMVTechNumberText.h"
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+// The text of a value of zero (or one without a unit).
+std::string ZeroText(int16_t nDecimal, int32_t lMask)
+{
+    if (lMask & 0x8)
+        return "  ";
+    constexpr int32_t kZeroBits = 0x1F0;
+    if ((lMask & kZeroBits) == 0)
+        return " —";
+    int decimals = 0;
+    if ((lMask & kZeroBits) == kZeroBits)
+    {
+        if (nDecimal < 0 || nDecimal > 4)
+            return "  ";
+        decimals = nDecimal;
+    }
+    else
+    {
+        for (int bit = 0x10; (lMask & bit) == 0; bit <<= 1)
+            ++decimals;
+    }
+    std::string text = " 0";
+    if (decimals > 0)
+        text += "." + std::string(std::size_t(decimals), '0');
+    return text;
+}
+
+char SignOf(bool above, bool below, int32_t lMask)
+{
+    if (above)
+        return (lMask & 0x1) ? ' ' : '+';
+    if (below)
+        return (lMask & 0x2) ? ' ' : '-';
+    return ' ';
+}
+
+std::string Finish(char sign, const char* magnitude, int32_t lMask)
+{
+    std::string text(1, sign);
+    text += magnitude;
+    if (lMask & 0x4)
+        text += '%';
+    return text;
+}
+
+// |value| / unit with the given decimals; the quotient is taken as a double
+// for decimals, as a whole number otherwise.
+std::string Magnitude(double quotient, int16_t nDecimal)
+{
+    char text[64];
+    if (nDecimal > 0)
+        std::snprintf(text, sizeof text, "%.*f", int(nDecimal > 20 ? 20 : nDecimal), quotient + 0.000001);
+    else
+    {
+        const double whole = std::trunc(quotient);
+        const int width = nDecimal < 0 ? (nDecimal < -20 ? 20 : -nDecimal) : 0;
+        if (whole >= 9.2e18)
+            std::snprintf(text, sizeof text, "%.0f", whole);
+        else
+            std::snprintf(text, sizeof text, "%0*" PRId64, width, int64_t(whole));
+    }
+    return text;
+}
+} // namespace
+
+std::string LongToString(int32_t value, int32_t lClose, int32_t lUnit, int16_t nDecimal, int32_t lMask)
+{
+    if (value == 0 || lUnit <= 0)
+        return ZeroText(nDecimal, lMask);
+    const char sign = SignOf(value > lClose, value < lClose, lMask);
+    const int64_t magnitude = value < 0 ? -int64_t(value) : int64_t(value);
+    if (nDecimal > 0)
+        return Finish(sign, Magnitude(double(magnitude) / double(lUnit), nDecimal).c_str(), lMask);
+    char whole[32];
+    const int width = nDecimal < 0 ? (nDecimal < -20 ? 20 : -nDecimal) : 0;
+    std::snprintf(whole, sizeof whole, "%0*" PRId64, width, magnitude / lUnit);
+    return Finish(sign, whole, lMask);
+}
+
+std::string LongToString3(double value, double lClose, double lUnit, int16_t nDecimal, int32_t lMask)
+{
+    if (lUnit == 0)
+        lUnit = 1;
+    if (value == 0 || lUnit < 0 || std::isnan(value))
+        return ZeroText(nDecimal, lMask);
+    const char sign = SignOf(value > lClose, value < lClose, lMask);
+    return Finish(sign, Magnitude(std::fabs(value) / lUnit, nDecimal).c_str(), lMask);
+}
