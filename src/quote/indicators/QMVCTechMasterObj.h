@@ -118,8 +118,8 @@ private:
         First,
         All
     };
-    void CalcMaxMinValueOwn(QMVCTechPane* pPK, int nStart, int nEnd, bool bRefresh, PaneRange range,
-                            RangeCurves curves, int32_t lEmptyMin);
+    void CalcMaxMinValueOwn(QMVCTechPane* pPK, int nStart, int nEnd, bool bRefresh, PaneRange range, RangeCurves curves,
+                            int32_t lEmptyMin);
     void CalcMaxMinValueRPXN(QMVCTechPane* pPK, int nStart, int nEnd, bool bRefresh, bool bTakeMax);
 
     // Drawing routines.

@@ -24,8 +24,7 @@ void QMVCTechMasterObj::CalcMaxMinValue(QMVCTechPane* pPK, int nStart, int nEnd,
     case TECH_QSLC:
         return CalcMaxMinValueOwn(pPK, nStart, nEnd, bRefresh, PaneRange::QSLC, RangeCurves::None, kSeriesEmptyMin);
     case TECH_OUTFUND:
-        return CalcMaxMinValueOwn(pPK, nStart, nEnd, bRefresh, PaneRange::OutFund, RangeCurves::None,
-                                  kSeriesEmptyMin);
+        return CalcMaxMinValueOwn(pPK, nStart, nEnd, bRefresh, PaneRange::OutFund, RangeCurves::None, kSeriesEmptyMin);
     case TECH_OUTFUND_HB:
         return CalcMaxMinValueOwn(pPK, nStart, nEnd, bRefresh, PaneRange::OutFundHB, RangeCurves::None,
                                   kSeriesEmptyMin);

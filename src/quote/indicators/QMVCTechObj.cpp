@@ -118,13 +118,9 @@ int32_t QMVCTechObj::trimdouble(double value)
     return int32_t(value);
 }
 
-void QMVCTechObj::CalculateValue(std::span<const StockCompDayDataEx>, int, int)
-{
-}
+void QMVCTechObj::CalculateValue(std::span<const StockCompDayDataEx>, int, int) {}
 
-void QMVCTechObj::CalculateValue(std::span<const KWQSLC>, int, int)
-{
-}
+void QMVCTechObj::CalculateValue(std::span<const KWQSLC>, int, int) {}
 
 void QMVCTechObj::CalcMaxMinValue(QMVCTechPane*, int nStart, int nEnd, bool)
 {

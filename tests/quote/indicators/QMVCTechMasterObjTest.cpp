@@ -141,9 +141,9 @@ TEST(QMVCTechMasterObj, UnshapedAndUnknownTypesDoNothing)
 namespace
 {
 constexpr int32_t kAllIndicators[] = {
-    TECH_PKLINE, TECH_VOLUME, TECH_OUTFUND, TECH_OUTFUND_HB, TECH_MACD, TECH_DMI, TECH_DMA, TECH_TRIX,
-    TECH_BRAR,   TECH_VR,     TECH_OBV,    TECH_ASI,        TECH_EMV,  TECH_WVAD, TECH_RSI, TECH_WR,
-    TECH_KDJ,    TECH_CCI,    TECH_ROC,    TECH_BOLL,       TECH_MIKE, TECH_SAR,  TECH_CR,  TECH_EXPMA,
+    TECH_PKLINE, TECH_VOLUME, TECH_OUTFUND, TECH_OUTFUND_HB, TECH_MACD, TECH_DMI,  TECH_DMA, TECH_TRIX,
+    TECH_BRAR,   TECH_VR,     TECH_OBV,     TECH_ASI,        TECH_EMV,  TECH_WVAD, TECH_RSI, TECH_WR,
+    TECH_KDJ,    TECH_CCI,    TECH_ROC,     TECH_BOLL,       TECH_MIKE, TECH_SAR,  TECH_CR,  TECH_EXPMA,
 };
 } // namespace
 
@@ -205,8 +205,7 @@ TEST(QMVCTechMasterObj, OneBarFlatPricesAndIndexSizedValuesStaySound)
             EXPECT_EQ(single->m_ppCurveValue[std::size_t(i)].size(), 1u);
         auto big = Calculated(type, huge);
         big->CalcMaxMinValue(nullptr, 0, 80, true);
-        EXPECT_LE(big->GetMinValue(), big->GetMaxValue() == kTechEmptyMax ? kTechEmptyMin : big->GetMaxValue())
-            << type;
+        EXPECT_LE(big->GetMinValue(), big->GetMaxValue() == kTechEmptyMax ? kTechEmptyMin : big->GetMaxValue()) << type;
     }
     // The no-value marker never appears as a computed value.
     auto volume = Calculated(TECH_VOLUME, huge);

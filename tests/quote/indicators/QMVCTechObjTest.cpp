@@ -88,8 +88,8 @@ TEST(QMVCTechObj, TrimdoubleRoundsHalvesAwayFromZero)
 TEST(QMVCTechObj, NameDrawnExceptForTheChartSeries)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"KLINE", false}, {"kline", false}, {"QSLC", false},  {"OutFund", false},
-        {"OutFundHB", false}, {"OUTFUN", false}, {"MACD", true}, {"VOL", true},
+        {"KLINE", false},     {"kline", false},  {"QSLC", false}, {"OutFund", false},
+        {"OutFundHB", false}, {"OUTFUN", false}, {"MACD", true},  {"VOL", true},
     };
     for (const auto& [name, drawn] : cases)
     {

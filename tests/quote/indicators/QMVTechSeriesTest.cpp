@@ -14,7 +14,10 @@ namespace
 class PeriodsWnd : public QMVCTechWnd
 {
 public:
-    explicit PeriodsWnd(int a, int b, int c) { style.m_nKLineAvg[0] = a, style.m_nKLineAvg[1] = b, style.m_nKLineAvg[2] = c; }
+    explicit PeriodsWnd(int a, int b, int c)
+    {
+        style.m_nKLineAvg[0] = a, style.m_nKLineAvg[1] = b, style.m_nKLineAvg[2] = c;
+    }
     QMVTechStyle style;
     QMVTechStyle GetTechStyle() const override { return style; }
     QString GetChartFont() const override { return {}; }
@@ -30,7 +33,10 @@ std::vector<double> Closes(const std::vector<StockCompDayDataEx>& bars)
     return closes;
 }
 
-int32_t Round(double value) { return int32_t(value > 0 ? value + 0.5 : value - 0.5); }
+int32_t Round(double value)
+{
+    return int32_t(value > 0 ? value + 0.5 : value - 0.5);
+}
 } // namespace
 
 TEST(QMVTechSeries, PriceMovingAveragesSumWholeWindows)
@@ -317,7 +323,10 @@ TEST(QMVTechSeries, DmiDirectionalMovementReference)
         EXPECT_EQ(At(*obj, 1, p), minus[std::size_t(p)]) << p;
     }
     const auto dx = [&](int k)
-    { return std::abs(plus[std::size_t(k)] - minus[std::size_t(k)]) * 10000 / (plus[std::size_t(k)] + minus[std::size_t(k)]); };
+    {
+        return std::abs(plus[std::size_t(k)] - minus[std::size_t(k)]) * 10000 /
+               (plus[std::size_t(k)] + minus[std::size_t(k)]);
+    };
     int64_t sum = 0;
     for (int k = 8; k <= 14; ++k)
         sum += dx(k);
