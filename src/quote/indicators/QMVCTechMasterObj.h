@@ -60,8 +60,8 @@ public:
     void CalculateValue(std::span<const KWQSLC> records, int nBegin, int nEnd) override;
     void CalcMaxMinValue(QMVCTechPane* pPK, int nStart, int nEnd, bool bRefresh) override;
     void Draw(QMVCVugCDC& dc, QMVCTechPane& pPK, int nStart, int nValueNum) override;
-    void DrawExplainText(QMVCVugCDC& dc, const QMVCVugRect& rect, int nPos, int nDiv, int nDecimal,
-                         QMVCTechPane* pPK) override;
+    QMVTechExplainLayout ExplainLayout(const QMVCVugRect& rect, int nPos, int nDiv, int nDecimal,
+                                       const QMVCTechPane* pPK, const QMVTechMeasure& measure) const override;
 
 private:
     using Bars = std::span<const StockCompDayDataEx>;
@@ -126,9 +126,10 @@ private:
     void DrawMACD(QMVCVugCDC& dc, QMVCTechPane& pPK, int nStart, int nValueNum);
     void DrawTwoLines(QMVCVugCDC& dc, QMVCTechPane& pPK, int nStart, int nValueNum);
     void DrawSAR(QMVCVugCDC& dc, QMVCTechPane& pPK, int nStart, int nValueNum);
-    void DrawExplainTextWR(QMVCVugCDC& dc, const QMVCVugRect& rect, int nPos, int nDiv, int nDecimal);
-    void DrawExplainTextMIKE(QMVCVugCDC& dc, const QMVCVugRect& rect, int nPos, int nDiv, int nDecimal,
-                             QMVCTechPane* pPK);
+    QMVTechExplainLayout ExplainLayoutWR(const QMVCVugRect& rect, int nPos, int nDiv, int nDecimal,
+                                         const QMVTechMeasure& measure) const;
+    QMVTechExplainLayout ExplainLayoutMIKE(const QMVCVugRect& rect, int nPos, int nDiv, int nDecimal,
+                                           const QMVCTechPane* pPK, const QMVTechMeasure& measure) const;
 
     int32_t m_nTechType = 0;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "foundation/QMVCHqDataBuffer.h"
+#include "foundation/QMVCVugRect.h"
 #include "quote/indicators/QMVCTechPane.h"
 #include "quote/indicators/QMVDayDataRecords.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 // A curve position without a value: range search skips it, curves are not
@@ -14,6 +17,33 @@ constexpr int32_t kTechNoValue = 2147483647;
 // The empty range.
 constexpr int32_t kTechEmptyMax = INT32_MIN;
 constexpr int32_t kTechEmptyMin = INT32_MAX;
+
+// One text of an explanation line, placed by its top-left corner.
+struct QMVTechTextItem
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    std::string text;
+    int32_t colour = 0;
+};
+
+// What an explanation line draws: an optional filled band, outlined cells and
+// texts, all in the chart font at one size.
+struct QMVTechExplainLayout
+{
+    bool bFillBand = false;
+    QMVCVugRect band;
+    int32_t bandColour = 0;
+    std::vector<QMVCVugRect> cells;
+    int32_t cellColour = 0;
+    std::vector<QMVTechTextItem> texts;
+    float size = 0;
+    int nFormat = 0;
+};
+
+// The size of a text in the chart font at a size, as the drawing context
+// measures it.
+using QMVTechMeasure = std::function<QMVCVugSize(const std::string& text, float size)>;
 
 // One technical indicator as a chart pane holds it: a name, integer
 // parameters, curves with one value array, label and colour each, reference
@@ -61,9 +91,13 @@ public:
     virtual void CalculateValue(std::span<const StockCompDayDataEx> bars, int nBegin, int nEnd);
     // The same over the records of the wealth-product series.
     virtual void CalculateValue(std::span<const KWQSLC> records, int nBegin, int nEnd);
-    // The value labels of the curves at nPos, along the top of the rectangle.
-    virtual void DrawExplainText(QMVCVugCDC& dc, const QMVCVugRect& rect, int nPos, int nDiv, int nDecimal,
-                                 QMVCTechPane* pPK);
+    // The value labels of the curves at nPos, along the top of the rectangle:
+    // draws the explanation layout measured in the window's chart font.
+    void DrawExplainText(QMVCVugCDC& dc, const QMVCVugRect& rect, int nPos, int nDiv, int nDecimal,
+                         const QMVCTechPane* pPK);
+    // Where each text of the explanation line for nPos goes.
+    virtual QMVTechExplainLayout ExplainLayout(const QMVCVugRect& rect, int nPos, int nDiv, int nDecimal,
+                                               const QMVCTechPane* pPK, const QMVTechMeasure& measure) const;
     // Draws the curves for positions nStart to nStart + nValueNum - 1.
     virtual void Draw(QMVCVugCDC& dc, QMVCTechPane& pPK, int nStart, int nValueNum);
     // Sets the range over positions nStart to nEnd - 1.
@@ -107,7 +141,10 @@ protected:
     // The base forms of the range, the drawing and the explanation line.
     void CalcMaxMinValueBase(int nStart, int nEnd);
     void DrawBase(QMVCVugCDC& dc, QMVCTechPane& pPK, int nStart, int nValueNum);
-    void DrawExplainTextBase(QMVCVugCDC& dc, const QMVCVugRect& rect, int nPos, int nDiv, int nDecimal);
+    QMVTechExplainLayout ExplainLayoutBase(const QMVCVugRect& rect, int nPos, int nDiv, int nDecimal,
+                                           const QMVTechMeasure& measure) const;
+    // The value of curve i at nPos; no value without an array.
+    int32_t ValueAt(int i, int nPos) const;
     // True when the curve can be drawn for nValueNum positions from nStart.
     bool CanDrawCurves(int nStart, int nValueNum) const;
     std::span<const int32_t> CurveFrom(int i, int nStart, int nValueNum) const;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "foundation/QMVCVugRect.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <span>
 
 class QMVCVugCDC;
-struct QMVCVugRect;
 
 // The colours and chart settings an indicator is shaped and drawn with, as the
 // display style and its settings store hold them. The defaults are the
