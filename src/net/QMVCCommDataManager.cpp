@@ -5,6 +5,7 @@
 #include "net/QMVNetNotify.h"
 #include "net/QMVServerList.h"
 #include "platform/Clock.h"
+#include "platform/Http.h"
 #include "platform/UserDefaults.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "protocol/QMVInflate.h"
@@ -15,7 +16,6 @@
 #include "protocol/QMVWireReader.h"
 
 #include <QHostAddress>
-#include <QNetworkProxyFactory>
 #include <QPointer>
 
 #include <algorithm>
@@ -202,18 +202,40 @@ void QMVCCommDataManager::Broadcast(const CNI_General& event, bool requestData)
     emit commEvent(event.m_nEvent, event.m_nStatus);
 }
 
+bool QMVCCommDataManager::IsProxyException(const QString& host)
+{
+    // The proxy cannot reach this machine's own addresses.
+    const QHostAddress address(host);
+    if (host.compare("localhost", Qt::CaseInsensitive) == 0 || (!address.isNull() && address.isLoopback()))
+        return true;
+    QString list = qEnvironmentVariable("no_proxy");
+    if (list.isEmpty())
+        list = qEnvironmentVariable("NO_PROXY");
+    for (QString entry : list.split(',', Qt::SkipEmptyParts))
+    {
+        entry = entry.trimmed();
+        if (entry == "*")
+            return true;
+        if (entry.startsWith('.'))
+            entry.remove(0, 1);
+        if (entry.isEmpty())
+            continue;
+        if (host.compare(entry, Qt::CaseInsensitive) == 0 || host.endsWith("." + entry, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 QNetworkProxy QMVCCommDataManager::ProxyFor(const QString& host, int port)
 {
     if (s_proxyResolver)
         return s_proxyResolver(host, port);
-    if (!g_bUseWap)
+    if (!g_bUseWap || IsProxyException(host))
         return QNetworkProxy::NoProxy;
-    QNetworkProxyQuery query(host, port, QStringLiteral("http"), QNetworkProxyQuery::TcpSocket);
-    // The system list honours the proxy's exceptions: an excluded host comes back without a proxy.
-    for (const QNetworkProxy& proxy : QNetworkProxyFactory::systemProxyForQuery(query))
-        if (proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::NoProxy)
-            return proxy;
-    return QNetworkProxy::NoProxy;
+    const auto proxy = qmv::SystemProxy::httpProxy();
+    if (!proxy || proxy->host.isEmpty() || proxy->port == 0)
+        return QNetworkProxy::NoProxy;
+    return QNetworkProxy(QNetworkProxy::HttpProxy, proxy->host, proxy->port);
 }
 
 void QMVCCommDataManager::SetProxyResolver(ProxyResolver resolver)

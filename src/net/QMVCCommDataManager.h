@@ -74,10 +74,12 @@ public:
     int RetryDelay() const { return m_nRetryDelay; }
 
     // The proxy for a connection: the system's HTTP proxy while g_bUseWap is
-    // set, honouring its exceptions; none otherwise.
+    // set, except for this machine's addresses and the hosts of "no_proxy";
+    // none otherwise.
     using ProxyResolver = std::function<QNetworkProxy(const QString& host, int port)>;
     static void SetProxyResolver(ProxyResolver resolver);
     static QNetworkProxy ProxyFor(const QString& host, int port);
+    static bool IsProxyException(const QString& host);
 
     // The global connection objects.
     static void InitAllComm();

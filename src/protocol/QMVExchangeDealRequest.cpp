@@ -1,5 +1,6 @@
 #include "protocol/QMVExchangeDealRequest.h"
 
+#include "foundation/QMVfrom.h"
 #include "platform/UserDefaults.h"
 #include "protocol/QMVRequestText.h"
 #include "protocol/QMVWireReader.h"
@@ -156,6 +157,16 @@ QMVTradeHeaderInfo& QMVExchangeDealRequest::HeaderInfo()
 {
     static QMVTradeHeaderInfo info;
     return info;
+}
+
+void QMVExchangeDealRequest::LoadHeaderInfo()
+{
+    if (!g_pQMVfrom)
+        return;
+    QMVTradeHeaderInfo& info = HeaderInfo();
+    info.m_strCFrom = std::string(g_pQMVfrom->m_strcfrom.View());
+    info.m_strTFrom = std::string(g_pQMVfrom->m_strfromver.View());
+    info.m_strVersion = std::string(g_pQMVfrom->m_strsysver.View());
 }
 
 void QMVExchangeDealRequest::SetSender(QMVTradeSender* sender)

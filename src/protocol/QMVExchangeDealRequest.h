@@ -48,6 +48,9 @@ class QMVExchangeDealRequest
 {
 public:
     static QMVTradeHeaderInfo& HeaderInfo();
+    // Takes the channel and version texts of the channel file (g_pQMVfrom);
+    // the tokens stay.
+    static void LoadHeaderInfo();
     // The link the sending builders use (none: they only build).
     static void SetSender(QMVTradeSender* sender);
     static QMVTradeSender* Sender();

@@ -1,6 +1,8 @@
 #include "net/QMVServerList.h"
 
 #include "foundation/QMVCMacFilePath.h"
+#include "net/QMVCCommDataManager.h"
+#include "platform/Http.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -68,4 +70,28 @@ TEST(QMVServerList, SavesAndLoadsItsPropertyList)
     EXPECT_TRUE(loaded.m_bForce);
     EXPECT_EQ(loaded.m_ayAddList, saved.m_ayAddList);
     EXPECT_EQ(loaded.m_ayUserAddList, QStringList{"10.0.0.3"});
+}
+
+TEST(QMVProxyChoice, SystemProxyWhileTunnellingExceptItsExceptions)
+{
+    const QByteArray saved = qgetenv("no_proxy");
+    qputenv("no_proxy", "quotes.example, .inner.example");
+    qmv::SystemProxy::setOverride(qmv::ProxySetting{"10.1.1.1", 3128});
+    g_bUseWap = true;
+    const struct
+    {
+        const char* host;
+        bool tunnelled;
+    } cases[] = {{"trade.example", true}, {"quotes.example", false}, {"a.inner.example", false},
+                 {"127.0.0.1", false},    {"localhost", false},      {"inner.example.net", true}};
+    for (const auto& c : cases)
+    {
+        const QNetworkProxy proxy = QMVCCommDataManager::ProxyFor(c.host, 8001);
+        EXPECT_EQ(proxy.type() == QNetworkProxy::HttpProxy, c.tunnelled) << c.host;
+    }
+    EXPECT_EQ(QMVCCommDataManager::ProxyFor("trade.example", 1).hostName(), "10.1.1.1");
+    g_bUseWap = false;
+    EXPECT_EQ(QMVCCommDataManager::ProxyFor("trade.example", 1).type(), QNetworkProxy::NoProxy);
+    qmv::SystemProxy::reset();
+    qputenv("no_proxy", saved);
 }
