@@ -1,0 +1,79 @@
+#include "app/QMVPageTable.h"
+
+#include "app/QMVPageFrameScreen.h"
+#include "app/QMVTabBarProfile.h"
+#include "app/QMVUIPageProperty.h"
+#include "foundation/QMVTextUtil.h"
+#include "platform/Navigation.h"
+
+namespace
+{
+
+enum class Root
+{
+    Frame,   // the titled frame with the page's left menu
+    Home,    // the same, without a navigation bar
+    Trading, // the frame of a trading tab
+    None,    // no tab
+};
+
+struct PageRow
+{
+    uint32_t id;
+    Root root;
+};
+
+// One row for each page id that has a tab.
+constexpr PageRow kPages[] = {
+    {QMVPageID::Quote1, Root::Frame},         {QMVPageID::Quote2, Root::Frame},
+    {QMVPageID::Quote4, Root::Frame},         {QMVPageID::Quote8, Root::Frame},
+    {QMVPageID::Quote10, Root::Frame},        {QMVPageID::Quote20, Root::Frame},
+    {QMVPageID::Quote40, Root::Frame},        {QMVPageID::Quote8000, Root::Frame},
+    {QMVPageID::Quote40000, Root::Frame},     {QMVPageID::Home, Root::Home},
+    {QMVPageID::StockTrade, Root::Trading},   {QMVPageID::FundTrade, Root::Trading},
+    {QMVPageID::FuturesTrade, Root::Trading}, {QMVPageID::OtherTrade, Root::Trading},
+    {QMVPageID::MarginTrade, Root::Trading},  {QMVPageID::Info, Root::Frame},
+    {QMVPageID::Info2, Root::Frame},          {QMVPageID::Plain, Root::Frame},
+    {QMVPageID::Service, Root::Frame},        {QMVPageID::NoTab, Root::None},
+};
+
+const PageRow* FindPage(uint32_t id)
+{
+    for (const auto& row : kPages)
+        if (row.id == id)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInfoItem* item, int lparam)
+{
+    (void)unused;
+    if (lparam != 1 || !item)
+        return std::nullopt;
+    const PageRow* row = FindPage(item->m_nPageID);
+    if (row && row->root == Root::None)
+        return std::nullopt;
+    QMVTabPage page;
+    if (!row)
+    {
+        // A page id the table does not know gives a blank tab.
+        const QString blank = QStringLiteral("空白页面");
+        auto screen = std::make_unique<qmv::Screen>();
+        screen->setTitle(blank);
+        page.controller = std::make_unique<qmv::NavigationController>(std::move(screen));
+        page.controller->setTitle(blank);
+        page.item = std::make_shared<QMVUITabBarItem>(blank);
+        return page;
+    }
+    auto screen =
+        std::unique_ptr<QMVPageFrameScreen>(qmv::make<QMVPageFrameScreen>(item->m_nPageID, item->m_nsPageName));
+    page.controller = std::make_unique<qmv::NavigationController>(std::move(screen));
+    page.controller->setTitle(item->m_nsPageName);
+    if (row->root == Root::Home)
+        page.controller->setNavigationBarHidden(true);
+    page.bTrading = row->root == Root::Trading;
+    page.item = item->CreateTabBarItem();
+    return page;
+}

@@ -1,0 +1,299 @@
+#include "app/QMVUIBaseMessage.h"
+
+#include "app/QMVUIBaseTabBarViewController.h"
+#include "foundation/QMVCMacFilePath.h"
+#include "foundation/QMVStockRecords.h"
+#include "foundation/QMVUIMessage.h"
+#include "foundation/QMVVugMsgBox.h"
+#include "net/QMVServerListDeal.h"
+#include "platform/Navigation.h"
+#include "platform/Popover.h"
+#include "quote/core/QMVCDealInitStock.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "ui/QMVUIGlobals.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace
+{
+
+using Handler = void (*)(const QMVMsgParam& w, const QMVMsgParam& l);
+
+const StockUserInfo* Stock(const QMVMsgParam& w)
+{
+    return w.Record<StockUserInfo>();
+}
+
+void Home(const QMVMsgParam&, const QMVMsgParam&)
+{
+    if (g_navigationController)
+        g_navigationController->popToRoot(false);
+}
+
+void Back(const QMVMsgParam&, const QMVMsgParam&)
+{
+    if (g_navigationController)
+        g_navigationController->pop(false);
+}
+
+void AddDelUserStock(const QMVMsgParam& w, const QMVMsgParam&)
+{
+    if (const auto* stock = Stock(w))
+        QMVCMsgWnd::AddDelUserStock(0, stock, 0, 0);
+}
+
+void MoveUserStock(const QMVMsgParam& w, const QMVMsgParam& l)
+{
+    if (const auto* stock = Stock(w))
+        QMVCMsgWnd::MoveUserStockUpAndDown(stock, 0, static_cast<int8_t>(l.Value() & 0xFF));
+}
+
+void ClearUserStock(const QMVMsgParam&, const QMVMsgParam&)
+{
+    QMVCMsgWnd::ClearUserStockList();
+}
+
+void ClearRecent(const QMVMsgParam&, const QMVMsgParam&)
+{
+    QMVCMsgWnd::ClearRecentList();
+}
+
+void ReqUserStockList(const QMVMsgParam& w, const QMVMsgParam&)
+{
+    if (g_pDealInitStock)
+        g_pDealInitStock->OnReqUserStockListInfo(static_cast<int>(w.Value()));
+}
+
+void ClearLog(const QMVMsgParam&, const QMVMsgParam&)
+{
+    if (QMVCMacFilePath::ClearLog())
+        VugMsgBox("系统提示", "清空日志成功!");
+}
+
+struct Command
+{
+    int number;
+    Handler handler;
+};
+
+// One row for each function number the dispatcher acts on: adding a
+// command is adding a row.
+constexpr Command kCommands[] = {
+    {QMVFunc::Home, Home},
+    {QMVFunc::Back, Back},
+    {QMVFunc::BuySell, Home},
+    {QMVFunc::SelfSelection, AddDelUserStock},
+    {QMVFunc::MoveUserStock, MoveUserStock},
+    {QMVFunc::ClearUserStock, ClearUserStock},
+    {QMVFunc::ClearRecent, ClearRecent},
+    {QMVFunc::ReqUserStockList, ReqUserStockList},
+    {QMVFunc::ClearLog, ClearLog},
+};
+
+// The code of each built-in index 2100 to 2119 names, by its offset.
+constexpr std::array<const char*, 20> kIndexCodes{
+    "1B0007", "1A0001", "1A0001", "1A0002", "1A0003", "1A0001", "1A0001", "1A0001", "", "2C01",
+    "2A01",   "2A01",   "2A02",   "2A03",   "2A01",   "2A01",   "2A01",   "",       "", "1A0300",
+};
+
+void IndexCommand(int nMsg)
+{
+    StockUserInfo stock{};
+    QMVCMsgWnd::GetIndexStockInfo(kIndexCodes[static_cast<std::size_t>(nMsg - QMVFunc::IndexFirst)], &stock);
+}
+
+constexpr std::array<int, 11> kNoLoginNumbers{3801, 3802, 3835, 4018, 4019, 4201, 4205, 4468, 4469, 4599, 4600};
+
+struct SheetRow
+{
+    const QMetaObject* kind;
+    QSize size;
+};
+
+std::vector<SheetRow>& SheetRows()
+{
+    static std::vector<SheetRow> rows;
+    return rows;
+}
+
+// Sheets on show, by the screen they were presented over.
+QHash<const qmv::Screen*, QPointer<qmv::FormSheet>>& Presented()
+{
+    static QHash<const qmv::Screen*, QPointer<qmv::FormSheet>> sheets;
+    return sheets;
+}
+
+QHash<const qmv::FormSheet*, QPointer<qmv::Screen>>& SheetScreens()
+{
+    static QHash<const qmv::FormSheet*, QPointer<qmv::Screen>> screens;
+    return screens;
+}
+
+class Shell : public QMVUIShell
+{
+public:
+    void OnMsg(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam& lParam) override
+    {
+        QMVUIBaseMessage::OnMsg(nMsg, wParam, lParam);
+    }
+};
+
+} // namespace
+
+void QMVUIBaseMessage::OnMsg(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam& lParam)
+{
+    OnMsgDelay(nMsg, wParam, lParam);
+}
+
+void QMVUIBaseMessage::OnDealMessage(std::unique_ptr<QMVUIMessage> message)
+{
+    if (!message)
+        return;
+    OnMsgDelay(static_cast<int>(message->m_nMsgType), message->m_wParam, message->m_lParam);
+}
+
+bool QMVUIBaseMessage::IsNeedTradeLogin(int unused, int nID)
+{
+    (void)unused;
+    return std::find(kNoLoginNumbers.begin(), kNoLoginNumbers.end(), nID) == kNoLoginNumbers.end();
+}
+
+void QMVUIBaseMessage::OnMsgDelay(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam& lParam)
+{
+    if (!g_navigationController)
+        return;
+    if (nMsg > 3800 && IsNeedTradeLogin(0, nMsg) && !QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Stock))
+    {
+        OnMsgDelay(QMVFunc::TradeLogin, wParam, lParam);
+        return;
+    }
+    if (nMsg >= QMVFunc::HomeRangeFirst && nMsg <= QMVFunc::HomeRangeLast)
+    {
+        OnMsgDelay(QMVFunc::Home, 0, 0);
+        return;
+    }
+    if (nMsg >= QMVFunc::IndexFirst && nMsg <= QMVFunc::IndexLast)
+    {
+        IndexCommand(nMsg);
+        return;
+    }
+    for (const auto& command : kCommands)
+        if (command.number == nMsg)
+        {
+            command.handler(wParam, lParam);
+            return;
+        }
+}
+
+void QMVUIBaseMessage::SetSheetSize(const QMetaObject* kind, QSize size)
+{
+    if (!kind)
+        return;
+    auto& rows = SheetRows();
+    for (auto& row : rows)
+        if (row.kind == kind)
+        {
+            row.size = size;
+            return;
+        }
+    rows.push_back({kind, size});
+}
+
+QSize QMVUIBaseMessage::SheetSize(const qmv::Screen* root)
+{
+    if (!root)
+        return {};
+    for (const auto& row : SheetRows())
+        for (const QMetaObject* meta = root->metaObject(); meta; meta = meta->superClass())
+            if (meta == row.kind)
+                return row.size;
+    return {};
+}
+
+void QMVUIBaseMessage::IPadPushViewController(qmv::Screen* presenting, std::unique_ptr<qmv::NavigationController> pop,
+                                              int type)
+{
+    if (!pop || type != 1 || !presenting || Presented().value(presenting))
+        return;
+    const QSize size = SheetSize(pop->rootScreen());
+    auto* sheet = new qmv::FormSheet(presenting->view(), pop->view(), size);
+    qmv::Screen* shown = pop.get();
+    pop.release()->setParent(sheet); // the sheet owns the pop-up
+    Presented().insert(presenting, sheet);
+    SheetScreens().insert(sheet, shown);
+    shown->sendAppear(false);
+    QObject::connect(sheet, &qmv::Overlay::closed, sheet,
+                     [presenting, sheet]
+                     {
+                         Presented().remove(presenting);
+                         SheetScreens().remove(sheet);
+                     });
+}
+
+qmv::Screen* QMVUIBaseMessage::PresentedViewController(const qmv::Screen* screen)
+{
+    const auto sheet = Presented().value(screen);
+    return sheet ? SheetScreens().value(sheet.data()).data() : nullptr;
+}
+
+void QMVUIBaseMessage::IPadPopViewController(qmv::Screen* screen, int type)
+{
+    (void)type; // the sheet goes without an animation of its own either way
+    const qmv::Screen* over = screen ? screen : g_pCurrentShowVC.data();
+    if (!over)
+        return;
+    const auto sheet = Presented().take(over);
+    if (!sheet)
+        return;
+    if (auto shown = SheetScreens().take(sheet.data()))
+        shown->sendDisappear(false);
+    sheet->close();
+}
+
+int QMVUIBaseMessage::LoginCommand(uint32_t loginType)
+{
+    switch (loginType)
+    {
+    case 1:
+    case 2:
+        return QMVFunc::TradeLogin;
+    case 4:
+        return QMVFunc::FuturesLogin;
+    case 8:
+        return QMVFunc::OtherLogin;
+    case 16:
+        return QMVFunc::MarginLogin;
+    default:
+        return 0;
+    }
+}
+
+void QMVUIBaseMessage::StockTradeLogin(qmv::Screen* asking, uint32_t loginType)
+{
+    const int command = LoginCommand(loginType);
+    if (command == 0)
+        return;
+    // The login page brings the asking screen forward after the login.
+    OnMsg(command, QMVMsgParam(static_cast<const qmv::Screen*>(asking)), 4u);
+}
+
+qmv::Screen* QMVUIBaseMessage::getRootViewControll(const QString& title)
+{
+    if (!g_tbTabBarController)
+        return nullptr;
+    for (qmv::Screen* tab : g_tbTabBarController->viewControllers())
+        if (tab && tab->title().compare(title) == 0)
+            return tab;
+    return nullptr;
+}
+
+QMVUIShell* QMVUIBaseMessage::Shell()
+{
+    static class Shell shell;
+    return &shell;
+}

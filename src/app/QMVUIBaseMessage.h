@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/QMVUIFuncNumbers.h"
+#include "ui/QMVUIShell.h"
+
+#include <QMetaObject>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace qmv
+{
+class NavigationController;
+class Screen;
+} // namespace qmv
+
+struct QMVUIMessage;
+
+// Function numbers the dispatcher knows beyond those the interface bases send.
+namespace QMVFunc
+{
+constexpr int IndexFirst = 2100; // 2100 to 2119: the built-in indices
+constexpr int IndexLast = 2119;
+constexpr int ClearRecent = 3424;
+constexpr int MoveUserStock = 3454;
+constexpr int ClearUserStock = 3458;
+constexpr int ReqUserStockList = 3594;
+constexpr int ClearLog = 3596;
+constexpr int HomeRangeFirst = 3701; // 3701 to 3799 act as 3400
+constexpr int HomeRangeLast = 3799;
+constexpr int FuturesLogin = 4201;
+constexpr int OtherLogin = 4468;
+constexpr int MarginLogin = 4599;
+} // namespace QMVFunc
+
+// The command dispatcher: screens send a function number with two parameters
+// and it turns them into navigation, pop-ups and watch-list changes. Class
+// operations only; it keeps no state.
+class QMVUIBaseMessage
+{
+public:
+    // Runs the command at once, to its end; commands may nest.
+    static void OnMsg(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam& lParam);
+    static void OnMsgDelay(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam& lParam);
+    // Runs a stored command; nothing for null.
+    static void OnDealMessage(std::unique_ptr<QMVUIMessage> message);
+    // False only for the numbers that must pass without the stock trade login.
+    static bool IsNeedTradeLogin(int unused, int nID);
+
+    // Presents the pop-up as a form sheet over the presenting screen (type 1
+    // only), sized by the kind of its root screen.
+    static void IPadPushViewController(qmv::Screen* presenting, std::unique_ptr<qmv::NavigationController> pop,
+                                       int type);
+    // Dismisses the sheet presented over the screen, or over the screen in
+    // front when null.
+    static void IPadPopViewController(qmv::Screen* screen, int type);
+    // The sheet presented over the screen, or null.
+    static qmv::Screen* PresentedViewController(const qmv::Screen* screen);
+    // Sheet size for pop-ups whose root screen is of the kind; screens with
+    // a fixed sheet add their row at start-up.
+    static void SetSheetSize(const QMetaObject* kind, QSize size);
+    static QSize SheetSize(const qmv::Screen* root);
+
+    // Opens the login page that the login type needs.
+    static void StockTradeLogin(qmv::Screen* asking, uint32_t loginType);
+    // The login command of a login type; 0 for none.
+    static int LoginCommand(uint32_t loginType);
+    // The tab controller titled so, the first in tab order; null for none.
+    static qmv::Screen* getRootViewControll(const QString& title);
+
+    // The dispatcher as the interface bases reach it.
+    static QMVUIShell* Shell();
+};
