@@ -192,7 +192,11 @@ void QMVCExchangeComm::OnReply(const CNI_ReceiveData& event)
         }
         else
         {
+            // The login has ended: its passwords go with it.
             ClearLogin();
+            std::memset(g_pJyLoginInfo->m_strPwd, 0, sizeof(g_pJyLoginInfo->m_strPwd));
+            std::memset(g_pJyLoginInfo->m_strCommPwd, 0, sizeof(g_pJyLoginInfo->m_strCommPwd));
+            std::memset(g_pJyLoginInfo->m_strDtPwd, 0, sizeof(g_pJyLoginInfo->m_strDtPwd));
             g_pJyLoginInfo->m_nChange = 0;
             QMVNetPost("QMV_OnJyChangeAdd", marginLogin ? "RZRQLoginOut" : "JYLoginOut");
         }

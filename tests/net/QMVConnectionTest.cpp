@@ -314,3 +314,39 @@ TEST_F(Connections, BothLinksThroughTheProxyAndTheModeSwitch)
     EXPECT_GE(proxy.posts, 1);
     EXPECT_EQ(quote.heartbeats, 0) << "no heartbeat while tunnelled";
 }
+
+TEST_F(Connections, RefusedRepeatedLoginLogsOutAndForgetsTheToken)
+{
+    nettest::FrameServer server(true);
+    int logins = 0;
+    server.reply = [&](const QMVCJyDataParse& request) -> QByteArray
+    {
+        const QByteArray key = request.GetByName("IphoneKey")->m_lpszBuffer();
+        ++logins;
+        if (logins == 1)
+            return "Action=100\r\nIphoneKey=" + key + "\r\nErrorNo=0\r\nToken=FIRST\r\n";
+        return "Action=100\r\nIphoneKey=" + key + "\r\nErrorNo=-1\r\nErrorMessage=refused\r\n";
+    };
+    QMVCCommDataManager::InitAllComm();
+    Fast(*g_pExchangeCommManager);
+    QMVCCommDataManager::InitExchangeComm("127.0.0.1", server.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeCommManager->IsReady(); }, 5000));
+    qmv::SetFieldText(g_pJyLoginInfo->m_account, "880001");
+    qmv::SetFieldText(g_pJyLoginInfo->m_strPwd, "123456");
+    g_pJyLoginInfo->m_nLoginType = 1;
+    QMVCHqDataBuffer text;
+    QMVExchangeDealRequest::JYLogin(*g_pJyLoginInfo, &text);
+    g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeComm->HasAcceptedLogin(); }, 5000));
+
+    QString posted;
+    QObject owner;
+    qmv::NotificationCenter::instance().addObserver(&owner, "QMV_OnJyChangeAdd",
+                                                    [&](const qmv::Notification& n) { posted = n.object.toString(); });
+    server.DropConnection();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return posted == "JYLoginOut"; }, 5000));
+    EXPECT_FALSE(g_pExchangeComm->HasAcceptedLogin());
+    EXPECT_TRUE(QMVExchangeDealRequest::HeaderInfo().m_strToken.empty());
+    EXPECT_EQ(qmv::FieldText(g_pJyLoginInfo->m_strPwd), "") << "no password kept after the login ended";
+    EXPECT_EQ(g_pJyLoginInfo->m_nChange, 0);
+}
