@@ -1,6 +1,8 @@
 #include "quote/core/QMVCDealInitStock.h"
 
 #include "QuoteFixture.h"
+#include "net/QMVServerListDeal.h"
+#include "platform/Clock.h"
 #include "protocol/QMVInitData.h"
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
@@ -82,6 +84,7 @@ TEST_F(DealInitStock, CodeTablesAreAskedOnceThenStoredAndReloaded)
     EXPECT_EQ(m_host.posts, QStringList({"QMV_OnInitFinish 5001"}));
     EXPECT_EQ(m_deal->m_lBourseDate, 20261228);
     EXPECT_TRUE(m_deal->IsInitRefreshedToday());
+    EXPECT_EQ(QMVServerListDeal::GetCount(), 1); // what the start-up sequence reads
 
     // The next start loads them from the data folder.
     QMVCDealInitStock next;
@@ -113,6 +116,7 @@ TEST_F(DealInitStock, ADamagedStoredFileIsFetchedAgain)
     Bind(next);
     EXPECT_FALSE(next.LoadInitData());
     EXPECT_FALSE(next.IsInitRefreshedToday());
+    EXPECT_EQ(QMVServerListDeal::GetCount(), 0);
     EXPECT_FALSE(QFile::exists(file.fileName()));
     m_sent.clear();
     EXPECT_TRUE(next.ReQuestInitData(258));
@@ -205,6 +209,7 @@ TEST_F(DealInitStock, CurrentFinanceFigures)
 
 TEST_F(DealInitStock, FundFileTellsItsReceiverLater)
 {
+    qmv::Clock::setManual(true);
     QObject receiver;
     int told = 0;
     m_deal->setDownfileDelegate(&receiver, [&] { ++told; });
@@ -213,7 +218,8 @@ TEST_F(DealInitStock, FundFileTellsItsReceiverLater)
     m_deal->OnRecvData(qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, uint32_t(m_deal->m_nKey),
                                                 "Fund_Com_Class.ini", "[A]\r\n000001=4601|F\r\n"));
     EXPECT_EQ(told, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 1; }));
+    qmv::Clock::advance(50);
+    EXPECT_EQ(told, 1);
     EXPECT_EQ(*m_deal->GetFundComClassData(), QByteArray("[A]\r\n000001=4601|F\r\n"));
 
     // A receiver that has gone is not told.
@@ -224,8 +230,20 @@ TEST_F(DealInitStock, FundFileTellsItsReceiverLater)
     m_deal->OnRecvData(qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, uint32_t(m_deal->m_nKey),
                                                 "Fund_Com_Class.ini", "x"));
     gone.reset();
-    QTest::qWait(100);
+    // Nor one replaced before the notice, nor any once the keeper has gone.
+    m_deal->setDownfileDelegate(&receiver, [&] { ++told; });
+    m_deal->RequestFundComClass(true);
+    m_deal->OnRecvData(qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, uint32_t(m_deal->m_nKey),
+                                                "Fund_Com_Class.ini", "y"));
+    m_deal->setDownfileDelegate(nullptr, nullptr);
+    m_deal->setDownfileDelegate(&receiver, [&] { ++told; });
+    m_deal->RequestFundComClass(true);
+    m_deal->OnRecvData(qmv::MakeServerFileReply(QMVQuoteType::RT_SERVERFILEINFO, 0, uint32_t(m_deal->m_nKey),
+                                                "Fund_Com_Class.ini", "z"));
+    m_deal.reset();
+    qmv::Clock::advance(100);
     EXPECT_EQ(told, 1);
+    qmv::Clock::setManual(false);
 }
 
 TEST_F(DealInitStock, LocalSearchByCodeAndInitials)

@@ -1,7 +1,10 @@
 #include "quote/core/QMVStockTypeEx.h"
 
+#include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVReportInfo.h"
 
+#include <QDateTime>
 #include <gtest/gtest.h>
 
 TEST(QMVStockTypeEx, LooksUpByTypeThenMainMarketThenFamily)
@@ -116,4 +119,39 @@ TEST(QMVCMsgWnd, BuiltInIndices)
     EXPECT_EQ(QMVCMsgWnd::GetIndexStockInfo("1A0001", nullptr), 0);
     EXPECT_FALSE(QMVCMsgWnd::GetStockUserInfo("1A00"));
     EXPECT_EQ(QMVCMsgWnd::GetStockUserInfo("1A0300")->m_ciStockCode.m_cCodeType, 0x1100);
+}
+
+TEST(QMVCMsgWnd, TimerOfAMinuteOnTheBourseDate)
+{
+    g_pDealInitStock = std::make_unique<QMVCDealInitStock>();
+    EXPECT_EQ(QMVCMsgWnd::GetTimer(0x1101, 0, false), 0); // no bourse date yet
+    g_pDealInitStock->m_lBourseDate = 20261228;
+    const auto at = [](int pos, bool last)
+    { return QDateTime::fromSecsSinceEpoch(qint64(QMVCMsgWnd::GetTimer(0x1101, pos, last))); };
+    EXPECT_EQ(at(0, false), QDateTime(QDate(2026, 12, 28), QTime(9, 30)));
+    EXPECT_EQ(at(120, true).time(), QTime(11, 30));
+    EXPECT_EQ(at(120, false).time(), QTime(13, 0));
+    EXPECT_EQ(QMVCMsgWnd::GetTimer(0x1101, 500, false), 0);
+    g_pDealInitStock.reset();
+}
+
+TEST(QMVReportInfo, DescribesAList)
+{
+    QMVReportInfo info;
+    EXPECT_TRUE(info.IsPaiming());
+    EXPECT_TRUE(info.IsValid());
+    info.SetData("我的自选", 0, 10057, QMVReportKind::UserStock);
+    EXPECT_EQ(info.m_strTitleName, "我的自选");
+    EXPECT_TRUE(info.IsUserStock());
+    EXPECT_TRUE(info.IsLocStock());
+
+    QMVReportInfo copy;
+    copy.CopyData(&info);
+    copy.CopyData(nullptr);
+    EXPECT_EQ(copy.m_strPageName, "我的自选");
+    EXPECT_EQ(copy.m_nReportType, 0);
+    copy.Empty();
+    EXPECT_FALSE(copy.IsValid());
+    copy.SetData("", 0x1101, 1, 1);
+    EXPECT_FALSE(copy.IsValid());
 }

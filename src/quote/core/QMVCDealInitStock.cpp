@@ -1,5 +1,8 @@
 #include "quote/core/QMVCDealInitStock.h"
 
+#include "foundation/QMVCProfileManager.h"
+#include "net/QMVServerListDeal.h"
+#include "platform/Clock.h"
 #include "platform/Notifications.h"
 #include "protocol/QMVInitData.h"
 #include "protocol/QMVQuotePackets.h"
@@ -13,7 +16,6 @@
 #include "quote/core/QMVStoredData.h"
 
 #include <QDate>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -35,8 +37,21 @@ QByteArray CodeKey(const CodeInfo& code)
 
 int32_t Today()
 {
-    const QDate d = QDate::currentDate();
+    const QDate d = qmv::Clock::now().date();
     return d.year() * 10000 + d.month() * 100 + d.day();
+}
+
+// The refresh of the code tables as the start-up sequence reads it
+// (QMVServerListDeal::GetCount): "RefashDay" the day, "RefashDate" the count.
+void NoteRefresh(bool refreshed)
+{
+    QMVCProfileManager ini(QMVServerListDeal::SettingsPath());
+    ini.ReadIniFile();
+    const std::string today = qmv::Clock::now().toString("yyyy-MM-dd").toStdString();
+    int count = 0;
+    if (refreshed && ini.GetValue("Systerm", "RefashDay", "") == today)
+        count = std::atoi(ini.GetValue("Systerm", "RefashDate", "0").c_str());
+    ini.SetValues("Systerm", {{"RefashDay", today}, {"RefashDate", std::to_string(refreshed ? count + 1 : 0)}});
 }
 
 // The lines of a text file, trimmed, empty ones dropped.
@@ -121,6 +136,7 @@ bool QMVCDealInitStock::LoadInitData()
     {
         QMVStoredData::Remove(kInitInfoFile);
         QMVStoredData::Remove(kNetInitInfoFile);
+        NoteRefresh(false);
     }
     m_pSysBlockMenu.reset();
     if (const auto blocks = QMVStoredData::Read(kSysBlockFile))
@@ -157,6 +173,7 @@ void QMVCDealInitStock::NoteDownload()
             count = fields[1].toInt();
     }
     QMVStoredData::Write(kNetInitInfoFile, QByteArray::number(Today()) + ' ' + QByteArray::number(count + 1));
+    NoteRefresh(true);
 }
 
 uint32_t QMVCDealInitStock::LocalCrc(const char* name) const
@@ -271,6 +288,7 @@ void QMVCDealInitStock::setDownfileDelegate(QObject* context, std::function<void
 {
     m_downContext = context;
     m_downAction = context ? std::move(action) : nullptr;
+    m_pDownToken = std::make_shared<const bool>(true);
 }
 
 // Replies.
@@ -400,12 +418,14 @@ void QMVCDealInitStock::TellDownload()
     }
     if (!m_downContext || !m_downAction)
         return;
-    QTimer::singleShot(kDownloadNoticeMs, m_downContext.data(),
-                       [this, context = m_downContext]()
-                       {
-                           if (context && context == m_downContext && m_downAction)
-                               m_downAction();
-                       });
+    // The notice is dropped when the receiver changes or this object goes.
+    std::weak_ptr<const bool> token = m_pDownToken;
+    qmv::Timer::singleShot(m_downContext.data(), kDownloadNoticeMs,
+                           [token, action = m_downAction]
+                           {
+                               if (token.lock())
+                                   action();
+                           });
 }
 
 // The code tables.

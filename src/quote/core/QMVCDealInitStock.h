@@ -188,6 +188,7 @@ private:
     std::function<void(const QByteArray&)> m_searchReceiver;
     QPointer<QObject> m_downContext;
     std::function<void()> m_downAction;
+    std::shared_ptr<const bool> m_pDownToken = std::make_shared<const bool>(true);
 };
 
 // The process's start-up data keeper, made at start-up.

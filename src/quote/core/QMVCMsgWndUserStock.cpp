@@ -43,6 +43,8 @@ void Prompt(const QString& message)
 {
     if (auto* host = QMVGetQuoteHost())
         host->Prompt(message);
+    else
+        QMVQuoteHost().Prompt(message);
 }
 
 void TellScreen(const StockUserInfo& stock, int direction, int pos, int group)

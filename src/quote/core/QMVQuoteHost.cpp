@@ -1,5 +1,7 @@
 #include "quote/core/QMVQuoteHost.h"
 
+#include "foundation/QMVVugMsgBox.h"
+
 namespace
 {
 QMVQuoteHost* g_pQuoteHost = nullptr;
@@ -13,4 +15,9 @@ QMVQuoteHost* QMVGetQuoteHost()
 void QMVSetQuoteHost(QMVQuoteHost* host)
 {
     g_pQuoteHost = host;
+}
+
+void QMVQuoteHost::Prompt(const QString& message)
+{
+    VugMsgBox("系统提示", message.toUtf8().constData());
 }

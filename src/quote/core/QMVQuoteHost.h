@@ -19,11 +19,12 @@ public:
         (void)stock, (void)direction, (void)pos, (void)group;
     }
     // A message box titled "系统提示" with "确定".
-    virtual void Prompt(const QString& message) { (void)message; }
+    virtual void Prompt(const QString& message);
     // A progress text of the start-up data.
     virtual void Progress(const QString& text) { (void)text; }
 };
 
 // The installed host, or none; the caller keeps it alive while installed.
+// Without a host the message boxes are still shown.
 QMVQuoteHost* QMVGetQuoteHost();
 void QMVSetQuoteHost(QMVQuoteHost* host);
