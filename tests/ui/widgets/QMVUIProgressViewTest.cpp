@@ -1,0 +1,112 @@
+#include "ui/widgets/QMVUIProgressView.h"
+
+#include "platform/Window.h"
+
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Raises and lowers the overlay as the screen bases do, keeping it in a
+// guarded reference of its own.
+class Owner : public QObject, public QMVUIProgressViewDelegate
+{
+public:
+    QPointer<QMVUIProgressView> overlay;
+    QWidget* window = nullptr;
+    int stops = 0;
+
+    void Start()
+    {
+        if (overlay)
+        {
+            ++overlay->m_nCount;
+            return;
+        }
+        overlay = QMVUIProgressView::initWithView(window);
+        overlay->setM_pDelegate(this);
+        overlay->show(false);
+    }
+    void Stop()
+    {
+        if (!overlay)
+            return;
+        if (overlay->m_nCount > 0)
+            --overlay->m_nCount;
+        else
+            overlay->hidden(false);
+    }
+    void StopProgressView(QMVUIProgressView*) override
+    {
+        ++stops;
+        if (overlay)
+            overlay->close();
+        overlay = nullptr;
+    }
+};
+
+} // namespace
+
+TEST(QMVUIProgressView, StartsNestAndTheLastStopRemovesIt)
+{
+    qmv::Window window;
+    Owner owner;
+    owner.window = window.canvas();
+    owner.Start();
+    ASSERT_TRUE(owner.overlay);
+    EXPECT_TRUE(owner.overlay->isVisible() || !window.isVisible());
+    EXPECT_EQ(owner.overlay->text(), QString::fromUtf8("正在加载数据..."));
+    owner.Start();
+    owner.Start();
+    EXPECT_EQ(owner.overlay->m_nCount, 2);
+    owner.Stop();
+    owner.Stop();
+    EXPECT_EQ(owner.overlay->m_nCount, 0);
+    owner.Stop();
+    EXPECT_FALSE(owner.overlay);
+    EXPECT_EQ(owner.stops, 1);
+    owner.Stop();
+    EXPECT_EQ(owner.stops, 1);
+}
+
+TEST(QMVUIProgressView, ATapEndsItWhateverTheCount)
+{
+    qmv::Window window;
+    Owner owner;
+    owner.window = window.canvas();
+    owner.Start();
+    owner.Start();
+    owner.Start();
+    owner.overlay->onTap();
+    EXPECT_FALSE(owner.overlay);
+    owner.Stop();
+    owner.Stop();
+    EXPECT_EQ(owner.stops, 1);
+    owner.Start();
+    EXPECT_EQ(owner.overlay->m_nCount, 0);
+}
+
+TEST(QMVUIProgressView, EndsSafelyAfterItsDelegateHasGone)
+{
+    qmv::Window window;
+    QPointer<QMVUIProgressView> overlay;
+    {
+        Owner owner;
+        owner.window = window.canvas();
+        owner.Start();
+        overlay = owner.overlay;
+    }
+    ASSERT_TRUE(overlay);
+    overlay->done();
+    EXPECT_TRUE(overlay->isClosing());
+    EXPECT_EQ(QMVUIProgressView::initWithView(nullptr), nullptr);
+}
+
+TEST(QMVUIProgressView, TheBoxFramesTheLargerOfIndicatorAndText)
+{
+    EXPECT_EQ(QMVUIProgressView::BoxSize({1024, 768}, {37, 37}, {80, 15}), QSize(120, 37 + 15 + 5 + 40));
+    EXPECT_EQ(QMVUIProgressView::BoxSize({1024, 768}, {37, 37}, {0, 0}), QSize(77, 77));
+    // Text wider than the window allows is cut to W - 4 x margin.
+    EXPECT_EQ(QMVUIProgressView::BoxSize({200, 768}, {37, 37}, {500, 15}).width(), 120 + 40);
+}
