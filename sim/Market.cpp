@@ -106,7 +106,7 @@ struct Commodity
 const std::vector<Commodity>& CommoditiesOf(std::uint16_t type)
 {
     static const std::vector<Commodity> dalian = {{"豆一", "DY", "A", 4500, 1}, {"豆粕", "DP", "M", 3300, 1},
-                                                  {"玉米", "YM", "C", 2600, 1}, {"棕榈", "ZL", "P", 7800, 2},
+                                                  {"玉米", "YM", "C", 2600, 1}, {"棕油", "ZY", "P", 7800, 2},
                                                   {"塑料", "SL", "L", 8200, 5}, {"铁矿", "TK", "I", 820, 0.5}};
     static const std::vector<Commodity> shanghai = {{"沪铜", "HT", "CU", 68000, 10}, {"沪铝", "HL", "AL", 19000, 5},
                                                     {"沪锌", "HX", "ZN", 22000, 5},  {"沪金", "HJ", "AU", 450, 0.02},
@@ -265,7 +265,10 @@ void Market::BuildSecurities(int count)
         security.type = type;
         security.code = std::move(code);
         security.name = name.text;
-        security.pinyin = name.initials;
+        // The initials the client derives from the name, so that a search by
+        // initials finds the same securities on both sides.
+        QStringEncoder encoder("GB18030");
+        security.pinyin = InitialsOf(encoder(name.text));
         const MarketDef& market = m_markets[security.market];
         const double units = price * market.priceUnit;
         const int step = StepAt(security, static_cast<std::int32_t>(units));

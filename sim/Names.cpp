@@ -2,13 +2,15 @@
 
 #include "sim/Random.h"
 
+#include <cctype>
+
 namespace sim
 {
 
 const std::vector<Word>& BrandCharacters()
 {
     static const std::vector<Word> words = {
-        {"华", "H"}, {"信", "X"}, {"鑫", "X"}, {"宏", "H"}, {"远", "Y"}, {"泰", "T"}, {"恒", "H"}, {"瑞", "R"},
+        {"华", "H"}, {"信", "X"}, {"欣", "X"}, {"宏", "H"}, {"远", "Y"}, {"泰", "T"}, {"恒", "H"}, {"瑞", "R"},
         {"丰", "F"}, {"达", "D"}, {"凯", "K"}, {"盛", "S"}, {"嘉", "J"}, {"德", "D"}, {"安", "A"}, {"融", "R"},
         {"通", "T"}, {"金", "J"}, {"银", "Y"}, {"海", "H"}, {"天", "T"}, {"东", "D"}, {"南", "N"}, {"北", "B"},
         {"中", "Z"}, {"兴", "X"}, {"新", "X"}, {"创", "C"}, {"宇", "Y"}, {"星", "X"}, {"辰", "C"}, {"龙", "L"},
@@ -47,6 +49,42 @@ const std::vector<Word>& Concepts()
         {"环保", "HB"},    {"物联网", "WLW"},    {"云计算", "YJS"}, {"数字货币", "SZHB"},
     };
     return words;
+}
+
+std::string InitialsOf(const QByteArray& gbk)
+{
+    // The first code of each initial in the first level of GB2312, which is
+    // ordered by reading.
+    static const struct
+    {
+        unsigned first;
+        char initial;
+    } bands[] = {{0xB0A1, 'A'}, {0xB0C5, 'B'}, {0xB2C1, 'C'}, {0xB4EE, 'D'}, {0xB6EA, 'E'}, {0xB7A2, 'F'},
+                 {0xB8C1, 'G'}, {0xB9FE, 'H'}, {0xBBF7, 'J'}, {0xBFA6, 'K'}, {0xC0AC, 'L'}, {0xC2E8, 'M'},
+                 {0xC4C3, 'N'}, {0xC5B6, 'O'}, {0xC5BE, 'P'}, {0xC6DA, 'Q'}, {0xC8BB, 'R'}, {0xC8F6, 'S'},
+                 {0xCBFA, 'T'}, {0xCDDA, 'W'}, {0xCEF4, 'X'}, {0xD1B9, 'Y'}, {0xD4D1, 'Z'}};
+    constexpr unsigned kLevelEnd = 0xD7FA;
+    std::string out;
+    for (qsizetype i = 0; i < gbk.size() && out.size() < 15; ++i)
+    {
+        const auto c = static_cast<unsigned char>(gbk[i]);
+        if (c < 0x80)
+        {
+            if (std::isalnum(c))
+                out.push_back(static_cast<char>(std::toupper(c)));
+            continue;
+        }
+        if (i + 1 >= gbk.size())
+            break;
+        const unsigned code = c << 8 | static_cast<unsigned char>(gbk[++i]);
+        char initial = '?';
+        if (code >= bands[0].first && code < kLevelEnd)
+            for (const auto& band : bands)
+                if (code >= band.first)
+                    initial = band.initial;
+        out.push_back(initial);
+    }
+    return out;
 }
 
 Name Brand(std::uint64_t hash)

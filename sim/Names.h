@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -29,6 +30,11 @@ const std::vector<Word>& BrandCharacters();
 const std::vector<Word>& Industries(); // the trade words double as industry blocks
 const std::vector<Word>& Regions();
 const std::vector<Word>& Concepts();
+
+// Pinyin initials as the client reads them from a GB18030 name: a letter or
+// digit stands for itself, a character of the first level of GB2312 for the
+// initial of its reading, any other for '?'; at most 15.
+std::string InitialsOf(const QByteArray& gbk);
 
 // A two-character brand from the hash.
 Name Brand(std::uint64_t hash);

@@ -124,9 +124,16 @@ std::vector<StockType> MarketInfoOf(const Market& market)
 std::optional<QByteArray> ServerFileOf(const Market& market, const std::string& name)
 {
     QString text;
+    // A security is written TTTT:CODE, its market type in hexadecimal.
+    auto key = [](const Security& s) {
+        return QStringLiteral("%1:%2")
+            .arg(s.type, 4, 16, QLatin1Char('0'))
+            .toUpper()
+            .arg(QString::fromStdString(s.code));
+    };
     if (name == "block.def")
     {
-        // [group] sections; each line a block: name=type|code,type|code,...
+        // A section per group; a line per block, its members joined by commas.
         QString group;
         for (const auto& block : market.Blocks())
         {
@@ -137,16 +144,14 @@ std::optional<QByteArray> ServerFileOf(const Market& market, const std::string& 
             }
             QStringList members;
             for (const int i : block.members)
-            {
-                const Security& s = market.Securities()[static_cast<std::size_t>(i)];
-                members << QStringLiteral("%1|%2").arg(s.type).arg(QString::fromStdString(s.code));
-            }
+                members << key(market.Securities()[static_cast<std::size_t>(i)]);
             text += block.name + QLatin1Char('=') + members.join(QLatin1Char(',')) + QStringLiteral("\r\n");
         }
     }
     else if (name == "Fund_Com_Class.ini")
     {
-        // [company] sections; each line a fund: code=market type|name.
+        // A section per fund company; a line per fund, code=market type|name
+        // with the market type in decimal.
         std::map<QString, QStringList> companies;
         for (const auto& s : market.Securities())
             if ((s.type & 0xFFF0) == 0x4600)
@@ -157,20 +162,16 @@ std::optional<QByteArray> ServerFileOf(const Market& market, const std::string& 
     }
     else if (name == "curfinance.ini")
     {
-        // One line per company: type|code=column:value,...; 11157 the
-        // circulating share capital, 11200 the earnings per share.
-        text += QStringLiteral("[curfinance]\r\ndate=%1\r\n").arg(market.DateOfDay(0));
+        // A line per share: 11151 total and 11157 circulating shares (in
+        // shares), 11200 earnings per share (yuan).
         for (const auto& s : market.Securities())
         {
             if (!s.hasFinance)
                 continue;
             const Finance& f = s.finance;
-            text += QStringLiteral("%1|%2=11101:%3,11157:%4,11200:%5,11201:%6,11202:%7,11203:%8,11204:%9,11205:%10\r\n")
-                        .arg(s.type)
-                        .arg(QString::fromStdString(s.code), Figure(f.totalShares, 0), Figure(f.floatShares, 0),
-                             Figure(f.eps, 3), Figure(f.navps, 2), Figure(f.revenue, 0), Figure(f.profit, 0),
-                             Figure(f.roe, 2))
-                        .arg(f.reportDate);
+            text +=
+                QStringLiteral("%1=11151:%2,11157:%3,11200:%4\r\n")
+                    .arg(key(s), Figure(f.totalShares * 10000, 0), Figure(f.floatShares * 10000, 0), Figure(f.eps, 3));
         }
     }
     else

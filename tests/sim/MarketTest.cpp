@@ -24,6 +24,7 @@ TEST(SimMarket, TenThousandSecuritiesOverEveryMarket)
         EXPECT_TRUE(names.insert(s.name).second) << s.name.toStdString();
         EXPECT_LE(QByteArray(gbk(s.name)).size(), 16) << s.name.toStdString();
         EXPECT_FALSE(s.pinyin.empty());
+        EXPECT_EQ(s.pinyin.find('?'), std::string::npos) << s.name.toStdString(); // every name has initials
         EXPECT_LE(s.pinyin.size(), 16u);
         EXPECT_FALSE(s.code.empty());
         EXPECT_LE(s.code.size(), 6u);
@@ -34,6 +35,7 @@ TEST(SimMarket, TenThousandSecuritiesOverEveryMarket)
         EXPECT_TRUE(types.contains(m.type)) << std::hex << m.type;
     ASSERT_NE(market.Find(0x1100, "1A0001"), nullptr);
     EXPECT_EQ(market.Find(0x1100, "1A0001")->name, QString::fromUtf8("上证指数"));
+    EXPECT_EQ(market.Find(0x1100, "1A0001")->pinyin, "SZZS");
     ASSERT_NE(market.Find(0x1101, "600000"), nullptr);
     ASSERT_NE(market.Find(0x1200, "2A01"), nullptr);
     for (const auto& block : market.Blocks())
