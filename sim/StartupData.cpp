@@ -124,13 +124,9 @@ std::vector<StockType> MarketInfoOf(const Market& market)
 std::optional<QByteArray> ServerFileOf(const Market& market, const std::string& name)
 {
     QString text;
-    // A security is written TTTT:CODE, its market type in hexadecimal.
-    auto key = [](const Security& s) {
-        return QStringLiteral("%1:%2")
-            .arg(s.type, 4, 16, QLatin1Char('0'))
-            .toUpper()
-            .arg(QString::fromStdString(s.code));
-    };
+    // A security is written TYPE|CODE, its market type in decimal.
+    auto key = [](const Security& s)
+    { return QStringLiteral("%1|%2").arg(s.type).arg(QString::fromStdString(s.code)); };
     if (name == "block.def")
     {
         // A section per group; a line per block, its members joined by commas.
@@ -162,15 +158,16 @@ std::optional<QByteArray> ServerFileOf(const Market& market, const std::string& 
     }
     else if (name == "curfinance.ini")
     {
-        // A line per share: 11151 total and 11157 circulating shares (in
-        // shares), 11200 earnings per share (yuan).
+        // The date, then a line per share: 11101 total and 11157 circulating
+        // shares (in shares), 11200 earnings per share (yuan).
+        text += QStringLiteral("[curfinance]\r\ndate=%1\r\n").arg(market.DateOfDay(0));
         for (const auto& s : market.Securities())
         {
             if (!s.hasFinance)
                 continue;
             const Finance& f = s.finance;
             text +=
-                QStringLiteral("%1=11151:%2,11157:%3,11200:%4\r\n")
+                QStringLiteral("%1=11101:%2,11157:%3,11200:%4\r\n")
                     .arg(key(s), Figure(f.totalShares * 10000, 0), Figure(f.floatShares * 10000, 0), Figure(f.eps, 3));
         }
     }

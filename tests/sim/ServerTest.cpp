@@ -167,8 +167,8 @@ TEST_F(SimServer, StartUpDataDescribesTheWholeMarket)
     EXPECT_TRUE(blocks->bytes.contains(sim::Gbk(QString::fromUtf8("[行业板块]"))));
     const auto finance = qmv::ReadServerFile(client.packets[3]);
     ASSERT_TRUE(finance);
-    EXPECT_TRUE(finance->bytes.contains("1101:600000=11151:"));
-    EXPECT_TRUE(blocks->bytes.contains("1101:6000"));
+    EXPECT_TRUE(finance->bytes.contains("4353|600000=11101:")); // 0x1101
+    EXPECT_TRUE(blocks->bytes.contains("4353|6000"));
     const auto missing = qmv::ReadServerFile(client.packets[4]);
     ASSERT_TRUE(missing);
     EXPECT_TRUE(missing->bytes.isEmpty());
