@@ -34,6 +34,25 @@ public:
     // As GetStockHand, but 1 for Shanghai kind 10 and Hong Kong codes.
     static int GetStockHand2(const CodeInfo* code, int nHand);
 
+    // Value texts.
+
+    // Writes the text of a stored integer value into the buffer and returns
+    // it ("" without a buffer). A value other than 0 with a unit above 0: a
+    // sign ('+' above the reference, '-' below, else a blank; mask 0x1 and
+    // 0x2 blank the '+' and the '-'), then |value| / unit: truncated with 0
+    // decimals, with n > 0 decimals rounded (the quotient + 0.000001), with
+    // n < 0 the integer zero-padded to -n digits; mask 0x4 appends "%".
+    // Otherwise mask 0x8 gives two blanks; no bit of 0x1F0 " —"; all of
+    // them " 0" and n zero decimals (two blanks for n outside 0 to 4); else
+    // the lowest bit of 0x10, 0x20, 0x40, 0x80, 0x100 gives " 0" to " 0.0000".
+    static const char* LongToString(int32_t value, int32_t lClose, int32_t lUnit, int nDecimal,
+                                    QMVCHqDataBuffer* buffer, int32_t lMask = 0);
+    // The same for a double value; a unit of 0 counts as 1.
+    static const char* LongToString3(double value, double lClose, double lUnit, int nDecimal, QMVCHqDataBuffer* buffer,
+                                     int32_t lMask = 0);
+    // The same for float values, with mask 0.
+    static const char* floatToString(float value, float lClose, float lUnit, int nDecimal, QMVCHqDataBuffer* buffer);
+
     // Minutes of the trading day.
 
     // The minute index of an HHMM time in the market's trading day; -1
