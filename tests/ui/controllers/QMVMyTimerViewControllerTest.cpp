@@ -1,0 +1,174 @@
+#include "ui/QMVMyTimerViewController.h"
+
+#include "platform/Clock.h"
+#include "ui/CMyTimerView.h"
+#include "ui/QMVBaseTimerView.h"
+#include "ui/QMVUIGlobals.h"
+#include "ui/widgets/QMVUIProgressView.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class CountingScreen : public QMVMyTimerViewController
+{
+public:
+    void OnRecvDataState() override
+    {
+        ++received;
+        QMVMyTimerViewController::OnRecvDataState();
+    }
+    void OnDealCancel() override
+    {
+        ++cancelled;
+        QMVMyTimerViewController::OnDealCancel();
+    }
+    int received = 0;
+    int cancelled = 0;
+};
+
+class CountingView : public QMVBaseTimerView
+{
+public:
+    void OnRecvDataState() override
+    {
+        ++received;
+        QMVBaseTimerView::OnRecvDataState();
+    }
+    int received = 0;
+};
+
+// Ticks until the request state ends; the number of ticks, or -1.
+template <class T>
+int TicksToTimeOut(T& owner, int limit)
+{
+    for (int tick = 1; tick <= limit; ++tick)
+    {
+        owner.incrementBar();
+        if (owner.received > 0)
+            return tick;
+    }
+    return -1;
+}
+
+class RequestProgress : public ::testing::Test
+{
+protected:
+    void SetUp() override { qmv::Clock::setManual(true); }
+    void TearDown() override
+    {
+        if (g_pNewProgress)
+            g_pNewProgress->done();
+        qmv::Clock::setManual(false);
+    }
+};
+
+} // namespace
+
+TEST_F(RequestProgress, BusyOverlayNestsAndATapEndsIt)
+{
+    CountingScreen screen;
+    screen.view()->resize(1024, 768);
+    screen.StarProcessBar(true);
+    ASSERT_TRUE(g_pNewProgress);
+    QMVUIProgressView* first = g_pNewProgress;
+    CountingView view;
+    view.StarProcessBar(true);
+    screen.StarProcessBar(true);
+    EXPECT_EQ(g_pNewProgress, first) << "one overlay for every caller";
+    EXPECT_EQ(g_pNewProgress->m_nCount, 2);
+    view.StopProcessBar();
+    screen.StopProcessBar();
+    EXPECT_EQ(g_pNewProgress->m_nCount, 0);
+    view.StopProcessBar();
+    EXPECT_FALSE(g_pNewProgress) << "the third stop removes it, whoever stops";
+
+    screen.StarProcessBar(true);
+    screen.StarProcessBar(true);
+    g_pNewProgress->done();
+    EXPECT_FALSE(g_pNewProgress) << "a tap ends it whatever the count";
+    screen.StopProcessBar();
+    screen.StarProcessBar(true);
+    ASSERT_TRUE(g_pNewProgress);
+    EXPECT_EQ(g_pNewProgress->m_nCount, 0);
+    screen.sendAppear(false);
+    screen.sendDisappear(false);
+    EXPECT_FALSE(g_pNewProgress) << "a screen that goes stops it once";
+}
+
+TEST_F(RequestProgress, RequestsTimeOutOnTheTickThatReachesTheLimit)
+{
+    CountingScreen screen;
+    screen.view();
+    QProgressBar screenBar;
+    screen.m_progress.m_progbar = &screenBar;
+    EXPECT_EQ(TicksToTimeOut(screen, 400), 100);
+
+    CountingView view;
+    QProgressBar viewBar;
+    view.m_progress.m_progbar = &viewBar;
+    EXPECT_EQ(TicksToTimeOut(view, 400), 275);
+
+    CountingScreen bare;
+    bare.view();
+    auto* timer = new qmv::Timer(&bare);
+    timer->start(200);
+    bare.m_progress.m_proTimer = timer;
+    EXPECT_EQ(TicksToTimeOut(bare, 400), -1) << "without a bar there is no time-out";
+    EXPECT_FALSE(timer->isActive()) << "and the first tick stops the timer";
+}
+
+TEST_F(RequestProgress, RelayoutRescalesTheProgressRange)
+{
+    CountingScreen screen;
+    screen.view();
+    QProgressBar bar;
+    screen.m_progress.m_progbar = &bar;
+    screen.m_progress.m_curPos = 50;
+    screen.ResetTimerView(QRect(0, 0, 300, 400));
+    EXPECT_EQ(bar.geometry(), QRect(0, 351, 300, 10));
+    EXPECT_EQ(screen.m_progress.m_maxPos, 600);
+    EXPECT_EQ(screen.m_progress.m_curPos, 300);
+    screen.ResetTimerView(QRect(0, 0, 40, 100));
+    EXPECT_EQ(screen.m_progress.m_maxPos, 100);
+}
+
+TEST_F(RequestProgress, LoadingPanelTextFollowsItsSizeAndItCancelsAfterFiftySeconds)
+{
+    CountingScreen screen;
+    screen.view()->resize(1024, 655);
+    screen.beginLoadingAnimation();
+    ASSERT_TRUE(screen.IsLoadingData());
+    EXPECT_EQ(screen.m_pTimerView->label()->text(), QStringLiteral("正在加载中,请稍等...."));
+    EXPECT_EQ(screen.m_pTimerView->subView()->geometry(), QRect(0, 611, 1024, 44));
+    qmv::Clock::advance(50000);
+    qmv::Clock::advance(10);
+    EXPECT_EQ(screen.cancelled, 1);
+    screen.endLoadingAnimation();
+    EXPECT_FALSE(screen.IsLoadingData());
+
+    CountingView small;
+    small.resize(384, 275);
+    small.InitProgressView(QRect());
+    ASSERT_TRUE(small.m_pTimerView);
+    EXPECT_EQ(small.m_pTimerView->label()->text(), QStringLiteral("正在加载...."));
+    small.m_pTimerView->stopAnimating();
+    EXPECT_FALSE(small.m_pTimerView->IsArmed());
+
+    CountingView hidden;
+    hidden.setHiddenTimerView(true);
+    hidden.beginLoadingAnimation();
+    EXPECT_FALSE(hidden.m_pTimerView);
+}
+
+TEST_F(RequestProgress, AFailedPageLoadLowersTheOverlay)
+{
+    CountingView view;
+    view.webViewDidStartLoad();
+    ASSERT_TRUE(g_pNewProgress);
+    view.webViewDidFailLoad();
+    EXPECT_FALSE(g_pNewProgress);
+}
