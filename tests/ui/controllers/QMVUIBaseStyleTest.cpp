@@ -1,0 +1,150 @@
+#include "ui/QMVUIBaseStyle.h"
+
+#include "platform/TableView.h"
+#include "platform/View.h"
+#include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIImageView.h"
+#include "ui/QMVUITags.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace
+{
+// The rows a dialog cell added to the parent.
+std::vector<QMVUIImageView*> Rows(QWidget& parent)
+{
+    std::vector<QMVUIImageView*> rows;
+    for (auto* child : parent.findChildren<QMVUIImageView*>(Qt::FindDirectChildrenOnly))
+        rows.push_back(child);
+    return rows;
+}
+} // namespace
+
+TEST(QMVUIBaseStyle, TableModeFollowsTheSkinAndNeverShowsSeparators)
+{
+    const std::pair<int, QColor> cases[] = {
+        {1, QColor(0x1D, 0x1D, 0x1D)}, {0, QColor(0xF5, 0xF5, 0xF5)}, {2, QColor(0xF5, 0xF5, 0xF5)}};
+    for (const auto& [skin, ground] : cases)
+    {
+        g_nQMVBlackTitle = skin;
+        qmv::TableView table;
+        QMVUIBaseStyle::SetTableViewStyle(&table, -1);
+        EXPECT_EQ(table.viewport()->palette().color(QPalette::Window), ground) << skin;
+        EXPECT_EQ(table.property("separatorStyle").toInt(), 0);
+    }
+    g_nQMVBlackTitle = 1;
+    QMVUIBaseStyle::SetTableViewStyle(nullptr, 0);
+}
+
+TEST(QMVUIBaseStyle, RowPositionsGiveHeightOffsetAndPicture)
+{
+    struct Case
+    {
+        int mode, height, offset;
+        const char* image;
+    };
+    const Case cases[] = {
+        {0, 48, 5, "QMVTableGroupCellHeader.png"},
+        {1, 43, 0, "QMVTableGroupCellCenter.png"},
+        {2, 64, 0, "QMVTableGroupCellCenter.png"},
+        {0x13, 53, 0, "QMVTableGroupCellFooter.png"},
+        {4, 64, -5, "QMVTableGroupCellFooterBig.png"},
+        {5, 48, 0, ""},
+        {15, 48, 0, ""},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(QMVUIBaseStyle::QMVBaseCellHeight(c.mode), c.height) << c.mode;
+        EXPECT_EQ(QMVUIBaseStyle::QMVBaseCellVCenter(c.mode), c.offset) << c.mode;
+        EXPECT_EQ(QMVUIBaseStyle::QMVBaseCellBackImage(c.mode), QString::fromLatin1(c.image)) << c.mode;
+    }
+    g_nQMVBlackTitle = 0;
+    EXPECT_EQ(QMVUIBaseStyle::QMVBaseCellBackImage(4), QStringLiteral("QMVTableGroupCellFooterBigWhite.png"));
+    g_nQMVBlackTitle = 1;
+    const std::pair<int, int> rows[] = {{0, 0}, {-1, 3}, {-2, 4}, {1, 1}, {9, 1}, {-3, 1}};
+    for (const auto& [row, position] : rows)
+        EXPECT_EQ(QMVUIBaseStyle::GetTabelCellSubViewMode(row), position) << row;
+}
+
+TEST(QMVUIBaseStyle, FieldRowPlacesCaptionFieldAndBackground)
+{
+    qmv::View parent;
+    QLabel label;
+    QWidget field;
+    const int bottom = QMVUIBaseStyle::SetDialogTableCell(&parent, 100, 0x10, &label, &field);
+    EXPECT_EQ(bottom, 148);
+    EXPECT_EQ(label.geometry(), QRect(26, 105, 100, 43));
+    // Field background (100, 11, 180, 30) in a first row: the field 16 in and 2 down.
+    EXPECT_EQ(field.geometry(), QRect(124, 113, 156, 30));
+    auto rows = Rows(parent);
+    ASSERT_EQ(rows.size(), 1u);
+    auto* background = qobject_cast<QMVUIImageView*>(QMVViewWithTag(rows[0], -1));
+    ASSERT_NE(background, nullptr) << "without a tag the background is tagged -1";
+    EXPECT_EQ(background->image(), QStringLiteral("QMVBaseTextFieldBG.png"));
+
+    QMVUIBaseStyle::SetDialogTableCell(&parent, 0, 0x111, nullptr, &field, 5);
+    EXPECT_EQ(field.y(), 6) << "flush with its background";
+    QWidget inside;
+    QMVUIBaseStyle::SetDialogTableCell(&parent, 0, 0x411, nullptr, &inside, 5);
+    auto* moved = qobject_cast<QMVUIImageView*>(QMVViewWithTag(&inside, 4));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->frame(), QRect(-16, 0, 180, 30));
+
+    QMVUIImageView* wide = QMVUIBaseStyle::GetTabelCellSubViewBG(0x20);
+    EXPECT_EQ(wide->frame(), QRect(20, 9, 260, 35));
+    delete wide;
+}
+
+TEST(QMVUIBaseStyle, PageOfItsOwnHasItsOwnRowHeights)
+{
+    qmv::View parent;
+    g_nPageType = 4560;
+    EXPECT_EQ(QMVUIBaseStyle::SetDialogTableCell(&parent, 0, 0x213, nullptr, nullptr), 42);
+    EXPECT_EQ(QMVUIBaseStyle::SetDialogTableCell(&parent, 0, 0x13, nullptr, nullptr), 45);
+    EXPECT_EQ(QMVUIBaseStyle::SetDialogTableCellBig(&parent, 0, 0x13, nullptr, nullptr), 53);
+    g_nPageType = 0;
+}
+
+TEST(QMVUIBaseStyle, BoxRowsCentreTheirBoxes)
+{
+    qmv::View parent;
+    QMVUIBaseStyle::SetDialogTableCell(&parent, 0, 0x30, nullptr, nullptr);
+    auto rows = Rows(parent);
+    ASSERT_EQ(rows.size(), 1u);
+    auto boxes = rows[0]->findChildren<QMVUIImageView*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(boxes.size(), 2);
+    std::vector<QRect> frames{boxes[0]->frame(), boxes[1]->frame()};
+    std::sort(frames.begin(), frames.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+    EXPECT_EQ(frames[0], QRect(20, 10, 78, 38));
+    EXPECT_EQ(frames[1], QRect(202, 10, 78, 38));
+
+    QLabel tall;
+    tall.resize(60, 80);
+    QMVUIBaseStyle::SetDialogTableCell(&parent, 0, 0x31, &tall, nullptr);
+    EXPECT_EQ(tall.geometry(), QRect(28, 2, 60, 80)) << "a box higher than the row starts at 2";
+}
+
+TEST(QMVUIBaseStyle, SectionHeaderAndReusedMenuCell)
+{
+    int top = 300;
+    qmv::View parent;
+    qmv::View* header = QMVUIBaseStyle::initQMVUIBaseCellSection(&parent, QStringLiteral("账户"), &top);
+    EXPECT_EQ(top, 45);
+    EXPECT_EQ(header->tag(), 257);
+    EXPECT_EQ(header->parentWidget(), &parent);
+
+    qmv::TableCell cell;
+    cell.resize(320, 43);
+    QMVUIBaseStyle::SetTableCellStyleMenu(&cell, QStringLiteral("沪深A股"));
+    QMVUIBaseStyle::SetTableCellStyleMenu(&cell, QStringLiteral("深证A股"));
+    const auto labels = cell.findChildren<QLabel*>();
+    int titles = 0;
+    for (auto* label : labels)
+        titles += QMVGetTag(label) == QMVUIBaseStyle::kMenuTitleTag;
+    EXPECT_EQ(titles, 1);
+    auto* title = qobject_cast<QLabel*>(QMVViewWithTag(&cell, QMVUIBaseStyle::kMenuTitleTag));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->geometry(), QRect(0, 1, 320, 41));
+    EXPECT_EQ(title->text(), QStringLiteral("深证A股"));
+}
