@@ -7,7 +7,7 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QToolButton>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace
@@ -95,23 +95,25 @@ void QMVPageFrameScreen::BuildRows()
     rows->setContentsMargins(0, 4, 0, 4);
     rows->setSpacing(0);
     const QString leafStyle =
-        QStringLiteral("QToolButton { border: none; background: transparent; color: %1; font-size: 15px; "
-                       "text-align: left; padding-left: %3px; } QToolButton:pressed { background: %2; }")
-            .arg(p.text.name(), p.raised.name());
+        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; font-size: 15px; "
+                       "text-align: left; padding-left: %4px; } QPushButton:pressed { background: %2; } "
+                       "QPushButton:checked { background: %2; color: %3; border-left: 3px solid %3; }")
+            .arg(p.text.name(), p.raised.name(), p.accent.name());
     // Entries of the quote pages' market groups are market codes, which the
     // page's own list takes; every other entry is a function number.
     const bool marketGroups = QMVPageID::IsQuotePage(m_nPageType);
     auto addLeaf = [&](const QMVTMenuViewData& item, int indent, bool command)
     {
-        auto* button = new QToolButton(list);
+        auto* button = new QPushButton(list);
         button->setText(item.m_strName);
         button->setStyleSheet(leafStyle.arg(16 + indent));
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setFixedHeight(kRowHeight);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setFocusPolicy(Qt::NoFocus);
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
         const uint32_t id = item.m_nID;
-        connect(button, &QToolButton::clicked, this,
+        connect(button, &QPushButton::clicked, this,
                 [this, id, command]
                 {
                     m_nLastMenuID = id;
@@ -132,7 +134,7 @@ void QMVPageFrameScreen::BuildRows()
         auto* header = new QLabel(item->m_strName, list);
         header->setTextFormat(Qt::PlainText);
         header->setFont(qmv::Theme::font(13, true));
-        header->setStyleSheet(QStringLiteral("color: %1; padding-left: 16px;").arg(p.textSecondary.name()));
+        header->setStyleSheet(QStringLiteral("color: %1; padding-left: 12px;").arg(p.textSecondary.name()));
         header->setFixedHeight(30);
         rows->addWidget(header);
         if (item->m_pSubMenu)
@@ -150,7 +152,7 @@ QAbstractButton* QMVPageFrameScreen::MenuButton(const QString& name) const
 {
     if (!m_pMenuArea || !m_pMenuArea->widget())
         return nullptr;
-    for (auto* button : m_pMenuArea->widget()->findChildren<QToolButton*>())
+    for (auto* button : m_pMenuArea->widget()->findChildren<QPushButton*>())
         if (button->text() == name)
             return button;
     return nullptr;

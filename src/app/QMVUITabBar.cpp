@@ -102,11 +102,17 @@ void QMVUITabBarItem::DrawTitle(QPainter& painter, const QRect& rect, const QCol
         return;
     painter.save();
     painter.setPen(color.isValid() ? color : QColor(Qt::white));
-    const QFont font = qmv::Theme::font(fontSize);
-    painter.setFont(font);
-    const QRect text = painter.fontMetrics().boundingRect(rect, Qt::AlignHCenter | Qt::TextWrapAnywhere, title);
-    const int down = static_cast<int>(std::trunc((rect.height() - text.height()) / 2.0 - 0.5));
-    painter.drawText(rect.translated(0, down), Qt::AlignHCenter | Qt::TextWrapAnywhere, title);
+    painter.setFont(qmv::Theme::font(fontSize));
+    // Text is measured by its own line height (about 1.15 x the size), as all
+    // text of the client is, not by the font's taller leading.
+    const int lineHeight = (fontSize * 115 + 50) / 100;
+    const QRect bounds = painter.fontMetrics().boundingRect(rect, Qt::AlignHCenter | Qt::TextWrapAnywhere, title);
+    const int lines =
+        std::max(1, (bounds.height() + painter.fontMetrics().height() / 2) / painter.fontMetrics().height());
+    const int textHeight = lines * lineHeight;
+    const int down = static_cast<int>(std::trunc((rect.height() - textHeight) / 2.0 - 0.5));
+    const QRect box(rect.x(), rect.y() + down, rect.width(), textHeight);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextWrapAnywhere, title);
     painter.restore();
 }
 

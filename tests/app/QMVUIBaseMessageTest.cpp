@@ -1,0 +1,147 @@
+#include "app/QMVUIBaseMessage.h"
+
+#include "app/QMVUIPageProperty.h"
+#include "foundation/QMVCMenuData.h"
+#include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVUIMessage.h"
+#include "platform/Navigation.h"
+#include "ui/QMVUIGlobals.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+std::unique_ptr<qmv::NavigationController> Stack(int depth)
+{
+    auto nav = std::make_unique<qmv::NavigationController>(std::make_unique<qmv::Screen>());
+    for (int i = 1; i < depth; ++i)
+        nav->push(std::make_unique<qmv::Screen>(), false);
+    return nav;
+}
+
+std::vector<QString> Names(const QMVCMenuData& menu)
+{
+    std::vector<QString> names;
+    for (const auto& item : menu.m_ayMenuInfo)
+        names.push_back(item->m_strName);
+    return names;
+}
+
+} // namespace
+
+TEST(QMVUIBaseMessage, CommandsWaitForATabNavigation)
+{
+    auto nav = Stack(3);
+    g_navigationController = nullptr;
+    QMVUIBaseMessage::OnMsg(QMVFunc::Home, 0u, 0u);
+    EXPECT_EQ(nav->count(), 3);
+
+    g_navigationController = nav.get();
+    QMVUIBaseMessage::OnMsg(QMVFunc::Back, 0u, 0u);
+    EXPECT_EQ(nav->count(), 2);
+    nav->push(std::make_unique<qmv::Screen>(), false);
+    QMVUIBaseMessage::OnMsg(3750, 7u, 9u); // 3701 to 3799 go home like 3400
+    EXPECT_EQ(nav->count(), 1);
+    nav->push(std::make_unique<qmv::Screen>(), false);
+    QMVUIBaseMessage::OnDealMessage(std::make_unique<QMVUIMessage>(QMVUIMessage{3400, 0, 0}));
+    EXPECT_EQ(nav->count(), 1);
+    QMVUIBaseMessage::OnDealMessage(nullptr);
+    QMVUIBaseMessage::OnMsg(9999, 0u, 0u); // no row: nothing
+    QMVUIBaseMessage::Shell()->OnMsg(QMVFunc::Home, 0u, 0u);
+    g_navigationController = nullptr;
+}
+
+TEST(QMVUIBaseMessage, OnlyLoginAndLogoutNumbersPassWithoutTheStockLogin)
+{
+    for (int free : {3801, 3802, 3835, 4018, 4019, 4201, 4205, 4468, 4469, 4599, 4600})
+        EXPECT_FALSE(QMVUIBaseMessage::IsNeedTradeLogin(0, free)) << free;
+    for (int held : {3803, 3804, 3813, 4001, 4552})
+        EXPECT_TRUE(QMVUIBaseMessage::IsNeedTradeLogin(0, held)) << held;
+    EXPECT_EQ(QMVUIBaseMessage::LoginCommand(1), 3801);
+    EXPECT_EQ(QMVUIBaseMessage::LoginCommand(2), 3801);
+    EXPECT_EQ(QMVUIBaseMessage::LoginCommand(4), 4201);
+    EXPECT_EQ(QMVUIBaseMessage::LoginCommand(8), 4468);
+    EXPECT_EQ(QMVUIBaseMessage::LoginCommand(16), 4599);
+    EXPECT_EQ(QMVUIBaseMessage::LoginCommand(32), 0);
+}
+
+TEST(QMVUIBaseMessage, SheetsTakeTheSizeOfTheirRootKindAndCloseOverTheirScreen)
+{
+    qmv::View host;
+    host.resize(1024, 768);
+    auto presenting = std::make_unique<qmv::Screen>();
+    presenting->view()->setParent(&host);
+    QMVUIBaseMessage::SetSheetSize(&qmv::Screen::staticMetaObject, QSize(460, 350));
+
+    QMVUIBaseMessage::IPadPushViewController(presenting.get(), Stack(1), 0); // type 0 shows nothing
+    EXPECT_FALSE(QMVUIBaseMessage::PresentedViewController(presenting.get()));
+    QMVUIBaseMessage::IPadPushViewController(presenting.get(), Stack(1), 1);
+    auto* shown = QMVUIBaseMessage::PresentedViewController(presenting.get());
+    ASSERT_TRUE(shown);
+    // The sheet's border takes a few points of the size.
+    EXPECT_NEAR(shown->view()->width(), 460, 4);
+    EXPECT_NEAR(shown->view()->height(), 350, 4);
+
+    QMVUIBaseMessage::IPadPopViewController(presenting.get(), 0);
+    EXPECT_FALSE(QMVUIBaseMessage::PresentedViewController(presenting.get()));
+    QMVUIBaseMessage::IPadPopViewController(nullptr, 0); // nothing over nothing
+}
+
+TEST(QMVUIPageProperty, QuoteMenusBeforeTheMarketTables)
+{
+    QMVCMenuData menu;
+    menu.AppendMenu(0, 1, QStringLiteral("old"));
+    QMVUIPageProperty::GetReportMarket(0x1, &menu);
+    const std::vector<QString> top{"我的自选", "大盘指数", "国际指数", "沪深股市",
+                                   "期货市场", "港股市场", "外盘市场", "外汇市场"};
+    EXPECT_EQ(Names(menu), top);
+    EXPECT_EQ(menu.GetDataAt(0)->m_nID, 3404u);
+    const auto& futures = *menu.GetDataAt(4)->m_pSubMenu;
+    EXPECT_EQ(Names(futures), (std::vector<QString>{"上海商品", "郑州商品", "大连商品", "中金所"}));
+    EXPECT_EQ(futures.GetDataAt(0)->m_pSubMenu->GetCount(), 0);
+    const auto& hongKong = *menu.GetDataAt(5)->m_pSubMenu;
+    EXPECT_EQ(Names(hongKong), (std::vector<QString>{"港股主板", "创业板"}));
+    EXPECT_EQ(hongKong.GetDataAt(0)->m_nID, 0x210Fu);
+
+    QMVUIPageProperty::GetReportMarket(0x1, nullptr);
+    for (uint32_t none : {0u, 0x1000u, 0x300001u})
+    {
+        QMVUIPageProperty::GetReportMarket(none, &menu);
+        EXPECT_EQ(menu.GetCount(), 0) << none;
+    }
+}
+
+TEST(QMVUIPageProperty, TradingMenusFollowTheMultiAccountSwitch)
+{
+    auto saved = std::move(g_pSystermConfig);
+    g_pSystermConfig = std::make_unique<QMVCSystermConfig>();
+    QMVCMenuData menu;
+    struct Case
+    {
+        uint32_t page;
+        int off;
+        int on;
+        uint32_t last;
+    };
+    const Case cases[] = {{0x100, 19, 20, 3802},
+                          {0x200, 15, 16, 3802},
+                          {0x400, 18, 18, 4205},
+                          {0x800, 19, 19, 4469},
+                          {0x1000000, 19, 20, 3802}};
+    for (const auto& c : cases)
+    {
+        g_pSystermConfig->m_bSupportMultiAccount = 0;
+        QMVUIPageProperty::GetReportMarket(c.page, &menu);
+        EXPECT_EQ(menu.GetCount(), c.off) << c.page;
+        EXPECT_EQ(menu.GetDataAt(menu.GetCount() - 1)->m_nID, c.last);
+        g_pSystermConfig->m_bSupportMultiAccount = 1;
+        QMVUIPageProperty::GetReportMarket(c.page, &menu);
+        EXPECT_EQ(menu.GetCount(), c.on) << c.page;
+    }
+    EXPECT_EQ(menu.m_strName, QString());
+    QMVUIPageProperty::GetReportMarket(0x300008, &menu);
+    EXPECT_EQ(menu.m_strName, QStringLiteral("场外基金"));
+    EXPECT_EQ(menu.GetCount(), 5);
+    g_pSystermConfig = std::move(saved);
+}

@@ -1,0 +1,151 @@
+// The main screen's tabs as the shipped profile gives them: switch tabs on the
+// bar, open the overflow list behind "更多", and choose from a left menu.
+#include "app/QMVPageFrameScreen.h"
+#include "app/QMVPageTable.h"
+#include "app/QMVTabBarProfile.h"
+#include "app/QMVUIBaseTabBarViewController.h"
+#include "app/QMVUIDisplayMoreTabBarItem.h"
+#include "foundation/QMVCSystermConfig.h"
+#include "platform/Navigation.h"
+#include "platform/Theme.h"
+#include "support/Journey.h"
+#include "ui/QMVUIGlobals.h"
+
+#include <QAbstractButton>
+
+namespace
+{
+
+// Keeps the selected tab's stack and screen in front, as the application does.
+struct Follower : QMVUITabBarControllerDelegate
+{
+    void tabBarControllerDidSelect(QMVUIBaseTabBarViewController*, qmv::Screen* screen) override
+    {
+        g_navigationController = qobject_cast<qmv::NavigationController*>(screen);
+        g_pCurrentShowVC = g_navigationController ? g_navigationController->rootScreen() : screen;
+    }
+};
+
+} // namespace
+
+class TabsJourney : public qmv::test::Journey
+{
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        g_pSystermConfig = std::make_unique<QMVCSystermConfig>();
+        ASSERT_TRUE(g_pSystermConfig->InitPath(QStringLiteral(":/config/QMVSystermSetting.ini")));
+        g_pQMVTabBarProfile = std::make_unique<QMVTabBarProfile>();
+        g_pQMVTabBarProfile->LoadTabBarItem();
+        ASSERT_TRUE(g_pQMVTabBarProfile->HaveTabBarItem());
+
+        auto owned = std::make_unique<QMVUIBaseTabBarViewController>();
+        tabs = owned.get();
+        tabs->delegate = &follower;
+        std::vector<std::unique_ptr<qmv::Screen>> screens;
+        QMVTabItemList items;
+        for (const auto& page : g_pQMVTabBarProfile->m_ayTabBarItem)
+            if (auto tab = GetTabBarViewControllerEx(0, page.get(), 1))
+            {
+                screens.push_back(std::move(tab->controller));
+                items.push_back(tab->item);
+            }
+        tabs->setViewControllers(std::move(screens), std::move(items));
+        window().setRootScreen(std::move(owned));
+        follower.tabBarControllerDidSelect(tabs, tabs->selectedScreen());
+        settle();
+    }
+    void TearDown() override
+    {
+        g_navigationController = nullptr;
+        g_pCurrentShowVC = nullptr;
+        Journey::TearDown();
+        g_pQMVTabBarProfile.reset();
+        g_pSystermConfig.reset();
+    }
+
+    // Touches the bar's place k.
+    void touchPlace(int k)
+    {
+        QMVUITabBar* bar = tabs->customTabBar();
+        click(bar, bar->itemList()[static_cast<std::size_t>(k)]->drawRect.center());
+    }
+    QString shownTitle() const
+    {
+        auto* nav = qobject_cast<qmv::NavigationController*>(tabs->selectedScreen());
+        return nav && nav->rootScreen() ? nav->rootScreen()->title() : QString();
+    }
+
+    Follower follower;
+    QMVUIBaseTabBarViewController* tabs = nullptr;
+};
+
+TEST_F(TabsJourney, SwitchesTabsOnTheBar)
+{
+    EXPECT_TRUE(reads(QStringLiteral("首页")));
+    ASSERT_EQ(tabs->customTabBar()->itemList().size(), 7u); // six tabs and "更多"
+
+    touchPlace(2);
+    EXPECT_EQ(shownTitle(), QStringLiteral("股票市场"));
+    EXPECT_TRUE(reads(QStringLiteral("股票市场")));
+    EXPECT_TRUE(reads(QStringLiteral("大盘指数")));
+    EXPECT_TRUE(reads(QStringLiteral("外汇市场")));
+    EXPECT_FALSE(reads(QStringLiteral("首页")));
+
+    // A screen pushed on this tab is gone when the user comes back to it.
+    auto* market = g_navigationController.data();
+    ASSERT_TRUE(market);
+    auto pushed = std::make_unique<qmv::Screen>();
+    pushed->setTitle(QStringLiteral("个股详情"));
+    market->push(std::move(pushed), false);
+    settle();
+    touchPlace(4);
+    EXPECT_EQ(shownTitle(), QStringLiteral("资讯中心"));
+    EXPECT_EQ(market->count(), 1);
+    touchPlace(2);
+    EXPECT_EQ(market->topScreen()->title(), QStringLiteral("股票市场"));
+    shot(QStringLiteral("tabs"));
+}
+
+TEST_F(TabsJourney, OpensTheOverflowTabsBehindMore)
+{
+    touchPlace(6);
+    auto* more = qobject_cast<QMVUIDisplayMoreTabBarItem*>(tabs->popoverContent());
+    ASSERT_TRUE(more);
+    ASSERT_EQ(more->ayMoreItems.size(), 2u);
+    EXPECT_EQ(more->ayMoreItems[0]->title, QStringLiteral("最近浏览"));
+    EXPECT_EQ(more->ayMoreItems[1]->title, QStringLiteral("网页资讯"));
+    EXPECT_TRUE(more->view()->isVisible());
+    shot(QStringLiteral("tabs-more"));
+
+    click(more->moreView(), more->ayMoreItems[1]->drawRect.center());
+    EXPECT_TRUE(waitUntil([this] { return !tabs->popoverVC(); }));
+    EXPECT_EQ(shownTitle(), QStringLiteral("网页资讯"));
+    EXPECT_EQ(tabs->customTabBar()->selectIndex, 6); // "更多" stays highlighted
+
+    // Touching outside the list closes it and the tab on show is highlighted again.
+    touchPlace(0);
+    touchPlace(6);
+    ASSERT_TRUE(tabs->popoverVC());
+    clickAt(QPoint(500, 300));
+    EXPECT_TRUE(waitUntil([this] { return !tabs->popoverVC(); }));
+    EXPECT_EQ(tabs->customTabBar()->selectIndex, 0);
+    EXPECT_EQ(shownTitle(), QStringLiteral("首页"));
+}
+
+TEST_F(TabsJourney, ChoosesFromTheLeftMenu)
+{
+    touchPlace(1);
+    auto* frame = qobject_cast<QMVPageFrameScreen*>(g_pCurrentShowVC.data());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->title(), QStringLiteral("我的自选"));
+    QAbstractButton* indices = frame->MenuButton(QStringLiteral("大盘指数"));
+    ASSERT_TRUE(indices);
+    click(indices);
+    EXPECT_TRUE(indices->isChecked());
+    EXPECT_EQ(frame->m_nLastMenuID, 3410u);
+    click(frame->MenuButton(QStringLiteral("国际指数")));
+    EXPECT_FALSE(indices->isChecked());
+    EXPECT_EQ(frame->m_nLastMenuID, 3425u);
+}
