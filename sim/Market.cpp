@@ -181,6 +181,8 @@ Market::Market(std::uint64_t seed, QDate today, int count)
     , m_today(today.isValid() ? today : QDate(2026, 1, 5))
 {
     BuildMarkets();
+    for (const auto& market : m_markets)
+        m_ticksPerDay.push_back((market.TotalMinutes() + 1) * kTicksPerPoint);
     BuildSecurities(std::max(count, 0));
     BuildBlocks();
     m_paths.resize(m_securities.size());
@@ -623,7 +625,40 @@ int Market::StepAt(const Security& security, std::int32_t price) const
 
 int Market::TicksPerDay(const Security& security) const
 {
-    return (MarketOf(security).TotalMinutes() + 1) * kTicksPerPoint;
+    return m_ticksPerDay[static_cast<std::size_t>(security.market)];
+}
+
+void Market::SetTime(const Security& security, Quote& quote) const
+{
+    const int t = std::max(0, quote.ticks - 1);
+    quote.point = t / kTicksPerPoint;
+    quote.time = MarketOf(security).PointTime(quote.point) * 100 + t % kTicksPerPoint * kTickSeconds;
+}
+
+int Market::DayNow(const Security& security) const
+{
+    return static_cast<int>(AbsoluteTick(security) / TicksPerDay(security));
+}
+
+std::int32_t Market::PrevCloseOf(const Security& security) const
+{
+    // The first day's reference is known without walking the day.
+    return DayNow(security) == 0 ? security.basePrevClose : QuoteOf(security).prevClose;
+}
+
+std::uint64_t Market::FiveDayVolume(const Security& security) const
+{
+    std::uint64_t sum = 0;
+    if (DayNow(security) == 0)
+    {
+        for (int back = 0; back < 5; ++back)
+            sum += HistoryBar(security, back).volume;
+        return sum;
+    }
+    const auto bars = DayBars(security, 6);
+    for (std::size_t i = 0; i + 1 < bars.size(); ++i)
+        sum += bars[i].volume;
+    return sum;
 }
 
 std::int64_t Market::AbsoluteTick(const Security& security) const
@@ -718,8 +753,8 @@ void Market::StepTick(const Security& security, PathState& state, std::int64_t t
     q.low = std::min(q.low, price);
     q.price = price;
     q.ticks = t + 1;
-    q.point = t / kTicksPerPoint;
-    q.time = market.PointTime(q.point) * 100 + t % kTicksPerPoint * kTickSeconds;
+    if (out)
+        SetTime(security, q);
     q.volume += volume;
     q.amount += static_cast<double>(volume) * price / market.priceUnit;
     q.lastVolume = volume;
@@ -796,6 +831,7 @@ const Market::PathState& Market::Advance(const Security& security) const
         StepTick(security, state, tick, nullptr);
     }
     state.tick = target;
+    SetTime(security, state.quote);
     return state;
 }
 

@@ -180,6 +180,10 @@ public:
     void SetNow(std::int64_t seconds);
 
     Quote QuoteOf(const Security& security) const;
+    // The reference price of today and the volume of the five days before,
+    // as the code tables carry them.
+    std::int32_t PrevCloseOf(const Security& security) const;
+    std::uint64_t FiveDayVolume(const Security& security) const;
     std::vector<TrendPoint> Trend(const Security& security) const;
     std::vector<Tick> Ticks(const Security& security) const;
     // The last count day bars, oldest first, ending with today's.
@@ -214,6 +218,8 @@ private:
     void BuildSecurities(int count);
     void BuildBlocks();
     int TicksPerDay(const Security& security) const;
+    int DayNow(const Security& security) const;
+    void SetTime(const Security& security, Quote& quote) const;
     std::int64_t AbsoluteTick(const Security& security) const;
     std::int32_t Round(const Security& security, double level) const;
     void StartDay(const Security& security, PathState& state, int day, std::int32_t prevClose) const;
@@ -228,6 +234,7 @@ private:
     std::vector<MarketDef> m_markets;
     std::vector<Security> m_securities;
     std::vector<Block> m_blocks;
+    std::vector<int> m_ticksPerDay; // by market
     std::map<std::pair<std::uint16_t, std::string>, int> m_byCode;
     std::map<int, std::map<std::int64_t, std::int32_t>> m_scripted; // security -> tick -> price
     mutable std::vector<PathState> m_paths;

@@ -34,15 +34,6 @@ CodeInfo CodeOf(const Security& security)
     return code;
 }
 
-int FiveDayVolume(const Market& market, const Security& security)
-{
-    const auto bars = market.DayBars(security, 6);
-    std::uint64_t sum = 0;
-    for (std::size_t i = 0; i + 1 < bars.size(); ++i)
-        sum += bars[i].volume;
-    return static_cast<int>(std::min<std::uint64_t>(sum, 0x7FFFFFFF));
-}
-
 QString Figure(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);
@@ -62,15 +53,15 @@ StockInitInfo InitEntryOf(const Market& market, const Security& security)
     const QByteArray name = Gbk(security.name);
     std::memcpy(entry.m_cStockName, name.constData(), std::min<std::size_t>(sizeof(entry.m_cStockName), name.size()));
     entry.m_ciStockCode = CodeOf(security);
-    entry.m_lPrevClose = market.QuoteOf(security).prevClose;
-    entry.m_l5DayVol = static_cast<std::uint32_t>(FiveDayVolume(market, security));
+    entry.m_lPrevClose = market.PrevCloseOf(security);
+    entry.m_l5DayVol = ClampU32(market.FiveDayVolume(security));
     return entry;
 }
 
 qmv::InitInfo InitInfoOf(const Market& market)
 {
     qmv::InitInfo info;
-    info.date = market.QuoteOf(market.Securities().front()).date;
+    info.date = market.Securities().empty() ? market.DateOfDay(0) : market.QuoteOf(market.Securities().front()).date;
     for (const auto& def : market.Markets())
     {
         qmv::MarketCodes codes;
@@ -227,6 +218,20 @@ qmv::RealTimeRow RealTimeRowOf(const Market& market, const Security& security)
         r.m_lSellCount = ClampU32(q.inside / 100);
         r.m_lPreClose = q.prevClose;
         r.m_nHand = 100;
+        // Rising and falling issues of the exchange, in step with the index's
+        // own move: a walk of every share would cost more than a quote is worth.
+        const auto exchange = static_cast<std::uint16_t>(security.type & 0xFF00);
+        const auto issues =
+            std::count_if(market.Securities().begin(), market.Securities().end(),
+                          [exchange](const Security& s) { return s.hasFinance && (s.type & 0xFF00) == exchange; });
+        const double change = q.prevClose > 0 ? double(q.price - q.prevClose) / q.prevClose : 0;
+        const double risingShare = std::clamp(0.475 + change * 20, 0.05, 0.9);
+        const auto rising = static_cast<std::int16_t>(std::lround(double(issues) * risingShare));
+        const auto flat = static_cast<std::int16_t>(issues / 20);
+        r.m_nRiseCount = rising;
+        r.m_nFallCount = static_cast<std::int16_t>(std::max<long>(0, long(issues) - rising - flat));
+        r.m_nTotalStock1 = static_cast<std::int32_t>(issues);
+        r.m_nTotalStock2 = static_cast<std::int16_t>(issues);
         break;
     }
     case Board::HongKong:

@@ -79,7 +79,10 @@ TEST_F(SimServer, QuoteLoginHeartbeatRealTimeAndSearch)
     EXPECT_EQ((*rows)[0].block.m_nowData.m_lNewPrice, quote.price);
     EXPECT_EQ((*rows)[0].block.m_nowData.m_lBuyPrice1, quote.bid[0]);
     EXPECT_EQ((*rows)[0].head.m_othData.m_lPreClose, quote.prevClose);
-    EXPECT_EQ((*rows)[1].block.m_indData.m_lNewPrice, market.QuoteOf(*market.Find(0x1100, "1A0001")).price);
+    const auto& index = (*rows)[1].block.m_indData;
+    EXPECT_EQ(index.m_lNewPrice, market.QuoteOf(*market.Find(0x1100, "1A0001")).price);
+    EXPECT_GT(index.m_nRiseCount + index.m_nFallCount, 0);
+    EXPECT_LE(index.m_nRiseCount + index.m_nFallCount, index.m_nTotalStock1);
 
     qmv::WireReader search(client.packets[3]);
     EXPECT_EQ(search.read<DataHead>().m_lKey, 78u);
