@@ -1,12 +1,11 @@
 #pragma once
 
+#include "ui/CMyTimerView.h"
 #include "ui/QMVRequestProgress.h"
 #include "ui/QMVUIBaseViewController.h"
 #include "ui/widgets/QMVUIProgressView.h"
 
 #include <QPointer>
-
-class CMyTimerView;
 
 // The screen level of request progress: the one busy overlay with its
 // nesting count, the request time-out of 20 seconds and the in-view loading

@@ -4,10 +4,13 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "net/QMVCCommDataManager.h"
 #include "platform/ActionSheet.h"
+#include "platform/Window.h"
+#include "quote/core/QMVCMsgWnd.h"
 #include "ui/QMVUIBaseView.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIQuoteViewLink.h"
 #include "ui/QMVUIShell.h"
+#include "ui/widgets/QMVMyMenuActionSheet.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -39,7 +42,7 @@ QMVUIBaseViewController::~QMVUIBaseViewController()
 void QMVUIBaseViewController::viewDidLoad()
 {
     QMVUIBaseTitleVC::viewDidLoad();
-    m_pOptional = std::make_unique<QMVCMenuData>();
+    m_pOptional = std::make_shared<QMVCMenuData>();
     m_msgtype = -1;
     m_btransform = 0;
     m_cTransToHor = 0;
@@ -192,7 +195,25 @@ void QMVUIBaseViewController::OnOpenNetView()
         QDesktopServices::openUrl(QUrl(site));
 }
 
-void QMVUIBaseViewController::OnMenu(uint32_t, QMVTMenuViewData*)
+void QMVUIBaseViewController::OnOptional()
+{
+    if (!m_pOptional || m_pOptional->GetCount() < 1)
+        return;
+    m_cOpenOptional = 1;
+    const int place = QMVCMsgWnd::FindUserStock(0, &m_pStock, 0);
+    if (place == -1)
+        m_pOptional->RenameMenu(QMVFunc::SelfSelection, QStringLiteral("加入自选"), QMVRenameMode::First);
+    else if (place >= 0)
+        m_pOptional->RenameMenu(QMVFunc::SelfSelection, QStringLiteral("移出自选"), QMVRenameMode::First);
+    auto* sheet = new QMVMyMenuActionSheet(view());
+    sheet->setGeometry(0, 0, 400, 400);
+    sheet->setDelegate(this);
+    sheet->SetActionSheet(1, m_pOptional);
+    sheet->show();
+    sheet->raise();
+}
+
+void QMVUIBaseViewController::OnMenu(uint32_t, const QMVTMenuViewData*)
 {
     m_cOpenOptional = 0;
 }

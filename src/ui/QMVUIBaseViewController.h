@@ -2,6 +2,7 @@
 
 #include "ui/QMVUIBaseTitleVC.h"
 #include "ui/QMVUIShell.h"
+#include "ui/widgets/QMVCMenuMessageEx.h"
 
 #include <QPointer>
 #include <QString>
@@ -16,7 +17,7 @@ struct StockInitInfo;
 // The usual stock commands of a screen, each a function number sent to the
 // shell; the refresh of the screen's quote view; the optional-stock sheet;
 // the service hotline; and the answer to a trade session the server ended.
-class QMVUIBaseViewController : public QMVUIBaseTitleVC
+class QMVUIBaseViewController : public QMVUIBaseTitleVC, public QMVCMenuMessageEx
 {
     Q_OBJECT
 public:
@@ -51,7 +52,7 @@ public:
     void OnOpenNetView();
     void OnOptional();
     // A menu item was chosen; here it only ends the optional sheet.
-    virtual void OnMenu(uint32_t menuType, QMVTMenuViewData* item);
+    void OnMenu(uint32_t menuType, const QMVTMenuViewData* item) override;
 
     void ChangeMouseFlag(bool down) { m_cMouseDown = down; }
     // The screen must not change its layout now.
@@ -66,7 +67,7 @@ public:
     char m_cMouseDown = 0;
     char m_cOpenOptional = 0;
     char m_cLoading = 0;
-    std::unique_ptr<QMVCMenuData> m_pOptional;
+    std::shared_ptr<QMVCMenuData> m_pOptional;
     // The screen's toolbar, made by the screens that have one; owned.
     QPointer<QWidget> m_pToolbar;
     char m_btransform = 0;

@@ -1,4 +1,5 @@
 #include "QMVUIShellRecorder.h"
+#include "foundation/QMVCMenuData.h"
 #include "platform/Clock.h"
 #include "platform/Navigation.h"
 #include "platform/TableView.h"
@@ -273,4 +274,22 @@ TEST(QMVUIBaseTableTitleVC, TableFillsTheViewAndCommandsGoOut)
     screen.OnReturnBack();
     screen.OnRootView();
     EXPECT_EQ(shell.Numbers(), (std::vector<int>{3413, 3400}));
+}
+
+TEST(QMVUIBaseTitleVC, OptionalSheetNamesTheWatchListChoice)
+{
+    QMVUIBaseViewController screen;
+    screen.view();
+    screen.OnOptional();
+    EXPECT_EQ(screen.m_cOpenOptional, 0) << "an empty menu shows nothing";
+
+    screen.m_pOptional->AppendMenu(0, QMVFunc::SelfSelection, QStringLiteral("自选"));
+    const StockUserInfo stock = Stock(0x1101, "600000");
+    screen.SetStock(&stock);
+    screen.OnOptional();
+    EXPECT_EQ(screen.m_cOpenOptional, 1);
+    EXPECT_TRUE(screen.IsCannotTransform());
+    EXPECT_EQ(screen.m_pOptional->GetDataAt(0)->m_strName, QStringLiteral("加入自选"));
+    screen.OnMenu(1u, screen.m_pOptional->GetDataAt(0));
+    EXPECT_EQ(screen.m_cOpenOptional, 0);
 }

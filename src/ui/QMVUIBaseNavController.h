@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Navigation.h"
+
+#include <QPointer>
+
+#include <memory>
+
+// The themed navigation stack that keeps its root screen and hands itself to
+// a root of the split layout.
+class QMVUIBaseNavController : public qmv::NavigationController
+{
+    Q_OBJECT
+public:
+    explicit QMVUIBaseNavController(std::unique_ptr<qmv::Screen> root, QObject* parent = nullptr);
+    ~QMVUIBaseNavController() override;
+
+    qmv::Screen* rootVC() const { return m_rootVC; }
+    // The bar's tint: black in the dark skin, else 0xD52609.
+    QColor BarTint() const;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    QPointer<qmv::Screen> m_rootVC;
+};
