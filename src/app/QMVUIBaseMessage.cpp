@@ -1,6 +1,7 @@
 #include "app/QMVUIBaseMessage.h"
 
 #include "app/QMVUIBaseTabBarViewController.h"
+#include "app/QMVUIPageProperty.h"
 #include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVStockRecords.h"
 #include "foundation/QMVUIMessage.h"
@@ -10,6 +11,9 @@
 #include "platform/Popover.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVMarketType.h"
+#include "quote/core/QMVReportInfo.h"
+#include "ui/QMVUIBaseViewController.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <QHash>
@@ -69,6 +73,43 @@ void ReqUserStockList(const QMVMsgParam& w, const QMVMsgParam&)
         g_pDealInitStock->OnReqUserStockListInfo(static_cast<int>(w.Value()));
 }
 
+// A report description in w, with l all bits set: the comprehensive ranking
+// tab comes forward, unless the report is of off-exchange funds.
+void ShowRankingTab(const QMVMsgParam& w, const QMVMsgParam& l)
+{
+    const auto* report = w.Record<QMVReportInfo>();
+    if (!report || l.Value() != 0xFFFFFFFFu || MakeOutFund(report->m_nReportType) == 1)
+        return;
+    if (g_tbTabBarController)
+        g_tbTabBarController->ShowViewController(QMVUIBaseMessage::getRootViewControll(QStringLiteral("综合排名")));
+}
+
+void FundNetValues(const QMVMsgParam&, const QMVMsgParam&)
+{
+    QMVReportInfo report;
+    report.m_strPageName = QStringLiteral("基金净值");
+    report.m_strTitleName = report.m_strPageName;
+    report.m_nReportType = 0x1204;
+    ShowRankingTab(QMVMsgParam(static_cast<const QMVReportInfo*>(&report)), 0xFFFFFFFFu);
+}
+
+QMVUIBaseViewController* FrontController()
+{
+    return qobject_cast<QMVUIBaseViewController*>(g_pCurrentShowVC.data());
+}
+
+void ShowPhoneList(const QMVMsgParam&, const QMVMsgParam&)
+{
+    if (auto* front = FrontController())
+        front->OnShowPhoneList();
+}
+
+void OpenNetView(const QMVMsgParam&, const QMVMsgParam&)
+{
+    if (auto* front = FrontController())
+        front->OnOpenNetView();
+}
+
 void ClearLog(const QMVMsgParam&, const QMVMsgParam&)
 {
     if (QMVCMacFilePath::ClearLog())
@@ -93,6 +134,10 @@ constexpr Command kCommands[] = {
     {QMVFunc::ClearRecent, ClearRecent},
     {QMVFunc::ReqUserStockList, ReqUserStockList},
     {QMVFunc::ClearLog, ClearLog},
+    {QMVFunc::RankingTab, ShowRankingTab},
+    {QMVFunc::FundNetValue, FundNetValues},
+    {QMVFunc::PhoneList, ShowPhoneList},
+    {QMVFunc::NetView, OpenNetView},
 };
 
 // The code of each built-in index 2100 to 2119 names, by its offset.
@@ -140,6 +185,10 @@ public:
     void OnMsg(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam& lParam) override
     {
         QMVUIBaseMessage::OnMsg(nMsg, wParam, lParam);
+    }
+    void GetReportMarket(uint32_t nPageType, QMVCMenuData* menu) override
+    {
+        QMVUIPageProperty::GetReportMarket(nPageType, menu);
     }
 };
 

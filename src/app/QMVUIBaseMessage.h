@@ -23,7 +23,11 @@ namespace QMVFunc
 {
 constexpr int IndexFirst = 2100; // 2100 to 2119: the built-in indices
 constexpr int IndexLast = 2119;
+constexpr int RankingTab = 1539; // a report description in w, l all bits set
+constexpr int FundNetValue = 3421;
 constexpr int ClearRecent = 3424;
+constexpr int PhoneList = 3437;
+constexpr int NetView = 3463;
 constexpr int MoveUserStock = 3454;
 constexpr int ClearUserStock = 3458;
 constexpr int ReqUserStockList = 3594;

@@ -318,6 +318,17 @@ void QMVUIBaseTabBarViewController::tabBarItemClickedIndex(int index)
         delegate->tabBarControllerDidSelect(this, controller);
 }
 
+void QMVUIBaseTabBarViewController::ShowViewController(qmv::Screen* controller)
+{
+    if (!controller || indexOf(controller) < 0)
+        return;
+    if (delegate && !delegate->tabBarControllerShouldSelect(this, controller))
+        return;
+    setSelectedViewController(controller);
+    if (delegate)
+        delegate->tabBarControllerDidSelect(this, controller);
+}
+
 void QMVUIBaseTabBarViewController::setSelectedIndex(int index)
 {
     TabController::setSelectedIndex(index);

@@ -69,6 +69,8 @@ public:
     // Closes the open pop-over without telling anyone.
     void PushViewController(qmv::Screen* controller, int type);
 
+    // Brings the tab forward when the delegate allows it, and tells it.
+    void ShowViewController(qmv::Screen* controller);
     // The platform's selection, then the bar's.
     void setSelectedIndex(int index);
     void setSelectedViewController(qmv::Screen* controller);

@@ -1,10 +1,12 @@
 #include "app/QMVUIBaseTabBarViewController.h"
 
 #include "AppFixture.h"
+#include "app/QMVUIBaseMessage.h"
 #include "app/QMVUIDisplayMoreTabBarItem.h"
 #include "platform/Clock.h"
 #include "platform/Navigation.h"
 #include "platform/Window.h"
+#include "quote/core/QMVReportInfo.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <gtest/gtest.h>
@@ -190,4 +192,32 @@ TEST(QMVUIBaseTabBarViewController, SelectingFromCodeMovesTheBarToo)
     EXPECT_EQ(tabs.controller->GetItemRect(nullptr), QRect());
     EXPECT_FALSE(tabs.controller->IsClickedMoreItemByIndex(1));
     EXPECT_TRUE(tabs.controller->IsClickedMoreItemByIndex(2));
+}
+
+TEST(QMVUIBaseTabBarViewController, RankingCommandsBringTheRankingTabForward)
+{
+    ProfileScope scope(Settings(""));
+    Tabs tabs(4);
+    tabs.stacks[2]->setTitle(QStringLiteral("综合排名"));
+    tabs.stacks[3]->setTitle(QStringLiteral("综合排名"));
+    g_tbTabBarController = tabs.controller;
+    EXPECT_EQ(QMVUIBaseMessage::getRootViewControll(QStringLiteral("综合排名")), tabs.stacks[2]);
+    EXPECT_FALSE(QMVUIBaseMessage::getRootViewControll(QStringLiteral("无此页")));
+
+    QMVReportInfo funds;
+    funds.m_nReportType = 0x4600;
+    QMVUIBaseMessage::OnMsg(QMVFunc::RankingTab, QMVMsgParam(static_cast<const QMVReportInfo*>(&funds)), 0xFFFFFFFFu);
+    QMVReportInfo shares;
+    QMVUIBaseMessage::OnMsg(QMVFunc::RankingTab, QMVMsgParam(static_cast<const QMVReportInfo*>(&shares)), 0u);
+    EXPECT_EQ(tabs.controller->selectedIndex(), 0);
+
+    tabs.refused = tabs.stacks[2];
+    QMVUIBaseMessage::OnMsg(QMVFunc::FundNetValue, 0u, 0u);
+    EXPECT_EQ(tabs.controller->selectedIndex(), 0);
+    tabs.refused = nullptr;
+    QMVUIBaseMessage::OnMsg(QMVFunc::FundNetValue, 0u, 0u);
+    EXPECT_EQ(tabs.controller->selectedIndex(), 2);
+    EXPECT_EQ(tabs.controller->customTabBar()->selectIndex, 2);
+    EXPECT_EQ(g_navigationController.data(), tabs.stacks[2]);
+    g_tbTabBarController = nullptr;
 }

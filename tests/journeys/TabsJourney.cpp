@@ -10,8 +10,7 @@
 #include "platform/Theme.h"
 #include "support/Journey.h"
 #include "ui/QMVUIGlobals.h"
-
-#include <QAbstractButton>
+#include "ui/widgets/QMVMyMenuView.h"
 
 namespace
 {
@@ -89,8 +88,10 @@ TEST_F(TabsJourney, SwitchesTabsOnTheBar)
     touchPlace(2);
     EXPECT_EQ(shownTitle(), QStringLiteral("股票市场"));
     EXPECT_TRUE(reads(QStringLiteral("股票市场")));
-    EXPECT_TRUE(reads(QStringLiteral("大盘指数")));
-    EXPECT_TRUE(reads(QStringLiteral("外汇市场")));
+    auto* frame = qobject_cast<QMVPageFrameScreen*>(g_pCurrentShowVC.data());
+    ASSERT_TRUE(frame && frame->LeftMenuView());
+    EXPECT_EQ(frame->LeftMenuView()->RowText(1), QStringLiteral(" - 大盘指数"));
+    EXPECT_EQ(frame->LeftMenuView()->RowText(7), QStringLiteral(" ▶ 外汇市场"));
     EXPECT_FALSE(reads(QStringLiteral("首页")));
 
     // A screen pushed on this tab is gone when the user comes back to it.
@@ -140,12 +141,19 @@ TEST_F(TabsJourney, ChoosesFromTheLeftMenu)
     auto* frame = qobject_cast<QMVPageFrameScreen*>(g_pCurrentShowVC.data());
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->title(), QStringLiteral("我的自选"));
-    QAbstractButton* indices = frame->MenuButton(QStringLiteral("大盘指数"));
-    ASSERT_TRUE(indices);
-    click(indices);
-    EXPECT_TRUE(indices->isChecked());
+    QMVMyMenuView* menu = frame->LeftMenuView();
+    ASSERT_TRUE(menu && menu->isVisible());
+    EXPECT_EQ(menu->RowText(1), QStringLiteral(" - 大盘指数"));
+    auto row = [this, menu](int index)
+    {
+        const QPoint inMenu(menu->width() / 2, index * QMVMyMenuView::kRowHeight + QMVMyMenuView::kRowHeight / 2);
+        return menu->mapTo(window().canvas(), inMenu);
+    };
+
+    clickAt(row(1));
+    EXPECT_TRUE(waitUntil([frame] { return frame->m_nLastMenuID == 3410u; }));
+    // A market group opens in place and its first market is chosen.
+    clickAt(row(4));
+    EXPECT_TRUE(waitUntil([menu] { return menu->RowText(5).contains(QStringLiteral("上海商品")); }));
     EXPECT_EQ(frame->m_nLastMenuID, 3410u);
-    click(frame->MenuButton(QStringLiteral("国际指数")));
-    EXPECT_FALSE(indices->isChecked());
-    EXPECT_EQ(frame->m_nLastMenuID, 3425u);
 }
