@@ -90,8 +90,10 @@ void QMVCHqDataBuffer::CopynStr(const char* text, int n)
 
 int QMVCHqDataBuffer::Copy(const QMVCHqDataBuffer* other)
 {
-    if (!other || other->IsEmpty() || other == this)
-        return other == this ? 1 : 0;
+    if (!other || other->IsEmpty())
+        return 0;
+    if (other == this)
+        return 1;
     m_data = other->m_data;
     return 1;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCDisStyleObj.h"
 #include "platform/Bundle.h"
+#include "platform/PropertyList.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <plist/plist.h>
 
 #include <cstring>
 #include <memory>
@@ -52,132 +52,6 @@ bool MakePrivateFolder(const QString& path, bool enforce)
     return !enforce || QFile::setPermissions(path, kPrivateFolder);
 }
 
-struct PlistFree
-{
-    void operator()(plist_t node) const { plist_free(node); }
-};
-using PlistPtr = std::unique_ptr<std::remove_pointer_t<plist_t>, PlistFree>;
-
-QVariant FromPlist(plist_t node, int depth);
-
-QVariantMap DictFromPlist(plist_t node, int depth)
-{
-    QVariantMap map;
-    plist_dict_iter it = nullptr;
-    plist_dict_new_iter(node, &it);
-    if (!it)
-        return map;
-    for (;;)
-    {
-        char* key = nullptr;
-        plist_t value = nullptr;
-        plist_dict_next_item(node, it, &key, &value);
-        if (!key)
-            break;
-        map.insert(QString::fromUtf8(key), FromPlist(value, depth + 1));
-        std::free(key);
-    }
-    std::free(it);
-    return map;
-}
-
-// A property-list node as a variant; nesting is cut off well before it could
-// exhaust the stack.
-QVariant FromPlist(plist_t node, int depth)
-{
-    if (!node || depth > 64)
-        return {};
-    switch (plist_get_node_type(node))
-    {
-    case PLIST_BOOLEAN:
-    {
-        uint8_t value = 0;
-        plist_get_bool_val(node, &value);
-        return bool(value);
-    }
-    case PLIST_UINT:
-    {
-        uint64_t value = 0;
-        plist_get_uint_val(node, &value);
-        return qlonglong(value);
-    }
-    case PLIST_REAL:
-    {
-        double value = 0;
-        plist_get_real_val(node, &value);
-        return value;
-    }
-    case PLIST_STRING:
-    {
-        char* value = nullptr;
-        plist_get_string_val(node, &value);
-        QString text = QString::fromUtf8(value ? value : "");
-        std::free(value);
-        return text;
-    }
-    case PLIST_DATA:
-    {
-        char* value = nullptr;
-        uint64_t length = 0;
-        plist_get_data_val(node, &value, &length);
-        QByteArray bytes(value ? value : "", qsizetype(value ? length : 0));
-        std::free(value);
-        return bytes;
-    }
-    case PLIST_ARRAY:
-    {
-        QVariantList list;
-        const uint32_t count = plist_array_get_size(node);
-        for (uint32_t i = 0; i < count; ++i)
-            list.append(FromPlist(plist_array_get_item(node, i), depth + 1));
-        return list;
-    }
-    case PLIST_DICT:
-        return DictFromPlist(node, depth);
-    default:
-        return {};
-    }
-}
-
-plist_t ToPlist(const QVariant& value)
-{
-    switch (value.typeId())
-    {
-    case QMetaType::Bool:
-        return plist_new_bool(value.toBool());
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return plist_new_uint(uint64_t(value.toLongLong()));
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return plist_new_real(value.toDouble());
-    case QMetaType::QByteArray:
-    {
-        const QByteArray bytes = value.toByteArray();
-        return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
-    }
-    case QMetaType::QVariantList:
-    case QMetaType::QStringList:
-    {
-        plist_t array = plist_new_array();
-        for (const QVariant& item : value.toList())
-            plist_array_append_item(array, ToPlist(item));
-        return array;
-    }
-    case QMetaType::QVariantMap:
-    {
-        plist_t dict = plist_new_dict();
-        const QVariantMap map = value.toMap();
-        for (auto it = map.begin(); it != map.end(); ++it)
-            plist_dict_set_item(dict, it.key().toUtf8().constData(), ToPlist(it.value()));
-        return dict;
-    }
-    default:
-        return plist_new_string(value.toString().toUtf8().constData());
-    }
-}
 } // namespace
 
 bool QMVWriteFileAtomic(const QString& path, std::string_view bytes)
@@ -274,33 +148,17 @@ int QMVCMacFilePath::OpenWriteFileData(const char* pData, int nDataLen, const ch
 
 QVariantMap QMVCMacFilePath::readApplicationData(const QString& fileName)
 {
-    QFile file(DataFolder() + QLatin1Char('/') + fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kReadLimit)
+    if (fileName.isEmpty() || DataFolder().isEmpty())
         return {};
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty())
-        return {};
-    plist_t raw = nullptr;
-    plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &raw);
-    const PlistPtr root(raw);
-    if (!root || plist_get_node_type(root.get()) != PLIST_DICT)
-        return {};
-    return DictFromPlist(root.get(), 0);
+    const QVariant value = qmv::PropertyList::readFile(DataFolder() + QLatin1Char('/') + fileName);
+    return value.typeId() == QMetaType::QVariantMap ? value.toMap() : QVariantMap{};
 }
 
 bool QMVCMacFilePath::writeApplicationData(const QVariantMap& data, const QString& fileName)
 {
     if (fileName.isEmpty() || DataFolder().isEmpty())
         return false;
-    const PlistPtr root(ToPlist(data));
-    char* xml = nullptr;
-    uint32_t length = 0;
-    plist_to_xml(root.get(), &xml, &length);
-    if (!xml)
-        return false;
-    const bool ok = QMVWriteFileAtomic(DataFolder() + QLatin1Char('/') + fileName, std::string_view(xml, length));
-    plist_to_xml_free(xml);
-    return ok;
+    return qmv::PropertyList::writeFile(DataFolder() + QLatin1Char('/') + fileName, data);
 }
 
 bool QMVCMacFilePath::DebugInfo()

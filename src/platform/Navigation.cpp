@@ -1,6 +1,7 @@
 #include "platform/Navigation.h"
 
 #include "platform/Images.h"
+#include "platform/SlideAnimation.h"
 #include "platform/Theme.h"
 
 #include <QPainter>
@@ -14,6 +15,7 @@ namespace
 
 constexpr int kBarPadding = 8; // points between the bar's edge and its first button
 constexpr int kButtonGap = 4;
+constexpr int kSlideMs = 250; // a screen pushed or popped with animation slides in over this time
 
 void paintBar(QWidget* bar, bool dividerAtBottom)
 {
@@ -353,7 +355,16 @@ void NavigationController::replaceTop(Screen* oldTop, bool animated)
         layout();
         refreshBars();
         if (newTop)
+        {
             newTop->view()->show();
+            // A pushed screen comes in from the right, the one uncovered by a pop from the left.
+            if (animated && oldTop && oldTop != newTop && view()->isVisible())
+            {
+                const bool forward =
+                    std::any_of(m_stack.begin(), m_stack.end(), [oldTop](const auto& s) { return s.get() == oldTop; });
+                slideIn(newTop->view(), forward ? SlideEdge::Right : SlideEdge::Left, kSlideMs);
+            }
+        }
     }
     if (newTop && onShow && newTop != oldTop)
         newTop->sendAppear(animated);

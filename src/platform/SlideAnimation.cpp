@@ -89,4 +89,13 @@ QPropertyAnimation* slideOut(QWidget* widget, SlideEdge to, int ms, std::functio
                    });
 }
 
+void finishSlides(QObject* root)
+{
+    if (!root)
+        return;
+    for (auto* animation : root->findChildren<QPropertyAnimation*>(kSlideName))
+        if (animation->state() == QAbstractAnimation::Running)
+            animation->setCurrentTime(animation->totalDuration());
+}
+
 } // namespace qmv

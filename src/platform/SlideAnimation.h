@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QObject;
 class QPropertyAnimation;
 class QWidget;
 
@@ -28,5 +29,9 @@ QPropertyAnimation* slideTo(QWidget* widget, QPoint target, int ms, std::functio
 QPropertyAnimation* slideIn(QWidget* widget, SlideEdge from, int ms, std::function<void()> done = {});
 // Sends a widget out beyond an edge of its parent, then hides it.
 QPropertyAnimation* slideOut(QWidget* widget, SlideEdge to, int ms, std::function<void()> done = {});
+
+// Brings every running slide of root's widgets to its end at once, as if its
+// time had passed; a test does this before it reads positions or takes a picture.
+void finishSlides(QObject* root);
 
 } // namespace qmv

@@ -13,6 +13,8 @@ TEST(QMVCHqDataBuffer, NullArgumentsChangeNothing)
     EXPECT_EQ(buffer.Copy(nullptr), 0);
     QMVCHqDataBuffer empty;
     EXPECT_EQ(buffer.Copy(&empty), 0);
+    EXPECT_EQ(empty.Copy(&empty), 0); // an empty source is refused, itself included
+    EXPECT_EQ(buffer.Copy(&buffer), 1);
     EXPECT_EQ(buffer.Compare("abc"), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Navigation.h"
 #include "platform/Notifications.h"
+#include "platform/SlideAnimation.h"
 #include "platform/TabController.h"
 #include "platform/Theme.h"
 #include "platform/Window.h"
@@ -117,6 +118,32 @@ TEST(NavigationController, OldTopDisappearsBeforeNewAppears)
     EXPECT_TRUE(nav->navigationBar()->backButton()->isHidden());
     nav->pop(); // the root stays
     EXPECT_EQ(nav->count(), 1);
+}
+
+TEST(NavigationController, AnimatedPushSlidesInFromTheRightAndPopFromTheLeft)
+{
+    qmv::Window window;
+    auto stack = std::make_unique<qmv::NavigationController>(std::make_unique<LoggingScreen>("root"));
+    auto* nav = stack.get();
+    window.setRootScreen(std::move(stack));
+    window.show();
+    qmv::View* root = nav->rootScreen()->view();
+    const int width = root->width();
+
+    nav->push(std::make_unique<LoggingScreen>("detail"), true);
+    qmv::View* detail = nav->topScreen()->view();
+    EXPECT_TRUE(root->isHidden()); // the old screen is gone before the new one comes
+    EXPECT_EQ(detail->pos().x(), width);
+    qmv::finishSlides(&window);
+    EXPECT_EQ(detail->pos(), QPoint(0, 0));
+
+    nav->pop(true);
+    EXPECT_EQ(root->pos().x(), -width);
+    qmv::finishSlides(&window);
+    EXPECT_EQ(root->pos(), QPoint(0, 0));
+
+    nav->push(std::make_unique<LoggingScreen>("plain"), false); // without animation it stands at once
+    EXPECT_EQ(nav->topScreen()->view()->pos(), QPoint(0, 0));
 }
 
 TEST(NavigationController, ScreensPushedWhileHiddenHearNothingUntilShown)

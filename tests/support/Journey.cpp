@@ -1,6 +1,7 @@
 #include "support/Journey.h"
 
 #include "platform/Images.h"
+#include "platform/SlideAnimation.h"
 #include "platform/Theme.h"
 #include "platform/UserDefaults.h"
 
@@ -132,6 +133,7 @@ void Journey::settle()
     {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qmv::finishSlides(m_window.get());
     }
 }
 
