@@ -1,6 +1,7 @@
 #include "platform/BusyOverlay.h"
 
 #include "platform/PanelButton.h"
+#include "platform/Theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -80,9 +81,20 @@ void BusyOverlay::paintEvent(QPaintEvent* event)
     Overlay::paintEvent(event);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x10, 0x12, 0x16, 235));
-    p.drawRoundedRect(m_panel, PanelColors::kRadius * 2, PanelColors::kRadius * 2);
+    // An opaque panel, so that nothing below reads through the message; on the dark
+    // ground it is lifted and outlined to stand apart from the surface it covers.
+    if (Theme::kind() == Theme::Kind::Dark)
+    {
+        p.setPen(QPen(Theme::palette().divider, 1));
+        p.setBrush(Theme::palette().raised);
+    }
+    else
+    {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x10, 0x12, 0x16));
+    }
+    p.drawRoundedRect(QRectF(m_panel).adjusted(0.5, 0.5, -0.5, -0.5), PanelColors::kRadius * 2,
+                      PanelColors::kRadius * 2);
 
     const QPointF centre(m_panel.center().x(), m_panel.top() + kMargin + kIndicator / 2.0);
     for (int i = 0; i < kSpokes; ++i)

@@ -138,14 +138,15 @@ void PlatformJourney::walk(qmv::Theme::Kind kind, const QString& pictureName)
     price->show();
     caption("股东账号", canvas, {352, 192, 100, 22});
     auto* accounts = new qmv::PickerWheel(canvas);
-    accounts->setGeometry(352, 216, 320, 180);
+    accounts->setGeometry(352, 216, 320, 90);
     accounts->setRows({"上海A股 A123456789", "深圳A股 0123456789", "资金账号 10001234"});
     accounts->show();
+    // The order buttons stand below the pages, where the alert over the middle leaves them in view.
     auto* buy = new QPushButton("买入", canvas);
-    buy->setGeometry(352, 408, 154, 40);
+    buy->setGeometry(16, 660, 154, 40);
     buy->show();
     auto* withdraw = new QPushButton("撤单", canvas);
-    withdraw->setGeometry(518, 408, 154, 40);
+    withdraw->setGeometry(182, 660, 154, 40);
     withdraw->show();
 
     // Left, below the list: pages that scroll.
@@ -156,6 +157,10 @@ void PlatformJourney::walk(qmv::Theme::Kind kind, const QString& pictureName)
     pages->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* strip = new QWidget;
     strip->resize(960, 120);
+    strip->setAutoFillBackground(true);
+    QPalette stripPalette = strip->palette();
+    stripPalette.setColor(QPalette::Window, qmv::Theme::palette().surface);
+    strip->setPalette(stripPalette);
     const char* pageTitles[] = {"第1页 涨幅排名", "第2页 跌幅排名", "第3页 成交额排名"};
     for (int i = 0; i < 3; ++i)
         caption(pageTitles[i], strip, {i * 320 + 16, 40, 288, 40}, false)->setAlignment(Qt::AlignCenter);
