@@ -24,6 +24,8 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         View::paintEvent(event);
+        if (x() == 0)
+            return; // no menu beside it
         QPainter painter(this);
         painter.setPen(qmv::Theme::palette().divider);
         painter.drawLine(0, 0, 0, height());

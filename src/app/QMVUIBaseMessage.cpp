@@ -13,6 +13,7 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVMarketType.h"
 #include "quote/core/QMVReportInfo.h"
+#include "ui/QMVMyTimerViewController.h"
 #include "ui/QMVUIBaseViewController.h"
 #include "ui/QMVUIGlobals.h"
 
@@ -110,6 +111,17 @@ void OpenNetView(const QMVMsgParam&, const QMVMsgParam&)
         front->OnOpenNetView();
 }
 
+void StopBusy(const QMVMsgParam&, const QMVMsgParam&)
+{
+    QMVUIBaseMessage::StopProcess();
+}
+
+QMVMyTimerViewController* TopTimerScreen()
+{
+    return g_navigationController ? qobject_cast<QMVMyTimerViewController*>(g_navigationController->topScreen())
+                                  : nullptr;
+}
+
 void ClearLog(const QMVMsgParam&, const QMVMsgParam&)
 {
     if (QMVCMacFilePath::ClearLog())
@@ -137,6 +149,7 @@ constexpr Command kCommands[] = {
     {QMVFunc::RankingTab, ShowRankingTab},
     {QMVFunc::FundNetValue, FundNetValues},
     {QMVFunc::PhoneList, ShowPhoneList},
+    {QMVFunc::StopBusy, StopBusy},
     {QMVFunc::NetView, OpenNetView},
 };
 
@@ -329,6 +342,23 @@ void QMVUIBaseMessage::StockTradeLogin(qmv::Screen* asking, uint32_t loginType)
         return;
     // The login page brings the asking screen forward after the login.
     OnMsg(command, QMVMsgParam(static_cast<const qmv::Screen*>(asking)), 4u);
+}
+
+void QMVUIBaseMessage::StarProcess()
+{
+    if (auto* top = TopTimerScreen())
+        top->StarProcessBar(false);
+}
+
+void QMVUIBaseMessage::StopProcess()
+{
+    if (auto* top = TopTimerScreen())
+        top->StopProcessBar();
+}
+
+void QMVUIBaseMessage::OnMsgReturnBackDisplay(int, const QMVMsgParam&, const QMVMsgParam&)
+{
+    StopProcess();
 }
 
 qmv::Screen* QMVUIBaseMessage::getRootViewControll(const QString& title)

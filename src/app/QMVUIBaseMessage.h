@@ -27,6 +27,7 @@ constexpr int RankingTab = 1539; // a report description in w, l all bits set
 constexpr int FundNetValue = 3421;
 constexpr int ClearRecent = 3424;
 constexpr int PhoneList = 3437;
+constexpr int StopBusy = 3451;
 constexpr int NetView = 3463;
 constexpr int MoveUserStock = 3454;
 constexpr int ClearUserStock = 3458;
@@ -71,6 +72,10 @@ public:
     static void StockTradeLogin(qmv::Screen* asking, uint32_t loginType);
     // The login command of a login type; 0 for none.
     static int LoginCommand(uint32_t loginType);
+    // The busy indicator of the top screen, when it is a timer screen.
+    static void StarProcess();
+    static void StopProcess();
+    static void OnMsgReturnBackDisplay(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam& lParam);
     // The tab controller titled so, the first in tab order; null for none.
     static qmv::Screen* getRootViewControll(const QString& title);
 

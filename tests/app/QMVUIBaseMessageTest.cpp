@@ -5,8 +5,11 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVUIMessage.h"
 #include "platform/Navigation.h"
+#include "ui/QMVMyTimerViewController.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/widgets/QMVUIProgressView.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace
@@ -144,4 +147,28 @@ TEST(QMVUIPageProperty, TradingMenusFollowTheMultiAccountSwitch)
     EXPECT_EQ(menu.m_strName, QStringLiteral("场外基金"));
     EXPECT_EQ(menu.GetCount(), 5);
     g_pSystermConfig = std::move(saved);
+}
+
+TEST(QMVUIBaseMessage, TheBusyIndicatorFollowsTheTopTimerScreen)
+{
+    qmv::View host;
+    host.resize(1024, 768);
+    auto nav = Stack(1);
+    nav->view()->setParent(&host);
+    g_navigationController = nav.get();
+    QMVUIBaseMessage::StarProcess(); // a plain screen on top: nothing
+    EXPECT_FALSE(g_pNewProgress);
+
+    nav->push(std::unique_ptr<QMVMyTimerViewController>(qmv::make<QMVMyTimerViewController>()), false);
+    QMVUIBaseMessage::StarProcess();
+    QMVUIBaseMessage::StarProcess();
+    ASSERT_TRUE(g_pNewProgress);
+    EXPECT_EQ(g_pNewProgress->m_nCount, 1);
+    QMVUIBaseMessage::OnMsg(QMVFunc::StopBusy, 0u, 0u);
+    ASSERT_TRUE(g_pNewProgress);
+    EXPECT_EQ(g_pNewProgress->m_nCount, 0);
+    QMVUIBaseMessage::OnMsgReturnBackDisplay(0, 0u, 0u);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!g_pNewProgress || g_pNewProgress->isHidden());
+    g_navigationController = nullptr;
 }

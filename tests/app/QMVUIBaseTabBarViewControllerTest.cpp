@@ -92,6 +92,7 @@ TEST(QMVUIBaseTabBarViewController, PutsTheTabsBeyondMaxDisplayBehindMore)
         {"MaxDisplay=9\n", 3, 3, 3, 0},   {"", 7, 3, 7, 0},
         {"AutoLayout=1\n", 10, 1, 9, 2},  {"AutoLayout=1\n", 10, 3, 10, 0},
         {"AutoLayout=1\n", 13, 3, 12, 2}, {"AutoLayout=1\n", 9, 1, 9, 0},
+        {"MaxDisplay=2\n", 0, 3, 0, 0}, // no tabs at all
     };
     for (const auto& c : cases)
     {
