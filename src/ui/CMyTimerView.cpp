@@ -4,6 +4,7 @@
 #include "foundation/QMVVugColor.h"
 #include "platform/Clock.h"
 #include "platform/Theme.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUITags.h"
 
@@ -107,9 +108,7 @@ void CMyTimerView::InitViewPage(const QRect& rect)
     m_pLabel->setGeometry(70, 4, rect.width() - 150, 40);
     m_pLabel->setAlignment(Qt::AlignCenter);
     m_pLabel->setFont(qmv::Theme::font(18));
-    QPalette palette = m_pLabel->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    m_pLabel->setPalette(palette);
+    QMVSetTextColor(m_pLabel, Qt::white);
     m_pLabel->setText(rect.width() <= 384 && rect.height() <= 231 ? QStringLiteral("正在加载....")
                                                                   : QStringLiteral("正在加载中,请稍等...."));
 

@@ -14,8 +14,6 @@
 
 #include <QScreen>
 
-QPointer<QMVUINewsBar> g_pScrollNews;
-
 namespace
 {
 constexpr int kBarsHeight = 93; // tab bar and navigation bar

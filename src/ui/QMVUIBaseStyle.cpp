@@ -6,6 +6,7 @@
 #include "platform/TableView.h"
 #include "platform/TextField.h"
 #include "platform/Theme.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIImageView.h"
@@ -29,10 +30,7 @@ bool IsDark()
 
 void SetTextColor(QWidget* widget, int colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colorByCOLORREF(uint32_t(colour)));
-    palette.setColor(QPalette::Text, colorByCOLORREF(uint32_t(colour)));
-    widget->setPalette(palette);
+    QMVSetTextColor(widget, colorByCOLORREF(uint32_t(colour)));
 }
 
 // Keeps a cell's background views the cell's size and shows the selected one
@@ -143,8 +141,8 @@ QLabel* MenuTitle(qmv::TableCell* cell)
 void StyleMenuLabel(QLabel* label, int fontSize)
 {
     label->setFont(qmv::Theme::font(fontSize, true));
+    QMVSetTextColor(label, colorByCOLORREF(0x999999));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colorByCOLORREF(0x999999));
     palette.setColor(QPalette::HighlightedText, colorByCOLORREF(0xF9D6A0));
     const QString pattern = QStringLiteral("QMVMenuCellColor.png");
     if (qmv::Images::exists(pattern))
@@ -260,7 +258,7 @@ void QMVUIBaseStyle::SetTableCellStyleMenuEx(qmv::TableCell* cell, const QString
         return;
     }
     label->setGeometry(0, 0, 320, 43);
-    label->setFont(qmv::Theme::font(14, true));
+    StyleMenuLabel(label, 14);
     label->setText(nsName);
 }
 
@@ -304,7 +302,7 @@ void QMVUIBaseStyle::SetNewTableCellStyleMenuEx(qmv::TableCell* cell, const QStr
         return;
     }
     label->setGeometry(0, 0, 320, 43);
-    label->setFont(qmv::Theme::font(16, true));
+    StyleMenuLabel(label, 16);
     label->setText(deep);
     auto* backgrounds = CellBackgrounds::Of(cell);
     if (auto* selected = ImageBackground(QStringLiteral("QMVMenuSelect.png")))
@@ -336,8 +334,8 @@ void QMVUIBaseStyle::SetTableCellSubLbl(QLabel* label, int)
 {
     if (!label)
         return;
-    SetTextColor(label, IsDark() ? 0xCCCCCC : 0x3D3D3D);
     label->setFont(qmv::Theme::font(16));
+    SetTextColor(label, IsDark() ? 0xCCCCCC : 0x3D3D3D);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
 }

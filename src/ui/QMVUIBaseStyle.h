@@ -1,16 +1,15 @@
 #pragma once
 
+#include "ui/QMVUIImageButton.h"
+#include "ui/QMVUIImageView.h"
+#include "ui/widgets/QMVUIBaseTextField.h"
+#include "ui/widgets/QMVUINumTextField.h"
+
+#include <QLabel>
 #include <QRect>
 #include <QString>
 
 #include <functional>
-
-class QLabel;
-class QWidget;
-class QMVUIBaseTextField;
-class QMVUIImageView;
-class QMVUINumTextField;
-class QMVUIImageButton;
 
 namespace qmv
 {

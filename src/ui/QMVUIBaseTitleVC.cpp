@@ -7,6 +7,7 @@
 #include "platform/Navigation.h"
 #include "platform/Theme.h"
 #include "ui/QMVUIBaseView.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageView.h"
@@ -225,10 +226,6 @@ void QMVUIBaseTitleVC::SetTitleView(const QString& first, const QString&, const 
         label->setTextFormat(Qt::PlainText);
         label->setFont(qmv::Theme::font(20));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        const bool light = g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, light ? colorByCOLORREF(0x161616) : QColor(Qt::white));
-        label->setPalette(palette);
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->show();
     }
@@ -239,6 +236,9 @@ void QMVUIBaseTitleVC::SetTitleView(const QString& first, const QString&, const 
         --fontSize;
     const QFont font = qmv::Theme::font(fontSize);
     label->setFont(font);
+    // Without a display style the skin decides.
+    const bool light = g_pDefStyle ? g_pDefStyle->m_nBackStyle != 0 : !IsDarkTitle();
+    QMVSetTextColor(label, light ? colorByCOLORREF(0x161616) : QColor(Qt::white));
     label->setText(first);
     label->raise();
     m_pNavItem->Layout();

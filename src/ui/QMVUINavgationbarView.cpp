@@ -1,6 +1,7 @@
 #include "ui/QMVUINavgationbarView.h"
 
 #include "platform/Images.h"
+#include "platform/Theme.h"
 #include "ui/QMVUIGlobals.h"
 
 namespace
@@ -25,6 +26,8 @@ QMVUINavgationbarView::QMVUINavgationbarView(const QString& title, int kind, std
 {
     setGeometry(0, 0, 50, 44);
     setAction(std::move(action));
+    const auto& palette = qmv::Theme::palette(g_nQMVBlackTitle == 1 ? qmv::Theme::Kind::Dark : qmv::Theme::Kind::White);
+    setTitleColor(palette.text, palette.accent);
     if (bLeft)
         MakeLeft(title, kind);
     else

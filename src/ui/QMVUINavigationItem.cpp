@@ -1,6 +1,7 @@
 #include "ui/QMVUINavigationItem.h"
 
 #include "platform/Navigation.h"
+#include "ui/QMVUIColors.h"
 
 #include <QLabel>
 
@@ -63,9 +64,7 @@ void QMVUINavigationItem::setTitle(const QString& title, const QFont& font, cons
     label->setGeometry(60, 0, 200, 44);
     label->setText(title);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, textColor);
-    label->setPalette(palette);
+    QMVSetTextColor(label, textColor);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAlignment((m_pLeft ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
     setTitleView(label);
