@@ -14,7 +14,9 @@ endif()
 
 find_program(QMV_MOLD mold)
 if(QMV_MOLD)
-  add_link_options(-fuse-ld=mold)
+  # --no-fork: mold otherwise returns before the output is closed, and a test
+  # program run right after linking fails with "text file busy".
+  add_link_options(-fuse-ld=mold -Wl,--no-fork)
 endif()
 
 # Qt headers that nearly every file pulls in.
@@ -77,7 +79,7 @@ function(qmv_test name folder)
   target_link_libraries(${name} PRIVATE ${ARGN} qmv_testsupport GTest::gtest GTest::gmock)
   target_precompile_headers(${name} PRIVATE ${QMV_PCH} <gtest/gtest.h>)
   qmv_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QMV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     TIMEOUT 120)
 endfunction()
