@@ -12,14 +12,19 @@ QMVUIScrollView::QMVUIScrollView(QWidget* parent)
     , m_content(new QWidget)
 {
     setWidgetResizable(false);
-    m_content->setAttribute(Qt::WA_TranslucentBackground);
     m_content->setAutoFillBackground(false);
     setWidget(m_content);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The panes are see-through: the grid and its cells give the colours.
+    setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+    QPalette clear = palette();
+    clear.setColor(QPalette::Window, Qt::transparent);
+    clear.setColor(QPalette::Base, Qt::transparent);
+    setPalette(clear);
+    viewport()->setPalette(clear);
     connect(this, &qmv::ScrollView::pulling, this, [this](Edge, int) { PlaceOverhangs(); });
 }
 

@@ -8,9 +8,10 @@
 namespace
 {
 
-// Four blank rows reserve the height the wheel sits in.
+// Four blank rows of the sheet reserve the height the wheel sits in.
 constexpr int kWheelRows = 4;
-constexpr int kWheelHeight = 210;
+constexpr int kSheetRow = 44;
+constexpr int kWheelHeight = kWheelRows * kSheetRow;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/Theme.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
 
@@ -137,6 +138,13 @@ void QMVComSlidDownView::doShowList()
     m_list->raise();
     bHidden = false;
     m_list->reloadData();
+}
+
+void QMVComSlidDownView::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!m_button || m_bTechSlider)
+        doShowList();
 }
 
 void QMVComSlidDownView::doHideList()

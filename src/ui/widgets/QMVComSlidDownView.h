@@ -91,6 +91,10 @@ public:
     bool canEditRow(const qmv::TableView&, qmv::IndexPath) override { return false; }
     void didSelectRow(qmv::TableView&, qmv::IndexPath path) override;
 
+protected:
+    // Before its button exists, a press on the control opens the list.
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     QMVComSlidDownViewDelegate* Delegate() const;
     void SlideList(const QRect& target);

@@ -226,7 +226,9 @@ qmv::TableCell* QMVMyMenuView::cellForRow(qmv::TableView&, qmv::IndexPath path)
 {
     auto* cell = new qmv::TableCell;
     const QMVTMenuViewData* item = ItemAt(path.row);
-    if (item && item->m_pParent == 0 && !IsGroup(item) && IdOf(item) == m_nDefaultID)
+    // The default entry becomes the current row when a menu is shown, not
+    // while a group opens or closes under the row the user tapped.
+    if (!m_bReshaping && item && item->m_pParent == 0 && !IsGroup(item) && IdOf(item) == m_nDefaultID)
         m_nSelectIndex = path.row;
     cell->textLabel()->setTextFormat(Qt::PlainText);
     cell->textLabel()->setText(RowText(path.row));
@@ -281,6 +283,15 @@ void QMVMyMenuView::OnSendMenuID()
     }
 }
 
+void QMVMyMenuView::Reshaped()
+{
+    if (!m_table)
+        return;
+    m_bReshaping = true;
+    m_table->reloadData();
+    m_bReshaping = false;
+}
+
 void QMVMyMenuView::Refill(std::vector<std::shared_ptr<QMVTMenuViewData>> rows)
 {
     if (!m_menuShow)
@@ -317,8 +328,7 @@ void QMVMyMenuView::OpenGroup(int row)
     for (size_t i = size_t(row) + 1; i < shown.size(); ++i)
         rows.push_back(RowCopy(*shown[i]));
     Refill(std::move(rows));
-    if (m_table)
-        m_table->reloadData();
+    Reshaped();
 }
 
 int QMVMyMenuView::CountShownUnder(int row)
@@ -391,8 +401,7 @@ void QMVMyMenuView::OnPopSubMenu()
             rows.push_back(RowCopy(*shown[i]));
         m_nSubMenuCount = 0;
         Refill(std::move(rows));
-        if (m_table)
-            m_table->reloadData();
+        Reshaped();
     }
     ScrollToCurrent();
     OnEnableBack(true);

@@ -89,6 +89,7 @@ public:
 private:
     QMVTMenuViewData* ItemAt(int row) const;
     void Refill(std::vector<std::shared_ptr<QMVTMenuViewData>> rows);
+    void Reshaped();
     void OpenGroup(int row);
     int CountShownUnder(int row);
     void ScrollToCurrent();
@@ -101,4 +102,5 @@ private:
     std::unique_ptr<QMVCMenuData> m_ownMenu;
     QPointer<QObject> m_delegate;
     uint32_t m_nMenuType = 0xFFFFFFFF;
+    bool m_bReshaping = false;
 };

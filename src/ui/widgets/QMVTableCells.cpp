@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 
 namespace
 {
@@ -195,8 +196,6 @@ void QMVStockListTableCell::doClick()
 QMVSearchGridTableCell::QMVSearchGridTableCell(QWidget* parent)
     : qmv::TableCell(Style::Default, parent)
 {
-    setStyleSheet(QStringLiteral("QMVSearchGridTableCell{background:#ffffff;}"));
-    setAttribute(Qt::WA_StyledBackground);
     auto* first = TaggedLabel(this, kFirstTag, QRect(15, 8, 65, 24));
     auto* second = TaggedLabel(this, kSecondTag, QRect(95, 8, 85, 24));
     for (QLabel* label : {first, second})
@@ -211,6 +210,20 @@ QMVSearchGridTableCell::QMVSearchGridTableCell(QWidget* parent)
         SetContentTextColor(0xFFFF00, 0xCCCCCC);
     else
         SetContentTextColor(0x902F2B, 0x3D3D3D);
+}
+
+void QMVSearchGridTableCell::paintEvent(QPaintEvent* event)
+{
+    // The new query style draws its black texts on white; the older colours
+    // keep the theme's row.
+    if (!(g_pSystermConfig && g_pSystermConfig->m_bUseNewQueryStyle))
+    {
+        qmv::TableCell::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(0xd6, 0xda, 0xe0));
 }
 
 void QMVSearchGridTableCell::SetContentText(const QString& first, const QString& second)

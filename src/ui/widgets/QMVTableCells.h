@@ -93,6 +93,9 @@ public:
 
     void SetContentText(const QString& first, const QString& second);
     void SetContentTextColor(int first, int second);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The owner of a touch table hears double taps.

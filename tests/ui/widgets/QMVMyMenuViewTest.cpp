@@ -94,7 +94,12 @@ TEST_F(MenuTest, AGroupOpensInPlaceAndReportsItsFirstLeaf)
     menu.AppendMenu(QMVMenuType::Leaf, 1, QStringLiteral("一"));
     menu.AppendMenu(QMVMenuType::Group, Leaves({11, 12, 13, 14}), QStringLiteral("组"));
     menu.AppendMenu(QMVMenuType::Leaf, 2, QStringLiteral("二"));
+    // The default entry marks its row when shown, but does not take the tap
+    // away from the group.
+    view->SetDefaultID(1);
     view->SetMenu(&menu);
+    EXPECT_EQ(view->m_nSelectIndex, 0);
+    EXPECT_EQ(view->RowText(0), QString::fromUtf8("  - 一"));
     EXPECT_EQ(view->RowText(1), QString::fromUtf8(" ▶ 组"));
     view->SetSelect(1);
     qmv::Clock::advance(100);
