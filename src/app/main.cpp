@@ -1,8 +1,9 @@
 // qmv: the desktop trading client.
+#include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCMacFilePath.h"
+#include "net/QMVCCommDataManager.h"
 #include "platform/Application.h"
 #include "platform/Bundle.h"
-#include "platform/Screen.h"
 #include "platform/Theme.h"
 #include "platform/UserDefaults.h"
 #include "platform/Window.h"
@@ -10,7 +11,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLockFile>
 #include <QScreen>
 
@@ -20,21 +20,6 @@
 
 namespace
 {
-
-// Until the start-up sequence runs, the window shows the product's name.
-class SplashScreen : public qmv::Screen
-{
-protected:
-    void viewDidLoad() override
-    {
-        auto* label = new QLabel(QStringLiteral("QMV %1").arg(QStringLiteral(QMV_VERSION)), view());
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(qmv::Theme::font(28, true));
-        label->setGeometry(0, 0, qmv::Window::kWidth, qmv::Window::kHeight);
-        view()->setBackgroundColor(qmv::Theme::palette().ground);
-    }
-};
 
 QString defaultDataFolder()
 {
@@ -144,7 +129,10 @@ int main(int argc, char** argv)
     qmv::Theme::apply(qmv::Theme::Kind::Dark);
 
     qmv::Window window;
-    window.setRootScreen(std::unique_ptr<qmv::Screen>(qmv::make<SplashScreen>()));
+    VelmoAppDelegate delegate;
+    delegate.didFinishLaunchingWithOptions(&window);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    QMVCCommDataManager::SaveTrafficCount();
+    return status;
 }

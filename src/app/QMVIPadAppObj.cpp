@@ -1,0 +1,279 @@
+#include "app/QMVIPadAppObj.h"
+
+#include "app/QMVTabBarProfile.h"
+#include "app/QMVUIBaseMessage.h"
+#include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVCMacFilePath.h"
+#include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVUserDefineBlock.h"
+#include "foundation/QMVfrom.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVCExchangeComm.h"
+#include "net/QMVServerList.h"
+#include "net/QMVServerListDeal.h"
+#include "platform/Device.h"
+#include "platform/Navigation.h"
+#include "platform/Notifications.h"
+#include "quote/core/QMVCDealInitStock.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVStockTypeEx.h"
+#include "ui/QMVUIGlobals.h"
+
+#include <QObject>
+
+int g_keyType = 0;
+std::vector<StockInitInfo> g_ayKeyboard;
+QVariantMap g_rights;
+QVariantMap g_tips;
+bool g_bIsIPhone4OS = false;
+QString g_nsJyAccount;
+QString g_nsJyCurAccount;
+QString g_nsJyCurAccountPW;
+QString g_nsCurLoginAccount;
+std::vector<StockUserInfo> g_pCurShowData;
+int g_nCurrentSelected = 0;
+bool m_bShangShenzheng = false;
+int g_nCurrentID = 0;
+int g_nZixunselect = 0;
+
+namespace
+{
+
+constexpr int kFuncMarginLogout = 4600;
+
+struct AppObjState
+{
+    bool initialised = false;
+    bool startupPending = true;
+    // The key that the push-token request carries: this holder's own.
+    int32_t key = QMVNewCommKey();
+};
+
+AppObjState& State()
+{
+    static AppObjState state;
+    return state;
+}
+
+// The owner of the holder's observers; it lives for the whole run.
+QObject* ObserverOwner()
+{
+    static QObject owner;
+    return &owner;
+}
+
+bool LoadBalancingOn()
+{
+    return g_pSystermConfig && g_pSystermConfig->m_bJHOpen;
+}
+
+void SendToken()
+{
+    // The token is a secret of the device: it is sent, never logged.
+    if (!g_nsdeviceToken.isEmpty())
+        QMVExchangeDealRequest::OnSendPushDeviceToken(g_nsdeviceToken.toStdString(), State().key);
+}
+
+} // namespace
+
+void QMVIPadAppObj::InitData()
+{
+    AppObjState& state = State();
+    if (state.initialised)
+        return;
+    auto& center = qmv::NotificationCenter::instance();
+    center.addObserver(ObserverOwner(), QStringLiteral("QMV_OnJyChangeAdd"), &QMVIPadAppObj::OnChangeJyAddress);
+    center.addObserver(ObserverOwner(), QStringLiteral("QMV_OnSendDeviceToken"), &QMVIPadAppObj::OnSendDeviceToken);
+
+    QMVCCommDataManager::RestoreTrafficCount();
+    g_nRecieve = 0;
+    g_nSend = 0;
+    state.initialised = true;
+
+    g_pQMVfrom = std::make_unique<QMVfrom>();
+    g_pQMVfrom->InitPath(QMVCMacFilePath::BundleFile(QStringLiteral("QMVfrom.ini")));
+    QMVExchangeDealRequest::LoadHeaderInfo();
+    g_pSystermConfig = std::make_unique<QMVCSystermConfig>();
+    g_pSystermConfig->InitPath(QMVCMacFilePath::BundleFile(QStringLiteral("QMVSystermSetting.ini")));
+
+    g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+    g_pDefStyle->Init(QMVCMacFilePath::DataRoot() + QStringLiteral("Setting/SysParam.cfg"),
+                      QMVCMacFilePath::BundleFile(QStringLiteral("SysParam.cfg")));
+    g_pDefStyle->InitStyle();
+    g_pDefStyle->CalcFontSize();
+    SetKeyboardType(g_pDefStyle->m_pParam->GetInt(MekKey::GifKeyboard));
+    // The iPad layout is the one this client is laid out for.
+    g_pDefStyle->m_nShowStyle = 1;
+    g_pDefStyle->WriteToFile();
+
+    g_pQMVTabBarProfile = std::make_unique<QMVTabBarProfile>();
+    g_pQMVTabBarProfile->LoadTabBarItem();
+
+    if (!g_pStockTypeEx)
+        g_pStockTypeEx = std::make_unique<QMVStockTypeEx>();
+    g_ayUserStock.clear();
+    g_ayRecentBrowse.clear();
+    g_ayKeyboard.clear();
+    QMVUserDefineBlock::WriteDefaultKeyboard(g_ayKeyboard, 0);
+
+    InitServerList();
+
+    qmv::NetworkMonitor::instance().start();
+    g_remoteHostStatus = 1;
+}
+
+void QMVIPadAppObj::InitServerList()
+{
+    QMVServerListDeal::InitAllState(0);
+    QMVServerListDeal::SetTradeLogState(0, QMVTradeLoginKind::Stock | 2 | QMVTradeLoginKind::Futures);
+    QMVServerListDeal::SaveAndLoadLogin(true, 0);
+    QMVServerList::initListServerConnect();
+    QMVCCommDataManager::InitAllComm();
+}
+
+void QMVIPadAppObj::InitConnData()
+{
+    if (g_pServerList && g_pSystermConfig)
+    {
+        QMVServerList& list = *g_pServerList;
+        const QMVCSystermConfig& config = *g_pSystermConfig;
+        const bool chosen = !list.m_bForce && LoadBalancingOn();
+        if (list.m_ayAddList.isEmpty())
+        {
+            list.SetLocList(config.m_strDefWAPURL.GetNsString());
+            list.SetJYAddress(config.m_strDefURLSTR.GetNsString());
+            list.SetHQAddress(config.m_strDefURLSTR.GetNsString());
+        }
+        else if (chosen)
+        {
+            const QString first = list.m_ayAddList.front();
+            list.SetJYAddress(first);
+            list.SetHQAddress(first);
+        }
+        if (list.m_ayPortList.isEmpty())
+        {
+            list.SetJYPort(config.m_nJYServerPort);
+            list.SetHQPort(config.m_nHQServerPort);
+        }
+        else if (chosen)
+        {
+            list.SetJYPort(config.m_nJYServerPort);
+        }
+        list.SaveAndLoadServerList(true);
+    }
+    QMVCCommDataManager::InitComm(QString(), 0);
+    QMVCCommDataManager::InitExchangeComm(QString(), 0, true);
+
+    if (!g_pDealInitStock)
+    {
+        g_pDealInitStock = std::make_unique<QMVCDealInitStock>();
+        g_pDealInitStock->SetCommDataManager(g_pComm);
+    }
+    if (g_pDealInitStock)
+        g_pDealInitStock->LoadInitData();
+}
+
+void QMVIPadAppObj::OnChangeJyAddress(const qmv::Notification& notification)
+{
+    if (notification.name != QLatin1String("QMV_OnJyChangeAdd") || !g_pJyLoginInfo)
+        return;
+    const QString object = notification.object.toString();
+    if (object == QLatin1String("JYLoginOut"))
+    {
+        g_pJyLoginInfo->m_nChange = 0;
+        QMVUIBaseMessage::OnMsg(QMVFunc::TradeLogout, 0, 0);
+        return;
+    }
+    if (object == QLatin1String("RZRQLoginOut"))
+    {
+        g_pJyLoginInfo->m_nChange = 0;
+        QMVUIBaseMessage::OnMsg(kFuncMarginLogout, 0, 0);
+        return;
+    }
+    const bool stock = object == QLatin1String("JYLOGIN");
+    const bool margin = object == QLatin1String("CreditLogin");
+    if ((!stock && !margin) || !g_pExchangeComm || g_pJyLoginInfo->m_nChange == 0)
+        return;
+    if (!QMVServerListDeal::IsTradeLogin(stock ? QMVTradeLoginKind::Stock : QMVTradeLoginKind::Margin))
+        return;
+    g_pJyLoginInfo->m_nKey = g_pExchangeComm->CommKey();
+    QMVCHqDataBuffer request;
+    if (stock)
+        QMVExchangeDealRequest::JYLogin(*g_pJyLoginInfo, &request);
+    else
+        QMVExchangeDealRequest::RZRQLogin(*g_pJyLoginInfo, &request);
+    if (request.IsValid() && !request.IsEmpty())
+        g_pExchangeComm->SendData(request.m_lpszBuffer(), request.GetLength());
+}
+
+void QMVIPadAppObj::OnSendDeviceToken(const qmv::Notification& notification)
+{
+    if (notification.name != QLatin1String("QMV_OnSendDeviceToken"))
+        return;
+    const QString object = notification.object.toString();
+    if (object == QLatin1String("SendDeviceToken"))
+    {
+        if (!State().startupPending)
+            SendToken();
+    }
+    else if (object == QLatin1String("FinishInit"))
+    {
+        State().startupPending = false;
+        SendToken();
+    }
+}
+
+bool QMVIPadAppObj::InitGlobalData()
+{
+    g_nQMVBlackTitle = 1;
+    g_nsJyAccount.clear();
+    InitData();
+    if (!g_navigationController)
+        InitConnData();
+    return true;
+}
+
+QString QMVIPadAppObj::DirectoryServers()
+{
+    QString list = QMVServerListDeal::GetQmvJHServer();
+    if (list.isEmpty() && g_pSystermConfig)
+    {
+        if (const auto text = g_pSystermConfig->GetSysCFGInfo("SystemSetting", "qmvJHServer", ""))
+            list = text->GetNsString();
+    }
+    return list;
+}
+
+bool QMVIPadAppObj::IsStartupPending()
+{
+    return State().startupPending;
+}
+
+void QMVIPadAppObj::ResetForTests()
+{
+    qmv::NotificationCenter::instance().removeObserver(ObserverOwner());
+    State().initialised = false;
+    State().startupPending = true;
+}
+
+void QMVUIGlobalData::deleteQmvGlobalData()
+{
+    QMVUserDefineBlock::FreeStockUserInfo(&g_ayUserStock);
+    QMVUserDefineBlock::FreeStockUserInfo(&g_ayRecentBrowse);
+    QMVUserDefineBlock::FreeStockUserInfo(&g_ayKeyboard);
+    QMVServerListDeal::ReleaseAllData();
+    g_pDefStyle.reset();
+    g_nsJyAccount.clear();
+    g_nsJyCurAccount.clear();
+    g_nsJyCurAccountPW.clear();
+    // The news bar and the busy overlay belong to the canvas, which deletes them.
+    g_pQMVTabBarProfile.reset();
+}
+
+void SetKeyboardType(int setting)
+{
+    if (setting == 0)
+        g_keyType = 1;
+    else if (setting == 1)
+        g_keyType = 2;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "foundation/QMVStockRecords.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <vector>
+
+namespace qmv
+{
+struct Notification;
+}
+
+// The long-lived objects of the process: made once, early in the run, and
+// kept until it ends. Class operations only.
+class QMVIPadAppObj
+{
+public:
+    // Reads the channel file, the product settings and the display style,
+    // loads the tab profile, makes the session table, the lists and the
+    // server list with the connection objects, and starts the network
+    // monitor. Runs once; later calls do nothing.
+    static void InitData();
+    // Resets the trading-login state and makes the server list and the
+    // connection objects without connecting.
+    static void InitServerList();
+    // Chooses the addresses and ports, connects the quote and trading
+    // servers and makes the start-up data keeper, which loads what is stored.
+    static void InitConnData();
+    // "QMV_OnJyChangeAdd": a refused login logs out; a ready link with a
+    // re-login pending sends the login again.
+    static void OnChangeJyAddress(const qmv::Notification& notification);
+    // "QMV_OnSendDeviceToken": the push token goes to the trading server once
+    // both it and the end of start-up have come, and again at every later one.
+    static void OnSendDeviceToken(const qmv::Notification& notification);
+    // The older combined entry: InitData and, while no navigation exists,
+    // InitConnData. True.
+    static bool InitGlobalData();
+
+    // The directory servers, separated by "&": the stored list when it is
+    // not empty, else the product setting "qmvJHServer".
+    static QString DirectoryServers();
+    // Whether start-up is still under way (the token then waits).
+    static bool IsStartupPending();
+
+    // Forgets the once-flag and the pending flag, so that a test can start
+    // the process state again.
+    static void ResetForTests();
+};
+
+// Keyboard kind of the text fields: 1 or 2.
+extern int g_keyType;
+// The keyboard shortcut list of the stock search.
+extern std::vector<StockInitInfo> g_ayKeyboard;
+// The user's Level-2 rights and the tip texts received after start-up.
+extern QVariantMap g_rights;
+extern QVariantMap g_tips;
+// The system version is 4.0 or later; set once the main screen is built.
+extern bool g_bIsIPhone4OS;
+// The account texts of the trading login; the password is kept in memory
+// only, for a re-login, and cleared with the globals.
+extern QString g_nsJyAccount;
+extern QString g_nsJyCurAccount;
+extern QString g_nsJyCurAccountPW;
+extern QString g_nsCurLoginAccount;
+// The last code-search results and the index of the current stock in them.
+extern std::vector<StockUserInfo> g_pCurShowData;
+extern int g_nCurrentSelected;
+extern bool m_bShangShenzheng;
+// The service centre's chosen menu id and the information centre's row.
+extern int g_nCurrentID;
+extern int g_nZixunselect;
+
+// The globals of the user interface.
+class QMVUIGlobalData
+{
+public:
+    // Empties the lists and releases the style, the account texts and the
+    // tab profile.
+    static void deleteQmvGlobalData();
+};
+
+// Keyboard setting 0 gives kind 1, setting 1 kind 2; any other leaves it.
+void SetKeyboardType(int setting);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/QMVUIBaseTabBarViewController.h"
+#include "foundation/QMVVugMsgBox.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <vector>
+
+namespace qmv
+{
+class Screen;
+class Window;
+struct Notification;
+} // namespace qmv
+
+// The application delegate: it starts the client behind the start-up screen,
+// builds the main screen when start-up ends, follows minimising and
+// restoring, reacts to the loss of the network, gates the trading tabs on
+// their logins and receives the push token and notifications. One lives for
+// the whole run.
+class VelmoAppDelegate : public QObject, public QMVUITabBarControllerDelegate, public QMVAlertViewDelegate
+{
+    Q_OBJECT
+public:
+    VelmoAppDelegate();
+    ~VelmoAppDelegate() override;
+
+    // The delegate of the run, or null.
+    static VelmoAppDelegate* instance();
+
+    // Launch: the start-up screen in a plain navigation stack as the window's
+    // root, and the registration for push notifications. True.
+    bool didFinishLaunchingWithOptions(qmv::Window* window);
+    void applicationWillResignActive();
+    void applicationDidBecomeActive();
+    void didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray& token);
+    void didFailToRegisterForRemoteNotificationsWithError(const QString& error);
+    void didReceiveRemoteNotification(const QVariantMap& payload);
+    void reachabilityChanged(const qmv::Notification& notification);
+
+    // The full trading gate of a tab, and the short one of the custom bar.
+    bool tabBarControllerShouldSelectViewController(QMVUIBaseTabBarViewController* controller, qmv::Screen* tab);
+    bool cusTabBarControllerShouldSelectViewController(QMVUIBaseTabBarViewController* controller, qmv::Screen* tab);
+    bool tabBarControllerShouldSelect(QMVUIBaseTabBarViewController* controller, qmv::Screen* tab) override;
+    void tabBarControllerDidSelect(QMVUIBaseTabBarViewController* controller, qmv::Screen* tab) override;
+    // The answer to the message asking to log out of the other trading first.
+    void alertViewClickedButtonAtIndex(int tag, int buttonIndex) override;
+
+    // Selects the tab when the full gate lets it.
+    void ShowViewController(qmv::Screen* tab);
+    // The first tab whose root screen is a trading workspace, or null.
+    qmv::Screen* FindJYViewController() const;
+    bool IsNeedLoginJY(const qmv::Screen* tab) const;
+    bool IsMoreVC(const qmv::Screen* tab) const;
+
+    // Builds the main screen from the tab profile in place of the start-up screen.
+    void InitApplication();
+    void makeTabBarViewController();
+
+    bool bContinueCheckHost = true;
+    QPointer<qmv::Window> window;
+    QPointer<QMVUIBaseTabBarViewController> rootTabBarController;
+    QPointer<qmv::Screen> shouldLoginedViewContrl;
+    std::vector<QPointer<qmv::Screen>> ayJYViewControl;
+    std::vector<QPointer<qmv::Screen>> ayMoreViewControl;
+
+private:
+    // The page id of a tab's root screen; 0 when it has none.
+    static uint32_t PageTypeOf(const qmv::Screen* tab);
+    void AskLogin(qmv::Screen* tab, uint32_t kind);
+    void ReopenQuoteLink();
+};
+
+// The delegate of the run, set at launch and again when the main screen is built.
+extern QPointer<VelmoAppDelegate> g_pAppDelegate;
+
+// Whether the system's HTTP proxy is switched on; the host and port are
+// cleared on a NO answer. False without both outputs.
+bool GetHTTPSProxySetting(QString* host, uint16_t* port);
