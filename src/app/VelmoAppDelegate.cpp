@@ -362,6 +362,7 @@ void VelmoAppDelegate::InitApplication()
         tabBarControllerDidSelect(rootTabBarController, first);
     }
     g_bIsIPhone4OS = true;
+    Log(QStringLiteral("main screen built with %1 tabs").arg(rootTabBarController ? rootTabBarController->count() : 0));
 }
 
 void VelmoAppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray& token)

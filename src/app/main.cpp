@@ -13,9 +13,12 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QScreen>
+#include <QSocketNotifier>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace
@@ -43,6 +46,30 @@ void rescaleToDisplay(char** argv)
         return;
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
     ::execv("/proc/self/exe", argv);
+}
+
+// SIGTERM and SIGINT end the event loop, so that the client closes as it
+// does from its window: the traffic total is kept and the lock released.
+int g_quitPipe[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_quitPipe[1], &byte, 1);
+}
+
+void quitOnTerminationSignals(QObject* owner)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_quitPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_quitPipe[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [] { QCoreApplication::quit(); });
+    struct sigaction action = {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
 }
 
 } // namespace
@@ -132,6 +159,7 @@ int main(int argc, char** argv)
     VelmoAppDelegate delegate;
     delegate.didFinishLaunchingWithOptions(&window);
     window.show();
+    quitOnTerminationSignals(&app);
     const int status = app.exec();
     QMVCCommDataManager::SaveTrafficCount();
     return status;

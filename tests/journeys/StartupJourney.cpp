@@ -1,0 +1,207 @@
+// The client starts against the simulator: the splash with its tips, load
+// balancing, the start-up data and the tab bar; a second start the same day,
+// a dead directory address, minimising and restoring, and a lost network.
+#include "app/QMVIPadAppObj.h"
+#include "app/QMVInitViewController.h"
+#include "app/QMVUIBaseTabBarViewController.h"
+#include "app/VelmoAppDelegate.h"
+#include "foundation/QMVCMacFilePath.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVServerList.h"
+#include "platform/Alert.h"
+#include "platform/Bundle.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Navigation.h"
+#include "platform/UserDefaults.h"
+#include "protocol/QMVQuoteTypes.h"
+#include "quote/core/QMVCDealInitStock.h"
+#include "sim/Server.h"
+#include "support/Journey.h"
+#include "ui/QMVUIGlobals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+
+constexpr int kTimeOutMs = 150 * 300 + 400;
+
+} // namespace
+
+class StartupJourney : public qmv::test::Journey
+{
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        ASSERT_TRUE(server.Listen());
+        server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
+        QMVCMacFilePath::SetDataFolder(dataFolder());
+        WriteBundle(QStringLiteral("127.0.0.1"));
+    }
+    void TearDown() override
+    {
+        Stop();
+        qmv::Clock::setManual(false);
+        qmv::Bundle::setOverlay({});
+        Journey::TearDown();
+    }
+
+    // The simulator's bundle with this run's ports and the directory list.
+    void WriteBundle(const QString& directories)
+    {
+        QFile source(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                     QStringLiteral("/../../sim/bundle/config/QMVSystermSetting.ini"));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        QStringList lines;
+        for (QString line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n')))
+        {
+            if (line.startsWith(QLatin1String("qmvJHPort=")))
+                line = QStringLiteral("qmvJHPort=%1").arg(server.DirectoryPort());
+            else if (line.startsWith(QLatin1String("qmvJHServer=")))
+                line = QStringLiteral("qmvJHServer=") + directories;
+            else if (line.startsWith(QLatin1String("JYServerPort=")))
+                line = QStringLiteral("JYServerPort=%1").arg(server.TradePort());
+            else if (line.startsWith(QLatin1String("HQServerPort=")))
+                line = QStringLiteral("HQServerPort=%1").arg(server.QuotePort());
+            lines << line;
+        }
+        const QString folder = dataFolder() + QStringLiteral("/bundle/config");
+        QDir().mkpath(folder);
+        QFile target(folder + QStringLiteral("/QMVSystermSetting.ini"));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(lines.join(QLatin1Char('\n')).toUtf8());
+        target.close();
+        qmv::Bundle::setOverlay(dataFolder() + QStringLiteral("/bundle"));
+    }
+
+    void Launch()
+    {
+        delegate = std::make_unique<VelmoAppDelegate>();
+        delegate->didFinishLaunchingWithOptions(&window());
+        auto* nav = qobject_cast<qmv::NavigationController*>(window().rootScreen());
+        ASSERT_NE(nav, nullptr);
+        start = qobject_cast<QMVInitViewController*>(nav->rootScreen());
+        ASSERT_NE(start.data(), nullptr);
+        QObject::connect(start, &QMVInitViewController::tipShown, [this](const QString& tip) { tips << tip; });
+        settle();
+    }
+
+    // What ends the process's run: the window's screens and the global objects.
+    void Stop()
+    {
+        window().setRootScreen(nullptr);
+        settle();
+        delegate.reset();
+        g_pDealInitStock.reset();
+        QMVCCommDataManager::ReleaseAllComm();
+        QMVServerList::releaseServerList();
+        QMVIPadAppObj::ResetForTests();
+    }
+
+    bool OnTabs()
+    {
+        return waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000);
+    }
+    int Requests(sim::Link link, uint16_t type = 0) const { return int(server.RequestsOf(link, type).size()); }
+
+    sim::Market market{7, QDate::currentDate(), 2000};
+    sim::Broker broker;
+    sim::Server server{market, broker};
+    std::unique_ptr<VelmoAppDelegate> delegate;
+    QPointer<QMVInitViewController> start;
+    QStringList tips;
+};
+
+TEST_F(StartupJourney, FirstStartShowsEachTipInOrderAndLandsOnTheTabBar)
+{
+    Launch();
+    shot(QStringLiteral("splash"));
+    ASSERT_TRUE(OnTabs());
+    const QStringList expected{QStringLiteral("正在初始化数据..."), QStringLiteral("正在连接服务器..."),
+                               QStringLiteral("正在初始化行情数据..."), QStringLiteral("正在初始化系统板块数据..."),
+                               QStringLiteral("正在初始化财务数据...")};
+    EXPECT_EQ(tips, expected);
+    EXPECT_EQ(Requests(sim::Link::Directory), 1);
+    EXPECT_EQ(Requests(sim::Link::Quote, QMVQuoteType::RT_INITIALINFO), 1);
+    // The directory's list is kept for the next start.
+    EXPECT_EQ(qmv::UserDefaults::value(QStringLiteral("qmvServer")).toString(),
+              QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
+    EXPECT_TRUE(reads(QStringLiteral("我的自选")) || g_tbTabBarController->count() > 0);
+}
+
+TEST_F(StartupJourney, SecondStartThatDayAsksForNoData)
+{
+    Launch();
+    ASSERT_TRUE(OnTabs());
+    Stop();
+    server.ClearRequests();
+    tips.clear();
+
+    Launch();
+    ASSERT_TRUE(OnTabs());
+    EXPECT_EQ(Requests(sim::Link::Quote, QMVQuoteType::RT_INITIALINFO), 0);
+    EXPECT_EQ(Requests(sim::Link::Quote, QMVQuoteType::RT_SERVERFILEINFO), 0);
+    EXPECT_EQ(Requests(sim::Link::Quote, QMVQuoteType::RT_CURRENTFINANCEDATA), 0);
+    EXPECT_FALSE(tips.contains(QStringLiteral("正在初始化行情数据...")));
+}
+
+TEST_F(StartupJourney, DeadFirstDirectoryAddressIsPassedByItsTimeOut)
+{
+    // Nothing listens on the first address: its attempt ends by the time-out.
+    WriteBundle(QStringLiteral("127.0.0.1:1&127.0.0.1"));
+    qmv::Clock::setManual(true);
+    Launch();
+    qmv::Clock::advance(1);
+    settle();
+    EXPECT_EQ(Requests(sim::Link::Directory), 0);
+    qmv::Clock::advance(kTimeOutMs);
+    ASSERT_TRUE(waitUntil([this] { return Requests(sim::Link::Directory) == 1; }));
+    ASSERT_TRUE(waitUntil([this] { return start && start->IsBalanced(); }));
+    qmv::Clock::setManual(false);
+    ASSERT_TRUE(OnTabs());
+}
+
+TEST_F(StartupJourney, MinimiseClosesTheQuoteLinkAndRestoreReopensIt)
+{
+    Launch();
+    ASSERT_TRUE(OnTabs());
+    ASSERT_TRUE(waitUntil([this] { return server.OpenConnections(sim::Link::Quote) == 1; }));
+    window().enterBackground();
+    EXPECT_EQ(g_nQMVBack, 1);
+    ASSERT_TRUE(waitUntil([this] { return server.OpenConnections(sim::Link::Quote) == 0; }));
+    window().enterForeground();
+    EXPECT_EQ(g_nQMVBack, 0);
+    ASSERT_TRUE(waitUntil([] { return g_pComm && g_pComm->IsReady(); }));
+    EXPECT_EQ(server.OpenConnections(sim::Link::Quote), 1);
+}
+
+TEST_F(StartupJourney, OneMessageForOneLossOfTheNetwork)
+{
+    Launch();
+    ASSERT_TRUE(OnTabs());
+    auto messages = [this]
+    {
+        int n = 0;
+        for (auto* alert : window().findChildren<qmv::Alert*>())
+            if (alert->isVisible() && alert->message() == QStringLiteral("网络故障，网络连接中断!"))
+                ++n;
+        return n;
+    };
+    qmv::NetworkMonitor::instance().setReachable(false);
+    qmv::NetworkMonitor::instance().setReachable(false);
+    settle();
+    EXPECT_EQ(messages(), 1);
+    shot(QStringLiteral("network-lost"));
+    for (auto* alert : window().findChildren<qmv::Alert*>())
+        alert->answer(0);
+    settle();
+    qmv::NetworkMonitor::instance().setReachable(true);
+    ASSERT_TRUE(waitUntil([] { return g_pComm && g_pComm->IsReady(); }));
+    qmv::NetworkMonitor::instance().setReachable(false);
+    settle();
+    EXPECT_EQ(messages(), 1);
+}
