@@ -12,7 +12,6 @@ namespace
 enum class Root
 {
     Frame,   // the titled frame with the page's left menu
-    Home,    // the same, without a navigation bar
     Trading, // the frame of a trading tab
     None,    // no tab
 };
@@ -29,7 +28,7 @@ constexpr PageRow kPages[] = {
     {QMVPageID::Quote4, Root::Frame},         {QMVPageID::Quote8, Root::Frame},
     {QMVPageID::Quote10, Root::Frame},        {QMVPageID::Quote20, Root::Frame},
     {QMVPageID::Quote40, Root::Frame},        {QMVPageID::Quote8000, Root::Frame},
-    {QMVPageID::Quote40000, Root::Frame},     {QMVPageID::Home, Root::Home},
+    {QMVPageID::Quote40000, Root::Frame},     {QMVPageID::Home, Root::Frame},
     {QMVPageID::StockTrade, Root::Trading},   {QMVPageID::FundTrade, Root::Trading},
     {QMVPageID::FuturesTrade, Root::Trading}, {QMVPageID::OtherTrade, Root::Trading},
     {QMVPageID::MarginTrade, Root::Trading},  {QMVPageID::Info, Root::Frame},
@@ -71,8 +70,6 @@ std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInf
         std::unique_ptr<QMVPageFrameScreen>(qmv::make<QMVPageFrameScreen>(item->m_nPageID, item->m_nsPageName));
     page.controller = std::make_unique<qmv::NavigationController>(std::move(screen));
     page.controller->setTitle(item->m_nsPageName);
-    if (row->root == Root::Home)
-        page.controller->setNavigationBarHidden(true);
     page.bTrading = row->root == Root::Trading;
     page.item = item->CreateTabBarItem();
     return page;

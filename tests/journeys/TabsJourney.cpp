@@ -3,6 +3,7 @@
 #include "app/QMVPageFrameScreen.h"
 #include "app/QMVPageTable.h"
 #include "app/QMVTabBarProfile.h"
+#include "app/QMVUIBaseMessage.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUIDisplayMoreTabBarItem.h"
 #include "foundation/QMVCSystermConfig.h"
@@ -33,6 +34,7 @@ protected:
     void SetUp() override
     {
         Journey::SetUp();
+        QMVSetUIShell(QMVUIBaseMessage::Shell());
         g_pSystermConfig = std::make_unique<QMVCSystermConfig>();
         ASSERT_TRUE(g_pSystermConfig->InitPath(QStringLiteral(":/config/QMVSystermSetting.ini")));
         g_pQMVTabBarProfile = std::make_unique<QMVTabBarProfile>();
@@ -59,6 +61,7 @@ protected:
     {
         g_navigationController = nullptr;
         g_pCurrentShowVC = nullptr;
+        QMVSetUIShell(nullptr);
         Journey::TearDown();
         g_pQMVTabBarProfile.reset();
         g_pSystermConfig.reset();
@@ -89,9 +92,9 @@ TEST_F(TabsJourney, SwitchesTabsOnTheBar)
     EXPECT_EQ(shownTitle(), QStringLiteral("股票市场"));
     EXPECT_TRUE(reads(QStringLiteral("股票市场")));
     auto* frame = qobject_cast<QMVPageFrameScreen*>(g_pCurrentShowVC.data());
-    ASSERT_TRUE(frame && frame->LeftMenuView());
-    EXPECT_EQ(frame->LeftMenuView()->RowText(1), QStringLiteral(" - 大盘指数"));
-    EXPECT_EQ(frame->LeftMenuView()->RowText(7), QStringLiteral(" ▶ 外汇市场"));
+    ASSERT_TRUE(frame && frame->m_pLeftView);
+    EXPECT_EQ(frame->m_pLeftView->RowText(1), QStringLiteral(" - 大盘指数"));
+    EXPECT_EQ(frame->m_pLeftView->RowText(7), QStringLiteral(" ▶ 外汇市场"));
     EXPECT_FALSE(reads(QStringLiteral("首页")));
 
     // A screen pushed on this tab is gone when the user comes back to it.
@@ -141,7 +144,7 @@ TEST_F(TabsJourney, ChoosesFromTheLeftMenu)
     auto* frame = qobject_cast<QMVPageFrameScreen*>(g_pCurrentShowVC.data());
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->title(), QStringLiteral("我的自选"));
-    QMVMyMenuView* menu = frame->LeftMenuView();
+    QMVMyMenuView* menu = frame->m_pLeftView;
     ASSERT_TRUE(menu && menu->isVisible());
     EXPECT_EQ(menu->RowText(1), QStringLiteral(" - 大盘指数"));
     auto row = [this, menu](int index)
