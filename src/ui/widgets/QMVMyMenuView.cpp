@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Theme.h"
+#include "ui/QMVUIBaseStyle.h"
 #include "ui/widgets/QMVCMenuMessageEx.h"
 
 #include <QHBoxLayout>
@@ -95,6 +96,7 @@ void QMVMyMenuView::CreateTableAndToolbar(const QRect& frame)
         setBackgroundColor(QColor());
         m_table = new qmv::TableView(this);
         m_table->setObjectName(QStringLiteral("QMVMyMenuTable"));
+        QMVUIBaseStyle::SetTableViewStyleMenu(m_table, 0);
         m_table->setSource(this);
         m_table->show();
     }
@@ -230,9 +232,10 @@ qmv::TableCell* QMVMyMenuView::cellForRow(qmv::TableView&, qmv::IndexPath path)
     // while a group opens or closes under the row the user tapped.
     if (!m_bReshaping && item && item->m_pParent == 0 && !IsGroup(item) && IdOf(item) == m_nDefaultID)
         m_nSelectIndex = path.row;
-    cell->textLabel()->setTextFormat(Qt::PlainText);
-    cell->textLabel()->setText(RowText(path.row));
-    cell->textLabel()->setFont(qmv::Theme::font(item && item->m_pParent != 0 ? 15 : 16, item && item->m_pParent == 0));
+    if (item && item->m_pParent != 0)
+        QMVUIBaseStyle::SetTableCellStyleMenuEx(cell, RowText(path.row), 1);
+    else
+        QMVUIBaseStyle::SetTableCellStyleMenu(cell, RowText(path.row));
     return cell;
 }
 

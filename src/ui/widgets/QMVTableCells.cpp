@@ -4,6 +4,7 @@
 #include "foundation/QMVVugColor.h"
 #include "platform/Images.h"
 #include "platform/Theme.h"
+#include "ui/QMVUIBaseStyle.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <QFontMetrics>
@@ -46,8 +47,7 @@ QMVMyTableViewCellEx::QMVMyTableViewCellEx(QWidget* parent)
 {
     auto* title = TaggedLabel(this, kTitleTag, QRect(20, 0, 160, 43));
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    title->setFont(qmv::Theme::font(16));
-    SetColour(title, g_nQMVBlackTitle == 1 ? 0xCCCCCC : 0x3D3D3D);
+    QMVUIBaseStyle::SetTableCellSubLbl(title, 0);
 }
 
 void QMVMyTableViewCellEx::SetContentText(const QString& text, QWidget* subView, int y)
