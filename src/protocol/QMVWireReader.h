@@ -34,6 +34,10 @@ public:
         : WireReader(bytes.constData(), std::size_t(bytes.size()))
     {
     }
+    // A reader only views its bytes: a temporary block would be gone before
+    // the first read, so it cannot be read from.
+    explicit WireReader(QByteArray&&) = delete;
+    explicit WireReader(const QByteArray&&) = delete;
 
     bool ok() const { return m_ok; }
     std::size_t pos() const { return m_pos; }
