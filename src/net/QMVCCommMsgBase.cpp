@@ -24,6 +24,11 @@ QMVCCommMsgBase::~QMVCCommMsgBase()
         m_pManager->Remove(this);
 }
 
+QMVCCommDataManager* QMVCCommMsgBase::GetCommDataManager() const
+{
+    return m_pManager;
+}
+
 void QMVCCommMsgBase::SetCommDataManager(QMVCCommDataManager* manager)
 {
     if (m_pManager == manager)

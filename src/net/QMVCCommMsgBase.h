@@ -18,7 +18,7 @@ public:
 
     // Binds to a manager and registers there (the old one is left).
     void SetCommDataManager(QMVCCommDataManager* manager);
-    QMVCCommDataManager* GetCommDataManager() const { return m_pManager; }
+    QMVCCommDataManager* GetCommDataManager() const;
     // Sends a request packet; false when it did not go out.
     bool SendData(const char* data, int size);
 
