@@ -140,66 +140,45 @@ void QMVCCommDataManager::SetIntervals(int heartbeatMs, int retryFirstMs, int re
 
 void QMVCCommDataManager::Add(CCommMsg* requester)
 {
-    if (!requester || IsRegistered(requester))
-        return;
-    m_ayList.push_back(requester);
-    if (IsQuote())
+    if (m_ayList.Add(requester) && IsQuote())
         requester->RequestData();
 }
 
 void QMVCCommDataManager::Remove(CCommMsg* requester)
 {
-    if (!requester)
-        return;
-    const auto it = std::find(m_ayList.begin(), m_ayList.end(), requester);
-    if (it == m_ayList.end())
-        return;
-    if (m_nWalking)
-        *it = nullptr;
-    else
-        m_ayList.erase(it);
-    if (IsQuote())
+    if (m_ayList.Remove(requester) && IsQuote())
         HqEmptyAutoPush();
 }
 
 bool QMVCCommDataManager::IsRegistered(const CCommMsg* requester) const
 {
-    return requester && std::find(m_ayList.begin(), m_ayList.end(), requester) != m_ayList.end();
+    return m_ayList.Contains(requester);
 }
 
 int QMVCCommDataManager::GetCount() const
 {
-    return int(std::count_if(m_ayList.begin(), m_ayList.end(), [](const CCommMsg* p) { return p != nullptr; }));
-}
-
-void QMVCCommDataManager::Compact()
-{
-    if (m_nWalking == 0)
-        m_ayList.erase(std::remove(m_ayList.begin(), m_ayList.end(), nullptr), m_ayList.end());
+    return m_ayList.Count();
 }
 
 void QMVCCommDataManager::Broadcast(const CNI_General& event, bool requestData)
 {
-    ++m_nWalking;
-    // Requesters added during the walk are not asked this time.
-    const std::size_t count = m_ayList.size();
-    for (std::size_t i = 0; i < count && i < m_ayList.size(); ++i)
-    {
-        CCommMsg* requester = m_ayList[i];
-        if (!requester)
-            continue;
-        if (requestData)
+    // A requester may end the whole connection from its handler.
+    QPointer<QMVCCommDataManager> self(this);
+    const bool alive = m_ayList.ForEach(
+        [&](CCommMsg* requester, const auto& stillThere)
         {
-            requester->OnNotify(0, &event);
-            if (m_ayList[i] == requester)
-                requester->OnRequestData(0, &event);
-        }
-        if (m_ayList[i] == requester)
-            requester->OnCommNotify(nullptr, &event);
-    }
-    --m_nWalking;
-    Compact();
-    emit commEvent(event.m_nEvent, event.m_nStatus);
+            if (requestData)
+            {
+                requester->OnNotify(0, &event);
+                if (self && stillThere())
+                    requester->OnRequestData(0, &event);
+            }
+            if (self && stillThere())
+                requester->OnCommNotify(nullptr, &event);
+            return !self.isNull();
+        });
+    if (alive)
+        emit commEvent(event.m_nEvent, event.m_nStatus);
 }
 
 bool QMVCCommDataManager::IsProxyException(const QString& host)

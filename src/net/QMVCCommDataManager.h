@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/QMVCommEvents.h"
+#include "net/QMVRequesterList.h"
 #include "protocol/QMVFrame.h"
 
 #include <QNetworkProxy>
@@ -112,13 +113,10 @@ private:
     void SendHeartbeat();
     void ConnectSession();
     void Broadcast(const CNI_General& event, bool requestData);
-    void Compact();
 
     int m_nTransType;
     std::unique_ptr<QMVCommSession> m_pSession;
-    // Registered requesters; a removed entry is nulled while a walk is on.
-    std::vector<CCommMsg*> m_ayList;
-    int m_nWalking = 0;
+    QMVRequesterList m_ayList;
     QString m_strHost;
     int m_nPort = 0;
     bool m_bReady = false;

@@ -40,33 +40,17 @@ QMVCExchangeComm::~QMVCExchangeComm()
 
 void QMVCExchangeComm::Add(CCommMsg* requester)
 {
-    if (!requester || IsRegistered(requester))
-        return;
-    m_ayList.push_back(requester);
+    m_ayList.Add(requester);
 }
 
 void QMVCExchangeComm::Remove(CCommMsg* requester)
 {
-    if (!requester)
-        return;
-    const auto it = std::find(m_ayList.begin(), m_ayList.end(), requester);
-    if (it == m_ayList.end())
-        return;
-    if (m_nWalking)
-        *it = nullptr;
-    else
-        m_ayList.erase(it);
+    m_ayList.Remove(requester);
 }
 
 bool QMVCExchangeComm::IsRegistered(const CCommMsg* requester) const
 {
-    return requester && std::find(m_ayList.begin(), m_ayList.end(), requester) != m_ayList.end();
-}
-
-void QMVCExchangeComm::Compact()
-{
-    if (m_nWalking == 0)
-        m_ayList.erase(std::remove(m_ayList.begin(), m_ayList.end(), nullptr), m_ayList.end());
+    return m_ayList.Contains(requester);
 }
 
 int QMVCExchangeComm::SendData(const char* data, int size)
@@ -109,19 +93,15 @@ void QMVCExchangeComm::AnnounceReady()
     CNI_General event;
     event.m_pSender = m_pManager;
     event.m_nEvent = QMVCommEvent::SessionReady;
-    ++m_nWalking;
-    const std::size_t count = m_ayList.size();
-    for (std::size_t i = 0; i < count && i < m_ayList.size(); ++i)
-    {
-        CCommMsg* requester = m_ayList[i];
-        if (!requester)
-            continue;
-        requester->OnNotify(0, &event);
-        if (m_ayList[i] == requester)
-            requester->OnRequestData(0, &event);
-    }
-    --m_nWalking;
-    Compact();
+    QPointer<QMVCExchangeComm> self(this);
+    m_ayList.ForEach(
+        [&](CCommMsg* requester, const auto& stillThere)
+        {
+            requester->OnNotify(0, &event);
+            if (self && stillThere())
+                requester->OnRequestData(0, &event);
+            return !self.isNull();
+        });
 }
 
 unsigned QMVCExchangeComm::OnCommNotify(const QMVCJyDataParse* /*reply*/, const CNI_General* event)
@@ -208,16 +188,10 @@ void QMVCExchangeComm::OnReply(const CNI_ReceiveData& event)
         m_bHaveLogin = true;
     }
     QPointer<QMVCExchangeComm> self(this);
-    ++m_nWalking;
-    const std::size_t count = m_ayList.size();
-    for (std::size_t i = 0; i < count && i < m_ayList.size(); ++i)
-    {
-        CCommMsg* requester = m_ayList[i];
-        if (requester)
+    m_ayList.ForEach(
+        [&](CCommMsg* requester, const auto&)
+        {
             requester->OnCommNotify(&reply, &event);
-        if (!self)
-            return;
-    }
-    --m_nWalking;
-    Compact();
+            return !self.isNull();
+        });
 }

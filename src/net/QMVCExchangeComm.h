@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/QMVCommEvents.h"
+#include "net/QMVRequesterList.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "protocol/QMVTradeRecords.h"
 
@@ -51,13 +52,11 @@ public:
 private:
     void OnReply(const CNI_ReceiveData& event);
     void RepeatLogin();
-    void Compact();
 
     QMVCCommDataManager* m_pManager;
     bool m_bMargin;
     int32_t m_nKey;
-    std::vector<CCommMsg*> m_ayList;
-    int m_nWalking = 0;
+    QMVRequesterList m_ayList;
     QString m_strPrevAddress;
     bool m_bEverReady = false;
     bool m_bHaveLogin = false;
