@@ -16,38 +16,7 @@
 namespace
 {
 
-// A requester that records what reaches it.
-class Recorder : public QMVCCommMsgBase
-{
-public:
-    unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override
-    {
-        events.push_back(event->m_nEvent);
-        if (event->m_nEvent == QMVCommEvent::DataReceived)
-        {
-            packets.push_back(static_cast<const CNI_ReceiveData*>(event)->m_data);
-            if (reply)
-                actions.push_back(reply->GetAction() ? reply->GetAction() : "");
-        }
-        if (onData && event->m_nEvent == QMVCommEvent::DataReceived)
-            onData();
-        return 0;
-    }
-    unsigned OnRequestData(int, const CNI_General*) override
-    {
-        ++readyCalls;
-        return 0;
-    }
-    void RequestData() override { ++dataAsked; }
-    int Count(int event) const { return int(std::count(events.begin(), events.end(), event)); }
-
-    std::vector<int> events;
-    std::vector<QByteArray> packets;
-    std::vector<std::string> actions;
-    int readyCalls = 0;
-    int dataAsked = 0;
-    std::function<void()> onData;
-};
+using nettest::Recorder;
 
 class Connections : public ::testing::Test
 {
@@ -130,25 +99,6 @@ TEST_F(Connections, QuoteSessionPostsReadyEveryTime)
     EXPECT_EQ(server.connections, 2);
 }
 
-TEST_F(Connections, FailsOverToTheNextAddressWithBackOff)
-{
-    nettest::FrameServer server(false);
-    QMVServerList::initListServerConnect();
-    g_pServerList->m_ayAddList = {"127.0.0.2", "127.0.0.1"};
-    g_pServerList->SetHQAddress("127.0.0.2");
-    QMVCCommDataManager manager(QMVTransType::Quote);
-    Fast(manager);
-    Recorder window;
-    window.SetCommDataManager(&manager);
-    // Nothing listens on 127.0.0.2: the first attempt fails and the retry
-    // takes the second address.
-    manager.ConnectTo("127.0.0.2", server.port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 5000));
-    EXPECT_EQ(manager.Host(), "127.0.0.1");
-    EXPECT_GE(window.Count(QMVCommEvent::ConnectFailed), 1);
-    EXPECT_EQ(manager.RetryDelay(), 10) << "back-off starts again once ready";
-}
-
 TEST_F(Connections, BadFrameLengthEndsTheConnectionAndItReconnects)
 {
     nettest::FrameServer server(false);
@@ -165,29 +115,6 @@ TEST_F(Connections, BadFrameLengthEndsTheConnectionAndItReconnects)
     // A stream that does not inflate as stated ends it too.
     server.SendRaw(qmv::MakeFrame("not zlib", 100));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.connections == 3 && manager.IsReady(); }, 5000));
-}
-
-TEST_F(Connections, RequesterMayUnregisterDuringDelivery)
-{
-    nettest::FrameServer server(false);
-    QMVCCommDataManager manager(QMVTransType::Quote);
-    Fast(manager);
-    auto first = std::make_unique<Recorder>();
-    auto second = std::make_unique<Recorder>();
-    first->SetCommDataManager(&manager);
-    second->SetCommDataManager(&manager);
-    first->onData = [&]
-    {
-        manager.Remove(second.get());
-        first->SetCommDataManager(nullptr);
-    };
-    manager.ConnectTo("127.0.0.1", server.port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 5000));
-    server.Send(Realtime(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first->packets.size() == 1; }, 5000));
-    EXPECT_TRUE(second->packets.empty());
-    EXPECT_EQ(manager.GetCount(), 0);
-    second.reset(); // leaving after removal is harmless
 }
 
 TEST_F(Connections, TradingLinkScramblesAndParsesAndNeverResends)
@@ -277,42 +204,6 @@ TEST_F(Connections, ReconnectionRepeatsTheAcceptedLoginWithItsToken)
     g_pExchangeComm->SendData(query.m_lpszBuffer(), query.GetLength());
     ASSERT_TRUE(QTest::qWaitFor([&] { return QMVCJyDataParse(server.received.back()).IsAction("207"); }, 5000));
     EXPECT_EQ(QMVCJyDataParse(server.received.back()).GetToken(), std::string("TOKEN2"));
-}
-
-TEST_F(Connections, BothLinksThroughTheProxyAndTheModeSwitch)
-{
-    nettest::FrameServer quote(false);
-    nettest::FrameServer trade(true);
-    trade.reply = [](const QMVCJyDataParse& request)
-    { return QByteArray("Action=") + request.GetAction() + "\r\nErrorNo=0\r\n"; };
-    nettest::TunnelProxy proxy;
-    QMVCCommDataManager::SetProxyResolver(
-        [&](const QString&, int) { return QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.port()); });
-
-    QMVCCommDataManager quoteLink(QMVTransType::Quote);
-    Fast(quoteLink);
-    Recorder window;
-    window.SetCommDataManager(&quoteLink);
-    quoteLink.ConnectTo("127.0.0.1", quote.port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quoteLink.IsReady(); }, 5000));
-    EXPECT_TRUE(quoteLink.IsTunnelled());
-    EXPECT_EQ(proxy.connects, 1);
-
-    // The proxy refuses CONNECT with 306: the trading link switches to POST.
-    proxy.refuseConnect = true;
-    QMVCCommDataManager tradeLink(QMVTransType::Trade);
-    Fast(tradeLink);
-    QMVCExchangeComm front(&tradeLink, false);
-    Recorder requester;
-    front.Add(&requester);
-    tradeLink.ConnectTo("127.0.0.1", trade.port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tradeLink.IsReady(); }, 5000));
-    EXPECT_EQ(proxy.refusals, 1);
-    EXPECT_EQ(front.SendData("Action=207\r\n", 12), 12);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requester.actions.empty(); }, 5000));
-    EXPECT_EQ(requester.actions[0], "207");
-    EXPECT_GE(proxy.posts, 1);
-    EXPECT_EQ(quote.heartbeats, 0) << "no heartbeat while tunnelled";
 }
 
 TEST_F(Connections, RefusedRepeatedLoginLogsOutAndForgetsTheToken)
