@@ -149,9 +149,10 @@ void QMVCExchangeComm::OnReply(const CNI_ReceiveData& event)
     const QMVCJyDataParse reply(event.m_data);
     const int errorNo = reply.GetErrorNo();
     const bool login = reply.IsJYLogin() || reply.IsQHLogin() || reply.IsRZRQLogin();
-    // A token belongs to the login that an accepted reply answers: the
-    // request number tells a margin login from a stock one.
-    const char* token = reply.GetToken();
+    // A token belongs to the login that an accepted reply answers (a token
+    // in any other reply is not the session's): the request number tells a
+    // margin login from a stock one.
+    const char* token = login ? reply.GetToken() : nullptr;
     if (errorNo >= 0 && token && *token)
     {
         auto& info = QMVExchangeDealRequest::HeaderInfo();

@@ -204,6 +204,12 @@ TEST_F(Connections, ReconnectionRepeatsTheAcceptedLoginWithItsToken)
     g_pExchangeComm->SendData(query.m_lpszBuffer(), query.GetLength());
     ASSERT_TRUE(QTest::qWaitFor([&] { return QMVCJyDataParse(server.received.back()).IsAction("207"); }, 5000));
     EXPECT_EQ(QMVCJyDataParse(server.received.back()).GetToken(), std::string("TOKEN2"));
+
+    // A token in a reply that answers no login is not the session's.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.actions.size() == 2; }, 5000));
+    server.Send("Action=395\r\nErrorNo=0\r\nToken=STRAY\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.actions.size() == 3; }, 5000));
+    EXPECT_EQ(QMVExchangeDealRequest::HeaderInfo().m_strToken, "TOKEN2");
 }
 
 TEST_F(Connections, RefusedRepeatedLoginLogsOutAndForgetsTheToken)
