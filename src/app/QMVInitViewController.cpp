@@ -269,7 +269,7 @@ void QMVInitSysterm::mouseReleaseEvent(QMouseEvent* event)
 }
 
 QMVInitViewController::QMVInitViewController(QObject* parent)
-    : QMVUIBaseViewController(parent)
+    : QMVMyTimerViewController(parent)
     , m_pDelaySwitchComm(new qmv::Timer(this))
 {
     connect(m_pDelaySwitchComm, &qmv::Timer::timeout, this, &QMVInitViewController::SwithchComm);
@@ -285,7 +285,7 @@ QMVInitViewController::~QMVInitViewController()
 
 void QMVInitViewController::viewDidLoad()
 {
-    QMVUIBaseViewController::viewDidLoad();
+    QMVMyTimerViewController::viewDidLoad();
     if (auto* nav = navigationController())
         nav->setNavigationBarHidden(true);
     view()->setBackgroundColor(Qt::black);
@@ -294,13 +294,13 @@ void QMVInitViewController::viewDidLoad()
 
 void QMVInitViewController::viewDidAppear(bool animated)
 {
-    QMVUIBaseViewController::viewDidAppear(animated);
+    QMVMyTimerViewController::viewDidAppear(animated);
     g_pCurrentShowVC = this;
 }
 
 void QMVInitViewController::viewDidDisappear(bool animated)
 {
-    QMVUIBaseViewController::viewDidDisappear(animated);
+    QMVMyTimerViewController::viewDidDisappear(animated);
     if (g_pCurrentShowVC == this)
         g_pCurrentShowVC = nullptr;
 }
@@ -350,11 +350,6 @@ void QMVInitViewController::ResetTimeOut()
 {
     if (m_pInitView)
         m_pInitView->setM_nTimerOut(0);
-}
-
-void QMVInitViewController::OnRecvDataState()
-{
-    m_cBeSending = 0;
 }
 
 void QMVInitViewController::StopObserving()
@@ -495,6 +490,7 @@ unsigned QMVInitViewController::OnCommNotify(const QMVCJyDataParse* reply, const
 {
     if (!reply || !reply->IsIphoneKey(m_nKey))
         return 0;
+    m_cBeSending = 0;
     OnRecvDataState();
     if (reply->GetErrorNo() < 0)
     {

@@ -4,7 +4,7 @@
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCCommMsgBase.h"
 #include "platform/View.h"
-#include "ui/QMVUIBaseViewController.h"
+#include "ui/QMVMyTimerViewController.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -84,7 +84,7 @@ private:
 // the system block file and the finance data, then the main screen. A step
 // advances when its answer comes as "QMV_OnInitFinish", or by the splash's
 // time-out when it does not.
-class QMVInitViewController : public QMVUIBaseViewController, public QMVCCommMsgBase
+class QMVInitViewController : public QMVMyTimerViewController, public QMVCCommMsgBase
 {
     Q_OBJECT
 public:
@@ -148,7 +148,6 @@ public:
     int m_nInitStep = StepStart;
     int m_nIndex = 0;
     int m_nStepCount = 0;
-    char m_cBeSending = 0;
 
 signals:
     // A tip was shown on the splash.
@@ -161,7 +160,6 @@ protected:
 
 private:
     void ResetTimeOut();
-    void OnRecvDataState();
     bool LoadBalancing() const;
     void StopObserving();
 

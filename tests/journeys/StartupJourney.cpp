@@ -205,3 +205,60 @@ TEST_F(StartupJourney, OneMessageForOneLossOfTheNetwork)
     settle();
     EXPECT_EQ(messages(), 1);
 }
+
+namespace
+{
+
+// A step whose answer the simulator drops once: the directory, the code
+// tables, the system block file or the finance data.
+struct LostAnswer
+{
+    const char* name;
+    sim::Link link;
+    uint16_t type;
+};
+
+constexpr LostAnswer kLostAnswers[] = {
+    {"directory", sim::Link::Directory, 0},
+    {"codeTables", sim::Link::Quote, QMVQuoteType::RT_INITIALINFO},
+    {"sysBlock", sim::Link::Quote, QMVQuoteType::RT_SERVERFILEINFO},
+    {"finance", sim::Link::Quote, QMVQuoteType::RT_CURRENTFINANCEDATA},
+};
+
+} // namespace
+
+class StartupLostAnswerJourney : public StartupJourney, public ::testing::WithParamInterface<LostAnswer>
+{
+};
+
+TEST_P(StartupLostAnswerJourney, ALostAnswerIsPassedByItsTimeOut)
+{
+    const LostAnswer lost = GetParam();
+    bool dropped = false;
+    QObject::connect(&server, &sim::Server::RequestReceived, &server,
+                     [&](const sim::Received& request)
+                     {
+                         if (!dropped && request.link == lost.link && (lost.type == 0 || request.type == lost.type))
+                         {
+                             dropped = true;
+                             server.FaultsOf(lost.link).dropReplies = 1;
+                         }
+                     });
+    qmv::Clock::setManual(true);
+    Launch();
+    qmv::Clock::advance(1);
+    ASSERT_TRUE(waitUntil([&] { return dropped; }));
+    settle();
+    EXPECT_FALSE(g_tbTabBarController);
+    // The splash stays with its tip until the time-out moves the sequence on.
+    for (int i = 0; i < 4 && !(g_tbTabBarController && g_tbTabBarController->count() > 0); ++i)
+    {
+        qmv::Clock::advance(kTimeOutMs);
+        waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 3000);
+    }
+    EXPECT_TRUE(g_tbTabBarController && g_tbTabBarController->count() > 0);
+    EXPECT_GE(Requests(lost.link, lost.type), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, StartupLostAnswerJourney, ::testing::ValuesIn(kLostAnswers),
+                         [](const ::testing::TestParamInfo<LostAnswer>& step) { return std::string(step.param.name); });
