@@ -1,18 +1,8 @@
-// Launching to the tab bar with the code tables of 10,000 securities already
-// stored (so start-up asks the simulator for no data), against showing an
-// empty window of the same libraries.
+// Starting the client up to its tab bar, with the code tables of 10,000
+// securities already stored (so start-up asks the simulator for no data),
+// against starting an empty window of the same libraries. Both are processes
+// of their own; the client is timed to its log line of the built main screen.
 #include "Harness.h"
-#include "app/QMVIPadAppObj.h"
-#include "app/QMVUIBaseTabBarViewController.h"
-#include "app/VelmoAppDelegate.h"
-#include "foundation/QMVCMacFilePath.h"
-#include "net/QMVCCommDataManager.h"
-#include "net/QMVServerList.h"
-#include "net/QMVServerListDeal.h"
-#include "platform/Bundle.h"
-#include "platform/UserDefaults.h"
-#include "platform/Window.h"
-#include "quote/core/QMVCDealInitStock.h"
 #include "sim/Server.h"
 
 #include <QCoreApplication>
@@ -20,15 +10,21 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 namespace
 {
 
-// The simulator and a data folder that a first start has filled.
+constexpr int kBoundMs = 60000;
+
+// The simulator, a bundle that points at it with the debug log on, and a data
+// folder that a first start has filled.
 struct Fixture
 {
-    QTemporaryDir data;
+    QTemporaryDir dir;
     sim::Market market{11, QDate::currentDate(), 10000};
     sim::Broker broker;
     sim::Server server{market, broker};
@@ -36,65 +32,73 @@ struct Fixture
 
     Fixture()
     {
-        if (!data.isValid() || !server.Listen())
+        if (!dir.isValid() || !server.Listen() || !WriteBundle())
             return;
-        QMVCMacFilePath::SetDataFolder(data.path());
-        qmv::UserDefaults::open(data.filePath(QStringLiteral("UserDefaults.ini")));
-        WriteBundle();
-        ready = Launch() && Refreshed();
+        ready = RunClient() && RunClient();
     }
 
-    // The code tables were stored today: the next start asks for none.
-    static bool Refreshed() { return QMVServerListDeal::GetCount() != 0; }
+    QString Path(const QString& name) const { return dir.filePath(name); }
 
-    void WriteBundle()
+    bool WriteBundle()
     {
-        QFile source(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                     QStringLiteral("/../sim/bundle/config/QMVSystermSetting.ini"));
-        if (!source.open(QIODevice::ReadOnly))
-            return;
-        QStringList lines;
-        for (QString line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n')))
+        const QString sources = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/..");
+        QFile settings(sources + QStringLiteral("/sim/bundle/config/QMVSystermSetting.ini"));
+        QFile style(sources + QStringLiteral("/resources/config/SysParam.cfg"));
+        if (!settings.open(QIODevice::ReadOnly) || !style.open(QIODevice::ReadOnly))
+            return false;
+        auto rewrite = [](QFile& file, const std::vector<std::pair<QString, QString>>& values)
         {
-            if (line.startsWith(QLatin1String("qmvJHPort=")))
-                line = QStringLiteral("qmvJHPort=%1").arg(server.DirectoryPort());
-            else if (line.startsWith(QLatin1String("JYServerPort=")))
-                line = QStringLiteral("JYServerPort=%1").arg(server.TradePort());
-            else if (line.startsWith(QLatin1String("HQServerPort=")))
-                line = QStringLiteral("HQServerPort=%1").arg(server.QuotePort());
-            lines << line;
-        }
-        QDir().mkpath(data.filePath(QStringLiteral("bundle/config")));
-        QFile target(data.filePath(QStringLiteral("bundle/config/QMVSystermSetting.ini")));
-        if (target.open(QIODevice::WriteOnly))
-            target.write(lines.join(QLatin1Char('\n')).toUtf8());
-        target.close();
-        qmv::Bundle::setOverlay(data.filePath(QStringLiteral("bundle")));
+            QStringList lines;
+            for (QString line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+            {
+                for (const auto& [key, value] : values)
+                    if (line.startsWith(key + QLatin1Char('=')))
+                        line = key + QLatin1Char('=') + value;
+                lines << line;
+            }
+            return lines.join(QLatin1Char('\n')).toUtf8();
+        };
+        QDir().mkpath(Path(QStringLiteral("bundle/config")));
+        QFile outSettings(Path(QStringLiteral("bundle/config/QMVSystermSetting.ini")));
+        QFile outStyle(Path(QStringLiteral("bundle/config/SysParam.cfg")));
+        if (!outSettings.open(QIODevice::WriteOnly) || !outStyle.open(QIODevice::WriteOnly))
+            return false;
+        outSettings.write(rewrite(settings, {{QStringLiteral("qmvJHPort"), QString::number(server.DirectoryPort())},
+                                             {QStringLiteral("JYServerPort"), QString::number(server.TradePort())},
+                                             {QStringLiteral("HQServerPort"), QString::number(server.QuotePort())}}));
+        outStyle.write(rewrite(style, {{QStringLiteral("DebugInfo"), QStringLiteral("1")}}));
+        return true;
     }
 
-    // One start of the client up to its tab bar, then the end of the run.
-    bool Launch()
+    // Starts the client, waits for its main screen and closes it; false when
+    // it did not get there.
+    bool RunClient()
     {
-        bool reached = false;
+        const QString log = Path(QStringLiteral("data/QmvData/Log/QMVlog.dat"));
+        QFile::remove(log);
+        QProcess client;
+        client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer clock;
+        clock.start();
+        client.start(QStringLiteral(QMV_CLIENT_PATH), {QStringLiteral("--data-dir"), Path(QStringLiteral("data")),
+                                                       QStringLiteral("--bundle"), Path(QStringLiteral("bundle"))});
+        bool built = false;
+        qint64 seen = 0;
+        while (!built && clock.elapsed() < kBoundMs && client.state() != QProcess::NotRunning)
         {
-            qmv::Window window;
-            VelmoAppDelegate delegate;
-            delegate.didFinishLaunchingWithOptions(&window);
-            window.show();
-            QElapsedTimer bound;
-            bound.start();
-            while (!(g_tbTabBarController && g_tbTabBarController->count() > 0) && bound.elapsed() < 30000)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            reached = g_tbTabBarController && g_tbTabBarController->count() > 0;
-            window.setRootScreen(nullptr);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // The simulator answers from this event loop.
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            const qint64 size = QFileInfo(log).size();
+            if (size == seen)
+                continue;
+            seen = size;
+            QFile file(log);
+            built = file.open(QIODevice::ReadOnly) && file.readAll().contains("main screen built");
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
-        return reached;
+        ::kill(pid_t(client.processId()), SIGTERM);
+        while (client.state() != QProcess::NotRunning && !client.waitForFinished(10))
+            QCoreApplication::processEvents();
+        return built;
     }
 };
 
@@ -109,24 +113,27 @@ void LaunchToTabBar(benchmark::State& state)
     Fixture& fixture = TheFixture();
     if (!fixture.ready)
     {
-        state.SkipWithError("the first start did not store the code tables");
+        state.SkipWithError("the client did not reach its tab bar");
         return;
     }
     for (auto _ : state)
-        if (!fixture.Launch())
+    {
+        if (!fixture.RunClient())
+        {
             state.SkipWithError("the tab bar was not reached");
+            break;
+        }
+    }
 }
 
 void EmptyWindow(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        qmv::Window window;
-        window.setRootScreen(std::make_unique<qmv::Screen>());
-        window.show();
-        QCoreApplication::processEvents();
-        window.setRootScreen(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QProcess window;
+        window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        window.start(QStringLiteral(QMV_EMPTY_WINDOW_PATH), {});
+        window.waitForFinished(kBoundMs);
     }
 }
 
