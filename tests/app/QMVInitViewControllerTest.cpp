@@ -207,3 +207,26 @@ TEST_P(InitSequence, DirectoryReplyStoresTheListsItCarries)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_P(InitSequence, RotationLaysTheSplashOutForTheOrientation)
+{
+    if (Balancing())
+        GTEST_SKIP() << "the layout does not depend on load balancing";
+    QMVInitSysterm* splash = m_controller->m_pInitView;
+    ASSERT_NE(splash, nullptr);
+    m_controller->willAnimateRotationToInterfaceOrientation(1, 0);
+    EXPECT_EQ(splash->size(), QSize(768, 1024));
+    EXPECT_EQ(splash->m_lblTipsTitle()->y(), 1024 - 200);
+    EXPECT_EQ(splash->m_pActivityV()->y(), 1024 - 250);
+    EXPECT_EQ(splash->m_lblTipsTitle()->x(), (768 - 280) / 2);
+    m_controller->willAnimateRotationToInterfaceOrientation(3, 0);
+    EXPECT_EQ(splash->size(), QSize(1024, 768));
+    EXPECT_EQ(splash->m_pActivityV()->geometry(), QRect((1024 - 40) / 2, 768 - 250, 40, 40));
+    // The progress bar stays where it was placed.
+    EXPECT_EQ(splash->m_progbar()->geometry(), QRect(20, 320, 280, 40));
+}
+
+} // namespace
