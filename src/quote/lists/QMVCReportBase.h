@@ -1,0 +1,230 @@
+#pragma once
+
+#include "foundation/QMVGridData.h"
+#include "foundation/QMVSysColumn.h"
+#include "protocol/QMVQuotePackets.h"
+#include "quote/core/QMVReportInfo.h"
+#include "quote/lists/QMVUserNewReportData.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QMVCReportBase;
+struct QMVReportCell;
+
+// What a quote list asks of the quote window that hosts it. Every entry has a
+// harmless default, so a list can stand without a window in tests.
+class QMVReportWindow
+{
+public:
+    virtual ~QMVReportWindow() = default;
+    // Redraw the list.
+    virtual void RefreshCtrl() {}
+    virtual void SetAutoPushData(int nPush) { (void)nPush; }
+    // Send the list's request for its current page.
+    virtual void RequestReport(QMVCReportBase& report) { (void)report; }
+    // The window's own list description, null when it keeps none.
+    virtual QMVReportInfo* ReportInfo() { return nullptr; }
+    // Shares per hand of Hong Kong rows: the lot of the window's own stock
+    // when that is a Hong Kong stock with a lot, else 1.
+    virtual int GetStockHKHand(const CodeInfo& code) { return (void)code, 1; }
+    // A current finance figure of a code; by default the code tables'.
+    virtual std::optional<float> GetCurrentFinance(const CodeInfo& code, int nColumnID);
+};
+
+// One page of a list: its first and last row over the whole list.
+struct QMVPageInfo
+{
+    int32_t nFirst = 0;
+    int32_t nLast = 0;
+};
+
+// A snapshot of the active page for the list screens: its cells by key
+// "row-column", the header columns, the paging figures and the rows.
+struct QMVReportGridData
+{
+    int nPageRows = 0; // rows of the active page
+    std::vector<QMVUserNewReportData> rows;
+    QHash<QString, QMVGridData> grid;
+    std::vector<QMVColumnConfig> head;
+    int nSortColumn = 0;
+    int nColCount = 0;
+    int cSendAutoPush = 0; // 2 when only the rows of a push were rebuilt
+    int nFirstRow = 0;
+    int nActivePage = 0;
+    int nPageCount = 0;
+    int8_t bAscending = 0;
+    int nCurRow = 0;
+    int nRowCount = 0;
+};
+
+// List commands.
+namespace QMVReportCmd
+{
+inline constexpr int NextPage = 2204;
+inline constexpr int PrevPage = 2205;
+inline constexpr int Reverse = 2206;
+} // namespace QMVReportCmd
+
+// Column codes shown alike in every market.
+namespace QMVReportCol
+{
+inline constexpr int Name = 10047;
+inline constexpr int Name2 = 10153;
+inline constexpr int Code = 10058;
+inline constexpr int Code2 = 10152;
+} // namespace QMVReportCol
+
+// The model of a quote list or ranking: which list it shows, its pages of 20
+// rows, the rows of the page on show, their sort keys and their grid cells.
+class QMVCReportBase
+{
+public:
+    explicit QMVCReportBase(QMVReportWindow* pMsgWnd);
+    virtual ~QMVCReportBase() = default;
+
+    // The list.
+
+    void LoadReportInfo(const QMVReportInfo& info, int nMode);
+    void Load(uint16_t nMarketType, const QString& strName, int nSortColumn);
+    // Empties the page state for the current description and recuts the
+    // pages; nothing without a window.
+    void ChangeType();
+    void SetReportType(int nKind) { m_nCurReportType = nKind; }
+    bool IsPaiming() const { return m_nCurReportType == QMVReportKind::Paiming; }
+    bool IsSysBlock() const { return m_nCurReportType == QMVReportKind::SysBlock; }
+    bool IsLocBlock() const { return m_nCurReportType == QMVReportKind::LocBlock; }
+    bool IsUserStock() const { return m_nCurReportType == QMVReportKind::UserStock; }
+    bool IsRecentBrowse() const { return m_nCurReportType == QMVReportKind::RecentBrowse; }
+    bool IsSpecial() const { return m_nCurReportType == QMVReportKind::Special; }
+    bool IsLocStock() const { return IsLocBlock() || IsUserStock() || IsRecentBrowse(); }
+    bool IsServerList() const { return IsPaiming() || IsSysBlock() || IsSpecial(); }
+
+    // Pages and rows.
+
+    // Recounts the list (n rows for a server list when n > 0) and rebuilds
+    // the page table.
+    virtual void CutPageT(int n);
+    // ceil(rows / 20) for n rows (the list's own count when n < 1).
+    int CalPageCount(int n);
+    void CalCurrent();
+    // 1 the previous page, 0 the next, both wrapping; then redraw and request.
+    void PageUpAndDown(int bUp);
+    // The page clamped to the table; then redraw and request.
+    void SetReportPage(int nPage);
+    void SetCurRow(int nRow);
+    // The stock of the current row; null without one on the active page.
+    const StockUserInfo* GetCurCode() const;
+    // The stock after or before the given one on the active page, wrapping
+    // within the page; null when it is not on the page.
+    const StockUserInfo* GetNextStock(const StockUserInfo& stock) const;
+    const StockUserInfo* GetPreviousStock(const StockUserInfo& stock) const;
+    // Copies the record into the page row of the same code.
+    void Set(const StockUserInfo& stock);
+    // The codes of the page's rows, to subscribe them.
+    void GetStockList(std::vector<CodeInfo>& list) const;
+    const std::vector<QMVUserNewReportData>& GetReportList() const { return m_pData; }
+    std::vector<QMVUserNewReportData>& GetReportList() { return m_pData; }
+    int GetReportListCount() const { return m_nRowCount; }
+    uint16_t GetnPageItem() const { return uint16_t(m_nSortColumn); }
+    int8_t GetAscending() const { return m_bAscending; }
+    void SetAscending(int8_t bAscending) { m_bAscending = bAscending; }
+    // The active page's range, nothing when the page is not valid.
+    std::optional<QMVPageInfo> ActivePage() const;
+
+    // Commands.
+
+    // Previous and next page, reverse order, and the ranking commands 2207
+    // to 2214; true when the command was carried out.
+    bool OnMenuMsg(int nCmd);
+    // A tap on a sortable header sorts by it, a second reverses.
+    void OnClickHeadCol(const QMVColumnConfig& column);
+    // The request of the current page, sent through the window.
+    virtual void RequestData();
+
+    // Grid.
+
+    void ClearGridData();
+    void ResetReportHeader(int8_t flag);
+    void setRowGridData(const QMVUserNewReportData& row, int nRow);
+    void SetStockGridData(const QMVUserNewReportData& row, int nRow);
+    void SetIndexGridData(const QMVUserNewReportData& row, int nRow);
+    void SetHKStockGridData(const QMVUserNewReportData& row, int nRow);
+    void SetFuturesGridData(const QMVUserNewReportData& row, int nRow);
+    void SetWPGridData(const QMVUserNewReportData& row, int nRow);
+    void SetForeignGridData(const QMVUserNewReportData& row, int nRow);
+    void SetALLGridData();
+    void SetGirdDataAutoPush();
+    // Nothing without a valid, non-empty active page.
+    std::optional<QMVReportGridData> GetGridData() const;
+    // The cell of a page row and column, null when there is none.
+    const QMVGridData* Cell(int nRow, int nCol) const;
+
+    // Sort keys and sorting.
+
+    // The row's key for the sort column; 0 for a market of no family.
+    double GetSortColData(const QMVUserNewReportData& row) const;
+    double GetStockPaimingCalData(const QMVUserNewReportData& row) const;
+    double GetIndexPaimingCalData(const QMVUserNewReportData& row) const;
+    double GetHKStockPaimingCalData(const QMVUserNewReportData& row) const;
+    double GetFuturesPaimingCalData(const QMVUserNewReportData& row) const;
+    double GetWPPaimingCalData(const QMVUserNewReportData& row) const;
+    double GetForeignPaimingCalData(const QMVUserNewReportData& row) const;
+    // value / unit with the sign of value - close; 0 for a zero value or a
+    // unit not above 0.
+    static double GetSortColData(double value, int32_t lClose, int32_t lUnit, int16_t nDecimal);
+    // Sorts page rows first to last by the sort column; rows with equal keys
+    // keep their order.
+    void SortPaimingRow(int nStart, int nEnd);
+    // Writes pushed rows into the page rows of the same codes and sorts the
+    // page again.
+    void UpdateAutoPaiming(const std::vector<qmv::RealTimeRow>& rows);
+    // The page row (nStart to nEnd over the whole list) of a code, -1 when
+    // none.
+    int FindRealtimeRow(const CodeInfo& code, int nStart, int nEnd) const;
+    void UpdataRow(const qmv::RealTimeRow& record, int nDataPos);
+
+    static constexpr double kMissingKey = -2147483647.0;
+    static constexpr double kFlatTolerance = 1e-5;
+
+    QMVReportWindow* m_pMsgWnd = nullptr;
+    std::vector<QMVUserNewReportData> m_pData;
+    QHash<QString, QMVGridData> m_GridData;
+    std::vector<QMVColumnConfig> m_strHeadName;
+    std::vector<QMVPageInfo> m_PageInfo;
+    int32_t m_nPageCount = 0;
+    int32_t m_nActivePage = -1;
+    int32_t m_nMaxRow = 20;
+    int32_t m_nRowCount = 0;
+    int32_t m_nCurRow = 0;
+    int32_t m_nDataRow = 0;
+    int32_t m_nDataCol = 0;
+    // Members of a local list.
+    std::vector<StockUserInfo> m_ayBlockList;
+    uint16_t m_nReportType = 0x1101;
+    int32_t m_nCurReportType = QMVReportKind::Paiming;
+    QString m_strPageName = QStringLiteral("上证A股");
+    int8_t m_bAscending = 0;
+    int32_t m_nSortColumn = 10057;
+    // 0 not subscribed, 1 subscribed, 2 pushes arriving.
+    int8_t m_cSendAutoPush = 0;
+    // 1 once the reply to the current request has been read.
+    int8_t m_cReceiveData = 0;
+    // Page rows changed by the last push or sort.
+    std::vector<int> m_ayPos;
+
+private:
+    void MakeRows(bool bFromMembers);
+    void FillPageFromMembers();
+    int CountMembers();
+    void BuildPageTable();
+    QMVGridData& CellAt(int nRow, int nCol);
+    // The frame of every row builder: name and code columns here, the others
+    // from the family's column table (false for a code it does not list).
+    void FillRow(const QMVUserNewReportData& row, int nRow, const std::function<bool(int, QMVReportCell&)>& column);
+};

@@ -1,0 +1,352 @@
+#include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVMarketType.h"
+#include "quote/lists/QMVCReportBase.h"
+#include "quote/lists/QMVReportCell.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace QMVReportText;
+
+void QMVCReportBase::setRowGridData(const QMVUserNewReportData& row, int nRow)
+{
+    const uint16_t type = row.CodeType();
+    switch (MakeMarket(type))
+    {
+    case QMVMarket::Stock:
+        return MakeIndexMarket(type) ? SetIndexGridData(row, nRow) : SetStockGridData(row, nRow);
+    case QMVMarket::HongKong:
+        return SetHKStockGridData(row, nRow);
+    case QMVMarket::Futures:
+        return SetFuturesGridData(row, nRow);
+    case QMVMarket::Overseas:
+        return SetWPGridData(row, nRow);
+    case QMVMarket::Forex:
+        return SetForeignGridData(row, nRow);
+    default:
+        return;
+    }
+}
+
+void QMVCReportBase::FillRow(const QMVUserNewReportData& row, int nRow,
+                             const std::function<bool(int, QMVReportCell&)>& column)
+{
+    const auto& style = Style();
+    const bool bCheck = m_cSendAutoPush == 2;
+    const int columns = std::min(m_nDataCol, int(m_strHeadName.size()));
+    for (int c = 0; c < columns; ++c)
+    {
+        QMVGridData& grid = CellAt(nRow, c);
+        const int code = m_strHeadName[size_t(c)].m_nColCode;
+        if (code == QMVReportCol::Name || code == QMVReportCol::Name2)
+        {
+            grid.SetStrData(row.GetStockName().m_lpszBuffer(), uint32_t(style.m_nReportName), bCheck);
+            continue;
+        }
+        if (code == QMVReportCol::Code || code == QMVReportCol::Code2)
+        {
+            QMVCHqDataBuffer text(" ");
+            text.AddStr(row.GetStockCode().View());
+            grid.SetStrData(text.m_lpszBuffer(), uint32_t(style.m_nReportCode), bCheck);
+            continue;
+        }
+        QMVReportCell cell;
+        if (!column(code, cell))
+            Empty(cell, style.m_clWhite);
+        Finish(cell);
+        grid.SetStrData(cell.text.m_lpszBuffer(), uint32_t(cell.color), bCheck);
+    }
+}
+
+void QMVCReportBase::SetStockGridData(const QMVUserNewReportData& row, int nRow)
+{
+    const uint16_t type = row.CodeType();
+    if (MakeMarket(type) != QMVMarket::Stock || MakeIndexMarket(type) || !row.pShare || m_nDataCol < 1)
+        return;
+    const HSStockRealTime& d = row.pShare->m_nowData;
+    const StockOtherData& o = row.m_othData;
+    const double pc = row.Stock.m_lPrevClose;
+    const double unit = QMVCMsgWnd::GetStockPriceUnit(type);
+    const int dec = QMVCMsgWnd::GetStockPriceDecimal(&row.Stock.m_ciStockCode, 0);
+    const int lot = std::max(1, QMVCMsgWnd::GetStockHand2(&row.Stock.m_ciStockCode, d.m_nHand & 0xFFFF));
+    const int ld = type == 0x110A ? 100 : lot;
+    const double last = d.m_lNewPrice;
+    const double buys = double(d.m_lBuyCount1) + d.m_lBuyCount2 + d.m_lBuyCount3 + d.m_lBuyCount4 + d.m_lBuyCount5;
+    const double sells =
+        double(d.m_lSellCount1) + d.m_lSellCount2 + d.m_lSellCount3 + d.m_lSellCount4 + d.m_lSellCount5;
+    const int32_t bidPrices[] = {d.m_lBuyPrice1, d.m_lBuyPrice2, d.m_lBuyPrice3, d.m_lBuyPrice4, d.m_lBuyPrice5};
+    const int32_t bidCounts[] = {d.m_lBuyCount1, d.m_lBuyCount2, d.m_lBuyCount3, d.m_lBuyCount4, d.m_lBuyCount5};
+    const int32_t askPrices[] = {d.m_lSellPrice1, d.m_lSellPrice2, d.m_lSellPrice3, d.m_lSellPrice4, d.m_lSellPrice5};
+    const int32_t askCounts[] = {d.m_lSellCount1, d.m_lSellCount2, d.m_lSellCount3, d.m_lSellCount4, d.m_lSellCount5};
+    const auto& style = Style();
+    FillRow(row, nRow,
+            [&](int code, QMVReportCell& cell)
+            {
+                // Bid and ask levels: prices 10102 + 2k (bids) and 10112 + 2k
+                // (asks), volumes one above each.
+                if (code >= 10102 && code <= 10121)
+                {
+                    const bool ask = code >= 10112;
+                    const int k = (code - (ask ? 10112 : 10102)) / 2;
+                    const bool volume = (code - (ask ? 10112 : 10102)) % 2 == 1;
+                    if (volume)
+                        Count(cell, ask ? askCounts[k] : bidCounts[k], ld, style.m_clXianShou);
+                    else
+                        Price(cell, ask ? askPrices[k] : bidPrices[k], pc, unit, dec);
+                    return true;
+                }
+                switch (code)
+                {
+                case 10048:
+                case 10154:
+                    Price(cell, d.m_lOpen, pc, unit, dec);
+                    return true;
+                case 10049:
+                case 10170:
+                    Price(cell, last, pc, unit, dec);
+                    return true;
+                case 10050:
+                case 10177:
+                    Change(cell, last, pc, unit, dec);
+                    return true;
+                case 10051:
+                case 10171:
+                    Large(cell, double(d.m_lTotal / uint32_t(lot)), style.m_clTotalHand);
+                    return true;
+                case 10052:
+                case 10175:
+                    Count(cell, o.m_lCurrent, lot, style.m_clXianShou);
+                    return true;
+                case 10053:
+                case 10156:
+                    Price(cell, d.m_lMaxPrice, pc, unit, dec);
+                    return true;
+                case 10054:
+                case 10157:
+                    Price(cell, d.m_lMinPrice, pc, unit, dec);
+                    return true;
+                case 10055:
+                case 10061:
+                case 10158:
+                    Price(cell, d.m_lBuyPrice1, pc, unit, dec);
+                    return true;
+                case 10160:
+                    Count(cell, d.m_lBuyCount1, ld, style.m_clXianShou);
+                    return true;
+                case 10056:
+                case 10063:
+                case 10159:
+                    Price(cell, d.m_lSellPrice1, pc, unit, dec);
+                    return true;
+                case 10161:
+                    Count(cell, d.m_lSellCount1, ld, style.m_clXianShou);
+                    return true;
+                case 10057:
+                case 10178:
+                    ChangePercent(cell, last, pc);
+                    return true;
+                case 10059:
+                case 10155:
+                    Price(cell, pc, pc, unit, dec);
+                    return true;
+                case 10060:
+                {
+                    if (row.Stock.m_l5DayVol == 0)
+                        return false;
+                    const float v = float(double(d.m_lTotal) * lot * 240.0) /
+                                    float(double(row.Stock.m_l5DayVol) * (double(o.m_nTime) + 1.0));
+                    Price(cell, std::trunc(double(v)), 0, double(lot) * lot, 2);
+                    return true;
+                }
+                case 10062:
+                    Count(cell, buys, ld, style.m_FixTextColor);
+                    return true;
+                case 10064:
+                    Count(cell, sells, ld, style.m_FixTextColor);
+                    return true;
+                case 10065:
+                case 10066:
+                {
+                    const uint32_t v = code == 10065 ? o.m_lInside : o.m_lOutside;
+                    if (v == 0)
+                        return false;
+                    Large(cell, double(v / uint32_t(lot)), code == 10065 ? style.m_DownColor : style.m_UpColor);
+                    return true;
+                }
+                case 10067:
+                    Amount(cell, d.m_fAvgPrice, 10000.0, style.m_clJinE);
+                    return true;
+                case 10069:
+                {
+                    if (d.m_lTotal == 0)
+                        return false;
+                    double v = std::trunc(double(d.m_fAvgPrice) * unit / (double(d.m_lTotal) * 100.0 / lot));
+                    if (MakeSubMarket(type) == QMVMarket::KindBond)
+                        v *= MakeMidMarket(type) == QMVMarket::Shanghai ? 10 : 100;
+                    Price(cell, v, pc, unit, dec);
+                    return true;
+                }
+                case 10070:
+                    Amplitude(cell, d.m_lMaxPrice, d.m_lMinPrice, pc);
+                    return true;
+                case 10071:
+                    OrderRatio(cell, buys, sells, true);
+                    return true;
+                case 10072:
+                    Price(cell, std::trunc((buys - sells) / ld), 0, 1, 0);
+                    return true;
+                case 10122:
+                {
+                    const auto f =
+                        m_pMsgWnd ? m_pMsgWnd->GetCurrentFinance(row.Stock.m_ciStockCode, 11157) : std::nullopt;
+                    if (!f || !(*f > 1.0f))
+                        return Empty(cell, style.m_clTotalHand), true;
+                    cell.color = style.m_clTotalHand;
+                    QMVCMsgWnd::LongToString3(std::trunc(double(d.m_lTotal) / double(*f) + 0.5), 0, 100, 2, &cell.text);
+                    cell.text.AddStr("%");
+                    return true;
+                }
+                case 10124:
+                {
+                    const auto f =
+                        m_pMsgWnd ? m_pMsgWnd->GetCurrentFinance(row.Stock.m_ciStockCode, 11200) : std::nullopt;
+                    if (!f || *f == 0 || !std::isfinite(*f))
+                        return Empty(cell, style.m_clTotalHand), true;
+                    QMVCMsgWnd::LongToString3(std::trunc(double(float(last / double(*f)))), 0, unit, 2, &cell.text);
+                    cell.color = style.m_clTotalHand;
+                    // A loss keeps its minus: the colour of this column is fixed.
+                    cell.keepMinus = true;
+                    return true;
+                }
+                default:
+                    return false;
+                }
+            });
+}
+
+void QMVCReportBase::SetIndexGridData(const QMVUserNewReportData& row, int nRow)
+{
+    const uint16_t type = row.CodeType();
+    if (!MakeIndexMarket(type) || !row.pShare || m_nDataCol < 1)
+        return;
+    const HSIndexRealTime& d = row.pShare->m_indData;
+    const double pc = row.Stock.m_lPrevClose;
+    const double unit = QMVCMsgWnd::GetStockPriceUnit(type);
+    const int dec = QMVCMsgWnd::GetStockPriceDecimal(&row.Stock.m_ciStockCode, 0);
+    const int lot = std::max(1, QMVCMsgWnd::GetStockHand(type, d.m_nHand & 0xFFFF));
+    const double last = d.m_lNewPrice;
+    const auto& style = Style();
+    FillRow(row, nRow,
+            [&](int code, QMVReportCell& cell)
+            {
+                switch (code)
+                {
+                case 10048:
+                case 10154:
+                    Price(cell, d.m_lOpen, pc, unit, dec);
+                    return true;
+                case 10049:
+                case 10170:
+                    Price(cell, last, pc, unit, dec);
+                    return true;
+                case 10053:
+                case 10156:
+                    Price(cell, d.m_lMaxPrice, pc, unit, dec);
+                    return true;
+                case 10054:
+                case 10157:
+                    Price(cell, d.m_lMinPrice, pc, unit, dec);
+                    return true;
+                case 10050:
+                case 10177:
+                    Change(cell, last, pc, unit, dec);
+                    return true;
+                case 10057:
+                case 10178:
+                    ChangePercent(cell, last, pc);
+                    return true;
+                case 10059:
+                case 10155:
+                    Price(cell, pc, pc, unit, dec);
+                    return true;
+                case 10070:
+                    Amplitude(cell, d.m_lMaxPrice, d.m_lMinPrice, pc);
+                    return true;
+                case 10051:
+                case 10171:
+                    Large(cell, double(d.m_lTotal / uint32_t(lot)), style.m_clTotalHand);
+                    return true;
+                case 10052:
+                case 10175:
+                    Count(cell, row.m_othData.m_lCurrent, 1, style.m_clXianShou);
+                    return true;
+                case 10062:
+                    Count(cell, d.m_lBuyCount, lot, style.m_FixTextColor);
+                    return true;
+                case 10064:
+                    Count(cell, d.m_lSellCount, lot, style.m_FixTextColor);
+                    return true;
+                case 10067:
+                    // Index amounts are held in hundreds.
+                    Amount(cell, d.m_fAvgPrice, 100.0, style.m_clJinE);
+                    return true;
+                case 10071:
+                    OrderRatio(cell, d.m_lBuyCount, d.m_lSellCount, false);
+                    return true;
+                case 10072:
+                    Price(cell, std::trunc((double(d.m_lBuyCount) - double(d.m_lSellCount)) / lot), 0, 1, 0);
+                    return true;
+                default:
+                    return false;
+                }
+            });
+}
+
+void QMVCReportBase::SetALLGridData()
+{
+    const auto page = ActivePage();
+    if (m_nRowCount == 0 || m_pData.empty() || m_strHeadName.empty() || !page)
+        return;
+    m_nDataRow = page->nLast - page->nFirst + 1;
+    if (page->nFirst < 0 || page->nLast >= m_nRowCount || m_nDataRow < 1)
+        return;
+    if (m_cSendAutoPush != 2)
+        ClearGridData();
+    const int rows = std::min(m_nDataRow, int(m_pData.size()));
+    for (int i = 0; i < rows; ++i)
+        setRowGridData(m_pData[size_t(i)], i);
+}
+
+void QMVCReportBase::SetGirdDataAutoPush()
+{
+    if (m_ayPos.empty() || m_cSendAutoPush != 2)
+        return;
+    for (size_t i = 0; i < m_ayPos.size() && int(i) < m_nRowCount; ++i)
+    {
+        const int r = m_ayPos[i];
+        if (r >= 0 && r < int(m_pData.size()))
+            setRowGridData(m_pData[size_t(r)], r);
+    }
+}
+
+std::optional<QMVReportGridData> QMVCReportBase::GetGridData() const
+{
+    const auto page = ActivePage();
+    if (!page || page->nLast - page->nFirst + 1 < 1)
+        return std::nullopt;
+    QMVReportGridData data;
+    data.nPageRows = page->nLast - page->nFirst + 1;
+    data.rows.assign(m_pData.begin(), m_pData.begin() + std::min<ptrdiff_t>(data.nPageRows, ptrdiff_t(m_pData.size())));
+    data.grid = m_GridData;
+    data.head = m_strHeadName;
+    data.nSortColumn = m_nSortColumn;
+    data.nColCount = int(m_strHeadName.size());
+    data.cSendAutoPush = m_cSendAutoPush;
+    data.nFirstRow = page->nFirst;
+    data.nActivePage = m_nActivePage;
+    data.nPageCount = m_nPageCount;
+    data.bAscending = m_bAscending;
+    data.nCurRow = m_nCurRow;
+    data.nRowCount = m_nRowCount;
+    return data;
+}

@@ -1,0 +1,401 @@
+#include "quote/core/QMVCDealInitStock.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVMarketType.h"
+#include "quote/lists/QMVCReportBase.h"
+#include "quote/lists/QMVReportCell.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using namespace QMVReportText;
+
+void QMVCReportBase::SetHKStockGridData(const QMVUserNewReportData& row, int nRow)
+{
+    const uint16_t type = row.CodeType();
+    if (MakeMarket(type) != QMVMarket::HongKong || !row.pShare || m_nDataCol < 1)
+        return;
+    const HSHKStockRealTime& d = row.pShare->m_hkData;
+    const StockOtherData& o = row.m_othData;
+    const double pc = row.Stock.m_lPrevClose;
+    const double unit = QMVCMsgWnd::GetStockPriceUnit(type);
+    const int dec = QMVCMsgWnd::GetStockPriceDecimal(&row.Stock.m_ciStockCode, 0);
+    const int lot = std::max(1, m_pMsgWnd ? m_pMsgWnd->GetStockHKHand(row.Stock.m_ciStockCode) : 1);
+    const double last = d.m_lNewPrice;
+    const int32_t bidCounts[] = {d.m_lBuyCount1, d.m_lBuyCount2, d.m_lBuyCount3, d.m_lBuyCount4, d.m_lBuyCount5};
+    const int32_t askCounts[] = {d.m_lSellCount1, d.m_lSellCount2, d.m_lSellCount3, d.m_lSellCount4, d.m_lSellCount5};
+    const int16_t bidOrders[] = {d.m_lBuyOrder1, d.m_lBuyOrder2, d.m_lBuyOrder3, d.m_lBuyOrder4, d.m_lBuyOrder5};
+    const int16_t askOrders[] = {d.m_lSellOrder1, d.m_lSellOrder2, d.m_lSellOrder3, d.m_lSellOrder4, d.m_lSellOrder5};
+    double buys = 0;
+    double sells = 0;
+    for (int k = 0; k < 5; ++k)
+        buys += bidCounts[k], sells += askCounts[k];
+    // The record has only the best prices; deeper levels lie whole price
+    // steps away from them.
+    const auto step = [&](int32_t price)
+    {
+        return std::trunc(
+            double(float(unit) * QMVCDealInitStock::GetBSPriceDifference(float(double(price) / unit), type)));
+    };
+    const double bidStep = step(d.m_lBuyPrice);
+    const double askStep = step(d.m_lSellPrice);
+    const auto& style = Style();
+    FillRow(
+        row, nRow,
+        [&](int code, QMVReportCell& cell)
+        {
+            if (code >= 10102 && code <= 10121)
+            {
+                const bool ask = code >= 10112;
+                const int k = (code - (ask ? 10112 : 10102)) / 2;
+                if ((code - (ask ? 10112 : 10102)) % 2 == 1)
+                {
+                    char text[32];
+                    std::snprintf(text, sizeof text, " %4d/%2d", (ask ? askCounts[k] : bidCounts[k]) / lot,
+                                  int(ask ? askOrders[k] : bidOrders[k]));
+                    cell.text.CopyStr(text);
+                    cell.color = style.m_TitleColor;
+                    return true;
+                }
+                // A side without a best price has no levels at all.
+                const int32_t best = ask ? d.m_lSellPrice : d.m_lBuyPrice;
+                if (best == 0)
+                    return false;
+                const double price = ask ? best + k * askStep : best - k * bidStep;
+                Price(cell, price, d.m_lIEP, unit, dec);
+                return true;
+            }
+            switch (code)
+            {
+            case 10048:
+            case 10154:
+                Price(cell, d.m_lOpen, pc, unit, dec);
+                return true;
+            case 10049:
+            case 10170:
+                Price(cell, last, pc, unit, dec);
+                return true;
+            case 10053:
+            case 10156:
+                Price(cell, d.m_lMaxPrice, pc, unit, dec);
+                return true;
+            case 10054:
+            case 10157:
+                Price(cell, d.m_lMinPrice, pc, unit, dec);
+                return true;
+            case 10050:
+            case 10177:
+                Change(cell, last, pc, unit, dec);
+                return true;
+            case 10057:
+            case 10178:
+                ChangePercent(cell, last, pc);
+                return true;
+            case 10059:
+            case 10155:
+                Price(cell, pc, pc, unit, dec);
+                return true;
+            case 10051:
+            case 10171:
+                Count(cell, d.m_lTotal, lot, style.m_FixTextColor);
+                return true;
+            case 10052:
+            case 10175:
+                Count(cell, o.m_lCurrent, lot, style.m_clXianShou);
+                return true;
+            case 10060:
+            {
+                if (row.Stock.m_l5DayVol == 0)
+                    return false;
+                const float v = float(double(d.m_lTotal) * lot * 240.0) /
+                                float(double(row.Stock.m_l5DayVol) * (double(o.m_nTime) + 1.0));
+                Price(cell, std::trunc(double(v)), 0, double(lot) * lot, 2);
+                return true;
+            }
+            case 10062:
+                Count(cell, buys, lot, style.m_FixTextColor);
+                return true;
+            case 10064:
+                Count(cell, sells, lot, style.m_FixTextColor);
+                return true;
+            case 10067:
+                Amount(cell, d.m_fAvgPrice, 10000.0, style.m_clJinE);
+                return true;
+            case 10069:
+            {
+                if (d.m_lTotal == 0)
+                {
+                    Price(cell, last, pc, unit, dec);
+                    return true;
+                }
+                const double amount = std::trunc(double(d.m_fAvgPrice));
+                if (amount == 0)
+                    return false;
+                QMVCMsgWnd::LongToString3(amount, 0, double(d.m_lTotal), dec, &cell.text);
+                const double average = double(d.m_fAvgPrice) / d.m_lTotal;
+                const double close = pc / unit;
+                cell.color = average > close ? style.m_UpColor : average < close ? style.m_DownColor : style.m_clWhite;
+                return true;
+            }
+            case 10071:
+                OrderRatio(cell, buys, sells, true);
+                return true;
+            case 10072:
+                Price(cell, std::trunc((buys - sells) / lot), 0, 1, 0);
+                return true;
+            case 10055:
+            case 10061:
+            case 10158:
+                if (d.m_lBuyPrice == 0)
+                    return false;
+                Price(cell, d.m_lBuyPrice, d.m_lIEP, unit, dec);
+                return true;
+            case 10056:
+            case 10063:
+            case 10159:
+                if (d.m_lSellPrice == 0)
+                    return false;
+                Price(cell, d.m_lSellPrice, d.m_lIEP, unit, dec);
+                return true;
+            case 10160:
+            case 10161:
+            {
+                char text[32];
+                const bool ask = code == 10161;
+                std::snprintf(text, sizeof text, " %4d/%2d", (ask ? askCounts[0] : bidCounts[0]) / lot,
+                              int(ask ? askOrders[0] : bidOrders[0]));
+                cell.text.CopyStr(text);
+                cell.color = style.m_TitleColor;
+                return true;
+            }
+            case 12:
+                Price(cell, d.m_lIEP, 0, unit, dec);
+                return true;
+            case 13:
+                Price(cell, d.m_lIEV, 0, unit, dec);
+                return true;
+            case 14:
+                Price(cell, d.m_lMatchType, 0, 1, 0);
+                return true;
+            default:
+                return false;
+            }
+        });
+}
+
+namespace
+{
+
+// The columns futures and overseas rows share; futures compare with the
+// previous settlement, overseas rows with the previous close.
+bool ContractCell(const QMVUserNewReportData& row, int code, bool bFutures, QMVReportCell& cell)
+{
+    const uint16_t type = row.CodeType();
+    const HSQHRealTime& d = row.pShare->m_qhData;
+    const StockOtherData& o = row.m_othData;
+    const double pc = bFutures ? double(d.m_lPreJieSuanPrice) : double(row.Stock.m_lPrevClose);
+    const double unit = QMVCMsgWnd::GetStockPriceUnit(type);
+    const int dec = QMVCMsgWnd::GetStockPriceDecimal(&row.Stock.m_ciStockCode, 0);
+    const int lot = std::max(1, QMVCMsgWnd::GetStockHand(type, d.m_nHand & 0xFFFF));
+    const double last = d.m_lNewPrice;
+    const auto& style = Style();
+    switch (code)
+    {
+    case 10048:
+    case 10154:
+        Price(cell, d.m_lOpen, pc, unit, dec);
+        return true;
+    case 10049:
+    case 10170:
+        Price(cell, last, pc, unit, dec);
+        return true;
+    case 10053:
+    case 10156:
+        Price(cell, d.m_lMaxPrice, pc, unit, dec);
+        return true;
+    case 10054:
+    case 10157:
+        Price(cell, d.m_lMinPrice, pc, unit, dec);
+        return true;
+    case 10050:
+    case 10177:
+        Change(cell, last, pc, unit, dec);
+        return true;
+    case 10057:
+    case 10178:
+        ChangePercent(cell, last, pc);
+        return true;
+    case 10070:
+        Amplitude(cell, d.m_lMaxPrice, d.m_lMinPrice, pc);
+        return true;
+    case 10055:
+    case 10061:
+    case 10102:
+    case 10158:
+        Price(cell, d.m_lBuyPrice1, pc, unit, dec);
+        return true;
+    case 10056:
+    case 10063:
+    case 10112:
+    case 10159:
+        Price(cell, d.m_lSellPrice1, pc, unit, dec);
+        return true;
+    case 10103:
+    case 10160:
+        Count(cell, d.m_lBuyCount1, lot, style.m_clXianShou);
+        return true;
+    case 10113:
+    case 10161:
+        Count(cell, d.m_lSellCount1, lot, style.m_clXianShou);
+        return true;
+    case 10051:
+    case 10171:
+        Count(cell, d.m_lTotal, lot, style.m_clTotalHand);
+        return true;
+    case 10052:
+    case 10175:
+        Count(cell, o.m_lCurrent, lot, style.m_clXianShou);
+        return true;
+    case 10172:
+        Count(cell, d.m_lChiCangLiang, lot, style.m_clTotalHand);
+        return true;
+    case 10059:
+    case 10155:
+        Price(cell, d.m_lPreJieSuanPrice, pc, unit, dec);
+        return true;
+    case 10179:
+        Price(cell, pc, pc, unit, dec);
+        return true;
+    case 10065:
+        if (o.m_lInside == 0)
+            return false;
+        Count(cell, o.m_lInside, lot, style.m_DownColor);
+        return true;
+    case 10066:
+        if (o.m_lOutside == 0)
+            return false;
+        Count(cell, o.m_lOutside, lot, 0);
+        cell.bySign = true;
+        return true;
+    default:
+        break;
+    }
+    if (!bFutures)
+        return false;
+    switch (code)
+    {
+    case 10176:
+        Count(cell, d.m_lChiCangLiang, lot, style.m_clTotalHand);
+        return true;
+    case 10173:
+    case 10180:
+        Price(cell, d.m_lJieSuanPrice, pc, unit, dec);
+        return true;
+    case 10183:
+        Price(cell, d.m_lLongPositionOpen, pc, unit, dec);
+        return true;
+    case 10184:
+        Price(cell, d.m_lNominalFlat, pc, unit, dec);
+        return true;
+    case 10186:
+        Price(cell, d.m_lHIS_HIGH, pc, unit, dec);
+        return true;
+    case 10187:
+        Price(cell, d.m_lHIS_LOW, pc, unit, dec);
+        return true;
+    case 10188:
+        Price(cell, d.m_lUPPER_LIM, pc, unit, dec);
+        return true;
+    case 10189:
+        Price(cell, d.m_lLOWER_LIM, pc, unit, dec);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void QMVCReportBase::SetFuturesGridData(const QMVUserNewReportData& row, int nRow)
+{
+    if (MakeMarket(row.CodeType()) != QMVMarket::Futures || !row.pShare || m_nDataCol < 1)
+        return;
+    FillRow(row, nRow, [&](int code, QMVReportCell& cell) { return ContractCell(row, code, true, cell); });
+}
+
+void QMVCReportBase::SetWPGridData(const QMVUserNewReportData& row, int nRow)
+{
+    if (MakeMarket(row.CodeType()) != QMVMarket::Overseas || !row.pShare || m_nDataCol < 1)
+        return;
+    FillRow(row, nRow, [&](int code, QMVReportCell& cell) { return ContractCell(row, code, false, cell); });
+}
+
+void QMVCReportBase::SetForeignGridData(const QMVUserNewReportData& row, int nRow)
+{
+    const uint16_t type = row.CodeType();
+    if (MakeMarket(type) != QMVMarket::Forex || !row.pShare || m_nDataCol < 1)
+        return;
+    const HSWHRealTime& d = row.pShare->m_whData;
+    const double pc = row.Stock.m_lPrevClose;
+    const int32_t unit = QMVCMsgWnd::GetStockPriceUnit(type);
+    const int dec = QMVCMsgWnd::GetStockPriceDecimal(&row.Stock.m_ciStockCode, 0);
+    const double last = d.m_lNewPrice;
+    FillRow(row, nRow,
+            [&](int code, QMVReportCell& cell)
+            {
+                switch (code)
+                {
+                case 10048:
+                case 10154:
+                    Price(cell, d.m_lOpen, pc, unit, dec);
+                    return true;
+                case 10049:
+                case 10170:
+                    Price(cell, last, pc, unit, dec);
+                    return true;
+                case 10053:
+                case 10156:
+                    Price(cell, d.m_lMaxPrice, 0, unit, dec);
+                    return true;
+                case 10054:
+                case 10157:
+                    Price(cell, d.m_lMinPrice, 0, unit, dec);
+                    return true;
+                case 10055:
+                case 10061:
+                case 10102:
+                case 10158:
+                    Price(cell, d.m_lBuyPrice, pc, unit, dec);
+                    return true;
+                case 10056:
+                case 10063:
+                case 10112:
+                case 10159:
+                    Price(cell, d.m_lSellPrice, pc, unit, dec);
+                    return true;
+                case 10050:
+                case 10177:
+                    Change(cell, last, pc, unit, dec);
+                    return true;
+                case 10057:
+                case 10178:
+                    ChangePercent(cell, last, pc);
+                    return true;
+                case 10070:
+                    Amplitude(cell, d.m_lMaxPrice, d.m_lMinPrice, pc);
+                    return true;
+                case 10059:
+                case 10155:
+                case 10185:
+                    Price(cell, pc, pc, unit, dec);
+                    return true;
+                case 10077:
+                    if (d.m_lNewPrice == 0)
+                        return false;
+                    Price(cell, double(int64_t(unit) * unit / d.m_lNewPrice), pc, unit, dec);
+                    return true;
+                default:
+                    return false;
+                }
+            });
+}

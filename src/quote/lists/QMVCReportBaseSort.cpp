@@ -1,0 +1,623 @@
+#include "quote/core/QMVCDealInitStock.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVMarketType.h"
+#include "quote/lists/QMVCReportBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace
+{
+
+// Row figures every family's keys use.
+struct RowBase
+{
+    const QMVUserNewReportData& row;
+    uint16_t type;
+    int32_t unit; // price unit
+    int32_t pc;   // previous close
+};
+
+RowBase BaseOf(const QMVUserNewReportData& row)
+{
+    return {row, row.CodeType(), QMVCMsgWnd::GetStockPriceUnit(row.CodeType()), row.Stock.m_lPrevClose};
+}
+
+double Key(double value, double unit, double close = 0)
+{
+    if (value == 0 || !(unit > 0) || !std::isfinite(value))
+        return 0;
+    const double magnitude = std::fabs(value / unit);
+    return close > value ? -magnitude : magnitude;
+}
+
+// (b - s) * 10000 / (b + s), rounded half away from zero or truncated.
+double OrderRatio(double b, double s, bool bRound)
+{
+    if (b + s == 0 || b == s)
+        return 0;
+    const double r = (b - s) * 10000.0 / (b + s);
+    return bRound ? std::round(r) : std::trunc(r);
+}
+
+// The volume ratio: today's volume per minute against the five-day one.
+double VolumeRatio(double total, int lot, uint32_t fiveDay, uint16_t minutes)
+{
+    if (fiveDay == 0)
+        return 0;
+    const float v = float(total * lot * 240.0) / float(double(fiveDay) * (double(minutes) + 1.0));
+    return std::trunc(double(v));
+}
+
+int LowHand(int32_t nHand)
+{
+    return nHand & 0xFFFF;
+}
+
+} // namespace
+
+double QMVCReportBase::GetSortColData(double value, int32_t lClose, int32_t lUnit, int16_t nDecimal)
+{
+    (void)nDecimal;
+    return Key(value, double(lUnit), double(lClose));
+}
+
+double QMVCReportBase::GetSortColData(const QMVUserNewReportData& row) const
+{
+    const uint16_t type = row.CodeType();
+    switch (MakeMarket(type))
+    {
+    case QMVMarket::Stock:
+        return MakeIndexMarket(type) ? GetIndexPaimingCalData(row) : GetStockPaimingCalData(row);
+    case QMVMarket::HongKong:
+        return GetHKStockPaimingCalData(row);
+    case QMVMarket::Futures:
+        return GetFuturesPaimingCalData(row);
+    case QMVMarket::Overseas:
+        return GetWPPaimingCalData(row);
+    case QMVMarket::Forex:
+        return GetForeignPaimingCalData(row);
+    default:
+        return 0;
+    }
+}
+
+double QMVCReportBase::GetStockPaimingCalData(const QMVUserNewReportData& row) const
+{
+    const RowBase b = BaseOf(row);
+    if (MakeMarket(b.type) != QMVMarket::Stock || MakeIndexMarket(b.type) || !row.pShare)
+        return 0;
+    const HSStockRealTime& d = row.pShare->m_nowData;
+    const int lot = std::max(1, QMVCMsgWnd::GetStockHand2(&row.Stock.m_ciStockCode, LowHand(d.m_nHand)));
+    const int volUnit = b.type == 0x110A ? 100 : lot;
+    const double buys = double(d.m_lBuyCount1) + d.m_lBuyCount2 + d.m_lBuyCount3 + d.m_lBuyCount4 + d.m_lBuyCount5;
+    const double sells =
+        double(d.m_lSellCount1) + d.m_lSellCount2 + d.m_lSellCount3 + d.m_lSellCount4 + d.m_lSellCount5;
+    const double change = d.m_lNewPrice > 0 ? double(d.m_lNewPrice) - b.pc : 0;
+    switch (m_nSortColumn)
+    {
+    case 10048:
+    case 10154:
+        return Key(d.m_lOpen, b.unit);
+    case 10049:
+    case 10170:
+        return Key(d.m_lNewPrice, b.unit);
+    case 10050:
+    case 10177:
+        return Key(change, b.unit);
+    case 10051:
+    case 10171:
+        return Key(double(d.m_lTotal / uint32_t(lot)), 1);
+    case 10052:
+    case 10175:
+        return Key(row.m_othData.m_lCurrent, lot);
+    case 10053:
+    case 10156:
+        return Key(d.m_lMaxPrice, b.unit);
+    case 10054:
+    case 10157:
+        return Key(d.m_lMinPrice, b.unit);
+    case 10055:
+    case 10061:
+    case 10102:
+    case 10158:
+        return Key(d.m_lBuyPrice1, b.unit);
+    case 10056:
+    case 10063:
+    case 10112:
+    case 10159:
+        return Key(d.m_lSellPrice1, b.unit);
+    case 10057:
+    case 10178:
+        return Key(change * 100, b.pc);
+    case 10059:
+    case 10155:
+        return Key(b.pc, b.unit);
+    case 10060:
+        return Key(VolumeRatio(d.m_lTotal, lot, row.Stock.m_l5DayVol, row.m_othData.m_nTime), double(lot) * lot);
+    case 10062:
+        return Key(buys, volUnit);
+    case 10064:
+        return Key(sells, volUnit);
+    case 10065:
+        return Key(double(row.m_othData.m_lInside / uint32_t(lot)), 1);
+    case 10066:
+        return Key(double(row.m_othData.m_lOutside / uint32_t(lot)), 1);
+    case 10067:
+        return Key(d.m_fAvgPrice, 1);
+    case 10069:
+    {
+        if (d.m_lTotal == 0)
+            return 0;
+        double v = std::trunc(double(d.m_fAvgPrice) * b.unit / (double(d.m_lTotal) * 100.0 / lot));
+        if (MakeSubMarket(b.type) == QMVMarket::KindBond)
+            v *= MakeMidMarket(b.type) == QMVMarket::Shanghai ? 10 : 100;
+        return Key(v, b.unit);
+    }
+    case 10070:
+        return d.m_lMaxPrice > 0 ? Key((double(d.m_lMaxPrice) - d.m_lMinPrice) * 100, b.pc) : 0;
+    case 10071:
+        return Key(OrderRatio(buys, sells, true), 100);
+    case 10072:
+        return Key(std::trunc((buys - sells) / volUnit), 1);
+    case 10103:
+    case 10160:
+        return Key(d.m_lBuyCount1, volUnit);
+    case 10104:
+        return Key(d.m_lBuyPrice2, b.unit);
+    case 10106:
+        return Key(d.m_lBuyPrice3, b.unit);
+    case 10108:
+        return Key(d.m_lBuyPrice4, b.unit);
+    case 10110:
+        return Key(d.m_lBuyPrice5, b.unit);
+    case 10105:
+        return Key(d.m_lBuyCount2, volUnit);
+    case 10107:
+        return Key(d.m_lBuyCount3, volUnit);
+    case 10109:
+        return Key(d.m_lBuyCount4, volUnit);
+    case 10111:
+        return Key(d.m_lBuyCount5, volUnit);
+    case 10113:
+    case 10161:
+        return Key(d.m_lSellCount1, volUnit);
+    case 10114:
+        return Key(d.m_lSellPrice2, b.unit);
+    case 10116:
+        return Key(d.m_lSellPrice3, b.unit);
+    case 10118:
+        return Key(d.m_lSellPrice4, b.unit);
+    case 10120:
+        return Key(d.m_lSellPrice5, b.unit);
+    case 10115:
+        return Key(d.m_lSellCount2, volUnit);
+    case 10117:
+        return Key(d.m_lSellCount3, volUnit);
+    case 10119:
+        return Key(d.m_lSellCount4, volUnit);
+    case 10121:
+        return Key(d.m_lSellCount5, volUnit);
+    case 10122:
+    {
+        const auto f = m_pMsgWnd ? m_pMsgWnd->GetCurrentFinance(row.Stock.m_ciStockCode, 11157) : std::nullopt;
+        if (!f || !(*f > 1.0f))
+            return 0;
+        return Key(std::trunc(double(float(double(d.m_lTotal) * 100.0 / double(*f)) + 0.5f)), 100);
+    }
+    case 10124:
+    {
+        // The same per-share figure the price-earnings column shows.
+        const auto f = m_pMsgWnd ? m_pMsgWnd->GetCurrentFinance(row.Stock.m_ciStockCode, 11200) : std::nullopt;
+        if (!f || *f == 0 || !std::isfinite(*f))
+            return 0;
+        return Key(std::trunc(double(float(double(d.m_lNewPrice) * 100.0 / double(*f)))), b.unit);
+    }
+    default:
+        return 0;
+    }
+}
+
+double QMVCReportBase::GetIndexPaimingCalData(const QMVUserNewReportData& row) const
+{
+    const RowBase b = BaseOf(row);
+    if (!MakeIndexMarket(b.type) || !row.pShare)
+        return 0;
+    const HSIndexRealTime& d = row.pShare->m_indData;
+    const int lot = std::max(1, QMVCMsgWnd::GetStockHand(b.type, LowHand(d.m_nHand)));
+    const double change = d.m_lNewPrice > 0 ? double(d.m_lNewPrice) - b.pc : 0;
+    const double buys = d.m_lBuyCount;
+    const double sells = d.m_lSellCount;
+    switch (m_nSortColumn)
+    {
+    case 10048:
+    case 10154:
+        return Key(d.m_lOpen, b.unit);
+    case 10049:
+    case 10170:
+        return Key(d.m_lNewPrice, b.unit);
+    case 10050:
+    case 10177:
+        return Key(change, b.unit);
+    case 10053:
+    case 10156:
+        return Key(d.m_lMaxPrice, b.unit);
+    case 10054:
+    case 10157:
+        return Key(d.m_lMinPrice, b.unit);
+    case 10057:
+    case 10178:
+        return Key(change * 100, b.pc);
+    case 10059:
+    case 10155:
+        return Key(b.pc, b.unit);
+    case 10067:
+        return Key(d.m_fAvgPrice, 1);
+    case 10070:
+        return d.m_lMaxPrice > 0 ? Key((double(d.m_lMaxPrice) - d.m_lMinPrice) * 100, b.pc) : 0;
+    case 10051:
+    case 10171:
+        return Key(double(d.m_lTotal / uint32_t(lot)), 1);
+    case 10062:
+        return Key(buys, lot);
+    case 10064:
+        return Key(sells, lot);
+    case 10071:
+        return Key(OrderRatio(buys, sells, false), 100);
+    case 10072:
+        return Key(std::trunc((buys - sells) / lot), 1);
+    default:
+        return 0;
+    }
+}
+
+double QMVCReportBase::GetHKStockPaimingCalData(const QMVUserNewReportData& row) const
+{
+    const RowBase b = BaseOf(row);
+    if (MakeMarket(b.type) != QMVMarket::HongKong || !row.pShare)
+        return 0;
+    const HSHKStockRealTime& d = row.pShare->m_hkData;
+    const int lot = std::max(1, m_pMsgWnd ? m_pMsgWnd->GetStockHKHand(row.Stock.m_ciStockCode) : 1);
+    const double buys = double(d.m_lBuyCount1) + d.m_lBuyCount2 + d.m_lBuyCount3 + d.m_lBuyCount4 + d.m_lBuyCount5;
+    const double sells =
+        double(d.m_lSellCount1) + d.m_lSellCount2 + d.m_lSellCount3 + d.m_lSellCount4 + d.m_lSellCount5;
+    const double change = d.m_lNewPrice > 0 ? double(d.m_lNewPrice) - b.pc : 0;
+    // Deeper levels step from the best price; a side without one has none.
+    const auto step = [&](int32_t price)
+    {
+        return std::trunc(
+            double(float(b.unit) * QMVCDealInitStock::GetBSPriceDifference(float(double(price) / b.unit), b.type)));
+    };
+    const auto bid = [&](int k)
+    { return d.m_lBuyPrice > 0 ? Key(d.m_lBuyPrice - k * step(d.m_lBuyPrice), b.unit) : 0; };
+    const auto ask = [&](int k)
+    { return d.m_lSellPrice > 0 ? Key(d.m_lSellPrice + k * step(d.m_lSellPrice), b.unit) : 0; };
+    switch (m_nSortColumn)
+    {
+    case 10048:
+    case 10154:
+        return Key(d.m_lOpen, b.unit);
+    case 10049:
+    case 10170:
+        return Key(d.m_lNewPrice, b.unit);
+    case 10050:
+    case 10177:
+        return Key(change, b.unit);
+    case 10053:
+    case 10156:
+        return Key(d.m_lMaxPrice, b.unit);
+    case 10054:
+    case 10157:
+        return Key(d.m_lMinPrice, b.unit);
+    case 10057:
+    case 10178:
+        return Key(change * 100, b.pc);
+    case 10059:
+    case 10155:
+        return Key(b.pc, b.unit);
+    case 10067:
+        return Key(d.m_fAvgPrice, 1);
+    case 10070:
+        return d.m_lMaxPrice > 0 ? Key((double(d.m_lMaxPrice) - d.m_lMinPrice) * 100, b.pc) : 0;
+    case 10071:
+        return Key(OrderRatio(buys, sells, true), 100);
+    case 10055:
+    case 10061:
+    case 10102:
+    case 10158:
+        return Key(d.m_lBuyPrice, b.unit);
+    case 10056:
+    case 10063:
+    case 10112:
+    case 10159:
+        return Key(d.m_lSellPrice, b.unit);
+    case 10051:
+    case 10171:
+        return Key(double(d.m_lTotal / uint32_t(lot)), 1);
+    case 10052:
+    case 10175:
+        return Key(double(row.m_othData.m_lCurrent / uint32_t(lot)), 1);
+    case 10062:
+        return Key(std::trunc(buys / lot), 1);
+    case 10064:
+        return Key(std::trunc(sells / lot), 1);
+    case 10072:
+        return Key(std::trunc((buys - sells) / lot), 1);
+    case 10060:
+        return Key(VolumeRatio(d.m_lTotal, lot, row.Stock.m_l5DayVol, row.m_othData.m_nTime), double(lot) * lot);
+    case 10069:
+        return d.m_lTotal ? Key(double(d.m_fAvgPrice) / d.m_lTotal, 1) : Key(d.m_lNewPrice, b.unit);
+    case 10104:
+        return bid(1);
+    case 10106:
+        return bid(2);
+    case 10108:
+        return bid(3);
+    case 10110:
+        return bid(4);
+    case 10114:
+        return ask(1);
+    case 10116:
+        return ask(2);
+    case 10118:
+        return ask(3);
+    case 10120:
+        return ask(4);
+    case 12:
+        return Key(d.m_lIEP, b.unit);
+    case 13:
+        return Key(d.m_lIEV, b.unit);
+    case 14:
+        return Key(d.m_lMatchType, 1);
+    default:
+        return 0;
+    }
+}
+
+namespace
+{
+
+// Futures and overseas contracts share one record; futures compare with the
+// previous settlement, overseas rows with the previous close.
+double ContractKey(const QMVUserNewReportData& row, int column, bool bFutures)
+{
+    const RowBase b = BaseOf(row);
+    const HSQHRealTime& d = row.pShare->m_qhData;
+    const int lot = std::max(1, QMVCMsgWnd::GetStockHand(b.type, LowHand(d.m_nHand)));
+    const double base = bFutures ? d.m_lPreJieSuanPrice : b.pc;
+    const double change = d.m_lNewPrice >= 1 ? double(d.m_lNewPrice) - base : 0;
+    switch (column)
+    {
+    case 10048:
+    case 10154:
+        return Key(d.m_lOpen, b.unit);
+    case 10049:
+    case 10170:
+        return Key(d.m_lNewPrice, b.unit);
+    case 10053:
+    case 10156:
+        return Key(d.m_lMaxPrice, b.unit);
+    case 10054:
+    case 10157:
+        return Key(d.m_lMinPrice, b.unit);
+    case 10055:
+    case 10061:
+    case 10102:
+    case 10158:
+        return Key(d.m_lBuyPrice1, b.unit);
+    case 10056:
+    case 10063:
+    case 10112:
+    case 10159:
+        return Key(d.m_lSellPrice1, b.unit);
+    case 10059:
+    case 10155:
+        return Key(d.m_lPreJieSuanPrice, b.unit);
+    case 10179:
+        return Key(bFutures ? d.m_lPreJieSuanPrice : b.pc, b.unit);
+    case 10050:
+    case 10177:
+        return Key(change, b.unit);
+    case 10057:
+    case 10178:
+        return Key(change * 100, base);
+    case 10070:
+        return d.m_lMaxPrice >= 1 ? Key((double(d.m_lMaxPrice) - d.m_lMinPrice) * 100, base) : 0;
+    case 10051:
+    case 10171:
+        return Key(d.m_lTotal, lot);
+    case 10052:
+    case 10175:
+        return Key(row.m_othData.m_lCurrent, lot);
+    case 10065:
+        return Key(row.m_othData.m_lInside, lot);
+    case 10066:
+        return Key(row.m_othData.m_lOutside, lot);
+    case 10103:
+    case 10160:
+        return Key(d.m_lBuyCount1, lot);
+    case 10113:
+    case 10161:
+        return Key(d.m_lSellCount1, lot);
+    case 10172:
+        return Key(d.m_lChiCangLiang, lot);
+    default:
+        break;
+    }
+    if (!bFutures)
+        return 0;
+    switch (column)
+    {
+    case 10173:
+    case 10180:
+        return Key(d.m_lJieSuanPrice, b.unit);
+    case 10183:
+        return Key(d.m_lLongPositionOpen, b.unit);
+    case 10184:
+        return Key(d.m_lNominalFlat, b.unit);
+    case 10186:
+        return Key(d.m_lHIS_HIGH, b.unit);
+    case 10187:
+        return Key(d.m_lHIS_LOW, b.unit);
+    case 10188:
+        return Key(d.m_lUPPER_LIM, b.unit);
+    case 10189:
+        return Key(d.m_lLOWER_LIM, b.unit);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+double QMVCReportBase::GetFuturesPaimingCalData(const QMVUserNewReportData& row) const
+{
+    if (MakeMarket(row.CodeType()) != QMVMarket::Futures || !row.pShare)
+        return 0;
+    return ContractKey(row, m_nSortColumn, true);
+}
+
+double QMVCReportBase::GetWPPaimingCalData(const QMVUserNewReportData& row) const
+{
+    if (MakeMarket(row.CodeType()) != QMVMarket::Overseas || !row.pShare)
+        return 0;
+    return ContractKey(row, m_nSortColumn, false);
+}
+
+double QMVCReportBase::GetForeignPaimingCalData(const QMVUserNewReportData& row) const
+{
+    const RowBase b = BaseOf(row);
+    if (MakeMarket(b.type) != QMVMarket::Forex || !row.pShare)
+        return 0;
+    const HSWHRealTime& d = row.pShare->m_whData;
+    const double change = d.m_lNewPrice >= 1 ? double(d.m_lNewPrice) - b.pc : 0;
+    switch (m_nSortColumn)
+    {
+    case 10048:
+    case 10154:
+        return Key(d.m_lOpen, b.unit);
+    case 10049:
+    case 10170:
+        return Key(d.m_lNewPrice, b.unit);
+    case 10050:
+    case 10177:
+        return Key(change, b.unit);
+    case 10053:
+    case 10156:
+        return Key(d.m_lMaxPrice, b.unit);
+    case 10054:
+    case 10157:
+        return Key(d.m_lMinPrice, b.unit);
+    case 10055:
+    case 10061:
+    case 10102:
+    case 10158:
+        return Key(d.m_lBuyPrice, b.unit);
+    case 10056:
+    case 10063:
+    case 10112:
+    case 10159:
+        return Key(d.m_lSellPrice, b.unit);
+    case 10057:
+    case 10178:
+        return Key(change * 100, b.pc);
+    case 10059:
+    case 10155:
+        return Key(b.pc, b.unit);
+    case 10070:
+        return d.m_lMaxPrice > 0 ? Key((double(d.m_lMaxPrice) - d.m_lMinPrice) * 100, b.pc) : 0;
+    case 10077:
+        return d.m_lNewPrice ? Key(double(int64_t(b.unit) * b.unit / d.m_lNewPrice), b.unit) : 0;
+    default:
+        return 0;
+    }
+}
+
+void QMVCReportBase::SortPaimingRow(int nStart, int nEnd)
+{
+    const int n = std::min({nEnd - nStart + 1, m_nMaxRow, int(m_pData.size())});
+    if (n < 2 || m_cSendAutoPush == 0)
+        return;
+    struct Entry
+    {
+        QMVUserNewReportData row;
+        double key;
+    };
+    std::vector<Entry> entries;
+    std::vector<CodeInfo> codes;
+    entries.reserve(size_t(n));
+    bool allQuoted = true;
+    bool allFlat = true;
+    for (int i = 0; i < n; ++i)
+    {
+        const auto& row = m_pData[size_t(i)];
+        codes.push_back(row.Stock.m_ciStockCode);
+        double key = kMissingKey;
+        if (row.pShare && row.pShare->m_nowData.m_lOpen != 0)
+            key = GetSortColData(row);
+        else
+            allQuoted = false;
+        allFlat = allFlat && std::fabs(key) < kFlatTolerance;
+        entries.push_back({row, key});
+    }
+    if (allQuoted && allFlat)
+        return;
+    // Equal keys keep their order, so pushes cannot shuffle the server's.
+    if (m_bAscending)
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    else
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key > b.key; });
+    for (int i = 0; i < n; ++i)
+    {
+        m_pData[size_t(i)] = std::move(entries[size_t(i)].row);
+        if (QMVComCodeInfo(&m_pData[size_t(i)].Stock.m_ciStockCode, &codes[size_t(i)]) != 0)
+            m_ayPos.push_back(i);
+    }
+}
+
+int QMVCReportBase::FindRealtimeRow(const CodeInfo& code, int nStart, int nEnd) const
+{
+    const int n = std::min(nEnd - nStart + 1, int(m_pData.size()));
+    for (int i = 0; i < n; ++i)
+        if (QMVComCodeInfo(&m_pData[size_t(i)].Stock.m_ciStockCode, &code) == 0)
+            return i;
+    return -1;
+}
+
+void QMVCReportBase::UpdataRow(const qmv::RealTimeRow& record, int nDataPos)
+{
+    if (nDataPos < 0 || nDataPos >= int(m_pData.size()))
+        return;
+    auto& row = m_pData[size_t(nDataPos)];
+    row.SetStockOtherData(record.head.m_othData);
+    row.SetShareRealTimeData(record.block);
+}
+
+void QMVCReportBase::UpdateAutoPaiming(const std::vector<qmv::RealTimeRow>& rows)
+{
+    const auto page = ActivePage();
+    if (rows.empty() || !page || m_cSendAutoPush == 0 || m_cReceiveData != 1)
+        return;
+    m_ayPos.clear();
+    for (const auto& record : rows)
+    {
+        const int pos = FindRealtimeRow(record.head.m_ciStockCode, page->nFirst, page->nLast);
+        if (pos < 0)
+            continue;
+        UpdataRow(record, pos);
+        if (std::find(m_ayPos.begin(), m_ayPos.end(), pos) == m_ayPos.end())
+            m_ayPos.push_back(pos);
+    }
+    if (m_ayPos.empty())
+        return;
+    m_cSendAutoPush = 2;
+    if (m_nSortColumn != QMVReportCol::Name && m_nSortColumn != QMVReportCol::Code)
+    {
+        SortPaimingRow(page->nFirst, page->nLast);
+        std::sort(m_ayPos.begin(), m_ayPos.end());
+        m_ayPos.erase(std::unique(m_ayPos.begin(), m_ayPos.end()), m_ayPos.end());
+    }
+    if (m_pMsgWnd)
+        m_pMsgWnd->RefreshCtrl();
+}

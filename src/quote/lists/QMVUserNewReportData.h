@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/QMVCHqDataBuffer.h"
+#include "foundation/QMVStockRecords.h"
+#include "protocol/QMVQuoteRecords.h"
+
+#include <cstdint>
+#include <optional>
+
+// One row of a quote list: the stock, its other figures and its market's
+// real-time block (none until the row has been quoted or cleared).
+struct QMVUserNewReportData
+{
+    StockUserInfo Stock{};
+    StockOtherData m_othData{};
+    std::optional<ShareRealTimeData> pShare;
+
+    // A new zero-filled real-time block in place of the old one.
+    void Data();
+    void SetStockInfo(const StockUserInfo& info) { Stock = info; }
+    // A different code clears the whole stock record first.
+    void SetStockCode(const CodeInfo& code);
+    // Name, code, previous close and five-day volume of a code-table entry;
+    // the pinyin initials are kept.
+    void SetStockInitInfo(const StockInitInfo& info);
+    void SetPreClose(int32_t lPrevClose) { Stock.m_lPrevClose = lPrevClose; }
+    void SetStockOtherData(StockOtherData data) { m_othData = data; }
+    void SetShareRealTimeData(const ShareRealTimeData& data) { pShare = data; }
+
+    uint16_t CodeType() const { return Stock.m_ciStockCode.m_cCodeType; }
+    // The name as UTF-8 and the six-character code.
+    QMVCHqDataBuffer GetStockName() const { return GetStockInfoName(&Stock); }
+    QMVCHqDataBuffer GetStockCode() const;
+};

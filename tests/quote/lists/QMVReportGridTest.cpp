@@ -1,0 +1,196 @@
+#include "quote/lists/ReportFixture.h"
+
+namespace
+{
+
+using QMVReportGrid = ReportFixture;
+
+struct Expect
+{
+    int column;
+    const char* text;
+    uint32_t color;
+};
+
+class QMVReportGridRows : public ReportFixture
+{
+protected:
+    void Check(const QMVUserNewReportData& row, const std::vector<Expect>& cells)
+    {
+        std::vector<int> columns;
+        for (const auto& c : cells)
+            columns.push_back(c.column);
+        ShowPage({row}, columns);
+        m_report.SetALLGridData();
+        for (size_t c = 0; c < cells.size(); ++c)
+        {
+            SCOPED_TRACE(cells[c].column);
+            EXPECT_EQ(Text(0, int(c)), QString::fromUtf8(cells[c].text));
+            EXPECT_EQ(Color(0, int(c)), cells[c].color);
+        }
+    }
+    uint32_t up() const { return uint32_t(Style().m_UpColor); }
+    uint32_t down() const { return uint32_t(Style().m_DownColor); }
+    uint32_t plain() const { return uint32_t(Style().m_clWhite); }
+};
+
+TEST_F(QMVReportGridRows, StockCellsShowDirectionByColour)
+{
+    auto row = Row(0x1101, "600000", 10000);
+    auto& d = row.pShare->m_nowData;
+    d.m_lOpen = 10100;
+    d.m_lNewPrice = 9880;
+    d.m_lMaxPrice = 10100;
+    d.m_lMinPrice = 10100;
+    d.m_lTotal = 123456789u;
+    d.m_nHand = 1; // counted in lots of one share here
+    d.m_fAvgPrice = 5678901.0f;
+    d.m_lBuyCount1 = 300;
+    d.m_lSellCount1 = 100;
+    m_window.finance[11200] = -0.5f;
+    m_window.finance[11157] = 1000.0f;
+    const auto& s = Style();
+    Check(row, {
+                   {10058, " 600000", uint32_t(s.m_nReportCode)},
+                   {10047, "600000", uint32_t(s.m_nReportName)},
+                   {10049, "9.88", down()},
+                   {10048, "10.10", up()},
+                   {10050, "-0.12", down()},
+                   {10057, "-1.20%", down()},
+                   {10059, "10.00", plain()},
+                   {10051, "1.23亿", uint32_t(s.m_clTotalHand)},
+                   {10067, "567万", uint32_t(s.m_clJinE)},
+                   {10071, "50.00%", up()},
+                   {10070, "—%", plain()},
+                   {10124, "-19.76", uint32_t(s.m_clTotalHand)},
+                   {10122, "1234.57%", uint32_t(s.m_clTotalHand)},
+                   {10060, "—", plain()},
+                   {10065, "—", plain()},
+                   {10112, "—", plain()},
+               });
+}
+
+TEST_F(QMVReportGridRows, StockFiguresAtTheirBoundaries)
+{
+    struct Case
+    {
+        uint32_t volume;
+        const char* text;
+    };
+    for (const Case c : {Case{56789, "5.68万"}, Case{10000, "10000"}, Case{0, "—"}})
+    {
+        SCOPED_TRACE(c.text);
+        auto row = Row(0x1101, "600000", 10000);
+        row.pShare->m_nowData.m_lTotal = c.volume;
+        row.pShare->m_nowData.m_nHand = 1;
+        Check(row, {{10051, c.text, uint32_t(Style().m_clTotalHand)}});
+    }
+    auto flat = Row(0x1101, "600000", 10000);
+    flat.pShare->m_nowData.m_lNewPrice = 10000;
+    flat.pShare->m_nowData.m_lBuyCount1 = 100;
+    flat.pShare->m_nowData.m_lSellCount1 = 200;
+    Check(flat, {{10050, "0.00", plain()}, {10057, "0.00%", plain()}, {10071, "33.33%", down()}});
+    auto untraded = Row(0x1101, "600000", 10000);
+    Check(untraded, {{10050, "—", plain()}, {10057, "—", plain()}, {10124, "—", uint32_t(Style().m_clTotalHand)}});
+    // A loss per share keeps its minus: 10.00 over -0.5.
+    auto loss = Row(0x1101, "600000", 10000);
+    loss.pShare->m_nowData.m_lNewPrice = 10000;
+    m_window.finance[11200] = -0.5f;
+    Check(loss, {{10124, "-20.00", uint32_t(Style().m_clTotalHand)}});
+}
+
+TEST_F(QMVReportGridRows, IndexRowsShowAmountsInHundreds)
+{
+    auto row = Row(0x1100, "000001", 3000000);
+    auto& d = row.pShare->m_indData;
+    d.m_lNewPrice = 3030000;
+    d.m_fAvgPrice = 2500000.0f;
+    Check(row, {{10057, "1.00%", up()}, {10067, "2.50亿", uint32_t(Style().m_clJinE)}, {10055, "—", plain()}});
+    d.m_fAvgPrice = 12345.0f;
+    Check(row, {{10067, "123万", uint32_t(Style().m_clJinE)}});
+    d.m_fAvgPrice = 50.0f;
+    Check(row, {{10067, "5000", uint32_t(Style().m_clJinE)}});
+}
+
+TEST_F(QMVReportGridRows, HongKongLevelsStepFromTheBestPrices)
+{
+    auto row = Row(0x2100, "00700", 10000);
+    auto& d = row.pShare->m_hkData;
+    d.m_lBuyPrice = 10200;
+    d.m_lSellPrice = 0;
+    d.m_lBuyCount1 = 12000;
+    d.m_lBuyOrder1 = 3;
+    d.m_lTotal = 1000000;
+    d.m_fAvgPrice = 10250000.0f;
+    const uint32_t title = uint32_t(Style().m_TitleColor);
+    Check(row, {
+                   {10102, "10.200", up()},
+                   {10104, "10.150", up()},
+                   {10110, "10.000", up()},
+                   {10103, "12000/3", title},
+                   {10112, "—", plain()},
+                   {10114, "—", plain()},
+                   {10120, "—", plain()},
+                   {10069, "10.250", up()},
+                   {10070, "—", plain()},
+               });
+}
+
+TEST_F(QMVReportGridRows, FuturesCompareWithSettlementAndOverseasWithClose)
+{
+    auto row = Row(0x4100, "IF01", 3600000);
+    auto& d = row.pShare->m_qhData;
+    d.m_lPreJieSuanPrice = 3500000;
+    d.m_lNewPrice = 3520000;
+    d.m_lJieSuanPrice = 3510000;
+    Check(row, {{10049, "3520.00", up()},
+                {10050, "20.00", up()},
+                {10059, "3500.00", plain()},
+                {10179, "3500.00", plain()},
+                {10173, "3510.00", up()}});
+    row.Stock.m_ciStockCode.m_cCodeType = 0x5100;
+    Check(row, {{10059, "3500.00", down()}, {10179, "3600.00", plain()}, {10173, "—", plain()}});
+}
+
+TEST_F(QMVReportGridRows, ForexShowsTheInverseRate)
+{
+    auto row = Row(0x8100, "USDCNY", 69500);
+    auto& d = row.pShare->m_whData;
+    d.m_lNewPrice = 68000;
+    d.m_lMaxPrice = 69000;
+    Check(row, {{10077, "0.1470", down()}, {10053, "6.9000", up()}});
+    d.m_lNewPrice = 0;
+    Check(row, {{10077, "—", plain()}});
+}
+
+TEST_F(QMVReportGrid, PushesRebuildOnlyTheirRowsAndMarkChangedCells)
+{
+    auto a = Row(0x1101, "600000", 10000);
+    a.pShare->m_nowData.m_lOpen = 10000;
+    a.pShare->m_nowData.m_lNewPrice = 10100;
+    auto b = a;
+    SetCodeText(b.Stock.m_ciStockCode, "600001");
+    b.pShare->m_nowData.m_lNewPrice = 10050;
+    ShowPage({a, b}, {10058, 10049});
+    m_report.m_cSendAutoPush = 1;
+    m_report.SetALLGridData();
+    EXPECT_EQ(Text(1, 1), "10.05");
+
+    qmv::RealTimeRow push;
+    push.head.m_ciStockCode = b.Stock.m_ciStockCode;
+    push.block = *b.pShare;
+    push.block.m_nowData.m_lNewPrice = 10090;
+    m_report.m_nSortColumn = 10058;
+    m_report.UpdateAutoPaiming({push});
+    m_report.SetGirdDataAutoPush();
+    EXPECT_EQ(Text(1, 1), "10.09");
+    EXPECT_EQ(m_report.Cell(1, 1)->cChanged, 1);
+    EXPECT_EQ(m_report.Cell(1, 0)->cChanged, 0);
+    EXPECT_EQ(m_report.Cell(0, 1)->cChanged, 0);
+    const auto grid = m_report.GetGridData();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->cSendAutoPush, 2);
+    EXPECT_EQ(grid->grid.value(QStringLiteral("1-1")).nsName, "10.09");
+}
+
+} // namespace

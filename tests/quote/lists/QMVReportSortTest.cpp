@@ -1,0 +1,154 @@
+#include "quote/lists/ReportFixture.h"
+
+namespace
+{
+
+using QMVReportSort = ReportFixture;
+
+QMVUserNewReportData Quoted(uint16_t type, const char* code, int32_t pc, int32_t last)
+{
+    QMVUserNewReportData row;
+    row.Stock.m_ciStockCode.m_cCodeType = type;
+    SetCodeText(row.Stock.m_ciStockCode, code);
+    row.Stock.m_lPrevClose = pc;
+    row.Data();
+    row.pShare->m_nowData.m_lOpen = pc;
+    row.pShare->m_nowData.m_lNewPrice = last;
+    return row;
+}
+
+TEST_F(QMVReportSort, KeysScaleByMarketAndReference)
+{
+    struct Case
+    {
+        const char* what;
+        int column;
+        QMVUserNewReportData row;
+        double key;
+    };
+    auto futures = Quoted(0x4100, "IF01", 3000000, 3520000);
+    futures.pShare->m_qhData.m_lPreJieSuanPrice = 3500000;
+    futures.pShare->m_qhData.m_lHIS_LOW = 3000000;
+    auto overseas = futures;
+    overseas.Stock.m_ciStockCode.m_cCodeType = 0x5100;
+    auto noFiveDay = Quoted(0x1101, "600000", 10000, 10000);
+    noFiveDay.pShare->m_nowData.m_lTotal = 5000;
+    auto hk = Quoted(0x2100, "00700", 10000, 9000);
+    hk.pShare->m_hkData.m_lTotal = 0;
+    const Case cases[] = {
+        {"percentage of a fall", 10057, Quoted(0x1101, "600000", 10000, 9880), -1.2},
+        {"no trade yet", 10057, Quoted(0x1101, "600000", 10000, 0), 0},
+        {"last price", 10049, Quoted(0x1101, "600000", 10000, 9880), 9.88},
+        {"futures change against settlement", 10050, futures, 20},
+        {"overseas change against close", 10050, overseas, 520},
+        {"futures historic low below reference", 10187, futures, 3000},
+        {"overseas has no historic low", 10187, overseas, 0},
+        {"volume ratio without five-day volume", 10060, noFiveDay, 0},
+        {"Hong Kong average without volume", 10069, hk, 9},
+        {"unknown column", 10201, Quoted(0x1101, "600000", 10000, 9880), 0},
+        {"unknown family", 10049, Quoted(0x3100, "X", 10000, 9880), 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_report.m_nSortColumn = c.column;
+        EXPECT_NEAR(m_report.GetSortColData(c.row), c.key, 1e-9);
+    }
+    EXPECT_EQ(QMVCReportBase::GetSortColData(5.0, 0, 0, 2), 0);
+    EXPECT_EQ(QMVCReportBase::GetSortColData(5.0, 10, 1, 2), -5);
+}
+
+class QMVReportSortPage : public ReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        m_report.m_cSendAutoPush = 1;
+        m_report.m_bAscending = 0;
+    }
+    std::vector<std::string> Order() const
+    {
+        std::vector<std::string> codes;
+        for (int i = 0; i < m_report.m_nRowCount; ++i)
+            codes.emplace_back(CodeText(m_report.m_pData[size_t(i)].Stock.m_ciStockCode));
+        return codes;
+    }
+};
+
+TEST_F(QMVReportSortPage, UnquotedRowsSinkAndEqualKeysKeepTheirOrder)
+{
+    ShowPage({Quoted(0x1101, "A", 10000, 9000), Row(0x1101, "B", 10000), Quoted(0x1101, "C", 10000, 11000),
+              Quoted(0x1101, "D", 10000, 9500)});
+    m_report.m_nSortColumn = 10057;
+    m_report.SortPaimingRow(0, 3);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"C", "D", "A", "B"}));
+    EXPECT_EQ(m_report.m_ayPos, (std::vector<int>{0, 1, 2, 3}));
+
+    // A ranking item gives every quoted row the same key: the server's order
+    // stays, only the unquoted row moves.
+    ShowPage({Quoted(0x1101, "A", 10000, 9000), Row(0x1101, "B", 10000), Quoted(0x1101, "C", 10000, 11000),
+              Quoted(0x1101, "D", 10000, 9500)});
+    m_report.m_nSortColumn = 2;
+    for (int i = 0; i < 3; ++i)
+        m_report.SortPaimingRow(0, 3);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"A", "C", "D", "B"}));
+
+    // Before the opening every change is 0 and nothing moves.
+    ShowPage({Quoted(0x1101, "A", 10000, 10000), Quoted(0x1101, "B", 10000, 10000)});
+    m_report.m_nSortColumn = 10057;
+    m_report.m_ayPos.clear();
+    m_report.SortPaimingRow(0, 1);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(m_report.m_ayPos.empty());
+}
+
+TEST_F(QMVReportSortPage, HistoricExtremesOfFuturesSortByPrice)
+{
+    auto low = [](const char* code, int32_t his)
+    {
+        auto row = Quoted(0x4100, code, 3500000, 3520000);
+        row.pShare->m_qhData.m_lPreJieSuanPrice = 3500000;
+        row.pShare->m_qhData.m_lHIS_LOW = his;
+        return row;
+    };
+    ShowPage({low("L3000", 3000000), low("L3400", 3400000)});
+    m_report.m_nSortColumn = 10187;
+    m_report.SortPaimingRow(0, 1);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"L3400", "L3000"}));
+}
+
+qmv::RealTimeRow Push(const QMVUserNewReportData& row)
+{
+    qmv::RealTimeRow push;
+    push.head.m_ciStockCode = row.Stock.m_ciStockCode;
+    push.block = *row.pShare;
+    return push;
+}
+
+TEST_F(QMVReportSortPage, PushesRewriteTheirRowsAndResort)
+{
+    ShowPage({Quoted(0x1101, "A", 10000, 10500), Quoted(0x1101, "B", 10000, 10200)}, {10058, 10049});
+    m_report.m_nSortColumn = 10057;
+    m_report.UpdateAutoPaiming({Push(Quoted(0x1101, "Z", 10000, 12000))});
+    EXPECT_EQ(m_window.redraws, 0);
+
+    m_report.UpdateAutoPaiming({Push(Quoted(0x1101, "B", 10000, 10900))});
+    EXPECT_EQ(Order(), (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(m_report.m_ayPos, (std::vector<int>{0, 1}));
+    EXPECT_EQ(m_report.m_cSendAutoPush, 2);
+    EXPECT_EQ(m_window.redraws, 1);
+
+    // By code the rows stay where they are.
+    m_report.m_nSortColumn = 10058;
+    m_report.UpdateAutoPaiming({Push(Quoted(0x1101, "A", 10000, 11000))});
+    EXPECT_EQ(Order(), (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(m_report.m_ayPos, (std::vector<int>{1}));
+
+    // A push before the page's reply is not merged.
+    m_report.m_cReceiveData = 0;
+    m_report.UpdateAutoPaiming({Push(Quoted(0x1101, "A", 10000, 9000))});
+    EXPECT_EQ(int32_t(m_report.m_pData[1].pShare->m_nowData.m_lNewPrice), 11000);
+}
+
+} // namespace
