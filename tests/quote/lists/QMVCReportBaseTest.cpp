@@ -112,3 +112,42 @@ TEST_F(QMVCReportBasePages, RankingCommandsAndHeaderTapsSortAndRequestAgain)
 }
 
 } // namespace
+
+namespace
+{
+
+class QMVCReportBaseHeader : public ReportFixture
+{
+protected:
+    void TearDown() override
+    {
+        QMVSysColumn::SetSources({}, {});
+        ReportFixture::TearDown();
+    }
+    std::vector<int> Codes() const
+    {
+        std::vector<int> codes;
+        for (const auto& column : m_report.m_strHeadName)
+            codes.push_back(column.m_nColCode);
+        return codes;
+    }
+};
+
+TEST_F(QMVCReportBaseHeader, RankingsTakeTheLayoutOfTheirMarketAndOtherListsTheDefault)
+{
+    QMVSysColumn::SetSources(m_dir.filePath(QStringLiteral("none.ini")),
+                             "[0x1100]\nname=10047,80,16,0xFFFFFF,1,1\ncode=10058,80,16,0xFFFFFF,0,1\n"
+                             "vol=10051,80,16,0xFFFFFF,1,1\nhidden=10067,80,16,0xFFFFFF,0,1\n"
+                             "[default]\nname=10047,80,16,0xFFFFFF,1,1\nlast=10049,80,16,0xFFFFFF,1,1\n");
+    m_report.Load(0x1101, QStringLiteral("上证A股"), 10057);
+    EXPECT_EQ(Codes(), (std::vector<int>{10047, 10058, 10051}));
+    EXPECT_EQ(m_report.m_nDataCol, 3);
+    ASSERT_NE(m_report.Cell(19, 2), nullptr); // the page's cells exist, empty
+    EXPECT_TRUE(m_report.Cell(19, 2)->nsName.isEmpty());
+
+    m_report.SetReportType(QMVReportKind::SysBlock);
+    m_report.ChangeType();
+    EXPECT_EQ(Codes(), (std::vector<int>{10047, 10049}));
+}
+
+} // namespace
