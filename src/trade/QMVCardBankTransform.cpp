@@ -1,0 +1,500 @@
+#include "trade/QMVCardBankTransform.h"
+
+#include "foundation/QMVTextUtil.h"
+#include "protocol/QMVCJyDataParse.h"
+#include "protocol/QMVExchangeDealRequest.h"
+#include "trade/QMVTradePageKind.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+QMVCardBankTransform* g_pBDTranseInfo = nullptr;
+
+namespace
+{
+
+int ColumnOf(const QMVCJyDataParse& reply, const char* key, int fallback)
+{
+    const QMVCHqDataBuffer* value = reply.GetByName(key);
+    if (!value || value->IsEmpty())
+        return fallback;
+    int32_t out = 0;
+    return qmv::ParseInt(value->View(), out) ? out : fallback;
+}
+
+// A cell of the row; false when the column is negative or beyond the row.
+bool CellOf(const std::vector<QMVCHqDataBuffer>& row, int column, std::string& out)
+{
+    if (column < 0 || column >= int(row.size()))
+        return false;
+    out = std::string(row[std::size_t(column)].View());
+    return true;
+}
+
+template <typename Map>
+const typename Map::mapped_type* Lookup(const Map& map, std::string_view key)
+{
+    if (key.empty() || map.empty())
+        return nullptr;
+    const auto it = map.find(std::string(key));
+    return it == map.end() ? nullptr : &it->second;
+}
+
+void KeepFirst(std::map<std::string, std::string>& map, const std::string& key, const std::string& value)
+{
+    auto& slot = map[key];
+    if (slot.empty())
+        slot = value;
+}
+
+std::vector<std::string> Both(const std::vector<std::string>* first, const std::vector<std::string>* second)
+{
+    std::vector<std::string> out;
+    if (!first || !second)
+        return out;
+    for (const std::string& cell : *first)
+        if (std::find(second->begin(), second->end(), cell) != second->end())
+            out.push_back(cell);
+    return out;
+}
+
+std::string VolumeKey(std::string_view money, std::string_view bank, std::string_view account)
+{
+    std::string key = std::string(money) + "|" + std::string(bank);
+    if (!account.empty())
+        key += "|" + std::string(account);
+    return key;
+}
+
+class Lines
+{
+public:
+    void Add(std::string_view key, std::string_view value)
+    {
+        if (!QMVTradeValueSafe(value))
+            m_bad = true;
+        m_text.AddStr(std::string(key) + "=" + std::string(value) + "\r\n");
+    }
+    QMVCHqDataBuffer& Text() { return m_text; }
+    QMVCHqDataBuffer Done() { return m_bad ? QMVCHqDataBuffer() : m_text; }
+
+private:
+    QMVCHqDataBuffer m_text;
+    bool m_bad = false;
+};
+
+void Header(QMVCHqDataBuffer& text, int32_t key, int page)
+{
+    if (QMVTradePageKind::IsRZRQMsgType(page))
+        QMVExchangeDealRequest::AddRZRQHeader(key, &text);
+    else
+        QMVExchangeDealRequest::AddHeader(key, &text);
+}
+
+const char* ByPage(int page, const char* margin, const char* multiBank, const char* other)
+{
+    if (QMVTradePageKind::IsRZRQMsgType(page))
+        return margin;
+    return QMVTradePageKind::IsDFBankJYMsgType(page) ? multiBank : other;
+}
+
+} // namespace
+
+void QMVCardBankTransform::SaveBankToDealerInfo(const QMVCJyDataParse* reply, bool fromLogin, bool clear)
+{
+    if (!reply)
+        return;
+    if (clear)
+        RemoveAllInfo();
+    if (const char* token = reply->GetToken())
+        SetToken(token);
+    const bool login = fromLogin || reply->IsJYLogin();
+    const int bankNo = ColumnOf(*reply, "bankIndex", login ? 0 : -1);
+    const int bankName = ColumnOf(*reply, "banknameIndex", login ? 1 : -1);
+    const int moneyNo = ColumnOf(*reply, "CurrencyCodeIndex", login ? 2 : -1);
+    const int moneyName = ColumnOf(*reply, "CurrencyIndex", login ? 3 : -1);
+    const int flagColumn = ColumnOf(*reply, "PasswordIdentifyIndex", login ? 4 : -1);
+    const int accountColumn = ColumnOf(*reply, "fundaccountIndex", -1);
+    const int availableColumn = ColumnOf(*reply, "AvailableIndex", -1);
+    const int usableColumn = ColumnOf(*reply, "UsableIndex", -1);
+    const auto& grid = reply->m_ayRetGrid;
+    if (bankName < 0 || grid.size() < 2)
+        return;
+    for (std::size_t r = 1; r < grid.size(); ++r)
+    {
+        const auto& row = grid[r];
+        if (row.size() < 4)
+            continue;
+        std::string code, name, mcode, mname, flag, account, available, usable;
+        const bool haveCode = CellOf(row, bankNo, code);
+        const bool haveName = CellOf(row, bankName, name);
+        const bool haveMCode = CellOf(row, moneyNo, mcode);
+        const bool haveMName = CellOf(row, moneyName, mname);
+        const bool haveFlag = CellOf(row, flagColumn, flag);
+        const bool haveAccount = CellOf(row, accountColumn, account);
+        const bool haveAvailable = CellOf(row, availableColumn, available);
+        const bool haveUsable = CellOf(row, usableColumn, usable);
+        if (r == 1 && clear)
+            ReceiveBankInfoSuc(haveCode && !code.empty());
+        if (clear)
+        {
+            if (haveName && !name.empty())
+            {
+                if (haveCode && m_mapBankNameToNo[name].empty())
+                {
+                    m_mapBankNameToNo[name] = code;
+                    if (std::find(m_saBankList.begin(), m_saBankList.end(), name) == m_saBankList.end())
+                        m_saBankList.push_back(name);
+                }
+                if (haveFlag)
+                    KeepFirst(m_mapBankNameToFlag, name, flag);
+                auto& moneys = m_mapBankToMoney[name];
+                if (haveMName)
+                    moneys.push_back(mname);
+                auto& accounts = m_mapBankToAccount[name];
+                if (haveAccount)
+                    accounts.push_back(account);
+            }
+            if (haveMName && !mname.empty())
+            {
+                if (haveMCode && m_mapMoneyTypeToNo[mname].empty())
+                {
+                    if (std::find(m_saMoneyType.begin(), m_saMoneyType.end(), mname) == m_saMoneyType.end())
+                        m_saMoneyType.push_back(mname);
+                    m_mapMoneyTypeToNo[mname] = mcode;
+                }
+                if (haveName)
+                    m_mapMoneyToBank[mname].push_back(name);
+                if (haveAccount)
+                    m_mapMoneyToAccount[mname].push_back(account);
+            }
+            if (haveAccount && !account.empty())
+            {
+                if (m_mapAccountToNo[account].empty())
+                {
+                    m_mapAccountToNo[account] = account;
+                    m_saAccountList.push_back(account);
+                }
+                if (haveName)
+                    m_mapAccountToBank[account].push_back(name);
+                if (haveMName)
+                    m_mapAccountToMoney[account].push_back(mname);
+            }
+        }
+        if (haveMName && haveName)
+        {
+            for (const bool withAccount : {false, true})
+            {
+                if (withAccount && !haveAccount)
+                    continue;
+                const std::string key = VolumeKey(mname, name, withAccount ? account : std::string());
+                if (haveAvailable)
+                    KeepFirst(m_mapMoneyBankAccountToAvailableVolume, key, available);
+                if (haveUsable)
+                    KeepFirst(m_mapMoneyBankAccountToUsableVolume, key, usable);
+            }
+        }
+    }
+}
+
+void QMVCardBankTransform::UpdateAvailableVolumeData(const QMVCJyDataParse* reply)
+{
+    ClearAvailableVolumeData();
+    SaveBankToDealerInfo(reply, false, false);
+}
+
+void QMVCardBankTransform::RemoveAllInfo()
+{
+    *this = QMVCardBankTransform();
+}
+
+void QMVCardBankTransform::ClearAvailableVolumeData()
+{
+    m_mapMoneyBankAccountToAvailableVolume.clear();
+    m_mapMoneyBankAccountToUsableVolume.clear();
+}
+
+namespace
+{
+const std::string* At(const std::vector<std::string>& list, int index)
+{
+    return index < 0 || index >= int(list.size()) ? nullptr : &list[std::size_t(index)];
+}
+} // namespace
+
+const std::string* QMVCardBankTransform::GetBankName(int index) const
+{
+    return At(m_saBankList, index);
+}
+const std::string* QMVCardBankTransform::GetMoneyTypeName(int index) const
+{
+    return At(m_saMoneyType, index);
+}
+const std::string* QMVCardBankTransform::GetAccount(int index) const
+{
+    return At(m_saAccountList, index);
+}
+
+const QMVCardBankTransform::Cells* QMVCardBankTransform::GetBankListByAccount(std::string_view account) const
+{
+    return Lookup(m_mapAccountToBank, account);
+}
+const QMVCardBankTransform::Cells* QMVCardBankTransform::GetAccountListByBank(std::string_view bank) const
+{
+    return Lookup(m_mapBankToAccount, bank);
+}
+const QMVCardBankTransform::Cells* QMVCardBankTransform::GetMoneyListByAccount(std::string_view account) const
+{
+    return Lookup(m_mapAccountToMoney, account);
+}
+const QMVCardBankTransform::Cells* QMVCardBankTransform::GetAccountListByMoney(std::string_view money) const
+{
+    return Lookup(m_mapMoneyToAccount, money);
+}
+const QMVCardBankTransform::Cells* QMVCardBankTransform::GetMoneyListByBank(std::string_view bank) const
+{
+    return Lookup(m_mapBankToMoney, bank);
+}
+const QMVCardBankTransform::Cells* QMVCardBankTransform::GetBankListByMoney(std::string_view money) const
+{
+    return Lookup(m_mapMoneyToBank, money);
+}
+
+QMVCardBankTransform::Cells QMVCardBankTransform::GetMoneyListByBankAccount(std::string_view bank,
+                                                                            std::string_view account) const
+{
+    return Both(GetMoneyListByBank(bank), GetMoneyListByAccount(account));
+}
+QMVCardBankTransform::Cells QMVCardBankTransform::GetBankListByMoneyAccount(std::string_view money,
+                                                                            std::string_view account) const
+{
+    return Both(GetBankListByMoney(money), GetBankListByAccount(account));
+}
+QMVCardBankTransform::Cells QMVCardBankTransform::GetAccountListByBankMoney(std::string_view bank,
+                                                                            std::string_view money) const
+{
+    return Both(GetAccountListByBank(bank), GetAccountListByMoney(money));
+}
+
+const std::string* QMVCardBankTransform::GetAvailableVolume(std::string_view money, std::string_view bank,
+                                                           std::string_view account) const
+{
+    if (money.empty() || bank.empty())
+        return nullptr;
+    return Lookup(m_mapMoneyBankAccountToAvailableVolume, VolumeKey(money, bank, account));
+}
+
+const std::string* QMVCardBankTransform::GetUsableVolume(std::string_view money, std::string_view bank,
+                                                        std::string_view account) const
+{
+    if (money.empty() || bank.empty())
+        return nullptr;
+    return Lookup(m_mapMoneyBankAccountToUsableVolume, VolumeKey(money, bank, account));
+}
+
+void QMVCardBankTransform::SetBank(std::string_view name)
+{
+    m_sBankName = name;
+    const std::string* code = Lookup(m_mapBankNameToNo, name);
+    m_sBankNo = code ? *code : std::string();
+}
+
+void QMVCardBankTransform::SetMoneyType(std::string_view name)
+{
+    m_sMoneyTypeName = name;
+    const std::string* code = Lookup(m_mapMoneyTypeToNo, name);
+    m_sMoneyTypeNo = code ? *code : std::string();
+}
+
+bool QMVCardBankTransform::IsShowBankPW(std::string_view bank) const
+{
+    const std::string* flag = Lookup(m_mapBankNameToFlag, bank);
+    return !(flag && *flag == "0");
+}
+
+QMVCHqDataBuffer QMVCardBankTransform::MakeStrBankToDealer(int page) const
+{
+    Lines lines;
+    lines.Text().AddStr(std::string(ByPage(page, "ACTION=425", "ACTION=345", "ACTION=126")) + "\r\n");
+    if (QMVTradePageKind::IsDFBankJYMsgType(page) && !m_sFundAccount.empty())
+        lines.Add("FUNDACCOUNT", m_sFundAccount);
+    Header(lines.Text(), m_nKey, page);
+    lines.Add("Direction", "B");
+    lines.Add("ACCOUNTTYPE", "ZJACCOUNT");
+    lines.Add("ACCOUNT", m_sAccount);
+    lines.Add("ENCRYPT", "1");
+    lines.Add("PASSWORD", m_sAccountPW);
+    lines.Add("BANKDIRECTION", "0");
+    lines.Add("BANKPASSWORD", m_sBankPW);
+    lines.Add("FETCHPASSWORD", m_sBankPW);
+    lines.Add("BANKVOLUME", m_dTranseVolume.ToString(6));
+    lines.Add("BANKINDENT", m_sBankNo);
+    lines.Add("MONEYTYPE", m_sMoneyTypeNo);
+    lines.Add("BANKPWDFLAG", m_strBankPWFlag);
+    return lines.Done();
+}
+
+QMVCHqDataBuffer QMVCardBankTransform::MakeStrDealerToBank(int page) const
+{
+    Lines lines;
+    lines.Text().AddStr(std::string(ByPage(page, "ACTION=425", "ACTION=345", "ACTION=126")) + "\r\n");
+    if (QMVTradePageKind::IsDFBankJYMsgType(page) && !m_sFundAccount.empty())
+        lines.Add("FUNDACCOUNT", m_sFundAccount);
+    Header(lines.Text(), m_nKey, page);
+    lines.Add("Direction", "B");
+    lines.Add("ACCOUNTTYPE", "ZJACCOUNT");
+    lines.Add("ACCOUNT", m_sAccount);
+    lines.Add("ENCRYPT", "1");
+    lines.Add("PASSWORD", m_sAccountPW);
+    lines.Add("BANKDIRECTION", "1");
+    lines.Add("FETCHPASSWORD", m_sDealerPW);
+    lines.Add("BANKVOLUME", m_dTranseVolume.ToString(6));
+    lines.Add("BANKINDENT", m_sBankNo);
+    lines.Add("MONEYTYPE", m_sMoneyTypeNo);
+    return lines.Done();
+}
+
+QMVCHqDataBuffer QMVCardBankTransform::MakeStrQueryBalance(int page) const
+{
+    Lines lines;
+    lines.Text().AddStr(std::string(ByPage(page, "ACTION=427", "ACTION=346", "ACTION=128")) + "\r\n");
+    if (QMVTradePageKind::IsDFBankJYMsgType(page) && !m_sFundAccount.empty())
+        lines.Add("FUNDACCOUNT", m_sFundAccount);
+    Header(lines.Text(), m_nKey, page);
+    lines.Add("Direction", "B");
+    lines.Add("ENCRYPT", "1");
+    lines.Add("PASSWORD", m_sAccountPW);
+    lines.Add("BANKPASSWORD", m_sBankPW);
+    lines.Add("BANKINDENT", m_sBankNo);
+    lines.Add("MONEYTYPE", m_sMoneyTypeNo.empty() ? std::string("0") : m_sMoneyTypeNo);
+    return lines.Done();
+}
+
+QMVCHqDataBuffer QMVCardBankTransform::MakeStrQueryHistroy(bool one, std::string_view serial, int page) const
+{
+    Lines lines;
+    const char* action = one ? ByPage(page, "ACTION=427", "ACTION=182", "ACTION=182")
+                             : ByPage(page, "ACTION=426", "ACTION=341", "ACTION=127");
+    lines.Text().AddStr(std::string(action) + "\r\n");
+    Header(lines.Text(), m_nKey, page);
+    if (one)
+        lines.Add("errorno", serial);
+    lines.Add("Direction", "B");
+    lines.Add("ACCOUNTTYPE", "ZJACCOUNT");
+    lines.Add("ACCOUNT", m_sAccount);
+    lines.Add("ENCRYPT", "1");
+    lines.Add("PASSWORD", m_sAccountPW);
+    lines.Add("BANKPASSWORD", m_sDealerPW);
+    lines.Add("BANKBEGINDATE", m_sStartDate);
+    lines.Add("BANKENDDATE", m_sEndDate);
+    lines.Add("BANKINDENT", m_sBankNo);
+    lines.Add("MONEYTYPE", m_sMoneyTypeNo);
+    return lines.Done();
+}
+
+QMVCHqDataBuffer QMVCardBankTransform::MakeStrZiJinNeiZhuan() const
+{
+    Lines lines;
+    lines.Text().AddStr("ACTION=344\r\n");
+    QMVExchangeDealRequest::AddHeader(m_nKey, &lines.Text());
+    lines.Add("Direction", "B");
+    lines.Add("ACCOUNTTYPE", "ZJACCOUNT");
+    lines.Add("ACCOUNT", m_sAccount);
+    lines.Add("ENCRYPT", "1");
+    lines.Add("PASSWORD", m_sAccountPW);
+    lines.Add("BANKDIRECTION", "1");
+    lines.Add("FETCHPASSWORD", m_sDealerPW);
+    lines.Add("BANKVOLUME", m_dTranseVolume.ToString(6));
+    lines.Add("MONEYTYPE", m_sMoneyTypeNo);
+    lines.Add("OUTFUNDACCOUNT", m_sOutFundAccount);
+    lines.Add("INFUNDACCOUNT", m_sInFundAccount);
+    return lines.Done();
+}
+
+bool QMVBankCardTransComm::Send(const QMVCHqDataBuffer& text, bool transfer)
+{
+    if (text.GetLength() <= 0)
+    {
+        QMVTradeMessage(QMVTradeText::BadChars);
+        return false;
+    }
+    m_strSending.Empty();
+    m_strSending.AddStr(text.View());
+    m_bTransferWait = transfer;
+    OnSendDataStatus(true);
+    return true;
+}
+
+bool QMVBankCardTransComm::RequestBankToDealer(int page)
+{
+    return g_pBDTranseInfo && Send(g_pBDTranseInfo->MakeStrBankToDealer(page), true);
+}
+
+bool QMVBankCardTransComm::RequestDealerToBank(int page)
+{
+    return g_pBDTranseInfo && Send(g_pBDTranseInfo->MakeStrDealerToBank(page), true);
+}
+
+bool QMVBankCardTransComm::RequestQueryBalance(int page)
+{
+    return g_pBDTranseInfo && Send(g_pBDTranseInfo->MakeStrQueryBalance(page), false);
+}
+
+bool QMVBankCardTransComm::RequestZiJinNeiZhuan()
+{
+    return g_pBDTranseInfo && Send(g_pBDTranseInfo->MakeStrZiJinNeiZhuan(), true);
+}
+
+void QMVBankCardTransComm::RequestQueryBalanceEx()
+{
+    m_QuestInfo = {};
+    m_QuestInfo.m_nKey = m_nKey;
+    std::strcpy(m_QuestInfo.m_action, "194");
+    m_QuestInfo.m_nMaxCount = 10;
+    m_QuestInfo.m_nVolume = 10;
+    m_strSending.Empty();
+    QMVExchangeDealRequest::GetQuestDate(m_QuestInfo, &m_strSending, 0);
+    m_bTransferWait = false;
+    OnSendDataStatus(true);
+}
+
+void QMVBankCardTransComm::GetAvailableVolumeData(const QMVCJyDataParse& reply)
+{
+    if (g_pBDTranseInfo)
+        g_pBDTranseInfo->UpdateAvailableVolumeData(&reply);
+}
+
+unsigned QMVBankCardTransComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* /*event*/)
+{
+    if (!reply || !reply->IsIphoneKey(m_nKey))
+        return 0;
+    OnRecvDataStatus();
+    m_bTransferWait = false;
+    const int errorNo = reply->GetErrorNo();
+    if (errorNo < 0)
+    {
+        QMVShowRefusal(*reply);
+        if (QMVExchangeDealRequest::IsExitError(errorNo))
+            if (CJYBaseMSg* delegate = Delegate())
+                delegate->OnNeedLoginout(true);
+        return 0;
+    }
+    if (const char* message = reply->GetErrorMessage())
+        QMVTradeMessage(message);
+    if (reply->IsBankBalanceEx() || reply->IsAction("346"))
+    {
+        const QMVCHqDataBuffer* amount = reply->GetByName("BankAmount");
+        if (amount && amount->IsValid())
+        {
+            QMVTradeResult result{QMVTradeCode::BankBalance};
+            result.m_ayTexts.push_back(amount);
+            SendResult(std::move(result));
+        }
+    }
+    else if (reply->IsAction("194"))
+    {
+        GetAvailableVolumeData(*reply);
+        SendResult({QMVTradeCode::TransQuery});
+    }
+    return 0;
+}
