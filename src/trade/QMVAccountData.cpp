@@ -36,8 +36,8 @@ QString CrcPath()
 
 bool LoginSafe(const JYLoginData& data)
 {
-    for (const char* text : {data.m_accountType, data.m_account, data.m_cellIndex, data.m_strPwd, data.m_strCommPwd,
-                             data.m_strDtPwd})
+    for (const char* text :
+         {data.m_accountType, data.m_account, data.m_cellIndex, data.m_strPwd, data.m_strCommPwd, data.m_strDtPwd})
         if (!QMVTradeValueSafe(text))
             return false;
     return true;

@@ -32,9 +32,9 @@ struct OrderKind
 
 // Order kind and price type by page.
 constexpr OrderKind kOrderKinds[] = {
-    {3848, 3848, 6, "", ""},   {3849, 3849, 7, "", ""},   {3901, 3902, 3, "a", "a"}, {3903, 3904, 3, "c", "c"},
-    {4552, 4553, 2, "1", "2"}, {4554, 4555, 2, "3", "4"}, {4556, 4557, 2, "5", "6"}, {4559, 4559, 4, "", ""},
-    {4579, 4579, 5, "7", "7"},
+    {3848, 3848, 6, "", ""},   {3849, 3849, 7, "", ""},   {3901, 3902, 3, "a", "a"},
+    {3903, 3904, 3, "c", "c"}, {4552, 4553, 2, "1", "2"}, {4554, 4555, 2, "3", "4"},
+    {4556, 4557, 2, "5", "6"}, {4559, 4559, 4, "", ""},   {4579, 4579, 5, "7", "7"},
 };
 
 const OrderKind* KindOfPage(int page)
@@ -65,10 +65,9 @@ int Column(const QMVCJyDataParse& reply, const char* key)
 
 QMVBuyAndSaleComm::QMVBuyAndSaleComm() = default;
 
-bool QMVBuyAndSaleComm::OnSendBuySellData(std::string_view code, std::string_view account,
-                                          std::string_view accountType, const qmv::Decimal& price,
-                                          const qmv::Decimal& amount, std::string_view conferNo,
-                                          std::string_view opposeatNo, int pageType)
+bool QMVBuyAndSaleComm::OnSendBuySellData(std::string_view code, std::string_view account, std::string_view accountType,
+                                          const qmv::Decimal& price, const qmv::Decimal& amount,
+                                          std::string_view conferNo, std::string_view opposeatNo, int pageType)
 {
     if (code.empty())
         return false;

@@ -25,8 +25,8 @@ struct JYInquireStockResult
     std::string m_strCode;  // slot 0: "StockCode"
     std::string m_strTitle; // slot 1: "Title", the name
     std::vector<JYInquireAccountRow> m_ayAccounts;
-    int32_t m_nVolume = 0;   // slot 3
-    std::string m_strPrice;  // slot 4
+    int32_t m_nVolume = 0;                                // slot 3
+    std::string m_strPrice;                               // slot 4
     std::array<std::optional<std::string>, 29> m_aySlots; // index = slot
 };
 

@@ -277,7 +277,7 @@ QMVCardBankTransform::Cells QMVCardBankTransform::GetAccountListByBankMoney(std:
 }
 
 const std::string* QMVCardBankTransform::GetAvailableVolume(std::string_view money, std::string_view bank,
-                                                           std::string_view account) const
+                                                            std::string_view account) const
 {
     if (money.empty() || bank.empty())
         return nullptr;
@@ -285,7 +285,7 @@ const std::string* QMVCardBankTransform::GetAvailableVolume(std::string_view mon
 }
 
 const std::string* QMVCardBankTransform::GetUsableVolume(std::string_view money, std::string_view bank,
-                                                        std::string_view account) const
+                                                         std::string_view account) const
 {
     if (money.empty() || bank.empty())
         return nullptr;

@@ -472,8 +472,9 @@ bool QMVJYLoginInfo::SetRecentAccount(const QMVJYLoginInfo* login)
 
 QMVJYLoginInfo::Recent QMVJYLoginInfo::GetRecentAccount()
 {
-    const QVariantMap record =
-        QMVCMacFilePath::readApplicationData(QString::fromLatin1(kRecentFile)).value(QStringLiteral("RecentAccount")).toMap();
+    const QVariantMap record = QMVCMacFilePath::readApplicationData(QString::fromLatin1(kRecentFile))
+                                   .value(QStringLiteral("RecentAccount"))
+                                   .toMap();
     Recent recent;
     if (record.isEmpty())
         return recent;

@@ -72,14 +72,30 @@ void QMVJYSearchComm::RequestFund(int page)
 {
     switch (page)
     {
-    case 3814: Simple("194"); break;
-    case 3816: Simple("197"); break;
-    case 4562: Simple("402"); break;
-    case 4566: Simple("406"); break;
-    case 4567: Simple("407"); break;
-    case 4568: Simple("408"); break;
-    case 4588: Simple("411"); break;
-    default: Simple("116"); break;
+    case 3814:
+        Simple("194");
+        break;
+    case 3816:
+        Simple("197");
+        break;
+    case 4562:
+        Simple("402");
+        break;
+    case 4566:
+        Simple("406");
+        break;
+    case 4567:
+        Simple("407");
+        break;
+    case 4568:
+        Simple("408");
+        break;
+    case 4588:
+        Simple("411");
+        break;
+    default:
+        Simple("116");
+        break;
     }
 }
 
@@ -286,7 +302,8 @@ bool QMVJYSearchDRWTComm::SetWithDrawRow(int row, int kind)
 bool QMVJYSearchDRWTComm::RequestWithDraw()
 {
     // The account and the order number travel inside one list value.
-    for (std::string_view value : {std::string_view(m_pBatchWithDraw.m_account), std::string_view(m_pBatchWithDraw.m_contact)})
+    for (std::string_view value :
+         {std::string_view(m_pBatchWithDraw.m_account), std::string_view(m_pBatchWithDraw.m_contact)})
         if (!QMVTradeValueSafe(value) || value.find_first_of(",;") != std::string_view::npos)
         {
             QMVTradeMessage(QMVTradeText::BadChars);
