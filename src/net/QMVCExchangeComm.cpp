@@ -88,6 +88,12 @@ void QMVCExchangeComm::ClearLogin()
         info.m_strToken.clear();
 }
 
+void QMVCExchangeComm::SetAcceptedLogin(const JYLoginData& login)
+{
+    m_acceptedLogin = login;
+    m_bHaveLogin = login.m_account[0] != 0;
+}
+
 void QMVCExchangeComm::AnnounceReady()
 {
     CNI_General event;

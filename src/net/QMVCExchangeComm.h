@@ -45,6 +45,9 @@ public:
     // Forgets the accepted login and its tokens (logout).
     void ClearLogin();
     bool HasAcceptedLogin() const { return m_bHaveLogin; }
+    // Makes login the one a reconnection repeats: the login that trades
+    // after a switch of account.
+    void SetAcceptedLogin(const JYLoginData& login);
 
     int32_t CommKey() const override { return m_nKey; }
     unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override;

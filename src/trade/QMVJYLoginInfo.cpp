@@ -5,6 +5,7 @@
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
 #include "net/QMVServerListDeal.h"
+#include "platform/Notifications.h"
 #include "platform/UserDefaults.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
@@ -83,6 +84,27 @@ std::vector<std::string> FromList(const QVariant& value)
     for (const QVariant& item : value.toList())
         out.push_back(item.toString().toStdString());
     return out;
+}
+
+// A repeated login brings a new token: it becomes the token of the login
+// that trades.
+void WatchRepeatedLogins()
+{
+    static QObject* owner = nullptr;
+    if (owner)
+        return;
+    owner = new QObject();
+    qmv::NotificationCenter::instance().addObserver(
+        owner, QStringLiteral("QMV_OnJyChangeAdd"),
+        [](const qmv::Notification& notification)
+        {
+            const std::string& token = QMVExchangeDealRequest::HeaderInfo().m_strToken;
+            if (notification.object.toString() != QLatin1String("JYLOGIN") || !g_curJYLoginInfo || token.empty())
+                return;
+            const int slot = g_curJYLoginInfo->m_TokenID;
+            if (slot >= 0 && slot <= 9)
+                g_aJYTokenSlots[std::size_t(slot)] = token;
+        });
 }
 
 QMVJYLoginInfo::Recent s_recent;
@@ -188,6 +210,7 @@ QMVJYLoginInfo* QMVJYLoginInfo::GetJYLoginInfo(std::string_view fundAccount)
 int QMVJYLoginInfo::SetLoginInAccount(const QMVCJyDataParse& reply, std::string_view password,
                                       const ZJAccountInfo* info, const JYLoginData* sent)
 {
+    WatchRepeatedLogins();
     const std::string fundAccount = TextOf(reply.GetFundAccount());
     int index = GetLoginIndexOfAyJYLogin(fundAccount);
     const bool multi = !g_pSystermConfig || g_pSystermConfig->m_bSupportMultiAccount;
@@ -279,6 +302,8 @@ void QMVJYLoginInfo::GetCurJYLoginInfo()
         const int32_t change = g_pJyLoginInfo->m_nChange;
         *g_pJyLoginInfo = login->m_loginData;
         g_pJyLoginInfo->m_nChange = change;
+        if (g_pExchangeComm)
+            g_pExchangeComm->SetAcceptedLogin(login->m_loginData);
     }
     SetSysLoginInfoData(login->m_TokenID >= 1 && login->m_TokenID <= 9 ? login->m_TokenID : 0);
 }
