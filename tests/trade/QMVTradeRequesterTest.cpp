@@ -349,3 +349,43 @@ TEST_F(Requesters, BankModelFromAReply)
     EXPECT_EQ(*model.GetAvailableVolume("美元", "工行"), "20") << "the first row wins";
     EXPECT_TRUE(model.GetAccountListByBankMoney("建行", "美元").empty());
 }
+
+TEST_F(Requesters, TransferRepliesAndAnEndedLogin)
+{
+    QMVCardBankTransform model;
+    g_pBDTranseInfo = &model;
+    QMVBankCardTransComm transfer;
+    transfer.setm_pDelegate(&screen);
+    model.SetKey(transfer.m_nKey);
+    model.SetTransferVolume(*qmv::Decimal::Parse("100"));
+    ASSERT_TRUE(transfer.RequestBankToDealer(3810));
+    EXPECT_EQ(transfer.m_cWaitRecvData, 1);
+    transfer.OnTimeOut();
+    EXPECT_EQ(messages.Take(),
+              std::vector<std::string>{std::string(QMVTradeText::LinkLost) + "\n" + QMVTradeText::MayHaveGone});
+
+    Feed(transfer, Text({"Action=128", Key(transfer), "ErrorNo=0", "BankAmount=5000.25"}));
+    EXPECT_EQ(screen.codes, std::vector<int>{QMVTradeCode::BankBalance});
+    Feed(transfer, Text({"Action=126", Key(transfer), "ErrorNo=-204009"}));
+    EXPECT_EQ(screen.loggedOut, 1);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"操作失败，错误号：-204009"});
+    g_pBDTranseInfo = nullptr;
+    EXPECT_FALSE(transfer.RequestBankToDealer(3810));
+    transfer.RemoveComm();
+}
+
+TEST_F(Requesters, DatesAndTheReloadAfterACollection)
+{
+    QMVJYSearchComm query;
+    query.m_nRequestRows = 10;
+    query.SetSearchExtand("115", 20261201, 20261130);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{QMVTradeText::BadDate});
+    EXPECT_STREQ(query.m_QuestInfo.m_action, "115");
+    EXPECT_EQ(query.m_nSearchType, 1);
+    query.m_nStartPos = 11;
+    Feed(query, Text({"Action=343", Key(query), "ErrorNo=0", "ErrorMessage=归集成功"}));
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"归集成功"});
+    EXPECT_EQ(query.m_QuestInfo.m_nStartPos, 0) << "the first page again";
+    EXPECT_EQ(query.m_cWaitRecvData, 1);
+    query.RemoveComm();
+}
