@@ -1,19 +1,283 @@
 #pragma once
 
 #include "foundation/QMVCHqDataBuffer.h"
+#include "foundation/QMVCVugRect.h"
 #include "foundation/QMVStockRecords.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVCCommMsgBase.h"
+#include "protocol/QMVQuoteRecords.h"
+#include "quote/core/QMVMsgWndView.h"
+#include "quote/core/QMVReportInfo.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
-// The quote window's class operations: price units, decimals and lots by
-// market, minute positions of the trading day, the built-in indices, and the
-// watch list and recently viewed list shared by every screen.
-class QMVCMsgWnd
+class QMVCFenShiObj;
+class QMVCVugCDC;
+class QMVLevelRight;
+struct QMVRequestList;
+class QPainter;
+
+// Display modes of a quote window (m_ShowNowAndTrace).
+namespace QMVShowMode
+{
+inline constexpr uint16_t NormalTrend = 0;
+inline constexpr uint16_t Trace = 1;
+inline constexpr uint16_t NewPrice = 2;
+inline constexpr uint16_t TraceAndNow = 3;
+inline constexpr uint16_t HistoryTrend = 5;
+inline constexpr uint16_t MaiMai = 9;
+inline constexpr uint16_t Horizontal = 10;
+inline constexpr uint16_t Now = 13;
+inline constexpr uint16_t Report = 14; // made as NewPrice with the report drawing
+inline constexpr uint16_t LevelTrace = 15;
+inline constexpr uint16_t DuiLie = 16;
+inline constexpr uint16_t DaDan = 17;
+inline constexpr uint16_t ZiJin = 18;
+inline constexpr uint16_t ZhuBi = 19;
+inline constexpr uint16_t SplitNewPrice = 20;
+inline constexpr uint16_t TljStock = 21;
+inline constexpr uint16_t TljAllStock = 22;
+} // namespace QMVShowMode
+
+// The quote window: the current stock, the page kind and display mode, the
+// records its pages fill, the requests it sends on the quote connection and
+// the replies it takes, and the redraw through its view. Its requests carry
+// its key, a positive id that is renewed with every new stock, so a reply for
+// an earlier stock never reaches the new one. The class operations give price
+// units, decimals and lots by market, minute positions of the trading day,
+// the built-in indices, the value texts and the watch list and recently
+// viewed list shared by every screen.
+class QMVCMsgWnd : public QMVCCommMsgBase
 {
 public:
+    QMVCMsgWnd();
+    ~QMVCMsgWnd() override;
+
+    // Creation and layout.
+
+    // Builds the page container for the menu id (its page kind), copies the
+    // stock, keeps the display mode (14 becomes 2 with the report drawing),
+    // lays the pages out and, with mask 0 and a stock, requests at once.
+    void Create(const QMVCVugRect& rect, int nMenuID, const StockUserInfo* stock, const char* data = nullptr,
+                int nLen = 0, int nMask = 0, int nType = 0);
+    // The page kind a menu id makes.
+    static int PageTypeOfMenu(int nMenuID);
+    void SetView(QMVMsgWndView* view);
+    QMVMsgWndView* m_pView() const;
+    void SetRect(const QMVCVugRect& rect);
+    const QMVCVugRect& GetRect() const { return m_rect; }
+    // Draws the background, then the pages.
+    void DrawBack(QMVCVugCDC& dc);
+    void Draw(QMVCVugCDC& dc);
+    // Draws background and pages with a fresh drawing context.
+    void DrawSelf(QPainter& painter);
+    // Asks the view to redraw; nothing without one.
+    void RefreshCtrl(const QMVCVugRect* rect = nullptr);
+    // Redraws when the intraday chart is on show.
+    void RefreshAutoPush();
+    // Frees the page container and the pages.
+    void CMsgWndRelease();
+
+    QMVCFenShiObj* GetFenShiObj() const { return m_pPriceObj.get(); }
+    QMVCFenShiObj* m_pPrice() const { return m_pPriceObj.get(); }
+    bool IsTechPage() const;
+    bool IsFenShiPage() const;
+    int m_nCmd = 0;
+
+    // The stock.
+
+    // The container's current stock, null without container or stock.
+    const StockUserInfo* GetCurrentStock() const;
+    StockUserInfo m_pStock() const;
+    // Hands the stock to the container without a request; a different stock
+    // renews the window's key and clears its records.
+    void SetStock(const StockUserInfo* stock);
+    // The container requests the page's data for the stock (null: the
+    // current one); nothing without a container.
+    bool RequestData(const StockUserInfo* stock);
+    // Asked by the connection on registration and when the session is
+    // ready: requests the current stock again. Level-2 display modes
+    // request only while the Level-2 right holds.
+    void RequestData() override;
+    unsigned OnRequestData(int wParam, const CNI_General* event) override;
+    int GetPositionStock() const { return 0; }
+
+    // Requests.
+
+    // Sends one request unless the application is in the background; with
+    // bStart the view's busy indicator starts. True when it went out.
+    bool SendData(const char* data, int size, bool bStart = false);
+    // Sends the requests, joined into one union packet when more than one.
+    bool SendRequests(const QMVRequestList& list);
+    // Where requests go: the connection manager, or the given function.
+    using Sender = std::function<bool(const QByteArray&)>;
+    void SetSender(Sender send) { m_send = std::move(send); }
+    void StarProcess();
+    void StopProcess();
+    // Subscribes the codes to server push (an empty list cancels) when the
+    // style's auto-push is on and the link is not tunnelled.
+    bool SendAuotPushData(std::span<const CodeInfo> codes);
+    // Replies of the quote connection, taken when they carry the window's key
+    // (pushes carry none) and name no other stock.
+    unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override;
+    // A reply packet; true when a page took it (the window then redraws).
+    bool OnRecvData(const QByteArray& packet);
+    // Whether a reply is the window's, by its key and stock.
+    bool IsMyReply(const QByteArray& packet) const;
+
+    // Display mode.
+
+    uint16_t m_ShowNowAndTrace = 0;
+    void setM_ShowNowAndTrace(uint16_t mode) { m_ShowNowAndTrace = mode; }
+    bool m_bDrawNewReport = false;
+    bool ShowNormalTrend() const { return m_ShowNowAndTrace == QMVShowMode::NormalTrend; }
+    bool ShowTrace() const;
+    bool ShowNewPrice() const;
+    bool ShowHistoryTrend() const { return m_ShowNowAndTrace == QMVShowMode::HistoryTrend; }
+    bool ShowTrend() const { return m_ShowNowAndTrace == QMVShowMode::HistoryTrend; }
+    bool ShowSplit() const;
+    bool ShowMaiMai() const { return m_ShowNowAndTrace == QMVShowMode::MaiMai; }
+    bool ShowHorizontal() const { return m_ShowNowAndTrace == QMVShowMode::Horizontal; }
+    bool ShowNow() const;
+    bool ShowNowOrTrace() const;
+    bool ShowDuiLieDeail() const { return m_ShowNowAndTrace == QMVShowMode::DuiLie; }
+    bool ShowDadanJiankong() const { return m_ShowNowAndTrace == QMVShowMode::DaDan; }
+    bool ShowZijinLiuxiang() const { return m_ShowNowAndTrace == QMVShowMode::ZiJin; }
+    bool ShowZhubi() const { return m_ShowNowAndTrace == QMVShowMode::ZhuBi; }
+    bool ShowTljStock() const { return m_ShowNowAndTrace == QMVShowMode::TljStock; }
+    bool ShowTljAllStock() const { return m_ShowNowAndTrace == QMVShowMode::TljAllStock; }
+    // The Level-2 panel modes: 16 to 19, 21 and 22.
+    bool ShowLevel2Deail() const;
+
+    // Records of the current stock, filled by the pages.
+
+    ShareRealTimeData m_nowData{};
+    StockOtherData m_othData{};
+    IndexNowData_Disp m_ABprice{};
+    std::array<StockTick, 100> m_ptraData{};
+    std::array<StockTick, 100> m_pLeveltraData{};
+    int m_nCurTraceDataCount = 0;
+    int m_nCurLevelTraceDataCount = 0;
+    LevelRealTime m_DataLevel{};
+    LevelOrderQueue m_LevelOrderBuy{};
+    LevelOrderQueue m_LevelOrderSell{};
+    VolStatistics m_VolStatistics{};
+    YDLDStatistics m_YDLDStatistics{};
+    LevelTractor m_LevelTractor{};
+    std::array<LevelPhoneTrend, 241> m_pLevelPhoneTrend{};
+    int m_nCurPhoneTrend = 0;
+    int m_nShowPhoneTrend = 0;
+    std::array<StockYdld, 18> m_pStockYdldData{};
+    int32_t m_nHisActiveDate = 0;
+    float m_fCaiWuLiuTong = 0;
+    float m_fCaiWuStockFY = 0;
+
+    // Each copies the record given, or clears it for none.
+    void SetStockOtherData(const StockOtherData* data);
+    // Clears the block and copies the market's block size of it.
+    void SetShareRealTimeData(const char* data, uint16_t nMarket);
+    void SetIndexNowData(const HSIndexRealTime* data);
+    void SetStockTraceData(std::span<const StockTick> ticks);
+    void SetStockLevelTraceData(std::span<const StockTick> ticks);
+    void SetLevelRealTime(const LevelRealTime* data);
+    // Filed by its side.
+    void SetLevelOrderQueue(const LevelOrderQueue* data);
+    void SetLevelVolStatistics(const VolStatistics* data);
+    void SetLevelYDLDStatistics(const YDLDStatistics* data);
+    void SetStockYdldData(std::span<const StockYdld> data);
+    void SetLevelTLJTractor(const LevelTractor* data);
+    // Clears the money-flow table and copies at most 241 points.
+    void SetLevelPhoneTrend(std::span<const LevelPhoneTrend> points);
+    void setM_nCurTraceDataCount(int count) { m_nCurTraceDataCount = count; }
+    void setM_nCurLevelTraceDataCount(int count) { m_nCurLevelTraceDataCount = count; }
+    void setM_fCaiWuLiuTong(float value) { m_fCaiWuLiuTong = value; }
+    void setM_fCaiWuStockFY(float value) { m_fCaiWuStockFY = value; }
+    void setM_nHisActiveDate(int32_t date) { m_nHisActiveDate = date; }
+    void SetHisActiveDate(int32_t date) { m_nHisActiveDate = date; }
+    // The stock's circulating shares and price-earnings figure from the
+    // downloaded finance table; false when it holds none.
+    bool OnGetCurrentFinanceData(const StockUserInfo* stock);
+    // Requests the finance figures (0x050C) of a Shanghai or Shenzhen stock.
+    bool RequestCaiWuLiuTong(const StockUserInfo* stock, uint32_t nKey);
+
+    // The list definition the window's list page reads.
+    QMVReportInfo m_ReportInfo;
+    void SetAscending(bool bAscending);
+    // The stocks the page shows, in order.
+    void GetStockList(std::vector<StockUserInfo>& list) const;
+
+    // Level-2 rights: keeping a right clears the ten-level book.
+    void SetLevelRight(std::shared_ptr<QMVLevelRight> right);
+    const std::shared_ptr<QMVLevelRight>& m_pLevelRight() const { return m_levelRight; }
+
+    // Commands.
+
+    // Commands 1650 to 1655 reach the page as arrow keys (left 37, right 39,
+    // up 38, down 40); others go to the container.
+    bool OnMenuMsg(unsigned nCmd);
+    bool OnMenuMsg(unsigned nCmd, const StockUserInfo* stock);
+    // A menu text (period, indicator, ex-rights) turned into its command.
+    bool OnMenuMsg(const QString& text);
+    // The command of a period, indicator or ex-rights text; 0 for others.
+    int GetTechCmd(const QString& text) const;
+    // Indicator names and their commands.
+    const QHash<QString, int>& m_TechMap() const;
+    // Stops the busy indicator and relays the message to the view.
+    void OnBackMsg(int nMsg, const QMVWndArg& wParam = {}, const QMVWndArg& lParam = {});
+
+    // Touches, in the window's coordinates.
+
+    void SetDrawCurLineFlag(bool bDraw);
+    bool GetDrawCurLineFlag() const;
+    bool OnTechMouseDown(QMVCVugPoint point);
+    bool OnMouseMove(unsigned nFlags, QMVCVugPoint point, QMVCVugPoint start);
+    bool OnLButtonDown(unsigned nFlags, QMVCVugPoint point);
+    // A release; the arrow codes in nFlags are swipes: left and right send
+    // the back messages 3598 and 3597 with the stock, up and down go to the
+    // page as keys.
+    bool OnLButtonUp(unsigned nFlags, QMVCVugPoint point);
+    bool OnLButtonDblClk(unsigned nFlags, QMVCVugPoint point);
+    bool OnTwoPointMove(QMVCVugPoint first, QMVCVugPoint second);
+    // On the K-line page zooms in (YES, 1655) or out (1654).
+    bool OnViewScale(bool bIn);
+
+    // The board lot of a Hong Kong code from the window's real-time block
+    // when above 0; 1 otherwise.
+    int GetStockHKHand(const CodeInfo* code, int nHand) const;
+
+    // Value drawers. Colour -1 picks the colour: without mask bits 0x3 by
+    // the text's sign, with either by value against reference. The sign
+    // shows only with bDispAddSub; bPre ends the text at x - 1; bArrow puts
+    // a marker left of x; nFlag 1 fills the report background first; a cell
+    // receives the text's rectangle and its number. The width drawn.
+    struct PriceCell
+    {
+        QMVCVugRect m_rcPrice{};
+        double m_dPrice = 0;
+    };
+    int32_t DrawText(QMVCVugCDC& dc, int32_t value, int32_t lClose, int32_t lUnit, int nDecimal, int32_t x, int32_t y,
+                     int32_t cl, bool bArrow, bool bShowText, bool bDispAddSub, bool bPre, int nFlag, int32_t lMask = 0,
+                     PriceCell* pRect = nullptr) const;
+    int32_t DrawTextString(QMVCVugCDC& dc, const char* text, int32_t x, int32_t y, int32_t cl, bool bArrow,
+                           bool bShowText, bool bDispAddSub, bool bPre, int nFlag) const;
+    static int32_t DrawText3(QMVCVugCDC& dc, const char* text, int32_t x, int32_t y, int32_t cl, bool bArrow,
+                             bool bShowText, bool bDispAddSub, bool bPre, int nFlag);
+    int32_t DrawFloat(QMVCVugCDC& dc, float value, float lClose, float lUnit, int nDecimal, int32_t x, int32_t y,
+                      int32_t cl) const;
+
+    // Class operations.
+
     // Price units, decimals and lots.
 
     // The divisor of the stored integer prices: 1000 for Shanghai and
@@ -125,6 +389,16 @@ public:
     // Records of a list file: whole 48-byte records, a torn tail dropped.
     static std::vector<StockUserInfo> ReadStockFile(const QString& path);
     static bool WriteStockFile(const QString& path, const std::vector<StockUserInfo>& list);
+
+private:
+    void ClearRecords();
+    bool Send(const QByteArray& packet);
+
+    std::unique_ptr<QMVCFenShiObj> m_pPriceObj;
+    std::weak_ptr<QMVMsgWndView*> m_view;
+    QMVCVugRect m_rect{};
+    Sender m_send;
+    std::shared_ptr<QMVLevelRight> m_levelRight;
 };
 
 // The shared watch list and recently viewed list.

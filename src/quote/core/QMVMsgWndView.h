@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/QMVStockRecords.h"
+
+#include <cstdint>
+#include <memory>
+
+// What a back message carries beside its code: a number, or a stock record
+// that stays the sender's and is read during the call only.
+struct QMVWndArg
+{
+    QMVWndArg(uint32_t value = 0)
+        : m_nValue(value)
+    {
+    }
+    QMVWndArg(const StockUserInfo* stock)
+        : m_pStock(stock)
+    {
+    }
+    uint32_t m_nValue = 0;
+    const StockUserInfo* m_pStock = nullptr;
+};
+
+// What a quote window needs of the view that hosts it: a redraw, the busy
+// indicator and the back messages of its pages. The view may go before the
+// window; the window holds it through Handle() and then does nothing.
+class QMVMsgWndView
+{
+public:
+    QMVMsgWndView()
+        : m_self(std::make_shared<QMVMsgWndView*>(this))
+    {
+    }
+    virtual ~QMVMsgWndView() = default;
+    QMVMsgWndView(const QMVMsgWndView&) = delete;
+    QMVMsgWndView& operator=(const QMVMsgWndView&) = delete;
+
+    // The window's data changed: draw it again soon.
+    virtual void RefreshView() = 0;
+    virtual void StartProcess() {}
+    virtual void StopProcess() {}
+    // A page's message for the screen (a date tapped, a swipe, a panel
+    // switch); the view passes it on.
+    virtual void OnBackMsg(int nMsg, const QMVWndArg& wParam, const QMVWndArg& lParam)
+    {
+        (void)nMsg, (void)wParam, (void)lParam;
+    }
+
+    std::weak_ptr<QMVMsgWndView*> Handle() const { return m_self; }
+
+private:
+    std::shared_ptr<QMVMsgWndView*> m_self;
+};
