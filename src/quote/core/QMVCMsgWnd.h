@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+class QMVCBase;
 class QMVCFenShiObj;
 class QMVCVugCDC;
 class QMVLevelRight;
@@ -49,6 +50,15 @@ inline constexpr uint16_t SplitNewPrice = 20;
 inline constexpr uint16_t TljStock = 21;
 inline constexpr uint16_t TljAllStock = 22;
 } // namespace QMVShowMode
+
+// The quote panels a window makes beside its pages.
+enum class QMVPanelRole
+{
+    NowAndTrace, // now-price figures, ticks and Level-2 panels
+    TraceBox,    // the cursor information strip
+    TraceBottom, // the bottom information box
+    Count
+};
 
 // The quote window: the current stock, the page kind and display mode, the
 // records its pages fill, the requests it sends on the quote connection and
@@ -88,6 +98,15 @@ public:
     void RefreshAutoPush();
     // Frees the page container and the pages.
     void CMsgWndRelease();
+
+    // Panels: made by the makers their units install, on the intraday page
+    // by display mode; null when not made.
+    using PanelFactory = std::function<std::unique_ptr<QMVCBase>(const QMVCVugRect& rect, QMVCMsgWnd* wnd)>;
+    static void SetPanelFactory(QMVPanelRole role, PanelFactory factory);
+    QMVCBase* GetPanel(QMVPanelRole role) const { return m_ayPanel[size_t(role)].get(); }
+    QMVCBase* GetNowAndTrace() const { return GetPanel(QMVPanelRole::NowAndTrace); }
+    QMVCBase* GetTraceBox() const { return GetPanel(QMVPanelRole::TraceBox); }
+    QMVCBase* GetTraceBottom() const { return GetPanel(QMVPanelRole::TraceBottom); }
 
     QMVCFenShiObj* GetFenShiObj() const { return m_pPriceObj.get(); }
     QMVCFenShiObj* m_pPrice() const { return m_pPriceObj.get(); }
@@ -392,9 +411,12 @@ public:
 
 private:
     void ClearRecords();
+    void CreatePanels();
+    void LayoutPanels();
     bool Send(const QByteArray& packet);
 
     std::unique_ptr<QMVCFenShiObj> m_pPriceObj;
+    std::array<std::unique_ptr<QMVCBase>, size_t(QMVPanelRole::Count)> m_ayPanel;
     std::weak_ptr<QMVMsgWndView*> m_view;
     QMVCVugRect m_rect{};
     Sender m_send;

@@ -60,6 +60,16 @@ constexpr int kMsgSwipeLeft = 3598;
 constexpr unsigned kCmdZoomOut = 1654;
 constexpr unsigned kCmdZoomIn = 1655;
 
+std::array<QMVCMsgWnd::PanelFactory, size_t(QMVPanelRole::Count)>& PanelFactories()
+{
+    static std::array<QMVCMsgWnd::PanelFactory, size_t(QMVPanelRole::Count)> factories;
+    return factories;
+}
+
+// The cursor strip's height, and the bottom box's height in character cells.
+constexpr int32_t kTraceBoxHeight = 23;
+constexpr int32_t kTraceBottomCells = 5;
+
 bool SameCode(const CodeInfo& a, const CodeInfo& b)
 {
     return QMVComCodeInfo(&a, &b) == 0;
@@ -83,6 +93,11 @@ bool IsPush(const QByteArray& packet, const DataHead& head)
 } // namespace
 
 QMVCMsgWnd::QMVCMsgWnd() = default;
+
+void QMVCMsgWnd::SetPanelFactory(QMVPanelRole role, PanelFactory factory)
+{
+    PanelFactories()[size_t(role)] = std::move(factory);
+}
 
 QMVCMsgWnd::~QMVCMsgWnd()
 {
@@ -114,9 +129,42 @@ void QMVCMsgWnd::Create(const QMVCVugRect& rect, int nMenuID, const StockUserInf
     m_pPriceObj->SetPageType(PageTypeOfMenu(nMenuID), false);
     if (stock)
         m_pPriceObj->SetStock(stock, nType);
+    CreatePanels();
     SetRect(rect);
     if (nMask == 0 && stock)
         RequestData(stock);
+}
+
+void QMVCMsgWnd::CreatePanels()
+{
+    if (!IsFenShiPage())
+        return;
+    const auto make = [this](QMVPanelRole role)
+    {
+        auto& panel = m_ayPanel[size_t(role)];
+        if (!panel && PanelFactories()[size_t(role)])
+            panel = PanelFactories()[size_t(role)](m_rect, this);
+    };
+    if (ShowNowOrTrace())
+        make(QMVPanelRole::NowAndTrace);
+    if (!ShowSplit() && !ShowNewPrice() && !ShowLevel2Deail() && m_ShowNowAndTrace != QMVShowMode::ZhuBi)
+        make(QMVPanelRole::TraceBox);
+    if (ShowTrend() || m_ShowNowAndTrace == QMVShowMode::SplitNewPrice)
+        make(QMVPanelRole::TraceBottom);
+}
+
+void QMVCMsgWnd::LayoutPanels()
+{
+    if (QMVCBase* panel = GetNowAndTrace())
+        panel->SetSize(m_rect);
+    if (QMVCBase* box = GetTraceBox(); box && !ShowNewPrice())
+        box->SetSize({m_rect.left, m_rect.top, m_rect.right, std::min(m_rect.bottom, m_rect.top + kTraceBoxHeight)});
+    if (QMVCBase* bottom = GetTraceBottom())
+    {
+        const int32_t top =
+            ShowSplit() ? m_rect.top : std::max(m_rect.top, m_rect.bottom - kTraceBottomCells * m_szFont.height);
+        bottom->SetSize({m_rect.left, top, m_rect.right, m_rect.bottom});
+    }
 }
 
 void QMVCMsgWnd::SetView(QMVMsgWndView* view)
@@ -135,6 +183,7 @@ void QMVCMsgWnd::SetRect(const QMVCVugRect& rect)
     m_rect = rect;
     if (m_pPriceObj)
         m_pPriceObj->SetSize(rect);
+    LayoutPanels();
 }
 
 void QMVCMsgWnd::DrawBack(QMVCVugCDC& dc)
@@ -147,6 +196,13 @@ void QMVCMsgWnd::Draw(QMVCVugCDC& dc)
     DrawBack(dc);
     if (m_pPriceObj)
         m_pPriceObj->Draw(dc);
+    if (QMVCBase* panel = GetNowAndTrace())
+        panel->Draw(dc);
+    if (ShowZijinLiuxiang())
+        return;
+    for (QMVCBase* box : {GetTraceBox(), GetTraceBottom()})
+        if (box && box->IsShow())
+            box->Draw(dc);
 }
 
 void QMVCMsgWnd::DrawSelf(QPainter& painter)
@@ -170,6 +226,12 @@ void QMVCMsgWnd::RefreshAutoPush()
 
 void QMVCMsgWnd::CMsgWndRelease()
 {
+    for (auto& panel : m_ayPanel)
+    {
+        if (panel)
+            panel->Delete();
+        panel.reset();
+    }
     if (m_pPriceObj)
         m_pPriceObj->Delete();
     m_pPriceObj.reset();
@@ -639,6 +701,10 @@ bool QMVCMsgWnd::OnLButtonUp(unsigned nFlags, QMVCVugPoint point)
 
 bool QMVCMsgWnd::OnLButtonDblClk(unsigned nFlags, QMVCVugPoint point)
 {
+    if (QMVCBase* bottom = GetTraceBottom(); bottom && !ShowHistoryTrend() && QMVPtInRect(bottom->GetRect(), point))
+        return bottom->OnDblClk(nFlags, point);
+    if (QMVCBase* panel = GetNowAndTrace(); panel && ShowNowOrTrace() && QMVPtInRect(panel->GetRect(), point))
+        return panel->OnDblClk(nFlags, point);
     return m_pPriceObj && QMVPtInRect(m_pPriceObj->GetRect(), point) && m_pPriceObj->OnDblClk(nFlags, point);
 }
 

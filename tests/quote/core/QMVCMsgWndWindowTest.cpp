@@ -311,3 +311,36 @@ TEST(QuoteBase, ChildrenAreOwnedAndWalkedInOrder)
     root.Delete();
     EXPECT_EQ(root.GetObjCount(), 0);
 }
+
+TEST_F(QuoteWindow, PanelsFollowTheDisplayModeOnTheIntradayPage)
+{
+    for (int i = 0; i < int(QMVPanelRole::Count); ++i)
+        QMVCMsgWnd::SetPanelFactory(QMVPanelRole(i), [](const QMVCVugRect& rect, QMVCMsgWnd* wnd)
+                                    { return std::make_unique<QMVCBase>(rect, wnd, nullptr); });
+    const struct
+    {
+        int menu;
+        uint16_t mode;
+        bool now, box, bottom;
+    } cases[] = {
+        {1701, QMVShowMode::NormalTrend, false, true, false}, {1701, QMVShowMode::Trace, true, true, false},
+        {1701, QMVShowMode::NewPrice, true, false, false},    {1701, QMVShowMode::HistoryTrend, false, true, true},
+        {1701, QMVShowMode::DuiLie, true, false, false},      {1701, QMVShowMode::SplitNewPrice, false, false, true},
+        {2676, QMVShowMode::Trace, false, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        QMVCMsgWnd wnd;
+        wnd.setM_ShowNowAndTrace(c.mode);
+        wnd.Create({0, 0, 400, 300}, c.menu, nullptr);
+        EXPECT_EQ(wnd.GetNowAndTrace() != nullptr, c.now) << c.mode;
+        EXPECT_EQ(wnd.GetTraceBox() != nullptr, c.box) << c.mode;
+        EXPECT_EQ(wnd.GetTraceBottom() != nullptr, c.bottom) << c.mode;
+        if (wnd.GetTraceBox())
+        {
+            EXPECT_EQ(wnd.GetTraceBox()->GetRect(), (QMVCVugRect{0, 0, 400, 23}));
+        }
+    }
+    for (int i = 0; i < int(QMVPanelRole::Count); ++i)
+        QMVCMsgWnd::SetPanelFactory(QMVPanelRole(i), {});
+}
