@@ -148,6 +148,24 @@ public:
         (void)nCmd, (void)stock;
         return false;
     }
+    // Tick paging of the intraday page (direction as the tick panels give
+    // it): the normal ticks and the Level-2 ones.
+    virtual bool RequestTrace(int nDirection)
+    {
+        (void)nDirection;
+        return false;
+    }
+    virtual bool RequestLevelTrace(int nDirection)
+    {
+        (void)nDirection;
+        return false;
+    }
+    // The tick rows a panel can show.
+    virtual int GetCanShowTraceCount() const { return 0; }
+    // The previous and next day with history data of a history page, 0
+    // without.
+    virtual int32_t GetPreHisActiveDate() const { return 0; }
+    virtual int32_t GetNextHisActiveDate() const { return 0; }
     // The stocks the page shows, in order.
     virtual void GetStockList(std::vector<StockUserInfo>& list) const { (void)list; }
     virtual void SetAscending(bool bAscending) { (void)bAscending; }

@@ -131,6 +131,15 @@ public:
     void RequestData() override;
     unsigned OnRequestData(int wParam, const CNI_General* event) override;
     int GetPositionStock() const { return 0; }
+    // Pages the tick list (display modes 3 and 15) or the Level-2 ticks
+    // (mode 19) of the intraday page.
+    bool RequestTrace(int nDirection);
+    bool RequestLevelTrace(int nDirection);
+    // The tick rows the now-price panel can show, 0 without one.
+    int GetCanShowTraceCount() const;
+    // The previous and next day with history data, 0 without a container.
+    int32_t GetPreHisActiveDate() const;
+    int32_t GetNextHisActiveDate() const;
 
     // Requests.
 

@@ -321,6 +321,37 @@ void QMVCMsgWnd::ClearRecords()
     m_fCaiWuStockFY = 0;
 }
 
+bool QMVCMsgWnd::RequestTrace(int nDirection)
+{
+    const bool paged = m_ShowNowAndTrace == QMVShowMode::TraceAndNow || m_ShowNowAndTrace == QMVShowMode::LevelTrace;
+    QMVCBase* page = m_pPriceObj ? m_pPriceObj->m_pFenSelObj() : nullptr;
+    return paged && page && page->RequestTrace(nDirection);
+}
+
+bool QMVCMsgWnd::RequestLevelTrace(int nDirection)
+{
+    QMVCBase* page = m_pPriceObj ? m_pPriceObj->m_pFenSelObj() : nullptr;
+    return ShowZhubi() && page && page->RequestLevelTrace(nDirection);
+}
+
+int QMVCMsgWnd::GetCanShowTraceCount() const
+{
+    const QMVCBase* panel = GetNowAndTrace();
+    return panel ? panel->GetCanShowTraceCount() : 0;
+}
+
+int32_t QMVCMsgWnd::GetPreHisActiveDate() const
+{
+    const QMVCBase* page = m_pPriceObj ? m_pPriceObj->m_pFenSelObj() : nullptr;
+    return page ? page->GetPreHisActiveDate() : 0;
+}
+
+int32_t QMVCMsgWnd::GetNextHisActiveDate() const
+{
+    const QMVCBase* page = m_pPriceObj ? m_pPriceObj->m_pFenSelObj() : nullptr;
+    return page ? page->GetNextHisActiveDate() : 0;
+}
+
 // Requests.
 
 bool QMVCMsgWnd::Send(const QByteArray& packet)

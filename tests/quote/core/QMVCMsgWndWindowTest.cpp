@@ -2,6 +2,7 @@
 #include "QuoteWindowSupport.h"
 #include "foundation/QMVCDisStyleObj.h"
 #include "net/QMVCCommDataManager.h"
+#include "platform/Clock.h"
 #include "protocol/QMVUnionPack.h"
 #include "quote/core/QMVLevelRight.h"
 
@@ -343,4 +344,45 @@ TEST_F(QuoteWindow, PanelsFollowTheDisplayModeOnTheIntradayPage)
     }
     for (int i = 0; i < int(QMVPanelRole::Count); ++i)
         QMVCMsgWnd::SetPanelFactory(QMVPanelRole(i), {});
+}
+
+TEST_F(QuoteWindow, TicksArePagedOnlyInTheirModes)
+{
+    const struct
+    {
+        uint16_t mode;
+        bool trace, level;
+    } cases[] = {{QMVShowMode::Trace, false, false},
+                 {QMVShowMode::TraceAndNow, true, false},
+                 {QMVShowMode::LevelTrace, true, false},
+                 {QMVShowMode::ZhuBi, false, true}};
+    for (const auto& c : cases)
+    {
+        QMVCMsgWnd wnd;
+        wnd.setM_ShowNowAndTrace(c.mode);
+        wnd.Create({0, 0, 400, 300}, 1701, nullptr);
+        EXPECT_EQ(wnd.RequestTrace(1), c.trace) << c.mode;
+        EXPECT_EQ(wnd.RequestLevelTrace(2), c.level) << c.mode;
+    }
+    EXPECT_FALSE(m_wnd.RequestTrace(1));
+    EXPECT_EQ(m_wnd.GetCanShowTraceCount(), 0);
+    EXPECT_EQ(m_wnd.GetPreHisActiveDate(), 0);
+}
+
+TEST_F(QuoteWindow, TheContainersDelayedRequestRunsOnceAfterTheLastChange)
+{
+    qmv::Clock::setManual(true);
+    m_wnd.Create({0, 0, 400, 300}, 1701, &m_a, nullptr, 0, 1);
+    m_wnd.GetFenShiObj()->RequestDataLater();
+    qmv::Clock::advance(5);
+    m_wnd.SetStock(&m_b);
+    m_wnd.GetFenShiObj()->RequestDataLater();
+    qmv::Clock::advance(9);
+    EXPECT_TRUE(m_sent.empty());
+    qmv::Clock::advance(1);
+    qmv::Clock::setManual(false);
+    ASSERT_EQ(m_sent.size(), 1u);
+    const auto ask = qmv::ReadAskData(m_sent[0]);
+    ASSERT_TRUE(ask && ask->codes.size() == 1);
+    EXPECT_EQ(CodeText(ask->codes[0]), "000001");
 }

@@ -46,7 +46,19 @@ public:
         return stock != nullptr;
     }
 
+    bool RequestTrace(int nDirection) override
+    {
+        m_ayTrace.push_back(nDirection);
+        return true;
+    }
+    bool RequestLevelTrace(int nDirection) override
+    {
+        m_ayTrace.push_back(-nDirection);
+        return true;
+    }
+
     bool m_bTwoRequests = false;
+    std::vector<int> m_ayTrace;
     std::vector<CodeInfo> m_ayCodes;
     std::vector<int> m_ayKeys;
     std::vector<unsigned> m_ayCmds;
