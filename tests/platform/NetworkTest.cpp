@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -34,6 +37,8 @@ class LocalServer : public QObject
 public:
     QHash<QByteArray, QByteArray> bodies;
     QStringList paths;
+    // While set, requests are recorded but answered only by release().
+    bool hold = false;
 
     LocalServer()
     {
@@ -50,12 +55,28 @@ public:
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path));
     }
 
+    void release()
+    {
+        hold = false;
+        for (const auto& [socket, path] : held)
+            if (socket)
+                reply(socket, path);
+        held.clear();
+    }
+
 private:
     void answer(QTcpSocket* socket)
     {
         const QByteArray request = socket->readAll();
         const QByteArray path = request.split(' ').value(1);
         paths.append(QString::fromLatin1(path));
+        if (hold)
+            held.emplace_back(socket, path);
+        else
+            reply(socket, path);
+    }
+    void reply(QTcpSocket* socket, const QByteArray& path)
+    {
         const bool found = bodies.contains(path);
         const QByteArray body = found ? bodies.value(path) : QByteArray("missing");
         socket->write((found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") + QByteArray("Content-Length: ") +
@@ -63,6 +84,7 @@ private:
         socket->disconnectFromHost();
     }
     QTcpServer server;
+    std::vector<std::pair<QPointer<QTcpSocket>, QByteArray>> held;
 };
 
 } // namespace
@@ -96,12 +118,16 @@ TEST(Http, NoAnswerAfterTheOwnerHasGone)
 {
     LocalServer server;
     server.bodies.insert("/ok", "hello");
+    server.hold = true;
     int calls = 0;
     {
         QObject owner;
         qmv::Http::get(server.url("/ok"), &owner, [&](const qmv::HttpReply&) { ++calls; });
+        // The owner goes only once the request is on the server, so that what
+        // is tested is an answer arriving late, not a request never sent.
+        ASSERT_TRUE(waitFor([&] { return server.paths.size() == 1; }));
     }
-    waitFor([&] { return server.paths.size() == 1; });
+    server.release();
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(calls, 0);

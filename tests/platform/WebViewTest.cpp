@@ -67,12 +67,16 @@ TEST(WebView, LoadsReportsAndAnswersScript)
 // size; that is not this program's fault and would stop every web test.
 extern "C" const char* __asan_default_options()
 {
-    return "new_delete_type_mismatch=0";
+    // Full stacks, so that the suppressions below can see which library made
+    // an allocation (Qt is built without frame pointers).
+    return "new_delete_type_mismatch=0:fast_unwind_on_malloc=0";
 }
 
-// Nor are the allocations that it and the font library keep until exit.
+// Nor are the allocations that it and the font library keep until exit, or
+// those of a network request aborted just before the program ends, which the
+// network library's own thread frees after the test has finished.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\nleak:libQt6Network.so\n";
 }
 #endif
