@@ -3,6 +3,7 @@
 #include "app/QMVUIBaseMessage.h"
 #include "app/QMVUIPageProperty.h"
 #include "foundation/QMVCMenuData.h"
+#include "platform/Theme.h"
 
 namespace
 {
@@ -33,6 +34,9 @@ void QMVPageFrameScreen::viewDidLoad()
 void QMVPageFrameScreen::viewWillAppear(bool animated)
 {
     QMVUIBaseIPadViewController::viewWillAppear(animated);
+    // The page stands on the window's ground, one with the bars around it,
+    // until its own content is laid over it.
+    view()->setBackgroundColor(qmv::Theme::palette().ground);
     // The market menus follow the start-up data, which may have come since.
     LoadLeftViewData(static_cast<int>(m_nPageType));
     if (m_pLeftView && m_pLeftMenu)

@@ -5,6 +5,7 @@
 #include "platform/Images.h"
 #include "platform/Theme.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -103,15 +104,16 @@ void QMVUITabBarItem::DrawTitle(QPainter& painter, const QRect& rect, const QCol
     painter.save();
     painter.setPen(color.isValid() ? color : QColor(Qt::white));
     painter.setFont(qmv::Theme::font(fontSize));
-    // Text is measured by its own line height (about 1.15 x the size), as all
-    // text of the client is, not by the font's taller leading.
-    const int lineHeight = (fontSize * 115 + 50) / 100;
-    const QRect bounds = painter.fontMetrics().boundingRect(rect, Qt::AlignHCenter | Qt::TextWrapAnywhere, title);
-    const int lines =
-        std::max(1, (bounds.height() + painter.fontMetrics().height() / 2) / painter.fontMetrics().height());
-    const int textHeight = lines * lineHeight;
+    // The title is measured with the font's own lines; a box that would run
+    // past the bottom of the strip is lifted, so the last line is never cut
+    // off by the edge of the bar or cell.
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect bounds = metrics.boundingRect(rect, Qt::AlignHCenter | Qt::TextWrapAnywhere, title);
+    const int lines = std::max(1, (bounds.height() + metrics.height() / 2) / metrics.height());
+    const int textHeight = lines * metrics.height();
     const int down = static_cast<int>(std::trunc((rect.height() - textHeight) / 2.0 - 0.5));
-    const QRect box(rect.x(), rect.y() + down, rect.width(), textHeight);
+    const int top = std::min(rect.y() + down, rect.y() + rect.height() - textHeight);
+    const QRect box(rect.x(), top, rect.width(), textHeight);
     painter.drawText(box, Qt::AlignCenter | Qt::TextWrapAnywhere, title);
     painter.restore();
 }

@@ -4,7 +4,11 @@
 #include "app/QMVUIDisplayMoreTabBarItem.h"
 #include "platform/Clock.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -132,6 +136,35 @@ TEST(QMVUITabBarItem, TakesNameColoursAndSwitchFromTheProfile)
     }
     ProfileScope scope("[FirstPageOrder]\nPageIDList=A\nA=1\nDrawName=0x100\n");
     EXPECT_FALSE(QMVUITabBarItem(QStringLiteral("A")).drawText);
+}
+
+TEST(QMVUITabBarItem, TheTitleStaysInsideItsSlot)
+{
+    ProfileScope scope("[FirstPageOrder]\nPageIDList=A\nA=1\nDrawName=1\n");
+    // Slot heights of the bar and of an overflow cell; the image is taller so
+    // that ink past the slot's bottom shows.
+    for (const int slotHeight : {50, 49})
+    {
+        const QMVUITabBarItem item(QStringLiteral("首页"));
+        QImage image(72, slotHeight + 12, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            item.DrawInRect(painter, 0, QRect(0, 0, 72, slotHeight), false);
+        }
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0)
+                {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(bottom, 0) << slotHeight;
+        EXPECT_LT(bottom, slotHeight) << slotHeight;
+        EXPECT_GT(top, slotHeight - 24) << slotHeight; // still the strip at the slot's foot
+    }
 }
 
 TEST(QMVUIMoreItemView, OneColumnOfCellsCentredInThePopover)
