@@ -89,6 +89,27 @@ CMyTimerView::~CMyTimerView()
     stopAnimating();
 }
 
+CMyTimerView* CMyTimerView::Show(QWidget* parent, const QRect& frame, const QRect& barRect, QObject* target,
+                                 std::function<void()> cancel)
+{
+    auto* panel = new CMyTimerView(parent);
+    panel->setTag(kTag);
+    panel->setFrame(frame);
+    panel->InitViewPage(barRect);
+    panel->SetTarget(target, std::move(cancel));
+    panel->startAnimating();
+    panel->show();
+    panel->raise();
+    return panel;
+}
+
+void CMyTimerView::Dismiss()
+{
+    stopAnimating();
+    hide();
+    deleteLater();
+}
+
 void CMyTimerView::InitViewPage(const QRect& rect)
 {
     m_pSubView = new qmv::View(this);
@@ -157,17 +178,17 @@ void CMyTimerView::SendCancel()
 void CMyTimerView::startAnimating()
 {
     stopAnimating();
-    m_pTimer = new qmv::Timer(this);
-    connect(m_pTimer, &qmv::Timer::timeout, this, [this] { AutoStop(); });
-    m_pTimer->start(kAutoStopMs, false);
+    m_pOutTime = new qmv::Timer(this);
+    connect(m_pOutTime, &qmv::Timer::timeout, this, [this] { AutoStop(); });
+    m_pOutTime->start(kAutoStopMs, false);
 }
 
 void CMyTimerView::stopAnimating()
 {
-    if (!m_pTimer)
+    if (!m_pOutTime)
         return;
-    qmv::Timer* timer = m_pTimer;
-    m_pTimer = nullptr;
+    qmv::Timer* timer = m_pOutTime;
+    m_pOutTime = nullptr;
     timer->stop();
     timer->deleteLater();
 }

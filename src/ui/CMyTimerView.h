@@ -23,6 +23,15 @@ public:
     explicit CMyTimerView(QWidget* parent = nullptr);
     ~CMyTimerView() override;
 
+    // Lays a new panel over the frame inside the parent, with its bar built
+    // along the bottom of the bar rectangle, the cancel action wired and the
+    // 50-second stop armed.
+    static CMyTimerView* Show(QWidget* parent, const QRect& frame, const QRect& barRect, QObject* target,
+                              std::function<void()> cancel);
+    // Stops the panel and takes it off the view; it is deleted once control
+    // returns to the event loop.
+    void Dismiss();
+
     // Builds the bar along the bottom of the rectangle (its height is where
     // the bar starts).
     void InitViewPage(const QRect& rect);
@@ -37,7 +46,7 @@ public:
     void stopAnimating();
 
     // Whether the 50-second stop is armed.
-    bool IsArmed() const { return m_pTimer; }
+    bool IsArmed() const { return m_pOutTime; }
     qmv::View* subView() const { return m_pSubView; }
     QLabel* label() const { return m_pLabel; }
     QMVUIImageButton* cancelButton() const { return m_pBotton; }
@@ -53,7 +62,7 @@ private:
     QPointer<qmv::View> m_pSubView;
     QPointer<QMVUIImageButton> m_pBotton;
     QPointer<QLabel> m_pLabel;
-    QPointer<qmv::Timer> m_pTimer;
+    QPointer<qmv::Timer> m_pOutTime;
     QPointer<QObject> m_delegate;
     std::function<void()> m_Sel;
     QPointer<qmv::View> m_toolbar;

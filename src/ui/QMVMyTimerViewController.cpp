@@ -1,6 +1,5 @@
 #include "ui/QMVMyTimerViewController.h"
 
-#include "foundation/QMVVugMsgBox.h"
 #include "net/QMVCCommDataManager.h"
 #include "platform/Clock.h"
 #include "platform/Navigation.h"
@@ -22,8 +21,7 @@ QMVMyTimerViewController::QMVMyTimerViewController(QObject* parent)
 
 QMVMyTimerViewController::~QMVMyTimerViewController()
 {
-    if (m_progress.m_proTimer)
-        m_progress.m_proTimer->stop();
+    m_progress.StopTicks();
     delete m_pTimerView.data();
 }
 
@@ -77,9 +75,7 @@ void QMVMyTimerViewController::endLoadingAnimation()
         return;
     CMyTimerView* panel = m_pTimerView;
     m_pTimerView = nullptr;
-    panel->stopAnimating();
-    panel->hide();
-    panel->deleteLater();
+    panel->Dismiss();
 }
 
 QRect QMVMyTimerViewController::GetProgBarFrame()
@@ -99,21 +95,13 @@ void QMVMyTimerViewController::InitProgressView(QSize size)
         size = QSize(view()->width(), view()->height() - kBarHeight);
     endLoadingAnimation();
     const QRect frame = GetTimerViewFrame();
-    auto* panel = new CMyTimerView(view());
-    panel->setTag(CMyTimerView::kTag);
-    panel->setFrame(QRect(QPoint(0, 0), frame.size()));
-    panel->InitViewPage(QRect(frame.topLeft(), size));
     QPointer<QMVMyTimerViewController> self(this);
-    panel->SetTarget(this,
-                     [self]
-                     {
-                         if (self)
-                             self->OnDealCancel();
-                     });
-    panel->startAnimating();
-    panel->show();
-    panel->raise();
-    m_pTimerView = panel;
+    m_pTimerView = CMyTimerView::Show(view(), QRect(QPoint(0, 0), frame.size()), QRect(frame.topLeft(), size), this,
+                                      [self]
+                                      {
+                                          if (self)
+                                              self->OnDealCancel();
+                                      });
 }
 
 void QMVMyTimerViewController::StarProcessBar(bool)
@@ -136,15 +124,12 @@ void QMVMyTimerViewController::incrementBar()
     switch (m_progress.Advance())
     {
     case QMVRequestProgress::Tick::NoBar:
-        if (m_progress.m_proTimer)
-            m_progress.m_proTimer->stop();
+        m_progress.StopTicks();
         return;
     case QMVRequestProgress::Tick::Running:
         return;
     case QMVRequestProgress::Tick::TimedOut:
-        VugMsgBox("系统提示", "通信中断：本次通信可能中断，请重试。");
-        if (m_progress.m_proTimer)
-            m_progress.m_proTimer->stop();
+        m_progress.ReportTimeOut();
         OnRecvDataState();
         return;
     }

@@ -1,5 +1,6 @@
 #include "ui/QMVRequestProgress.h"
 
+#include "foundation/QMVVugMsgBox.h"
 #include "platform/Clock.h"
 
 #include <QProgressBar>
@@ -31,4 +32,16 @@ void QMVRequestProgress::Reset(const QRect& frame)
     if (m_maxPos > 0)
         m_curPos = m_curPos * range / m_maxPos;
     m_maxPos = float(range);
+}
+
+void QMVRequestProgress::ReportTimeOut()
+{
+    VugMsgBox("系统提示", "通信中断：本次通信可能中断，请重试。");
+    StopTicks();
+}
+
+void QMVRequestProgress::StopTicks()
+{
+    if (m_proTimer)
+        m_proTimer->stop();
 }

@@ -25,6 +25,10 @@ struct QMVRequestProgress
     }
 
     Tick Advance();
+    // The request has run out of time: says so and ends the ticks.
+    void ReportTimeOut();
+    // Ends the ticks, when a tick timer runs.
+    void StopTicks();
     // Places the bar at (0, h - 49, w, 10) and rescales the range to twice its
     // width, in tens, at least 100.
     void Reset(const QRect& frame);

@@ -19,6 +19,9 @@
 
 namespace
 {
+// The trading page whose form rows are 42 high, its last row 45.
+constexpr uint32_t kCompactFormPage = 4560;
+
 constexpr const char* kBackgroundName = "qmvCellBackground";
 constexpr const char* kSelectedName = "qmvCellSelectedBackground";
 constexpr const char* kHelperName = "qmvCellBackgrounds";
@@ -457,7 +460,7 @@ int QMVUIBaseStyle::DialogCell(QWidget* parent, int nTop, int nMode, QWidget* la
     const QString image = QMVBaseCellBackImage(nMode);
     int height = QMVBaseCellHeight(nMode);
     const int offset = QMVBaseCellVCenter(nMode);
-    if (!wide && g_nPageType == 4560)
+    if (!wide && g_nPageType == kCompactFormPage)
         height = nMode == 0x13 ? 45 : 42;
 
     auto* row = new QMVUIImageView((nMode & kNoRowImage) ? QString() : image);

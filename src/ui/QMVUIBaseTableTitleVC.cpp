@@ -1,6 +1,7 @@
 #include "ui/QMVUIBaseTableTitleVC.h"
 
 #include "platform/TableView.h"
+#include "ui/QMVUIExtensions.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIShell.h"
 
@@ -58,7 +59,5 @@ void QMVUIBaseTableTitleVC::OnReturnBack()
 
 void QMVUIBaseTableTitleVC::OnCloseKeybord()
 {
-    for (auto* child : view()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->hasFocus())
-            child->clearFocus();
+    QMVResignDirectResponders(view());
 }

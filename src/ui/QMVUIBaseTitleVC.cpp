@@ -8,6 +8,7 @@
 #include "platform/Theme.h"
 #include "ui/QMVUIBaseView.h"
 #include "ui/QMVUIColors.h"
+#include "ui/QMVUIExtensions.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageView.h"
@@ -348,9 +349,7 @@ const StockUserInfo* QMVUIBaseTitleVC::GetLeftButtonInfo(uint16_t marketType, in
 
 void QMVUIBaseTitleVC::OnCloseKeybord()
 {
-    for (auto* child : view()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->hasFocus())
-            child->clearFocus();
+    QMVResignDirectResponders(view());
 }
 
 QMVUIBaseView* QMVUIBaseTitleVC::BaseView()

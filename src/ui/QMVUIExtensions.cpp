@@ -3,6 +3,8 @@
 #include "foundation/QMVTextUtil.h"
 #include "ui/QMVUIImageView.h"
 
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,4 +46,13 @@ QStringList tokensSeparatedByCharactersFromSet(const QString& text, const QStrin
     if (!run.isEmpty())
         tokens.append(run);
     return tokens;
+}
+
+void QMVResignDirectResponders(QWidget* view)
+{
+    if (!view)
+        return;
+    for (auto* child : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->hasFocus())
+            child->clearFocus();
 }

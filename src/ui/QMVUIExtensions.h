@@ -16,3 +16,7 @@ QString stringFromfloatValue(double value, int validBit);
 
 // Every maximal run of characters outside the set, in order.
 QStringList tokensSeparatedByCharactersFromSet(const QString& text, const QString& separators);
+
+// Every direct child of the view that holds the keyboard focus gives it up,
+// which closes the keyboard.
+void QMVResignDirectResponders(QWidget* view);
