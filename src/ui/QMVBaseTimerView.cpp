@@ -1,6 +1,5 @@
 #include "ui/QMVBaseTimerView.h"
 
-#include "foundation/QMVVugMsgBox.h"
 #include "platform/Clock.h"
 #include "ui/CMyTimerView.h"
 #include "ui/QMVUIProcessBar.h"
@@ -17,8 +16,11 @@ QMVBaseTimerView::QMVBaseTimerView(QWidget* parent)
 
 QMVBaseTimerView::~QMVBaseTimerView()
 {
-    if (m_progress.m_proTimer)
-        m_progress.m_proTimer->stop();
+    // The view's own web pages go with it: none may report to it while it
+    // is torn down.
+    for (auto* web : findChildren<qmv::WebView*>())
+        web->setDelegate(nullptr);
+    m_progress.StopTicks();
     if (m_pTimerView)
         m_pTimerView->stopAnimating();
 }
@@ -48,9 +50,7 @@ void QMVBaseTimerView::endLoadingAnimation()
         return;
     CMyTimerView* panel = m_pTimerView;
     m_pTimerView = nullptr;
-    panel->stopAnimating();
-    panel->hide();
-    panel->deleteLater();
+    panel->Dismiss();
 }
 
 QRect QMVBaseTimerView::GetProgBarFrame()
@@ -64,29 +64,15 @@ void QMVBaseTimerView::InitProgressView(QRect rect)
         return;
     if (rect.width() == 0 || rect.height() == 0)
         rect = bounds();
-    if (m_pTimerView)
-    {
-        CMyTimerView* old = m_pTimerView;
-        m_pTimerView = nullptr;
-        old->stopAnimating();
-        old->hide();
-        old->deleteLater();
-    }
-    auto* panel = new CMyTimerView(this);
-    panel->setTag(CMyTimerView::kTag);
-    panel->setFrame(rect);
-    panel->InitViewPage(QRect(rect.topLeft(), QSize(rect.width(), rect.height() - kBarHeight)));
+    endLoadingAnimation();
     QPointer<QMVBaseTimerView> self(this);
-    panel->SetTarget(this,
-                     [self]
-                     {
-                         if (self)
-                             self->OnDealCancel();
-                     });
-    panel->startAnimating();
-    panel->show();
-    panel->raise();
-    m_pTimerView = panel;
+    m_pTimerView =
+        CMyTimerView::Show(this, rect, QRect(rect.topLeft(), QSize(rect.width(), rect.height() - kBarHeight)), this,
+                           [self]
+                           {
+                               if (self)
+                                   self->OnDealCancel();
+                           });
 }
 
 void QMVBaseTimerView::StarProcessBar(bool)
@@ -108,9 +94,7 @@ void QMVBaseTimerView::incrementBar()
 {
     if (m_progress.Advance() != QMVRequestProgress::Tick::TimedOut)
         return;
-    VugMsgBox("系统提示", "通信中断：本次通信可能中断，请重试。");
-    if (m_progress.m_proTimer)
-        m_progress.m_proTimer->stop();
+    m_progress.ReportTimeOut();
     OnRecvDataState();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WebView.h"
 #include "ui/QMVRequestProgress.h"
 #include "ui/QMVUIBaseView.h"
 #include "ui/widgets/QMVUIProgressView.h"
@@ -12,7 +13,7 @@ class CMyTimerView;
 // trading forms: the one busy overlay with its nesting count, the request
 // time-out of 55 seconds, the in-view loading panel, and the busy overlay
 // while a web page loads.
-class QMVBaseTimerView : public QMVUIBaseView, public QMVUIProgressViewDelegate
+class QMVBaseTimerView : public QMVUIBaseView, public QMVUIProgressViewDelegate, public qmv::WebViewDelegate
 {
     Q_OBJECT
 public:
@@ -48,10 +49,14 @@ public:
     virtual void OnRecvDataState() { StopProcessBar(); }
     void ResetTimerView(const QRect& frame);
 
-    // A web page of the view starts, finishes or fails to load.
+    // A web page of the view starts, finishes or fails to load: the busy
+    // overlay is up while it loads, and comes down however the load ends.
     void webViewDidStartLoad() { StarProcessBar(true); }
     void webViewDidFinishLoad() { StopProcessBar(); }
     void webViewDidFailLoad() { StopProcessBar(); }
+    void didStartLoad(qmv::WebView*) override { webViewDidStartLoad(); }
+    void didFinishLoad(qmv::WebView*) override { webViewDidFinishLoad(); }
+    void didFailLoad(qmv::WebView*, const QString&) override { webViewDidFailLoad(); }
 
     bool hiddenTimerView() const { return m_bHiddenTimerView; }
     void setHiddenTimerView(bool hidden) { m_bHiddenTimerView = hidden; }

@@ -1,6 +1,7 @@
 #include "ui/QMVMyTimerViewController.h"
 
 #include "platform/Clock.h"
+#include "platform/WebView.h"
 #include "ui/CMyTimerView.h"
 #include "ui/QMVBaseTimerView.h"
 #include "ui/QMVUIGlobals.h"
@@ -164,11 +165,26 @@ TEST_F(RequestProgress, LoadingPanelTextFollowsItsSizeAndItCancelsAfterFiftySeco
     EXPECT_FALSE(hidden.m_pTimerView);
 }
 
-TEST_F(RequestProgress, AFailedPageLoadLowersTheOverlay)
+TEST_F(RequestProgress, APageLoadLowersTheOverlayHoweverItEnds)
 {
-    CountingView view;
-    view.webViewDidStartLoad();
-    ASSERT_TRUE(g_pNewProgress);
-    view.webViewDidFailLoad();
-    EXPECT_FALSE(g_pNewProgress);
+    // The view answers its web page as the page's delegate.
+    enum class End
+    {
+        Finished,
+        Failed
+    };
+    for (const End end : {End::Finished, End::Failed})
+    {
+        CountingView view;
+        auto* page = new qmv::WebView(&view);
+        qmv::WebViewDelegate* delegate = &view;
+        page->setDelegate(delegate);
+        delegate->didStartLoad(page);
+        ASSERT_TRUE(g_pNewProgress);
+        if (end == End::Finished)
+            delegate->didFinishLoad(page);
+        else
+            delegate->didFailLoad(page, QStringLiteral("the page could not be loaded"));
+        EXPECT_FALSE(g_pNewProgress) << (end == End::Finished ? "finished" : "failed");
+    }
 }
