@@ -36,6 +36,9 @@ QMVUIBaseViewController::QMVUIBaseViewController(QObject* parent)
 
 QMVUIBaseViewController::~QMVUIBaseViewController()
 {
+    // The sheet goes with the view, after this part of the screen.
+    if (m_pOptionalSheet)
+        disconnect(m_pOptionalSheet, &QObject::destroyed, this, nullptr);
     delete m_pToolbar.data();
 }
 
@@ -206,6 +209,18 @@ void QMVUIBaseViewController::OnOptional()
     else if (place >= 0)
         m_pOptional->RenameMenu(QMVFunc::SelfSelection, QStringLiteral("移出自选"), QMVRenameMode::First);
     auto* sheet = new QMVMyMenuActionSheet(view());
+    // Cancelled or closed without a choice, the sheet is no longer open.
+    if (m_pOptionalSheet)
+        disconnect(m_pOptionalSheet, &QObject::destroyed, this, nullptr);
+    m_pOptionalSheet = sheet;
+    connect(sheet, &QObject::destroyed, this,
+            [this, sheet]
+            {
+                if (m_pOptionalSheet != sheet)
+                    return;
+                m_pOptionalSheet = nullptr;
+                m_cOpenOptional = 0;
+            });
     sheet->setGeometry(0, 0, 400, 400);
     sheet->setDelegate(this);
     sheet->SetActionSheet(1, m_pOptional);

@@ -75,4 +75,8 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+
+private:
+    // The optional-stock sheet on show; cleared as it goes.
+    QObject* m_pOptionalSheet = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUIQuoteViewLink.h"
 #include "ui/QMVUITags.h"
+#include "ui/widgets/QMVMyMenuActionSheet.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -292,4 +293,15 @@ TEST(QMVUIBaseTitleVC, OptionalSheetNamesTheWatchListChoice)
     EXPECT_EQ(screen.m_pOptional->GetDataAt(0)->m_strName, QStringLiteral("加入自选"));
     screen.OnMenu(1u, screen.m_pOptional->GetDataAt(0));
     EXPECT_EQ(screen.m_cOpenOptional, 0);
+
+    // A sheet that goes away without a choice no longer holds the layout.
+    screen.OnOptional();
+    ASSERT_EQ(screen.m_cOpenOptional, 1);
+    const auto sheets = screen.view()->findChildren<QMVMyMenuActionSheet*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(sheets.size(), 2);
+    delete sheets.front();
+    EXPECT_EQ(screen.m_cOpenOptional, 1) << "an earlier sheet going leaves the open one";
+    delete sheets.back();
+    EXPECT_EQ(screen.m_cOpenOptional, 0);
+    EXPECT_FALSE(screen.IsCannotTransform());
 }
