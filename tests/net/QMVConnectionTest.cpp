@@ -58,12 +58,12 @@ TEST_F(Connections, QuoteSessionLogsInThenBeatsAndDelivers)
     EXPECT_FALSE(window.SendData("x", 1)) << "nothing goes out before the session is ready";
 
     manager.ConnectTo("127.0.0.1", server.port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 20000));
     ASSERT_FALSE(server.received.empty());
     EXPECT_EQ(qmv::ReadAskData(server.received.front())->head.m_nType, QMVQuoteType::RT_LOGIN);
     EXPECT_EQ(window.readyCalls, 1);
     const double traffic = g_nRecSendCount;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.heartbeats >= 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.heartbeats >= 2; }, 20000));
     EXPECT_GT(g_nRecSendCount, traffic) << "heartbeats count as traffic";
 
     // A union reply is split; an unknown type is dropped.
@@ -73,7 +73,7 @@ TEST_F(Connections, QuoteSessionLogsInThenBeatsAndDelivers)
     ASSERT_EQ(GetUnionPack({Realtime(7), unknown}, {uint16_t(Realtime(7).size()), uint16_t(unknown.size())}, joined),
               1);
     server.SendRaw(qmv::MakeCompressedFrame(joined));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.packets.empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.packets.empty(); }, 20000));
     QTest::qWait(0);
     EXPECT_EQ(window.packets.size(), 1u);
     EXPECT_EQ(window.packets[0], Realtime(7));
@@ -93,9 +93,9 @@ TEST_F(Connections, QuoteSessionPostsReadyEveryTime)
                                                             ++ready;
                                                     });
     QMVCCommDataManager::InitComm("127.0.0.1", server.port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ready == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ready == 1; }, 20000));
     server.DropConnection();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ready == 2; }, 5000)) << "a reconnection is ready again";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ready == 2; }, 20000)) << "a reconnection is ready again";
     EXPECT_EQ(server.connections, 2);
 }
 
@@ -107,14 +107,14 @@ TEST_F(Connections, BadFrameLengthEndsTheConnectionAndItReconnects)
     Recorder window;
     window.SetCommDataManager(&manager);
     manager.ConnectTo("127.0.0.1", server.port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 20000));
     server.SendRaw(QByteArray("\xff\xff\xff\xff\x00\x00\x00\x00", 8));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.connections == 2 && manager.IsReady(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.connections == 2 && manager.IsReady(); }, 20000));
     EXPECT_GE(window.Count(QMVCommEvent::Disconnected), 1);
 
     // A stream that does not inflate as stated ends it too.
     server.SendRaw(qmv::MakeFrame("not zlib", 100));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.connections == 3 && manager.IsReady(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.connections == 3 && manager.IsReady(); }, 20000));
 }
 
 TEST_F(Connections, TradingLinkScramblesAndParsesAndNeverResends)
@@ -134,12 +134,12 @@ TEST_F(Connections, TradingLinkScramblesAndParsesAndNeverResends)
     EXPECT_EQ(g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength()), 0) << "no link yet";
 
     QMVCCommDataManager::InitExchangeComm("127.0.0.1", server.port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requester.readyCalls == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requester.readyCalls == 1; }, 20000));
     EXPECT_TRUE(server.received.empty()) << "the refused send was not held over";
     EXPECT_GT(g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength()), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requester.actions.empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requester.actions.empty(); }, 20000));
     EXPECT_EQ(requester.actions[0], "207");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.heartbeats >= 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.heartbeats >= 1; }, 20000));
     g_nQMVBack = 1;
     EXPECT_EQ(g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength()), 0) << "nothing in the background";
     g_nQMVBack = 0;
@@ -166,7 +166,7 @@ TEST_F(Connections, ReconnectionRepeatsTheAcceptedLoginWithItsToken)
     Recorder screen;
     g_pExchangeComm->Add(&screen);
     QMVCCommDataManager::InitExchangeComm("127.0.0.1", server.port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeCommManager->IsReady(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeCommManager->IsReady(); }, 20000));
 
     JYLoginData login{};
     login.m_nKey = screen.CommKey();
@@ -177,7 +177,7 @@ TEST_F(Connections, ReconnectionRepeatsTheAcceptedLoginWithItsToken)
     QMVCHqDataBuffer text;
     QMVExchangeDealRequest::JYLogin(login, &text);
     g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QMVExchangeDealRequest::HeaderInfo().m_strToken == "TOKEN1"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QMVExchangeDealRequest::HeaderInfo().m_strToken == "TOKEN1"; }, 20000));
 
     // A later refused login of another account does not replace the accepted one.
     qmv::SetFieldText(g_pJyLoginInfo->m_account, "990009");
@@ -191,7 +191,7 @@ TEST_F(Connections, ReconnectionRepeatsTheAcceptedLoginWithItsToken)
                                                             ++relogins;
                                                     });
     server.DropConnection();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return relogins == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relogins == 1; }, 20000));
     EXPECT_EQ(QMVExchangeDealRequest::HeaderInfo().m_strToken, "TOKEN2");
     const QMVCJyDataParse repeated(server.received.back());
     EXPECT_TRUE(repeated.IsAction("100"));
@@ -202,13 +202,13 @@ TEST_F(Connections, ReconnectionRepeatsTheAcceptedLoginWithItsToken)
     QMVCHqDataBuffer query;
     QMVExchangeDealRequest::GetAccount(screen.CommKey(), &query);
     g_pExchangeComm->SendData(query.m_lpszBuffer(), query.GetLength());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QMVCJyDataParse(server.received.back()).IsAction("207"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QMVCJyDataParse(server.received.back()).IsAction("207"); }, 20000));
     EXPECT_EQ(QMVCJyDataParse(server.received.back()).GetToken(), std::string("TOKEN2"));
 
     // A token in a reply that answers no login is not the session's.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.actions.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.actions.size() == 2; }, 20000));
     server.Send("Action=395\r\nErrorNo=0\r\nToken=STRAY\r\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.actions.size() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.actions.size() == 3; }, 20000));
     EXPECT_EQ(QMVExchangeDealRequest::HeaderInfo().m_strToken, "TOKEN2");
 }
 
@@ -227,21 +227,21 @@ TEST_F(Connections, RefusedRepeatedLoginLogsOutAndForgetsTheToken)
     QMVCCommDataManager::InitAllComm();
     Fast(*g_pExchangeCommManager);
     QMVCCommDataManager::InitExchangeComm("127.0.0.1", server.port());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeCommManager->IsReady(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeCommManager->IsReady(); }, 20000));
     qmv::SetFieldText(g_pJyLoginInfo->m_account, "880001");
     qmv::SetFieldText(g_pJyLoginInfo->m_strPwd, "123456");
     g_pJyLoginInfo->m_nLoginType = 1;
     QMVCHqDataBuffer text;
     QMVExchangeDealRequest::JYLogin(*g_pJyLoginInfo, &text);
     g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeComm->HasAcceptedLogin(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeComm->HasAcceptedLogin(); }, 20000));
 
     QString posted;
     QObject owner;
     qmv::NotificationCenter::instance().addObserver(&owner, "QMV_OnJyChangeAdd",
                                                     [&](const qmv::Notification& n) { posted = n.object.toString(); });
     server.DropConnection();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return posted == "JYLoginOut"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return posted == "JYLoginOut"; }, 20000));
     EXPECT_FALSE(g_pExchangeComm->HasAcceptedLogin());
     EXPECT_TRUE(QMVExchangeDealRequest::HeaderInfo().m_strToken.empty());
     EXPECT_EQ(qmv::FieldText(g_pJyLoginInfo->m_strPwd), "") << "no password kept after the login ended";

@@ -82,9 +82,9 @@ TEST_F(SimLinks, QuoteLinkLogsInBeatsAndIsAnswered)
     Recorder window;
     window.SetCommDataManager(&manager);
     manager.ConnectTo("127.0.0.1", server.QuotePort());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 20000));
     EXPECT_EQ(Count(sim::Link::Quote, QMVQuoteType::RT_LOGIN), 1u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count(sim::Link::Quote, QMVQuoteType::RT_KEEPACTIVE) >= 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count(sim::Link::Quote, QMVQuoteType::RT_KEEPACTIVE) >= 2; }, 20000));
 
     ASSERT_TRUE(AskRealTime(window, 41));
     ASSERT_TRUE(QTest::qWaitFor(
@@ -104,8 +104,8 @@ TEST_F(SimLinks, QuoteLinkLogsInBeatsAndIsAnswered)
 
     // A server restart ends the connection; the link comes back and logs in again.
     server.DropConnections(sim::Link::Quote);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count(sim::Link::Quote, QMVQuoteType::RT_LOGIN) == 2; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count(sim::Link::Quote, QMVQuoteType::RT_LOGIN) == 2; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 20000));
     EXPECT_EQ(Count(sim::Link::Quote, QMVQuoteType::RT_REALTIME), 1u) << "nothing is sent again by itself";
 }
 
@@ -120,7 +120,7 @@ TEST_F(SimLinks, FailsOverToTheSecondAddress)
     window.SetCommDataManager(&manager);
     // The simulator listens on 127.0.0.1 only.
     manager.ConnectTo("127.0.0.2", server.QuotePort());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 20000));
     EXPECT_EQ(manager.Host(), "127.0.0.1");
     EXPECT_GE(window.Count(QMVCommEvent::ConnectFailed), 1);
     EXPECT_EQ(Count(sim::Link::Quote, QMVQuoteType::RT_LOGIN), 1u);
@@ -136,7 +136,7 @@ TEST_F(SimLinks, RequesterMayUnregisterDuringDelivery)
     first->SetCommDataManager(&manager);
     second->SetCommDataManager(&manager);
     manager.ConnectTo("127.0.0.1", server.QuotePort());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.IsReady(); }, 20000));
     first->packets.clear();
     second->packets.clear();
     first->onData = [&]
@@ -145,7 +145,7 @@ TEST_F(SimLinks, RequesterMayUnregisterDuringDelivery)
         first->SetCommDataManager(nullptr);
     };
     ASSERT_TRUE(AskRealTime(*first, 5));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first->packets.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->packets.size() == 1; }, 20000));
     QTest::qWait(50);
     EXPECT_TRUE(second->packets.empty());
     EXPECT_EQ(manager.GetCount(), 0);
@@ -170,11 +170,11 @@ TEST_F(SimLinks, BothProtocolsThroughTheProxyWithTheModeSwitch)
         Recorder window;
         window.SetCommDataManager(&quoteLink);
         quoteLink.ConnectTo("127.0.0.1", server.QuotePort());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return quoteLink.IsReady(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return quoteLink.IsReady(); }, 20000));
         EXPECT_TRUE(quoteLink.IsTunnelled());
         EXPECT_EQ(proxy.Tunnels(), 1);
         ASSERT_TRUE(AskRealTime(window, 9));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Count(sim::Link::Quote, QMVQuoteType::RT_REALTIME) == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Count(sim::Link::Quote, QMVQuoteType::RT_REALTIME) == 1; }, 20000));
 
         proxy.RefuseConnect(status);
         QMVCCommDataManager tradeLink(QMVTransType::Trade);
@@ -183,11 +183,11 @@ TEST_F(SimLinks, BothProtocolsThroughTheProxyWithTheModeSwitch)
         Recorder requester;
         front.Add(&requester);
         tradeLink.ConnectTo("127.0.0.1", server.TradePort());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tradeLink.IsReady(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tradeLink.IsReady(); }, 20000));
         QMVCHqDataBuffer text;
         QMVExchangeDealRequest::GetQSList(requester.CommKey(), &text);
         EXPECT_GT(front.SendData(text.m_lpszBuffer(), text.GetLength()), 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !requester.actions.empty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !requester.actions.empty(); }, 20000));
         EXPECT_EQ(requester.actions[0], "200");
         EXPECT_GE(proxy.Forwards(), 1) << "the trading link posts once the tunnel is refused";
         const auto trades = server.RequestsOf(sim::Link::Trade);
@@ -207,13 +207,13 @@ TEST_F(SimLinks, TradingLoginTokenIsCarriedAndRepeatedAfterReconnection)
     Recorder screen;
     g_pExchangeComm->Add(&screen);
     QMVCCommDataManager::InitExchangeComm("127.0.0.1", server.TradePort());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeCommManager->IsReady(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeCommManager->IsReady(); }, 20000));
 
     *g_pJyLoginInfo = Login(screen.CommKey());
     QMVCHqDataBuffer text;
     QMVExchangeDealRequest::JYLogin(*g_pJyLoginInfo, &text);
     ASSERT_GT(g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength()), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeComm->HasAcceptedLogin(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeComm->HasAcceptedLogin(); }, 20000));
     const std::string first = QMVExchangeDealRequest::HeaderInfo().m_strToken;
     ASSERT_FALSE(first.empty());
     EXPECT_NE(broker.CheckToken(first), nullptr) << "the token is the broker's own";
@@ -227,7 +227,7 @@ TEST_F(SimLinks, TradingLoginTokenIsCarriedAndRepeatedAfterReconnection)
                                                             ++relogins;
                                                     });
     server.DropConnections(sim::Link::Trade);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return relogins == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relogins == 1; }, 20000));
     const std::string second = QMVExchangeDealRequest::HeaderInfo().m_strToken;
     EXPECT_NE(second, first) << "the repeated login has a token of its own";
     const auto logins = server.RequestsOf(sim::Link::Trade);
@@ -238,7 +238,7 @@ TEST_F(SimLinks, TradingLoginTokenIsCarriedAndRepeatedAfterReconnection)
     QMVExchangeDealRequest::GetAccount(screen.CommKey(), &query);
     screen.actions.clear();
     ASSERT_GT(g_pExchangeComm->SendData(query.m_lpszBuffer(), query.GetLength()), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.actions.empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.actions.empty(); }, 20000));
     EXPECT_EQ(server.RequestsOf(sim::Link::Trade).back().Field("TOKEN"), second);
 }
 

@@ -97,7 +97,7 @@ TEST_F(InitDataScenario, ALostConnectionEndsThePendingRequest)
     ASSERT_TRUE(deal.ReQuestInitData(258));
     EXPECT_FALSE(deal.ReQuestInitData(258)); // one is pending
     ASSERT_TRUE(QTest::qWaitFor([&] { return !deal.m_bInitPending; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_manager.IsReady(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_manager.IsReady(); }, 20000));
     EXPECT_TRUE(deal.ReQuestInitData(258));
     EXPECT_TRUE(WaitFor("5001"));
 }

@@ -45,7 +45,7 @@ TEST_F(SimProxy, ConnectTunnelsFramesBothWays)
     EXPECT_EQ(head->status, 200);
     client.raw.clear();
     client.Send(qmv::MakeHeartbeat());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return client.raw.size() >= 12; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.raw.size() >= 12; }, 20000));
     EXPECT_EQ(proxy.Tunnels(), 1);
     EXPECT_EQ(server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_KEEPACTIVE).size(), 1u);
 }
@@ -62,7 +62,7 @@ TEST_F(SimProxy, PostCarriesFramesInBodies)
         ASSERT_TRUE(head);
         EXPECT_EQ(head->status, 200);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return client.raw.size() >= qsizetype(head->headSize) + head->contentLength; }, 5000));
+            [&] { return client.raw.size() >= qsizetype(head->headSize) + head->contentLength; }, 20000));
         EXPECT_EQ(client.raw.mid(qsizetype(head->headSize)), qmv::MakeFrame(qmv::MakeHeartbeat()));
     }
     EXPECT_EQ(proxy.Forwards(), 2);

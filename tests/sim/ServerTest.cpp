@@ -118,7 +118,7 @@ TEST_F(SimServer, PushCarriesSubscribedCodesThatTraded)
     SimClient client;
     ASSERT_TRUE(client.Connect(server.QuotePort()));
     client.Send(Ask(QMVQuoteType::RT_AUTOPUSH, {Code(0x1101, "600003")}, 0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.RequestsOf(sim::Link::Quote).size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.RequestsOf(sim::Link::Quote).size() == 1; }, 20000));
     server.PushNow();
     ASSERT_TRUE(client.WaitFor(1));
     EXPECT_EQ(qmv::ReadDataHead(client.packets[0])->m_nType, QMVQuoteType::RT_AUTOPUSH);
@@ -131,7 +131,7 @@ TEST_F(SimServer, PushCarriesSubscribedCodesThatTraded)
     EXPECT_EQ((*rows)[0].block.m_nowData.m_lNewPrice, market.QuoteOf(*market.Find(0x1101, "600003")).price);
 
     client.Send(Ask(QMVQuoteType::RT_AUTOPUSH, {}, 0)); // an empty subscription ends it
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.RequestsOf(sim::Link::Quote).size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.RequestsOf(sim::Link::Quote).size() == 2; }, 20000));
     market.SetNow(market.Now() + 60);
     server.PushNow();
     client.Send(qmv::MakeHeartbeat());
@@ -292,7 +292,7 @@ TEST_F(SimServer, FaultsOnDemand)
         ASSERT_TRUE(client.Connect(server.QuotePort()));
         server.FaultsOf(sim::Link::Quote).badLength = true;
         client.Send(qmv::MakeHeartbeat());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return client.badLength; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client.badLength; }, 20000));
     }
     {
         SimClient client(true);

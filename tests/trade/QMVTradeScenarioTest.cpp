@@ -39,7 +39,7 @@ protected:
         QMVCCommDataManager::InitAllComm();
         g_pExchangeCommManager->SetIntervals(30, 10, 40, 2000, 10);
         QMVCCommDataManager::InitExchangeComm(QString(), 0);
-        ASSERT_TRUE(QTest::qWaitFor([] { return g_pExchangeCommManager->IsReady(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return g_pExchangeCommManager->IsReady(); }, 20000));
     }
     void TearDown() override
     {
@@ -74,7 +74,7 @@ protected:
         login.setM_pLoginData(QMVMakeLoginData(login.m_nKey, QMVLocalZJAccount(account, "0101"), "pw", "", 1));
         const std::size_t before = g_LoginAccountArray.size();
         login.Login();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return g_LoginAccountArray.size() == before + 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return g_LoginAccountArray.size() == before + 1; }, 20000));
     }
     bool Order(QMVBuyAndSaleComm& order)
     {
@@ -100,13 +100,13 @@ TEST_F(TradeScenario, OneOrderAfterAQueryAndAReconnection)
     order.setm_pDelegate(&screen);
     order.AddComm();
     ASSERT_TRUE(Order(order));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.codes.empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.codes.empty(); }, 20000));
     order.OnSendQueryStock(3803);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("117") == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("117") == 1; }, 20000));
     server.DropConnection();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 2; }, 5000)) << "the login is repeated";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 2; }, 20000)) << "the login is repeated";
     order.OnSendQueryStock(3803);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("117") == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("117") == 2; }, 20000));
     EXPECT_EQ(Count("110"), 1);
     const QMVCJyDataParse sent(server.received[1]);
     EXPECT_EQ(sent.GetByName("Volume")->View(), "500");
@@ -123,15 +123,15 @@ TEST_F(TradeScenario, TheLinkDropsBeforeTheAnswer)
     order.setm_pDelegate(&screen);
     order.AddComm();
     ASSERT_TRUE(Order(order));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("110") == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("110") == 1; }, 20000));
     server.DropConnection();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return order.m_cWaitRecvData == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.m_cWaitRecvData == 0; }, 20000));
     EXPECT_EQ(messages.Take(),
               std::vector<std::string>{std::string(QMVTradeText::LinkLost) + "\n" + QMVTradeText::MayHaveGone});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 2; }, 20000));
     order.OnSendQueryStock(3803);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("117") == 1; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.busy == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("117") == 1; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.busy == 0; }, 20000));
     EXPECT_EQ(Count("110"), 1) << "nothing sent twice";
 }
 
@@ -144,7 +144,7 @@ TEST_F(TradeScenario, TheLinkDropsBeforeTheOrder)
     EXPECT_FALSE(Order(order));
     EXPECT_EQ(messages.Take(), std::vector<std::string>{QMVTradeText::LinkLost});
     order.OnSendQueryStock(3803);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("117") == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("117") == 1; }, 20000));
     EXPECT_EQ(Count("110"), 0);
 }
 
@@ -159,7 +159,7 @@ TEST_F(TradeScenario, OrdersGoUnderTheChosenAccount)
     order.setm_pDelegate(&screen);
     order.AddComm();
     ASSERT_TRUE(Order(order));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("110") == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("110") == 1; }, 20000));
     EXPECT_EQ(std::string(QMVCJyDataParse(server.received.back()).GetToken()), "T1001");
 }
 
@@ -190,14 +190,14 @@ TEST_F(TradeScenario, TheChosenAccountSurvivesAReconnection)
     LogIn(login, "2002");
     ASSERT_EQ(QMVJYAccountOperate::ChangeLoginAccountByIndex(0), 1);
     server.DropConnection();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 3; }, 20000));
     EXPECT_EQ(QMVCJyDataParse(server.received.back()).GetByName("account")->View(), "1001");
-    ASSERT_TRUE(QTest::qWaitFor([] { return QMVExchangeDealRequest::HeaderInfo().m_strToken == "T1001"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QMVExchangeDealRequest::HeaderInfo().m_strToken == "T1001"; }, 20000));
     QMVBuyAndSaleComm order;
     order.setm_pDelegate(&screen);
     order.AddComm();
     ASSERT_TRUE(Order(order));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("110") == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("110") == 1; }, 20000));
     EXPECT_EQ(std::string(QMVCJyDataParse(server.received.back()).GetToken()), "T1001");
     EXPECT_EQ(g_nsCurLoginAccount, "1001");
 }

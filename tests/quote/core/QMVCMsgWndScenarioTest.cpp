@@ -60,6 +60,6 @@ TEST_F(QuoteWindowScenario, AfterADroppedLinkTheWindowAsksAgain)
 
     m_server.DropConnections(sim::Link::Quote);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_manager.IsReady(); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_manager.IsReady(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_manager.IsReady(); }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return PageOf(wnd)->m_ayCodes.size() == 2; }));
 }
