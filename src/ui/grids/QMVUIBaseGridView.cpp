@@ -210,7 +210,7 @@ void QMVUIBaseGridView::InitFrame(const QRect& frame)
     else
         m_center->setOverhangFrame(m_nextPage, nextFrame);
     placeArrow(m_arrowDown,
-               QRect(inColumn ? cw : nextFrame.x() - kArrowWidth, contentHeight, kArrowWidth, kArrowHeight),
+               QRect((inColumn ? cw : nextFrame.x()) - kArrowWidth, contentHeight, kArrowWidth, kArrowHeight),
                m_downTurn);
     m_arrowHost = host;
 

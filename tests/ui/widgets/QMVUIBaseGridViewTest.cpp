@@ -102,6 +102,8 @@ TEST_F(GridFixture, BuildsItsPanesOnceAndOnlyMovesThemLater)
     // A body narrower than 300: labels as wide as the body, arrows in the first column.
     EXPECT_EQ(body->overhangFrame(back), QRect(0, -50, 200, 40));
     EXPECT_EQ(grid.m_pLeftView()->overhangFrame(grid.m_pArrowImageUP()), QRect(77, -60, 23, 60));
+    // Both arrows stand at the column's right edge, inside it.
+    EXPECT_EQ(grid.m_pLeftView()->overhangFrame(grid.m_pArrowImageDown()), QRect(77, 0, 23, 60));
 
     grid.setFrame({0, 0, 50, 20});
     EXPECT_EQ(grid.m_pTopView()->width(), 0);
