@@ -2,6 +2,7 @@
 
 #include "app/QMVIPadAppObj.h"
 #include "app/VelmoAppDelegate.h"
+#include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVTextUtil.h"
 #include "foundation/QMVVugColor.h"
@@ -33,6 +34,8 @@ constexpr int kLoadBalanceAttemptsPerAddress = 2;
 constexpr int kConnectRoundsBeforeRest = 3;
 constexpr int kCodeTableRequests = 2;
 constexpr int kAllMarkets = 258;
+constexpr uint16_t kLeftBackItem = 999;
+constexpr int kProgressAboveBottom = 300;
 
 const QString kInitFinish = QStringLiteral("QMV_OnInitFinish");
 
@@ -198,6 +201,9 @@ void QMVInitSysterm::LayoutView(const QRect& rect)
     m_pImageView->setGeometry(rect);
     m_pTips->move((w - m_pTips->width()) / 2, h - 200);
     m_pIndicator->move((w - m_pIndicator->width()) / 2, h - 250);
+    // The bar keeps its size and goes with the tip and the indicator:
+    // centred, just above the indicator, clear of the artwork's mark.
+    m_pProgress->move((w - m_pProgress->width()) / 2, h - kProgressAboveBottom);
 }
 
 void QMVInitSysterm::SetDelgate(QObject* delegate, std::function<void()> action, std::function<void()> failAction)
@@ -481,7 +487,10 @@ void QMVInitViewController::OnGetQmvJHAction()
 unsigned QMVInitViewController::OnRequestData(int /*wParam*/, const CNI_General* /*event*/)
 {
     if (g_pExchangeComm && m_cBeSending && m_strSending.IsValid())
+    {
+        QMVCMacFilePath::WriteLog(QStringLiteral("Send 均衡"));
         g_pExchangeComm->SendData(m_strSending.m_lpszBuffer(), m_strSending.GetLength());
+    }
     m_cBeSending = 0;
     return 0;
 }
@@ -634,6 +643,8 @@ void QMVInitViewController::OnFinish()
     if (VelmoAppDelegate* delegate = VelmoAppDelegate::instance())
         delegate->InitApplication();
     center.post(QStringLiteral("QMV_OnSendDeviceToken"), QStringLiteral("FinishInit"));
+    if (m_pInitView)
+        m_pInitView->StopTimer();
     center.post(QStringLiteral("QMV_OnFinishJunHen"));
 }
 
@@ -720,11 +731,12 @@ void QMVInitViewController::SwithchComm()
 
 void QMVInitViewController::LoadLeftBackItem(bool show, const QString& title)
 {
-    (void)show;
     if (!title.isEmpty())
         setTitle(title);
     else if (g_pSystermConfig && !g_pSystermConfig->m_strCompanyName.IsEmpty())
         setTitle(g_pSystermConfig->m_strCompanyName.GetNsString());
     else
         setTitle(QStringLiteral("QMV"));
+    if (!show)
+        SetLeftButtonItem(kLeftBackItem);
 }

@@ -10,6 +10,7 @@
 #include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVCSystermConfig.h"
 #include "net/QMVCCommDataManager.h"
+#include "net/QMVServerList.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
@@ -19,6 +20,8 @@
 #include "quote/core/QMVCDealInitStock.h"
 #include "ui/QMVUIGlobals.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkProxyFactory>
 #include <QUrl>
 
@@ -362,6 +365,10 @@ void VelmoAppDelegate::InitApplication()
         tabBarControllerDidSelect(rootTabBarController, first);
     }
     g_bIsIPhone4OS = true;
+    auto& center = qmv::NotificationCenter::instance();
+    center.removeObserver(this, QStringLiteral("QMV_OnChangeShowStyle"));
+    center.addObserver(this, QStringLiteral("QMV_OnChangeShowStyle"),
+                       [this](const qmv::Notification& n) { OnShowStyleChanged(n); });
     Log(QStringLiteral("main screen built with %1 tabs").arg(rootTabBarController ? rootTabBarController->count() : 0));
 }
 
@@ -390,7 +397,26 @@ void VelmoAppDelegate::didReceiveRemoteNotification(const QVariantMap& payload)
     const QString alert = aps.value(QStringLiteral("alert")).toString();
     if (!alert.isEmpty())
         VugMsgBox("系统提示", alert.toUtf8().constData());
+    Log(QStringLiteral("remote notification: %1")
+            .arg(
+                QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(payload)).toJson(QJsonDocument::Compact))));
     if (aps.contains(QStringLiteral("badge")))
         qmv::Push::setBadgeNumber(aps.value(QStringLiteral("badge")).toInt());
     qmv::Push::playAlertSound();
+}
+
+void VelmoAppDelegate::OnShowStyleChanged(const qmv::Notification& /*notification*/)
+{
+    // The screens follow a change of layout style themselves.
+}
+
+void VelmoAppDelegate::OnAutoConnect(const qmv::Notification& notification)
+{
+    if (notification.name != QLatin1String("QMV_OnAutoConnect") ||
+        notification.object.toString() != QLatin1String("1000"))
+        return;
+    if (!g_pServerList)
+        qmv::NotificationCenter::instance().post(QStringLiteral("QMV_OnInitFinish"), QStringLiteral("1000"));
+    else if (!g_pServerList->m_bForce)
+        g_pServerList->GetNextAddress(0, false);
 }

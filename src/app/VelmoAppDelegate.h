@@ -62,6 +62,12 @@ public:
     // Builds the main screen from the tab profile in place of the start-up screen.
     void InitApplication();
     void makeTabBarViewController();
+    // A change of layout style; the screens follow it themselves.
+    void OnShowStyleChanged(const qmv::Notification& notification);
+    // A request to connect again: the quote list moves to its next address
+    // unless the user fixed the server; without a server list start-up is
+    // asked to begin again.
+    void OnAutoConnect(const qmv::Notification& notification);
 
     bool bContinueCheckHost = true;
     QPointer<qmv::Window> window;

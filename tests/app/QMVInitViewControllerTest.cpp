@@ -222,11 +222,13 @@ TEST_P(InitSequence, RotationLaysTheSplashOutForTheOrientation)
     EXPECT_EQ(splash->m_lblTipsTitle()->y(), 1024 - 200);
     EXPECT_EQ(splash->m_pActivityV()->y(), 1024 - 250);
     EXPECT_EQ(splash->m_lblTipsTitle()->x(), (768 - 280) / 2);
+    EXPECT_EQ(splash->m_progbar()->geometry(), QRect((768 - 280) / 2, 1024 - 300, 280, 40));
     m_controller->willAnimateRotationToInterfaceOrientation(3, 0);
     EXPECT_EQ(splash->size(), QSize(1024, 768));
     EXPECT_EQ(splash->m_pActivityV()->geometry(), QRect((1024 - 40) / 2, 768 - 250, 40, 40));
-    // The progress bar stays where it was placed.
-    EXPECT_EQ(splash->m_progbar()->geometry(), QRect(20, 320, 280, 40));
+    // The progress bar is centred just above the indicator, in either orientation.
+    EXPECT_EQ(splash->m_progbar()->geometry(), QRect((1024 - 280) / 2, 768 - 300, 280, 40));
+    EXPECT_LT(splash->m_progbar()->geometry().bottom(), splash->m_pActivityV()->y());
 }
 
 } // namespace

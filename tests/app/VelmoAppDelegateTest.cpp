@@ -2,9 +2,11 @@
 
 #include "app/QMVTabBarProfile.h"
 #include "app/QMVUIBaseTabBarViewController.h"
+#include "net/QMVServerList.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Alert.h"
 #include "platform/Device.h"
+#include "platform/Notifications.h"
 #include "platform/Window.h"
 
 #include <QCoreApplication>
@@ -137,6 +139,38 @@ TEST(AppDelegateProxy, OutputsAreRequired)
         EXPECT_TRUE(host.isEmpty());
         EXPECT_EQ(port, 0);
     }
+}
+
+TEST(AppDelegateAutoConnect, MovesTheTradingAddressOnUnlessTheServerIsFixed)
+{
+    VelmoAppDelegate delegate;
+    QStringList restarts;
+    QObject observer;
+    auto& center = qmv::NotificationCenter::instance();
+    center.addObserver(&observer, QStringLiteral("QMV_OnInitFinish"),
+                       [&](const qmv::Notification& n) { restarts << n.object.toString(); });
+    auto request = [&](const char* object) {
+        delegate.OnAutoConnect({QStringLiteral("QMV_OnAutoConnect"), QString::fromLatin1(object)});
+    };
+
+    QMVServerList* const saved = g_pServerList;
+    g_pServerList = nullptr;
+    request("2000");
+    request("1000");
+    EXPECT_EQ(restarts, QStringList{QStringLiteral("1000")});
+
+    QMVServerList list;
+    list.m_ayAddList = {QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2")};
+    list.m_strJYAdd = QStringLiteral("10.0.0.1");
+    g_pServerList = &list;
+    request("1000");
+    EXPECT_EQ(list.m_strJYAdd, QStringLiteral("10.0.0.2"));
+    list.setM_bForce(true);
+    request("1000");
+    EXPECT_EQ(list.m_strJYAdd, QStringLiteral("10.0.0.2"));
+    EXPECT_EQ(restarts.size(), 1);
+    g_pServerList = saved;
+    center.removeObserver(&observer);
 }
 
 } // namespace
