@@ -23,7 +23,7 @@ constexpr int kTimeOutMs = 150 * 300 + 400;
 
 // The start-up sequence without servers: the answers are posted by the test
 // and the data requests go to a recorder; the directory address refuses.
-class InitSequence : public ::testing::TestWithParam<bool>
+class InitSequenceBase : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -76,7 +76,8 @@ protected:
         qmv::UserDefaults::open({});
     }
 
-    bool Balancing() const { return GetParam(); }
+    // Whether the product settings switch load balancing on.
+    virtual bool Balancing() const = 0;
     void Post(const char* code)
     {
         qmv::NotificationCenter::instance().post(QStringLiteral("QMV_OnInitFinish"), QString::fromLatin1(code));
@@ -89,9 +90,30 @@ protected:
     int m_sent = 0;
 };
 
+// The cases that hold with load balancing on and off alike.
+class InitSequence : public InitSequenceBase, public ::testing::WithParamInterface<bool>
+{
+protected:
+    bool Balancing() const override { return GetParam(); }
+};
+
+// The cases of the directory step, which only load balancing runs.
+class BalancedSequence : public InitSequenceBase
+{
+protected:
+    bool Balancing() const override { return true; }
+};
+
+// The cases that do not depend on load balancing, run once.
+class PlainSequence : public InitSequenceBase
+{
+protected:
+    bool Balancing() const override { return false; }
+};
+
 // Reaches the connection step: with load balancing, after the directory
 // attempts time out.
-void PassDirectory(InitSequence& t, QMVInitViewController& c)
+void PassDirectory(InitSequenceBase& t, QMVInitViewController& c)
 {
     while (!c.IsBalanced())
         qmv::Clock::advance(kTimeOutMs);
@@ -157,11 +179,9 @@ TEST_P(InitSequence, LostAnswersEndByTimeOuts)
     EXPECT_EQ(m_controller->m_nIndex, indexBefore);
 }
 
-TEST_P(InitSequence, QuoteSessionNeverReadyKeepsReconnecting)
+TEST_F(BalancedSequence, QuoteSessionNeverReadyKeepsReconnecting)
 {
     PassDirectory(*this, *m_controller);
-    if (!Balancing())
-        GTEST_SKIP() << "without load balancing the time-out ends the sequence";
     for (int i = 0; i < 5; ++i)
         qmv::Clock::advance(kTimeOutMs);
     EXPECT_EQ(Step(), QMVInitViewController::StepConnect);
@@ -170,10 +190,8 @@ TEST_P(InitSequence, QuoteSessionNeverReadyKeepsReconnecting)
 
 INSTANTIATE_TEST_SUITE_P(Balancing, InitSequence, ::testing::Bool());
 
-TEST_P(InitSequence, DirectoryErrorKeepsTheTimeOutsRunning)
+TEST_F(BalancedSequence, DirectoryErrorKeepsTheTimeOutsRunning)
 {
-    if (!Balancing())
-        GTEST_SKIP();
     ASSERT_EQ(Step(), QMVInitViewController::StepStart);
     const QByteArray text = "Action=2\r\nErrorNo=-1\r\nIphoneKey=" + QByteArray::number(m_controller->m_nKey) + "\r\n";
     const QMVCJyDataParse reply(text);
@@ -188,10 +206,8 @@ TEST_P(InitSequence, DirectoryErrorKeepsTheTimeOutsRunning)
     EXPECT_EQ(Step(), QMVInitViewController::StepFinance);
 }
 
-TEST_P(InitSequence, DirectoryReplyStoresTheListsItCarries)
+TEST_F(BalancedSequence, DirectoryReplyStoresTheListsItCarries)
 {
-    if (!Balancing())
-        GTEST_SKIP();
     const QByteArray key = QByteArray::number(m_controller->m_nKey);
     const QMVCJyDataParse foreign("Action=2\r\nServer=1.2.3.4:1\r\nIphoneKey=" + key + "9\r\n");
     EXPECT_EQ(m_controller->OnCommNotify(&foreign, nullptr), 0u);
@@ -211,10 +227,8 @@ TEST_P(InitSequence, DirectoryReplyStoresTheListsItCarries)
 namespace
 {
 
-TEST_P(InitSequence, RotationLaysTheSplashOutForTheOrientation)
+TEST_F(PlainSequence, RotationLaysTheSplashOutForTheOrientation)
 {
-    if (Balancing())
-        GTEST_SKIP() << "the layout does not depend on load balancing";
     QMVInitSysterm* splash = m_controller->m_pInitView;
     ASSERT_NE(splash, nullptr);
     m_controller->willAnimateRotationToInterfaceOrientation(1, 0);

@@ -34,10 +34,9 @@ struct Recorder : qmv::WebViewDelegate
 
 } // namespace
 
+#if defined(QMV_HAVE_WEBENGINE)
 TEST(WebView, LoadsReportsAndAnswersScript)
 {
-    if (!qmv::WebView::isAvailable())
-        GTEST_SKIP() << "built without the web engine";
     Recorder recorder;
     qmv::WebView view;
     view.setDelegate(&recorder);
@@ -61,6 +60,7 @@ TEST(WebView, LoadsReportsAndAnswersScript)
     EXPECT_EQ(recorder.events.front(), "ask http");
     view.setDelegate(nullptr);
 }
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 // The web engine's own code frees some objects through a base of another
