@@ -41,7 +41,7 @@ struct Fixture
 
     bool WriteBundle()
     {
-        const QString sources = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/..");
+        const QString sources = QStringLiteral(QMV_SOURCE_DIR);
         QFile settings(sources + QStringLiteral("/sim/bundle/config/QMVSystermSetting.ini"));
         QFile style(sources + QStringLiteral("/resources/config/SysParam.cfg"));
         if (!settings.open(QIODevice::ReadOnly) || !style.open(QIODevice::ReadOnly))

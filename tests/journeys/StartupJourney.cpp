@@ -53,8 +53,7 @@ protected:
     // The simulator's bundle with this run's ports and the directory list.
     void WriteBundle(const QString& directories)
     {
-        QFile source(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                     QStringLiteral("/../../sim/bundle/config/QMVSystermSetting.ini"));
+        QFile source(QStringLiteral(QMV_SOURCE_DIR "/sim/bundle/config/QMVSystermSetting.ini"));
         ASSERT_TRUE(source.open(QIODevice::ReadOnly));
         QStringList lines;
         for (QString line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n')))
