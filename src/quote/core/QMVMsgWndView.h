@@ -1,12 +1,13 @@
 #pragma once
 
 #include "foundation/QMVStockRecords.h"
+#include "quote/core/QMVClickPrice.h"
 
 #include <cstdint>
 #include <memory>
 
-// What a back message carries beside its code: a number, or a stock record
-// that stays the sender's and is read during the call only.
+// What a back message carries beside its code: a number, a stock record or a
+// tapped price cell, which stay the sender's and are read during the call only.
 struct QMVWndArg
 {
     QMVWndArg(uint32_t value = 0)
@@ -17,8 +18,13 @@ struct QMVWndArg
         : m_pStock(stock)
     {
     }
+    QMVWndArg(const ClickMaiMaiPrice* price)
+        : m_pPrice(price)
+    {
+    }
     uint32_t m_nValue = 0;
     const StockUserInfo* m_pStock = nullptr;
+    const ClickMaiMaiPrice* m_pPrice = nullptr;
 };
 
 // What a quote window needs of the view that hosts it: a redraw, the busy
