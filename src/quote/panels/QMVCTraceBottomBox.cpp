@@ -157,6 +157,15 @@ bool QMVCTraceBottomBox::LoadFigures(Figures& figures)
     return true;
 }
 
+double QMVCTraceBottomBox::BeginRows(int top, int bottom, int rows)
+{
+    const StockUserInfo* current = m_pMsgWnd ? m_pMsgWnd->GetCurrentStock() : nullptr;
+    if (current && m_cell)
+        m_cell->m_StockInfo = *current;
+    const double row = double(bottom - top) / rows;
+    return row < m_szFont.height ? m_szFont.height - 1 : row;
+}
+
 void QMVCTraceBottomBox::DrawPrice(QMVCVugCDC& dc, const Figures& figures, double x, double y)
 {
     QMVCMsgWnd::PriceCell drawn;
@@ -203,13 +212,8 @@ void QMVCTraceBottomBox::DrawGridBoxEx(QMVCVugCDC& dc, int left, int top, int ri
 {
     (void)nXGrid, (void)nYGrid, (void)lineCol;
     const auto& style = QMVPanelText::Style();
-    const StockUserInfo* current = m_pMsgWnd ? m_pMsgWnd->GetCurrentStock() : nullptr;
-    if (current && m_cell)
-        m_cell->m_StockInfo = *current;
     const double width = right - left;
-    double row = (bottom - top) / 2.0;
-    if (row < m_szFont.height)
-        row = m_szFont.height - 1;
+    const double row = BeginRows(top, bottom, 2);
     const double h = int(row + 0.5);
 
     FontScope fonts(dc);
@@ -236,13 +240,8 @@ void QMVCTraceBottomBox::DrawGridBox(QMVCVugCDC& dc, int left, int top, int righ
     (void)nXGrid, (void)nYGrid, (void)lineCol;
     static constexpr const char* kLabels[] = {"最高 ", "最低 ", "开盘 "};
     const auto& style = QMVPanelText::Style();
-    const StockUserInfo* current = m_pMsgWnd ? m_pMsgWnd->GetCurrentStock() : nullptr;
-    if (current && m_cell)
-        m_cell->m_StockInfo = *current;
     const double width = right - left;
-    double row = (bottom - top) / 3.0;
-    if (row < m_szFont.height)
-        row = m_szFont.height - 1;
+    const double row = BeginRows(top, bottom, 3);
     const double h = int(row + 0.5);
     const double middle = left + width / 2;
 

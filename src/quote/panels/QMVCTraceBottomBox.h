@@ -46,6 +46,8 @@ public:
 
 private:
     struct Figures;
+    // Takes the current stock into the cell; the height of one of the rows.
+    double BeginRows(int top, int bottom, int rows);
     bool LoadFigures(Figures& figures);
     void DrawPrice(QMVCVugCDC& dc, const Figures& figures, double x, double y);
     void DrawChange(QMVCVugCDC& dc, const Figures& figures, double x, double y);
