@@ -1,0 +1,341 @@
+#include "screens/report/QMVUIHQINCenterView.h"
+
+#include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVVugColor.h"
+#include "platform/Gestures.h"
+#include "screens/report/QMVUIHQINViewDrawing.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kDefaultRows = 20;
+constexpr int kDefaultStripHeight = 43;
+constexpr int kFittedCacheLimit = 8192;
+
+int ReportFontSize()
+{
+    return g_pDefStyle ? std::max(8, int(g_pDefStyle->m_nReportFontSize)) : 16;
+}
+
+} // namespace
+
+QMVUIHQINCenterView::QMVUIHQINCenterView(QWidget* parent)
+    : qmv::View(parent)
+    , btnImage(qmv::hqin::Image("QMVReportSort.png"))
+    , btnImageUp(qmv::hqin::Image("MQRAReportUp.png"))
+    , btnImageDown(qmv::hqin::Image("MQRAReportDown.png"))
+    , m_gestures(new qmv::Gestures(this))
+{
+    storeTaps.reserve(30);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    m_gestures->onTouch = [this](const qmv::Touch& touch) { OnTouch(touch); };
+}
+
+QMVUIHQINCenterView::~QMVUIHQINCenterView() = default;
+
+void QMVUIHQINCenterView::setDelegate(HQINScrollViewDelegate* delegate)
+{
+    m_delegate = delegate;
+    m_delegateAlive = delegate ? delegate->AliveToken() : std::weak_ptr<const bool>();
+}
+
+HQINScrollViewDelegate* QMVUIHQINCenterView::delegate() const
+{
+    const auto alive = m_delegateAlive.lock();
+    return alive && *alive ? m_delegate : nullptr;
+}
+
+void QMVUIHQINCenterView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRect(event->rect());
+    drawRect(painter);
+}
+
+void QMVUIHQINCenterView::drawRect(QPainter& painter)
+{
+    if (m_bInDraw)
+        return;
+    m_bInDraw = true;
+    DrawBackground(painter, -1);
+    if (!ayGridData.empty())
+    {
+        if (storeTaps.empty())
+            storeTaps.push_back(0);
+        DrawSelectBG(painter, storeTaps);
+    }
+    DrawString(painter, ayGridData);
+    m_bInDraw = false;
+}
+
+void QMVUIHQINCenterView::DrawBackground(QPainter& painter, int n)
+{
+    if (colCount == 0)
+        return;
+    const char* name = m_bIsOtherBG ? "QMVUIHomePageContentBG.png" : "QMVReportContentBG.png";
+    if (cellHeight < 1)
+    {
+        cellHeight = qmv::hqin::Image(name).height();
+        if (cellHeight < 1)
+            cellHeight = kDefaultStripHeight;
+    }
+    const QPixmap strip = qmv::hqin::Image(name, QSize(width(), cellHeight));
+    if (strip.isNull())
+        return;
+    const int rows = (n < 0 || n >= rowCount) ? rowCount : n;
+    const QRect clip = painter.clipBoundingRect().toAlignedRect();
+    for (int i = 0; i < rows; ++i)
+    {
+        const QRect row(0, i * cellHeight, width(), cellHeight);
+        if (clip.isEmpty() || clip.intersects(row))
+            painter.drawPixmap(row.topLeft(), strip);
+    }
+}
+
+void QMVUIHQINCenterView::DrawSelectBG(QPainter& painter, const std::vector<int>& rows)
+{
+    if (colCount == 0)
+        return;
+    const QPixmap select = qmv::hqin::Image("QMVReportContentSelect.png", QSize(width(), cellHeight + 2));
+    for (const int row : rows)
+    {
+        if (!select.isNull())
+            painter.drawPixmap(QPoint(0, row * cellHeight), select);
+        else
+        {
+            const uint32_t colour = g_pDefStyle ? uint32_t(g_pDefStyle->m_nReportSelected) : 0x00A0D2;
+            painter.fillRect(QRect(0, row * cellHeight, width(), cellHeight), colorByCOLORREF(colour));
+            nSelectRowPos = row;
+        }
+    }
+}
+
+QColor QMVUIHQINCenterView::TextColor(const QMVGridData& cell) const
+{
+    if (m_bIsOtherBG && g_pDefStyle && cell.clColor == colorByCOLORREF(uint32_t(g_pDefStyle->m_clWhite)))
+        return Qt::black;
+    return cell.clColor;
+}
+
+const QFont& QMVUIHQINCenterView::Font(int size) const
+{
+    return qmv::hqin::FontOf(size).m_font;
+}
+
+qreal QMVUIHQINCenterView::MeasuredHeight(int fontSize) const
+{
+    return qmv::hqin::FontOf(fontSize).LineHeight();
+}
+
+QMVUIHQINCenterView::Fitted QMVUIHQINCenterView::Fit(const QString& text, int fontSize, qreal width) const
+{
+    if (m_fittedFont != fontSize || m_fittedCount > kFittedCacheLimit)
+    {
+        m_fitted.clear();
+        m_fittedFont = fontSize;
+        m_fittedCount = 0;
+    }
+    auto& byText = m_fitted[int(width)];
+    const auto it = byText.constFind(text);
+    if (it != byText.constEnd())
+        return *it;
+    Fitted fitted;
+    fitted.size = qmv::hqin::FitSize(text, fontSize, kMinFontSize, width);
+    fitted.width = qmv::hqin::FontOf(fitted.size).Width(text);
+    byText.insert(text, fitted);
+    ++m_fittedCount;
+    return fitted;
+}
+
+std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutRow(int i) const
+{
+    if (i < 0 || i >= int(ayGridData.size()))
+        return {};
+    return LayoutCells(ayGridData[std::size_t(i)], i);
+}
+
+std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutCells(const QMVGridRow& row, int i) const
+{
+    std::vector<CellLayout> cells;
+    const bool plates = g_pDefStyle && g_pDefStyle->m_nShowStyle != 0 && haveButton && !btnImage.isNull();
+    const int fontSize = ReportFontSize();
+    const auto& large = qmv::hqin::FontOf(fontSize + 2);
+    const int top = i * cellHeight;
+    qreal x = 0;
+    cells.reserve(row.size());
+    for (std::size_t j = 0; j < row.size(); ++j)
+    {
+        const QMVGridData& data = row[j];
+        const bool described = j < ayHeaderNameString.size() && ayHeaderNameString[j].m_cShow;
+        const qreal W = described ? ayHeaderNameString[j].m_nWidth : cellWidth;
+        CellLayout cell;
+        cell.cell = QRectF(x, top, W, cellHeight);
+        cell.textBox = cell.cell;
+        cell.text = data.nsName;
+        cell.color = TextColor(data);
+        if (plates && j == 1)
+        {
+            if (cell.text.isEmpty())
+                cell.text = QStringLiteral(" -");
+            // 5 right and 3 down, 15 narrower and 6 lower.
+            cell.plate = cell.cell.adjusted(5, 3, -10, -3);
+            cell.fall = cell.text.startsWith(QLatin1Char('-'));
+            cell.textBox = cell.plate;
+        }
+        const qreal boxW = cell.textBox.width();
+        const qreal boxH = cell.textBox.height();
+        const qreal largeWidth = large.Width(cell.text);
+        const qreal h =
+            largeWidth <= boxW ? large.LineHeight() : qmv::hqin::WrappedHeight(large, cell.text, boxW, boxH);
+        const qreal textTop = cell.textBox.top() + qmv::hqin::TextOffset(boxH, h);
+        const Fitted fitted = Fit(cell.text, fontSize, boxW);
+        cell.fontSize = fitted.size;
+        const auto& font = qmv::hqin::FontOf(fitted.size);
+        // The fitted line is centred on the line of the measuring font.
+        const qreal lineTop = textTop + (large.LineHeight() - font.LineHeight()) / 2;
+        cell.baseline = QPointF(cell.textBox.left() + (boxW - fitted.width) / 2, lineTop + font.Baseline());
+        if (data.cChanged)
+        {
+            const qreal tw = std::min(largeWidth, boxW);
+            cell.highlight = QRectF(cell.textBox.left() + (boxW - tw) / 2 - 3, textTop - 3, tw + 6, h + 6);
+        }
+        cells.push_back(std::move(cell));
+        x += W;
+    }
+    return cells;
+}
+
+void QMVUIHQINCenterView::DrawString(QPainter& painter, const std::vector<QMVGridRow>& rows)
+{
+    if (rows.empty() || storeTaps.empty())
+        return;
+    const int selected = storeTaps.front();
+    const QRectF clip = painter.clipBoundingRect();
+    const int count = std::min(int(rows.size()), rowCount);
+    const QColor box = colorByCOLORREF((g_pDefStyle && g_pDefStyle->m_nBackStyle != 0) ? kHighlightWhite : kHighlight);
+    int font = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const QRectF rowRect(0, i * cellHeight, width(), cellHeight);
+        if (!clip.isEmpty() && !clip.intersects(rowRect))
+            continue;
+        for (const CellLayout& cell : LayoutCells(rows[std::size_t(i)], i))
+        {
+            if (!clip.isEmpty() && !clip.intersects(cell.cell))
+                continue;
+            if (!cell.plate.isEmpty())
+            {
+                const QPixmap& plate = cell.fall ? btnImageDown : btnImageUp;
+                if (!plate.isNull())
+                {
+                    // The fall plate of the selected row blends with the selection.
+                    const bool blend = cell.fall && i == selected;
+                    if (blend)
+                        painter.setCompositionMode(QPainter::CompositionMode_HardLight);
+                    painter.drawPixmap(cell.plate, plate, QRectF(plate.rect()));
+                    if (blend)
+                        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                }
+            }
+            if (!cell.highlight.isEmpty())
+            {
+                const qreal alphas[] = {0.1, 0.3, 0.5};
+                for (int k = 0; k < 3; ++k)
+                {
+                    painter.setOpacity(alphas[k]);
+                    painter.fillRect(cell.highlight.adjusted(k, k, -k, -k), box);
+                }
+                painter.setOpacity(1);
+            }
+            if (cell.text.isEmpty())
+                continue;
+            if (font != cell.fontSize)
+            {
+                font = cell.fontSize;
+                painter.setFont(Font(font));
+            }
+            painter.setPen(cell.color);
+            painter.drawText(cell.baseline, cell.text);
+        }
+    }
+}
+
+void QMVUIHQINCenterView::DoselectRow(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    storeTaps.assign(1, rows.front());
+    preIndexRow = curIndexRow;
+    curIndexRow = rows.front();
+    update();
+}
+
+void QMVUIHQINCenterView::setSelectedIndex(int i)
+{
+    if (i < 0)
+        return;
+    preIndexRow = curIndexRow;
+    curIndexRow = i;
+    storeTaps.assign(1, i);
+    update();
+}
+
+void QMVUIHQINCenterView::ChangeMaxRowCount(int n)
+{
+    rowCount = n < 1 ? kDefaultRows : n;
+}
+
+int QMVUIHQINCenterView::HitRow(qreal y) const
+{
+    const int at = int(y);
+    for (int i = 0; i < int(ayGridData.size()); ++i)
+        if (i * cellHeight < at && at < (i + 1) * cellHeight)
+            return i;
+    return -1;
+}
+
+void QMVUIHQINCenterView::OnTouch(const qmv::Touch& touch)
+{
+    // A drag belongs to the scroll strip: only taps choose rows.
+    if (touch.phase == qmv::TouchPhase::Ended && !touch.moved)
+        touchesEnded(touch.position, touch.tapCount);
+}
+
+void QMVUIHQINCenterView::touchesEnded(QPoint point, int tapCount)
+{
+    preIndexRow = curIndexRow;
+    const int row = HitRow(point.y());
+    if (row < 0)
+        return;
+    if (tapCount == 2 && row == curIndexRow)
+        doubleTap();
+    else
+        singleTap(row);
+}
+
+void QMVUIHQINCenterView::singleTap(int row)
+{
+    curIndexRow = row;
+    storeTaps.assign(1, row);
+    if (row == preIndexRow)
+        return;
+    if (auto* target = delegate())
+        target->tapOnviewSelectRow(this, storeTaps, 1);
+    preIndexRow = row;
+    update();
+}
+
+void QMVUIHQINCenterView::doubleTap()
+{
+    storeTaps.assign(1, curIndexRow);
+    if (curIndexRow != preIndexRow)
+        return;
+    if (auto* target = delegate())
+        target->tapOnviewSelectRow(this, storeTaps, 2);
+    update();
+}

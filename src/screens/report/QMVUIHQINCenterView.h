@@ -1,0 +1,148 @@
+#pragma once
+
+#include "foundation/QMVGridData.h"
+#include "foundation/QMVSysColumn.h"
+#include "platform/View.h"
+
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+// One row of a quote grid: the name cell, the value cells in column order and
+// the code cell last (the body keeps only the value cells).
+using QMVGridRow = std::vector<QMVGridData>;
+
+namespace qmv
+{
+class Gestures;
+struct Touch;
+} // namespace qmv
+
+// What the body pane reports of taps; its delegate is the first-column pane.
+class HQINScrollViewDelegate
+{
+public:
+    virtual ~HQINScrollViewDelegate() { *m_alive = false; }
+    // A tap chose rows (element 0 is the row): clicked 1 single, 2 double.
+    virtual void tapOnviewSelectRow(QObject* sender, const std::vector<int>& rows, int clicked)
+    {
+        (void)sender, (void)rows, (void)clicked;
+    }
+    virtual void tapOnviewSelectRow(QObject* sender, int row, int clicked) { (void)sender, (void)row, (void)clicked; }
+
+    std::shared_ptr<const bool> AliveToken() const { return m_alive; }
+
+private:
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// The body of the quote grid: every value cell drawn in one pass (no widget
+// per cell), with the row strips, the selected row, the rise and fall plates
+// of the second column and a soft box around values that just changed.
+class QMVUIHQINCenterView : public qmv::View
+{
+    Q_OBJECT
+public:
+    static constexpr int kMinFontSize = 11;
+    static constexpr uint32_t kHighlight = 0x535353;
+    static constexpr uint32_t kHighlightWhite = 0xFFFFFF;
+
+    explicit QMVUIHQINCenterView(QWidget* parent = nullptr);
+    ~QMVUIHQINCenterView() override;
+
+    // One drawing pass into the painter, as paintEvent runs it.
+    void drawRect(QPainter& painter);
+    // Row strips for n rows; all rowCount rows when n is negative or not below it.
+    void DrawBackground(QPainter& painter, int n);
+    void DrawSelectBG(QPainter& painter, const std::vector<int>& rows);
+    void DrawString(QPainter& painter, const std::vector<QMVGridRow>& rows);
+
+    // The first-column pane marks a row here: the first of the list.
+    void DoselectRow(const std::vector<int>& rows);
+    // Marks row i (i >= 0) and redraws, telling no one.
+    void setSelectedIndex(int i);
+    // rowCount = n, or 20 for n below 1.
+    void ChangeMaxRowCount(int n);
+
+    void singleTap(int row);
+    void doubleTap();
+    // A touch ended at the point with its tap count.
+    void touchesEnded(QPoint point, int tapCount);
+    // The row hit at height y, -1 for none (also exactly on a boundary).
+    int HitRow(qreal y) const;
+
+    void setDelegate(HQINScrollViewDelegate* delegate);
+    HQINScrollViewDelegate* delegate() const;
+    void setM_bIsOtherBG(bool light) { m_bIsOtherBG = light; }
+    bool IsOtherBG() const { return m_bIsOtherBG; }
+    // Whether the plate images load (btnImage, btnImageUp, btnImageDown).
+    bool HasPlates() const { return !btnImage.isNull(); }
+
+    // Where the text of cell j of a row stands: the plate of column 1 when
+    // plates are drawn, else the cell rectangle.
+    struct CellLayout
+    {
+        QRectF cell;
+        QRectF textBox;
+        QRectF plate; // empty without a plate
+        bool fall = false;
+        QString text; // " -" for an empty plate text
+        QColor color;
+        QRectF highlight; // empty without the changed-value box
+        int fontSize = 0;
+        QPointF baseline;
+    };
+    // The layout of every drawn cell of row i, as DrawString draws it.
+    std::vector<CellLayout> LayoutRow(int i) const;
+    // The colour a cell's text is drawn in (black for white cells on the light skin).
+    QColor TextColor(const QMVGridData& cell) const;
+
+    std::vector<QMVGridRow> ayGridData;
+    int cellWidth = 84;
+    int cellHeight = 43;
+    int colCount = 0;
+    int rowCount = 0;
+    int curIndexRow = -1;
+    int preIndexRow = -1;
+    std::vector<int> storeTaps;
+    bool haveButton = false;
+    int nSelectRowPos = 0;
+    std::vector<QMVColumnConfig> ayHeaderNameString;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Fitted
+    {
+        int size = 0;
+        qreal width = 0;
+    };
+    // The largest size from the text font down to 11 at which the text fits
+    // the width, with its width; remembered per text and size.
+    Fitted Fit(const QString& text, int fontSize, qreal width) const;
+    std::vector<CellLayout> LayoutCells(const QMVGridRow& row, int i) const;
+    qreal MeasuredHeight(int fontSize) const;
+    const QFont& Font(int size) const;
+    void OnTouch(const qmv::Touch& touch);
+
+    QPixmap btnImage;
+    QPixmap btnImageUp;
+    QPixmap btnImageDown;
+    HQINScrollViewDelegate* m_delegate = nullptr;
+    std::weak_ptr<const bool> m_delegateAlive;
+    bool m_bInDraw = false;
+    bool m_bIsOtherBG = false;
+    qmv::Gestures* m_gestures = nullptr;
+    mutable QHash<int, QFont> m_fonts;
+    mutable QHash<int, qreal> m_heights;
+    // By width and text, for one font size; cleared when it changes or grows large.
+    mutable QHash<int, QHash<QString, Fitted>> m_fitted;
+    mutable int m_fittedFont = 0;
+    mutable int m_fittedCount = 0;
+};

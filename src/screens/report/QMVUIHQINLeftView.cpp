@@ -1,0 +1,366 @@
+#include "screens/report/QMVUIHQINLeftView.h"
+
+#include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVVugColor.h"
+#include "platform/Gestures.h"
+#include "screens/report/QMVUIHQINViewDrawing.h"
+#include "screens/report/QMVUIReportGridView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+
+constexpr int kDefaultRows = 20;
+constexpr int kIndexWidth = 20;
+constexpr int kIndexFontSize = 13;
+constexpr int kMinLabelFont = 8;
+
+int ReportFontSize()
+{
+    return g_pDefStyle ? std::max(8, int(g_pDefStyle->m_nReportFontSize)) : 16;
+}
+
+QColor StyleColour(int32_t QMVCDisStyleObj::*field, uint32_t fallback)
+{
+    return colorByCOLORREF(g_pDefStyle ? uint32_t((*g_pDefStyle).*field) : fallback);
+}
+
+} // namespace
+
+QMVUIHQINLeftView::QMVUIHQINLeftView(QWidget* parent)
+    : qmv::View(parent)
+    , m_gestures(new qmv::Gestures(this))
+{
+    m_gestures->onTouch = [this](const qmv::Touch& touch)
+    {
+        switch (touch.phase)
+        {
+        case qmv::TouchPhase::Began:
+            touchesBegan(touch.position);
+            break;
+        case qmv::TouchPhase::Moved:
+            touchesMoved();
+            break;
+        case qmv::TouchPhase::Ended:
+            touchesEnded(touch.position, touch.tapCount);
+            break;
+        }
+    };
+}
+
+QMVUIHQINLeftView::~QMVUIHQINLeftView() = default;
+
+void QMVUIHQINLeftView::setDelegate(OnHQScrollViewSelectDelegate* delegate)
+{
+    m_delegate = delegate;
+    m_delegateAlive = delegate ? delegate->AliveToken() : std::weak_ptr<const bool>();
+}
+
+OnHQScrollViewSelectDelegate* QMVUIHQINLeftView::delegate() const
+{
+    const auto alive = m_delegateAlive.lock();
+    return alive && *alive ? m_delegate : nullptr;
+}
+
+void QMVUIHQINLeftView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRect(event->rect());
+    drawRect(painter);
+}
+
+void QMVUIHQINLeftView::drawRect(QPainter& painter)
+{
+    if (m_bInDraw)
+        return;
+    m_bInDraw = true;
+    if (!m_nInitLable)
+        CreateTextView();
+    DrawBackground(painter, maxRowCount);
+    if (!ayNameData.empty() && !ayCodeData.empty())
+        DrawSelectBG(painter, selectRow);
+    drawLabelInView();
+    const QRect clip = painter.clipBoundingRect().toAlignedRect();
+    for (const QMVRowLabel& label : m_labels)
+    {
+        if (label.hidden || label.text.isEmpty() || label.frame.isEmpty())
+            continue;
+        if (!clip.isEmpty() && !clip.intersects(label.frame))
+            continue;
+        const int size = label.shrinks ? qmv::hqin::FitSize(label.text, label.fontSize, kMinLabelFont,
+                                                            label.frame.width(), label.bold)
+                                       : label.fontSize;
+        const auto& font = qmv::hqin::FontOf(size, label.bold);
+        QString text = label.text;
+        if (!label.shrinks)
+            text = font.m_metrics.elidedText(text, Qt::ElideRight, label.frame.width());
+        painter.setPen(label.color);
+        const qreal top = label.frame.top() + (label.frame.height() - font.LineHeight()) / 2;
+        painter.save();
+        painter.setClipRect(label.frame, Qt::IntersectClip);
+        qmv::hqin::DrawLine(painter, font, text, QPointF(label.frame.left(), top));
+        painter.restore();
+    }
+    m_bInDraw = false;
+}
+
+void QMVUIHQINLeftView::CreateTextView()
+{
+    const int w = width();
+    const int h = cellHeight;
+    const int x0 = haveIndex ? kIndexWidth : 0;
+    const int c = haveCode ? h / 3 : 0;
+    const int rows = std::max(0, maxRowCount);
+    const int fontSize = ReportFontSize();
+    m_labels.resize(std::size_t(rows) * 3);
+    for (int r = 0; r < rows; ++r)
+    {
+        const int y = r * h;
+        QMVRowLabel* row = &m_labels[std::size_t(r) * 3];
+        const bool fresh = row[0].tag == 0;
+        row[0].tag = kTagBase + 3 * r;
+        row[0].frame = QRect(0, y, x0, h);
+        row[0].fontSize = kIndexFontSize;
+        row[0].shrinks = true;
+        row[1].tag = kTagBase + 3 * r + 1;
+        row[1].frame = QRect(x0, y, w - x0, h - c);
+        row[1].fontSize = fontSize;
+        row[1].bold = true;
+        row[1].shrinks = true;
+        row[2].tag = kTagBase + 3 * r + 2;
+        row[2].frame = QRect(x0, y + 2 * (h / 3), w - x0, c);
+        row[2].fontSize = fontSize - 4;
+        if (fresh)
+        {
+            row[0].color = StyleColour(&QMVCDisStyleObj::m_nReportName, 0xFFFFFF);
+            row[1].color = row[0].color;
+            row[2].color = StyleColour(&QMVCDisStyleObj::m_nReportCode, 0xF4F4F4);
+        }
+    }
+    m_nInitLable = true;
+}
+
+const QMVRowLabel* QMVUIHQINLeftView::Label(int tag) const
+{
+    const int index = tag - kTagBase;
+    if (index < 0 || index >= int(m_labels.size()))
+        return nullptr;
+    return &m_labels[std::size_t(index)];
+}
+
+void QMVUIHQINLeftView::FillLabel(QMVRowLabel& label, const QMVGridData& cell)
+{
+    label.text = cell.nsName;
+    label.color = m_bIsOtherBG ? colorByCOLORREF(kLightText) : cell.clColor;
+    label.hidden = false;
+}
+
+void QMVUIHQINLeftView::drawLabelInView()
+{
+    int shown = ayNameData.size() == ayCodeData.size() ? int(ayCodeData.size()) : 0;
+    shown = std::min(shown, std::min(maxRowCount, int(m_labels.size() / 3)));
+    for (int r = 0; r < shown; ++r)
+    {
+        QMVRowLabel* row = &m_labels[std::size_t(r) * 3];
+        if (haveIndex)
+        {
+            row[0].text = QString::asprintf("%3d", indexStarPos + r);
+            row[0].hidden = false;
+        }
+        FillLabel(row[1], ayNameData[std::size_t(r)]);
+        if (haveCode)
+            FillLabel(row[2], ayCodeData[std::size_t(r)]);
+    }
+    for (int r = shown; r < int(m_labels.size() / 3); ++r)
+        for (int k = 0; k < 3; ++k)
+        {
+            m_labels[std::size_t(r) * 3 + std::size_t(k)].hidden = true;
+            m_labels[std::size_t(r) * 3 + std::size_t(k)].text.clear();
+        }
+}
+
+void QMVUIHQINLeftView::DrawBackground(QPainter& painter, int n)
+{
+    const char* name = m_bIsOtherBG ? "QMVUIHomePageContentBG.png" : "QMVReportContentBG.png";
+    if (cellHeight < 1)
+        cellHeight = std::max(1, qmv::hqin::Image(name).height());
+    const QPixmap strip = qmv::hqin::Image(name, QSize(width(), cellHeight));
+    if (strip.isNull())
+        return;
+    const int rows = (n < 1 || n >= maxRowCount) ? maxRowCount : n;
+    for (int i = 0; i < rows; ++i)
+        painter.drawPixmap(QPoint(0, i * cellHeight), strip);
+}
+
+void QMVUIHQINLeftView::DrawSelectBG(QPainter& painter, const std::vector<int>& rows)
+{
+    const QPixmap select = qmv::hqin::Image("QMVReportContentSelect.png", QSize(width(), cellHeight + 2));
+    for (const int row : rows)
+    {
+        if (!select.isNull())
+            painter.drawPixmap(QPoint(0, row * cellHeight), select);
+        else
+        {
+            const int at = inScrollView ? inScrollView->nSelectRowPos : row;
+            painter.fillRect(QRect(0, at * cellHeight, width(), cellHeight),
+                             StyleColour(&QMVCDisStyleObj::m_nReportSelected, 0x00A0D2));
+        }
+    }
+}
+
+void QMVUIHQINLeftView::setHaveIndex(int n)
+{
+    const bool changed = n != haveIndex;
+    haveIndex = n;
+    if (changed)
+        CreateTextView();
+}
+
+void QMVUIHQINLeftView::setHaveCode(int n)
+{
+    const bool changed = n != haveCode;
+    haveCode = n;
+    if (changed)
+        CreateTextView();
+}
+
+void QMVUIHQINLeftView::ChangeMaxRowCount(int n)
+{
+    if (n < 1)
+        n = kDefaultRows;
+    if (n == maxRowCount)
+        return;
+    maxRowCount = n;
+    CreateTextView();
+}
+
+void QMVUIHQINLeftView::setSelectedIndex(int i)
+{
+    if (i < 0)
+        return;
+    preIndexRow = curIndexRow;
+    curIndexRow = i;
+    selectRow.assign(1, i);
+    update();
+}
+
+void QMVUIHQINLeftView::tapOnviewSelectRow(QObject* /*sender*/, const std::vector<int>& rows, int clicked)
+{
+    if (selectRow.empty() || rows.empty())
+        return;
+    const int r = rows.front();
+    preIndexRow = curIndexRow;
+    curIndexRow = r;
+    selectRow.assign(1, r);
+    QPointer<QMVUIHQINLeftView> alive(this);
+    if (clicked == 1 && r != preIndexRow)
+    {
+        if (auto* grid = delegate())
+            grid->OnSelectLine(this, r, 1);
+        if (alive)
+            update();
+    }
+    else if (clicked == 2)
+    {
+        if (auto* grid = delegate())
+            grid->OnSelectLine(this, r, 2);
+    }
+}
+
+int QMVUIHQINLeftView::GetMouseMoveType(QPoint point) const
+{
+    const int dx = point.x() - startTouchPosition.x();
+    const int dy = point.y() - startTouchPosition.y();
+    if (std::abs(dy) < std::abs(dx))
+    {
+        if (std::abs(dx) > kSwipe)
+            return dx < 1 ? 37 : 39;
+        return 0;
+    }
+    if (std::abs(dy) > kSwipe)
+        return dy < 1 ? 40 : 38;
+    return 0;
+}
+
+void QMVUIHQINLeftView::DealMovingEvent(int pageEvent)
+{
+    if (auto* grid = delegate())
+        grid->OnPageChanged(this, pageEvent);
+}
+
+void QMVUIHQINLeftView::touchesBegan(QPoint point)
+{
+    startTouchPosition = point;
+    iMouseMove = 0;
+}
+
+void QMVUIHQINLeftView::touchesMoved()
+{
+    iMouseMove = 4096;
+}
+
+int QMVUIHQINLeftView::HitRow(qreal y) const
+{
+    const int at = int(y);
+    for (int i = 0; i < int(ayNameData.size()); ++i)
+        if (i * cellHeight < at && at < (i + 1) * cellHeight)
+            return i;
+    return -1;
+}
+
+void QMVUIHQINLeftView::touchesEnded(QPoint point, int tapCount)
+{
+    if (ayNameData.empty() || selectRow.empty())
+        return;
+    if (iMouseMove)
+    {
+        const int pageEvent = GetMouseMoveType(point);
+        if (pageEvent != 0)
+        {
+            iMouseMove = 0;
+            DealMovingEvent(pageEvent);
+            return;
+        }
+    }
+    const int row = HitRow(point.y());
+    if (row < 0)
+        return;
+    preIndexRow = curIndexRow;
+    if (tapCount == 2 && row == curIndexRow)
+        doubleTap();
+    else
+        singleTap(row);
+}
+
+void QMVUIHQINLeftView::singleTap(int row)
+{
+    curIndexRow = row;
+    selectRow.assign(1, row);
+    if (inScrollView)
+        inScrollView->DoselectRow(selectRow);
+    QPointer<QMVUIHQINLeftView> alive(this);
+    if (auto* grid = delegate())
+        grid->OnSelectLine(this, row, 1);
+    if (!alive)
+        return;
+    preIndexRow = row;
+    update();
+}
+
+void QMVUIHQINLeftView::doubleTap()
+{
+    if (preIndexRow != curIndexRow)
+        return;
+    if (inScrollView)
+        inScrollView->DoselectRow(std::vector<int>{curIndexRow});
+    QPointer<QMVUIHQINLeftView> alive(this);
+    if (auto* grid = delegate())
+        grid->OnSelectLine(this, curIndexRow, 2);
+    if (alive)
+        update();
+}

@@ -1,0 +1,392 @@
+#include "screens/report/QMVUIReportGridView.h"
+
+#include "foundation/QMVCDisStyleObj.h"
+#include "platform/Clock.h"
+#include "quote/lists/QMVCReportBase.h"
+#include "screens/report/QMVUIHQINLeftTopView.h"
+#include "screens/report/QMVUIHQINLeftView.h"
+#include "screens/report/QMVUIHQINTopView.h"
+
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct Owner : OnHQScrollViewSelectDelegate
+{
+    struct Selection
+    {
+        QObject* sender;
+        int row;
+        int clicked;
+    };
+    std::vector<Selection> selections;
+    std::vector<int> pageEvents;
+    int nexts = 0;
+    int backs = 0;
+    bool takesTurns = true;
+    bool takesPageEvents = false;
+
+    void OnSelectLine(QObject* sender, int row, int clicked) override { selections.push_back({sender, row, clicked}); }
+    bool OnTurnPageNext() override { return takesTurns && ++nexts; }
+    bool OnTurnPageBack() override { return takesTurns && ++backs; }
+    bool OnPageChanged(QObject*, int pageEvent) override
+    {
+        pageEvents.push_back(pageEvent);
+        return takesPageEvents;
+    }
+};
+
+QMVColumnConfig Title(const char* name, int16_t code, int width = 85)
+{
+    QMVColumnConfig column;
+    column.m_nsName = QString::fromUtf8(name);
+    column.m_nColCode = code;
+    column.m_nWidth = width;
+    column.m_bCanSort = true;
+    return column;
+}
+
+// A page of rows x cells: "name r", values "r.c", "code r" last; titles alike.
+struct Page
+{
+    std::vector<QMVGridRow> rows;
+    std::vector<QMVColumnConfig> titles;
+};
+
+Page MakePage(int rows, int cells)
+{
+    Page page;
+    for (int c = 0; c < cells; ++c)
+        page.titles.push_back(Title("T", int16_t(10000 + c)));
+    for (int r = 0; r < rows; ++r)
+    {
+        QMVGridRow row;
+        row.emplace_back(QStringLiteral("name %1").arg(r), 0xFFFFFF);
+        for (int c = 1; c < cells - 1; ++c)
+            row.emplace_back(QStringLiteral("%1.%2").arg(r).arg(c), 0xFF0000);
+        row.emplace_back(QStringLiteral("code %1").arg(r), 0xF4F4F4);
+        page.rows.push_back(std::move(row));
+    }
+    return page;
+}
+
+struct GridTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        qmv::Clock::setManual(true);
+        saved = std::move(g_pDefStyle);
+        g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+        g_pDefStyle->m_nShowStyle = 1;
+        grid.reset(qmv::make<QMVUIReportGridView>());
+        grid->setFrame({0, 0, 600, 400});
+        grid->setDelegate(&owner);
+    }
+    void TearDown() override
+    {
+        grid.reset();
+        g_pDefStyle = std::move(saved);
+        qmv::Clock::setManual(false);
+    }
+    void Take(int rows, int cells)
+    {
+        Page page = MakePage(rows, cells);
+        grid->CreatePageData(std::move(page.rows), std::move(page.titles), 1);
+    }
+    QPoint Offset() const { return grid->m_pCenterView()->contentOffset(); }
+
+    std::unique_ptr<QMVCDisStyleObj> saved;
+    Owner owner;
+    std::unique_ptr<QMVUIReportGridView> grid;
+};
+
+} // namespace
+
+TEST_F(GridTest, APageSplitsIntoTheFrozenColumnTheHeaderAndTheBody)
+{
+    Take(5, 12);
+    EXPECT_EQ(grid->m_nMaxRowCount, 20);
+    EXPECT_EQ(grid->m_ayNameData.size(), 5u);
+    EXPECT_EQ(grid->m_ayCodeData[4].nsName, QStringLiteral("code 4"));
+    ASSERT_EQ(grid->m_ayGriddata.size(), 5u);
+    EXPECT_EQ(grid->m_ayGriddata[0].size(), 10u);
+    EXPECT_EQ(grid->m_ayGriddata[0][0].nsName, QStringLiteral("0.1"));
+    EXPECT_EQ(grid->m_pINTopView()->ayHeaderString.size(), 10u);
+    EXPECT_EQ(grid->m_pINTopView()->ayHeaderString[0].m_nColCode, 10001);
+    EXPECT_EQ(grid->m_pINCenterView()->colCount, 10);
+    EXPECT_EQ(grid->showColNum, 10);
+    EXPECT_EQ(grid->m_szCenterViewSize, QSizeF(85 * 10, 43 * 20));
+    EXPECT_EQ(grid->m_pINCenterView()->size(), QSize(850, 860));
+    EXPECT_EQ(grid->m_pINLeftView()->size(), QSize(80, 860));
+    EXPECT_EQ(grid->m_pINLeftTopView()->nsName->m_nColCode, 10000);
+    EXPECT_EQ(grid->m_pINLeftTopView()->nsCode->m_nColCode, 10011);
+
+    Take(35, 12);
+    EXPECT_EQ(grid->m_nMaxRowCount, 35);
+    EXPECT_EQ(grid->m_szCenterViewSize.height(), 35 * 43);
+    EXPECT_EQ(grid->m_pINLeftView()->getMaxRowCount(), 35);
+}
+
+TEST_F(GridTest, ShortRowsAreSkippedAndAShortTitleRowIsIgnored)
+{
+    Page page = MakePage(4, 6);
+    page.rows[1].resize(1);
+    grid->CreatePageData(std::move(page.rows), page.titles, 0);
+    ASSERT_EQ(grid->m_ayNameData.size(), 3u);
+    EXPECT_EQ(grid->m_ayNameData[1].nsName, QStringLiteral("name 2"));
+
+    Page other = MakePage(2, 6);
+    other.titles.resize(1);
+    grid->CreatePageData(std::move(other.rows), other.titles, 0);
+    EXPECT_EQ(grid->m_ayNameData.size(), 3u);
+}
+
+TEST_F(GridTest, APageSelectsTheModelsRowOrTheFirst)
+{
+    const std::pair<int, int> cases[] = {{13, 2}, {8, 0}, {16, 0}, {11, 0}};
+    for (const auto& [current, selected] : cases)
+    {
+        grid->startpos = 11;
+        grid->curpos = current;
+        Take(5, 6);
+        EXPECT_EQ(grid->selectTableIndex, selected) << current;
+        EXPECT_EQ(grid->m_pINCenterView()->storeTaps, std::vector<int>{selected});
+    }
+    EXPECT_TRUE(owner.selections.empty());
+}
+
+TEST_F(GridTest, SelectingByProgramTellsTheOwnerOnlyForARowOfThePage)
+{
+    Take(5, 6);
+    grid->setSelectTableIndex(-1);
+    grid->setSelectTableIndex(5);
+    EXPECT_TRUE(owner.selections.empty());
+    grid->setSelectTableIndex(3);
+    ASSERT_EQ(owner.selections.size(), 1u);
+    EXPECT_EQ(owner.selections[0].sender, grid.get());
+    EXPECT_EQ(owner.selections[0].row, 3);
+    EXPECT_EQ(owner.selections[0].clicked, 0);
+    EXPECT_EQ(grid->m_pINLeftView()->selectRow, std::vector<int>{3});
+    EXPECT_EQ(grid->m_pINCenterView()->curIndexRow, 3);
+
+    grid->OnSelectFirstLine();
+    EXPECT_EQ(grid->selectTableIndex, 0);
+    EXPECT_EQ(owner.selections.size(), 1u);
+}
+
+TEST_F(GridTest, TapsInTheFrozenColumnChooseRowsAndMoveTheModel)
+{
+    QMVCReportBase report(nullptr);
+    report.m_PageInfo = {{40, 59}};
+    report.m_nActivePage = 0;
+    report.m_nPageCount = 1;
+    report.m_nRowCount = 100;
+    grid->setM_pReportBase(&report);
+    grid->startpos = 41;
+    Take(20, 6);
+    auto* column = grid->m_pINLeftView();
+    QTest::mouseClick(column, Qt::LeftButton, {}, QPoint(30, 2 * 43 + 20));
+    ASSERT_EQ(owner.selections.size(), 1u);
+    EXPECT_EQ(owner.selections[0].row, 2);
+    EXPECT_EQ(owner.selections[0].clicked, 1);
+    EXPECT_EQ(grid->selectTableIndex, 2);
+    EXPECT_EQ(grid->precurpos, 43);
+    EXPECT_EQ(report.m_nCurRow, 42);
+    EXPECT_EQ(grid->m_pINCenterView()->storeTaps, std::vector<int>{2});
+
+    // The chosen row again still reaches the grid; a double tap on it is clicked 2.
+    QTest::mouseClick(column, Qt::LeftButton, {}, QPoint(30, 2 * 43 + 20));
+    QTest::mouseDClick(column, Qt::LeftButton, {}, QPoint(30, 2 * 43 + 20));
+    ASSERT_GE(owner.selections.size(), 3u);
+    EXPECT_EQ(owner.selections[1].clicked, 1);
+    EXPECT_EQ(owner.selections.back().row, 2);
+    EXPECT_EQ(owner.selections.back().clicked, 2);
+    grid->setM_pReportBase(nullptr);
+}
+
+TEST_F(GridTest, PageEventsScrollByAPaneAndGoRoundAtTheEdges)
+{
+    Take(40, 30); // content 28 x 85 = 2380 by 40 x 43 = 1720
+    auto* body = grid->m_pCenterView();
+    const int w = body->width();  // 520
+    const int h = body->height(); // 357
+    struct Case
+    {
+        QPoint from;
+        int event;
+        QPoint to;
+        bool told;
+    };
+    const Case cases[] = {
+        {{0, 0}, 40, {0, h}, false},
+        {{0, 1720 - h - 10}, 40, {0, 1720 - h}, false},
+        {{0, 1720 - h}, 40, {0, 0}, true},
+        {{0, 100}, 38, {0, 0}, false},
+        {{0, 0}, 38, {0, 1720 - h}, true},
+        {{0, 0}, 37, {w, 0}, false},
+        {{2380 - w - 100, 0}, 37, {2380 - w, 0}, false},
+        {{300, 0}, 39, {0, 0}, false},
+    };
+    for (const Case& c : cases)
+    {
+        body->setContentOffset(c.from);
+        owner.pageEvents.clear();
+        grid->OnPageEvent(c.event, false);
+        EXPECT_EQ(Offset(), c.to) << c.event << " from " << c.from.y();
+        EXPECT_EQ(grid->m_pLeftView()->contentOffset().y(), c.to.y());
+        EXPECT_EQ(owner.pageEvents, c.told ? std::vector<int>{c.event} : std::vector<int>{});
+    }
+    EXPECT_EQ(owner.nexts + owner.backs, 0);
+
+    // Content narrower than the pane never takes a negative offset.
+    grid->setShowColNum(2);
+    body->setContentOffset({0, 0});
+    grid->OnPageEvent(37, false);
+    EXPECT_EQ(Offset().x(), 0);
+}
+
+TEST_F(GridTest, PullsKeysAndTheWheelAtAnEndTurnThePage)
+{
+    Take(20, 12);
+    auto* body = grid->m_pCenterView();
+    body->setContentOffset({0, 200});
+    grid->OnPageNext();
+    EXPECT_EQ(owner.nexts, 1);
+    EXPECT_EQ(Offset().y(), 0);
+    grid->OnPageBack();
+    EXPECT_EQ(owner.backs, 1);
+    EXPECT_EQ(Offset().y(), 860 - body->height());
+
+    // An owner without page turns: nothing scrolls.
+    owner.takesTurns = false;
+    grid->OnPageNext();
+    EXPECT_EQ(Offset().y(), 860 - body->height());
+    owner.takesTurns = true;
+
+    // The down key at the bottom turns to the next page; the up key at the top back.
+    QTest::keyClick(grid.get(), Qt::Key_Down);
+    EXPECT_EQ(owner.nexts, 2);
+    EXPECT_EQ(Offset().y(), 0);
+    QTest::keyClick(grid.get(), Qt::Key_Up);
+    EXPECT_EQ(owner.backs, 2);
+
+    // A burst of wheel notches past the bottom turns one page, after the pull's delay.
+    body->setContentOffset({0, 860 - body->height()});
+    for (int i = 0; i < 4; ++i)
+    {
+        QWheelEvent wheel(QPointF(50, 50), grid->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -120), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(body->viewport(), &wheel);
+    }
+    EXPECT_EQ(owner.nexts, 2);
+    qmv::Clock::advance(QMVUIBaseGridView::kTurnDelayMs);
+    EXPECT_EQ(owner.nexts, 3);
+    // In the middle the wheel scrolls the rows, not the columns.
+    body->setContentOffset({0, 100});
+    QWheelEvent wheel(QPointF(50, 50), grid->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -120), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(grid->m_pLeftView()->viewport(), &wheel);
+    EXPECT_EQ(Offset(), QPoint(0, 140));
+    qmv::Clock::advance(1000);
+    EXPECT_EQ(owner.nexts, 3);
+}
+
+TEST_F(GridTest, SwipesOnTheFrozenColumnScrollAndChooseNothing)
+{
+    Take(40, 12);
+    auto* column = grid->m_pINLeftView();
+    struct Case
+    {
+        QPoint move;
+        int event;
+    };
+    const Case cases[] = {{{0, -30}, 40}, {{0, 30}, 38}, {{-30, 0}, 37}, {{30, 0}, 39}, {{5, -25}, 0}, {{-26, 25}, 37}};
+    for (const Case& c : cases)
+    {
+        column->touchesBegan({40, 200});
+        column->touchesMoved();
+        EXPECT_EQ(column->GetMouseMoveType(QPoint(40, 200) + c.move), c.event) << c.move.x() << "," << c.move.y();
+    }
+    grid->m_pCenterView()->setContentOffset({0, 0});
+    QTest::mousePress(column, Qt::LeftButton, {}, QPoint(40, 200));
+    QTest::mouseMove(column, QPoint(40, 185));
+    QTest::mouseRelease(column, Qt::LeftButton, {}, QPoint(40, 170));
+    EXPECT_EQ(Offset().y(), grid->m_pCenterView()->height());
+    EXPECT_TRUE(owner.selections.empty());
+}
+
+TEST_F(GridTest, ColumnsToShow)
+{
+    struct Case
+    {
+        int titles;
+        int asked;
+        int stored;
+        int width;
+    };
+    const Case cases[] = {{12, -5, 12, 12 * 85}, {0, -5, 28, 28 * 85}, {12, 2, 2, 2 * 85}, {12, 5, 5, 5 * 85}};
+    for (const Case& c : cases)
+    {
+        grid->m_ayTitle.assign(std::size_t(c.titles), Title("T", 1));
+        grid->setShowColNum(c.asked);
+        EXPECT_EQ(grid->showColNum, c.stored);
+        EXPECT_EQ(grid->m_nMaxColCount, c.stored);
+        EXPECT_EQ(grid->m_pINTopView()->colCount, c.stored);
+        EXPECT_EQ(grid->m_szCenterViewSize.width(), c.width);
+    }
+    // Hidden titles add no width.
+    grid->m_ayTitle.assign(6, Title("T", 1, 100));
+    grid->m_ayTitle[1].m_cShow = 0;
+    grid->setShowColNum(-1);
+    EXPECT_EQ(grid->m_szCenterViewSize.width(), 500);
+}
+
+TEST_F(GridTest, EmptyingKeepsTheTitlesAndClearsTheSelection)
+{
+    Take(30, 8);
+    grid->m_pCenterView()->setContentOffset({100, 300});
+    grid->CleanContent();
+    EXPECT_TRUE(grid->m_ayGriddata.empty());
+    EXPECT_TRUE(grid->m_pINLeftView()->ayNameData.empty());
+    EXPECT_EQ(grid->m_ayTitle.size(), 6u);
+    EXPECT_EQ(grid->m_nMaxRowCount, 20);
+    EXPECT_EQ(grid->m_szCenterViewSize, QSizeF(85 * 28, 43 * 20));
+    EXPECT_EQ(Offset(), QPoint(0, 0));
+    EXPECT_EQ(grid->selectTableIndex, -1);
+}
+
+TEST_F(GridTest, TheInformationListHasShortRowsNoCodeLineAndKeepsItsLastCell)
+{
+    grid->setM_bHqInfoList(false);
+    EXPECT_FALSE(grid->m_bHqInfoList());
+    grid->setM_bHqInfoList(true);
+    EXPECT_TRUE(grid->m_bHqInfoList());
+    EXPECT_EQ(grid->m_nTopViewHeight, 20);
+    EXPECT_EQ(grid->m_nDefaultCellHeight, 20);
+    grid->startpos = 5;
+    Take(30, 4);
+    EXPECT_EQ(grid->startpos, 0);
+    EXPECT_EQ(grid->m_ayGriddata[0].size(), 3u);
+    EXPECT_EQ(grid->m_ayTitle.size(), 3u);
+    EXPECT_EQ(grid->m_pINLeftView()->getHaveCode(), 0);
+    EXPECT_EQ(grid->m_pINCenterView()->cellHeight, 20);
+    EXPECT_EQ(grid->m_szCenterViewSize.height(), 30 * 20);
+    grid->OnSelectFirstLine();
+    EXPECT_EQ(grid->selectTableIndex, 29);
+}
+
+TEST_F(GridTest, TheOwnerMayGoFirst)
+{
+    Take(5, 6);
+    {
+        Owner passing;
+        grid->setDelegate(&passing);
+    }
+    grid->setSelectTableIndex(1);
+    grid->OnPageNext();
+    EXPECT_FALSE(grid->DealLongPress({1, 1}));
+    EXPECT_EQ(grid->selectTableIndex, 1);
+}
