@@ -11,6 +11,7 @@
 
 class QMVCMsgWnd;
 class QMVCVugCDC;
+class QMVTraceBoxFill;
 
 // Communication states of a page object.
 namespace QMVCommState
@@ -177,6 +178,9 @@ public:
     // The crosshair of a chart page.
     virtual void SetDrawCurLineFlag(bool bDraw) { m_bDrawCurLine = bDraw; }
     virtual bool GetDrawCurLineFlag() const { return m_bDrawCurLine; }
+    // The cursor information box answers with what the charts write into
+    // it; other objects with null.
+    virtual QMVTraceBoxFill* TraceBoxFill() { return nullptr; }
 
     QMVCMsgWnd* m_pMsgWnd = nullptr;
     QMVCBase* m_pParent = nullptr;

@@ -3,6 +3,8 @@
 #include "foundation/QMVStockRecords.h"
 #include "quote/core/QMVClickPrice.h"
 
+#include <QRect>
+
 #include <cstdint>
 #include <memory>
 
@@ -51,6 +53,16 @@ public:
     {
         (void)nMsg, (void)wParam, (void)lParam;
     }
+
+    // The K-line page's buttons, each with the button's rectangle in the
+    // view: the period, indicator and ex-rights lists, the moving-average
+    // editor, and the switch to the intraday chart. A view without them
+    // leaves the buttons without effect.
+    virtual void OnChangeTime(const QRect& rect) { (void)rect; }
+    virtual void OnChangeObj(const QRect& rect) { (void)rect; }
+    virtual void OnChangeChuQuan(const QRect& rect) { (void)rect; }
+    virtual void OnSetJunXian() {}
+    virtual void OnF5() {}
 
     std::weak_ptr<QMVMsgWndView*> Handle() const { return m_self; }
 
