@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/QMVStockRecords.h"
+
 #include <cstdint>
 
 // The records of the K-line chart's data, as the quote server sends them in
@@ -22,6 +24,19 @@ struct StockCompDayDataEx
     int16_t m_nNational = 0;    // 30
 };
 static_assert(sizeof(StockCompDayDataEx) == 32);
+
+// The body of the day-data request (20 bytes); the K-line page keeps one as
+// its request state.
+struct ReqDayData
+{
+    int16_t m_nPeriodNum = 0;     // 0: base periods in one bar (1, 3, 6, 12, 7 or 30)
+    uint16_t m_nSize = 0;         // 2: passed through
+    int32_t m_lBeginPosition = 0; // 4: bars already held, counted back from the newest
+    uint16_t m_nDay = 0;          // 8: bars wanted, in base periods
+    int16_t m_cPeriod = 0;        // 10: 192 one minute, 48 five minutes, 16 one day
+    CodeInfo m_ciCode{};          // 12
+};
+static_assert(sizeof(ReqDayData) == 20);
 
 // One record of the wealth-product block (12 bytes).
 struct KWQSLC
