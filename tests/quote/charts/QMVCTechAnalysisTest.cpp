@@ -1,0 +1,377 @@
+// The K-line page through its quote window: requests, replies, merging,
+// commands, cursor, keys and zoom.
+#include "KLineSupport.h"
+#include "platform/Notifications.h"
+
+#include <QImage>
+#include <QPainter>
+
+using kline::DayBars;
+using kline::KLineFixture;
+
+TEST_F(KLineFixture, TheFirstRequestAsksForTheNewestBarsTheChartNeeds)
+{
+    const QByteArray request = LastRequest();
+    ASSERT_EQ(request.size(), 44);
+    const auto ask = qmv::ReadAskData(request);
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->head.m_lKey, uint32_t(m_wnd.CommKey()));
+    EXPECT_EQ(ask->head.m_nSize, 3);
+    EXPECT_EQ(ask->head.m_nOption, 0);
+    const ReqDayData body = kline::Body(request);
+    EXPECT_EQ(+body.m_cPeriod, 16);
+    EXPECT_EQ(+body.m_nPeriodNum, 1);
+    EXPECT_EQ(+body.m_lBeginPosition, 0);
+    EXPECT_EQ(int(body.m_nDay), Page().m_pKLineObj->GetNeedDataNumber());
+    EXPECT_GT(+body.m_nDay, 0);
+    EXPECT_EQ(QMVComCodeInfo(&body.m_ciCode, &m_stock.m_ciStockCode), 0);
+}
+
+TEST_F(KLineFixture, BarsInBaseUnitsFollowThePeriodAndOverflowTo200)
+{
+    struct Case
+    {
+        int period;
+        int need;
+        int begin;
+        int expected;
+    };
+    for (const Case& c : {Case{6, 150, 0, 1050}, Case{6, 0, 300, 700}, Case{7, 1100, 0, 200}, Case{2, 60, 0, 180}})
+    {
+        QMVCTechAnalysis& page = Page();
+        page.m_nPKLineType = uint16_t(c.period);
+        page.m_pAsk.m_lBeginPosition = c.begin;
+        page.m_pAsk.m_nDay = 100;
+        // A pane that needs the given bars: that many cells and no bars yet.
+        page.m_pKLineObj->m_nHoriCellNum = c.need - page.m_pKLineObj->m_pTechObj()->GetMaxParam();
+        const ReqDayData body = kline::Body(page.GetRequestData(1, false));
+        EXPECT_EQ(int(body.m_nDay), c.expected) << "period " << c.period;
+    }
+}
+
+TEST_F(KLineFixture, AFirstBatchKeepsTheRealBarsAndPutsTheCursorOnTheNewest)
+{
+    auto bars = DayBars(300);
+    bars[10].m_lOpenPrice = 0;
+    bars[20].m_lOpenPrice = 0;
+    ASSERT_TRUE(Answer(bars));
+    EXPECT_EQ(Page().m_nValueNum, 298);
+    EXPECT_EQ(Page().GetLastTransDay(), 298);
+    EXPECT_EQ(Page().GetLastTransDay(), 0);
+    EXPECT_EQ(Page().m_nCursorPos, 297);
+    EXPECT_EQ(+Page().m_pAsk.m_lBeginPosition, 300) << "counted as received";
+    EXPECT_EQ(m_view.messages.back().first, 3599);
+    // The newest bars fill the pane.
+    EXPECT_EQ(Page().m_pKLineObj->GetLastPoint(), 298);
+}
+
+TEST_F(KLineFixture, OlderBarsMergeOnePerDateAndAReceivedBarBeatsAStoredOne)
+{
+    ASSERT_TRUE(Answer(DayBars(50, 20250201), 0));
+    // Older bars overlapping the oldest five dates held.
+    auto older = DayBars(40, 20250166);
+    for (auto& bar : older)
+        bar.m_lClosePrice += 1;
+    Page().HandleDayData(older, true);
+    EXPECT_EQ(Page().m_nValueNum, 50) << "merged bars wait until the chart scrolls";
+    Page().OnUpdateEx();
+    const auto& data = Page().m_pData;
+    ASSERT_EQ(data.size(), 85u);
+    for (size_t i = 1; i < data.size(); ++i)
+        EXPECT_LT(data[i - 1].m_lDate, data[i].m_lDate);
+    // 20250201 came received, then stored: the received one stays.
+    const auto kept = std::find_if(data.begin(), data.end(), [](const auto& b) { return b.m_lDate == 20250201; });
+    ASSERT_NE(kept, data.end());
+    EXPECT_EQ(kept->m_nMessageMask & kDayDataFromDisk, 0);
+    // A received bar replaces a stored one of its date.
+    auto again = DayBars(1, 20250166);
+    Page().HandleDayData(again, false);
+    Page().OnUpdateEx();
+    EXPECT_EQ(Page().m_pAddData.front().m_lClosePrice, again.front().m_lClosePrice);
+}
+
+TEST_F(KLineFixture, WeekAndMonthVolumesOfIndicesAreInHundreds)
+{
+    struct Case
+    {
+        uint16_t type;
+        const char* code;
+        int period;
+        int div;
+    };
+    for (const Case& c : {Case{0x1100, "1A0001", 6, 100}, Case{0x120E, "399001", 7, 100}, Case{0x1101, "600000", 6, 1},
+                          Case{0x1100, "1A0001", 5, 1}})
+    {
+        StockUserInfo stock{};
+        stock.m_ciStockCode.m_cCodeType = c.type;
+        SetCodeText(stock.m_ciStockCode, c.code);
+        Page().SetStock(&stock);
+        Page().m_nPKLineType = uint16_t(c.period);
+        Page().GetRequestData(1, false);
+        EXPECT_EQ(Page().GetZsIndexDiv(), c.div) << c.code << " period " << c.period;
+    }
+}
+
+TEST_F(KLineFixture, AReplyToTheOldPeriodIsNotShownAsTheNewChart)
+{
+    const QByteArray dayRequest = LastRequest();
+    ASSERT_TRUE(m_wnd.OnMenuMsg(QString::fromUtf8("周线")));
+    EXPECT_EQ(Page().m_nPKLineType, 6);
+    EXPECT_EQ(+kline::Body(LastRequest()).m_nPeriodNum, 7);
+    // The day bars arrive after the switch: dropped.
+    EXPECT_FALSE(m_wnd.OnRecvData(kline::Reply(dayRequest, DayBars(30))));
+    EXPECT_EQ(Page().m_nValueNum, 0);
+    ASSERT_TRUE(Answer(DayBars(20, 20240105)));
+    EXPECT_EQ(Page().m_nValueNum, 20);
+}
+
+TEST_F(KLineFixture, QuickDragsAskForOlderBarsOnceUntilTheAnswerAndLeaveNoGap)
+{
+    ASSERT_TRUE(Answer(DayBars(120, 20250101)));
+    const int before = DayRequests();
+    const auto& pane = *Page().m_pKLineObj;
+    const int32_t y = (pane.m_rectDraw.top + pane.m_rectDraw.bottom) / 2;
+    const int32_t x0 = pane.GetDataPos(pane.GetFirstPoint() + 10);
+    const int32_t x1 = pane.GetDataPos(pane.GetFirstPoint() + 30);
+    for (int i = 0; i < 3; ++i)
+        m_wnd.OnMouseMove(0x100, {x1, y}, {x0, y});
+    EXPECT_EQ(DayRequests(), before + 1);
+    const ReqDayData body = kline::Body(LastRequest());
+    EXPECT_EQ(+body.m_lBeginPosition, 120);
+    EXPECT_EQ(+body.m_nDay, 100);
+    ASSERT_TRUE(Answer(DayBars(100, 20241001)));
+    m_wnd.OnMouseMove(0x100, {x1, y}, {x0, y});
+    EXPECT_EQ(+kline::Body(LastRequest()).m_lBeginPosition, 220);
+    // Every bar received is held, none skipped.
+    EXPECT_EQ(Page().m_nValueNum, 220);
+}
+
+TEST_F(KLineFixture, ThePagingButtonTakesOlderBarsOnTheNextTapAfterTheyArrive)
+{
+    ASSERT_TRUE(Answer(DayBars(60, 20250101)));
+    const QMVCVugRect left = Page().m_rcDrawLeft;
+    const QMVCVugPoint tap{(left.left + left.right) / 2, (left.top + left.bottom) / 2};
+    for (int i = 0; i < 5 && Page().m_nCursorPos > 0; ++i)
+        m_wnd.OnLButtonDown(0, tap);
+    ASSERT_EQ(Page().m_nCursorPos, 0);
+    const ReqDayData body = kline::Body(LastRequest());
+    EXPECT_EQ(+body.m_lBeginPosition, 60);
+    ASSERT_TRUE(Answer(DayBars(100, 20240901)));
+    m_wnd.OnLButtonDown(0, tap);
+    EXPECT_EQ(Page().m_nValueNum, 160);
+    EXPECT_LT(Page().m_pData[size_t(Page().m_nCursorPos)].m_lDate, 20250101u);
+}
+
+TEST_F(KLineFixture, ARefusedIndicatorLeavesTheButtonNamingTheOneDrawn)
+{
+    EXPECT_FALSE(m_wnd.OnMenuMsg(QStringLiteral("MACD"))) << "no bars yet";
+    EXPECT_EQ(Page().m_nTechIndex, 22);
+    ASSERT_TRUE(Answer(DayBars(80)));
+    EXPECT_TRUE(m_wnd.OnMenuMsg(QStringLiteral("MACD")));
+    EXPECT_EQ(Page().m_nTechIndex, 1901);
+    EXPECT_STREQ(Page().m_pTechAnaObj->GetTechName(), "MACD");
+    EXPECT_FALSE(m_wnd.OnMenuMsg(QStringLiteral("MACD"))) << "the same indicator again";
+    EXPECT_TRUE(m_wnd.OnMenuMsg(QStringLiteral("WR")));
+    EXPECT_STREQ(Page().m_pTechAnaObj->GetTechName(), "W%R");
+    EXPECT_EQ(g_pDefStyle->m_pParam->GetGifZbkind(), "W%R");
+}
+
+TEST_F(KLineFixture, ANewlyTakenBollIsRangedFromItsLowestValue)
+{
+    ASSERT_TRUE(Answer(DayBars(80, 20250101, 50000)));
+    ASSERT_TRUE(m_wnd.OnMenuMsg(QStringLiteral("BOLL")));
+    const auto& pane = *Page().m_pTechAnaObj;
+    EXPECT_GT(pane.m_lMinValue, 40000);
+    EXPECT_LT(pane.m_lMinValue, 50000);
+}
+
+TEST_F(KLineFixture, ExRightsModeIsStoredAndCarriedAsTheRequestOption)
+{
+    for (const auto& [text, option] : {std::pair{"复权", 0x20}, std::pair{"除权", 0}})
+    {
+        ASSERT_TRUE(m_wnd.OnMenuMsg(QString::fromUtf8(text)));
+        EXPECT_EQ(qmv::ReadAskData(LastRequest())->head.m_nOption, option) << text;
+    }
+}
+
+TEST_F(KLineFixture, PeriodsStepAndOutOfRangeMeansTheDay)
+{
+    Page().OnF8(7);
+    Page().OnF8(0xFFFF);
+    EXPECT_EQ(Page().m_nPKLineType, 0);
+    EXPECT_EQ(+kline::Body(LastRequest()).m_cPeriod, 192);
+    Page().OnF8(9);
+    EXPECT_EQ(Page().m_nPKLineType, 5);
+    EXPECT_EQ(Page().m_strPKLineName, "日 线");
+}
+
+TEST_F(KLineFixture, AFundSwitchesKindAndZoom)
+{
+    StockUserInfo fund{};
+    fund.m_ciStockCode.m_cCodeType = 0x4604;
+    SetCodeText(fund.m_ciStockCode, "000009");
+    Page().OnF8(6);
+    Page().SetStock(&fund);
+    EXPECT_EQ(Page().GetKLineType(), QMVKLineKind::OutFundHB);
+    EXPECT_EQ(Page().m_nPKLineType, 5);
+    EXPECT_EQ(m_nZoomIndex, 1);
+    SetCodeText(fund.m_ciStockCode, "000010");
+    m_nZoomIndex = 4;
+    Page().SetStock(&fund);
+    EXPECT_EQ(m_nZoomIndex, 2);
+    fund.m_ciStockCode.m_cCodeType = 0x4601;
+    Page().SetStock(&fund);
+    EXPECT_EQ(Page().GetKLineType(), QMVKLineKind::OutFund);
+}
+
+TEST_F(KLineFixture, ZoomStopsAtTheEndsAndZoomingOutScrolls)
+{
+    ASSERT_TRUE(Answer(DayBars(400)));
+    m_nZoomIndex = 6;
+    EXPECT_EQ(Page().ZoomInOut(1), 0);
+    m_nZoomIndex = 1;
+    EXPECT_EQ(Page().ZoomInOut(-1), 0);
+    m_nZoomIndex = 4;
+    Page().SetHoriCellWidth(KLineWidth[4]);
+    const int cells = Page().m_pKLineObj->GetHoriCellNum();
+    const int cursor = Page().m_nCursorPos;
+    Page().ZoomInOut(-1);
+    EXPECT_EQ(m_nZoomIndex, 3);
+    const int more = Page().m_pKLineObj->GetHoriCellNum() - cells;
+    EXPECT_GT(more, 0);
+    EXPECT_EQ(Page().m_nCursorPos, cursor - more);
+    // The window's zoom commands reach the page as the up and down keys.
+    EXPECT_TRUE(m_wnd.OnViewScale(false));
+    EXPECT_EQ(m_nZoomIndex, 4);
+}
+
+TEST_F(KLineFixture, ArrowKeysMoveTheCursorWithinTheBars)
+{
+    ASSERT_TRUE(Answer(DayBars(30)));
+    ASSERT_EQ(Page().m_nCursorPos, 29);
+    EXPECT_TRUE(m_wnd.OnMenuMsg(1651u)); // right: already at the newest
+    EXPECT_EQ(Page().m_nCursorPos, 29);
+    EXPECT_TRUE(m_wnd.OnMenuMsg(1650u));
+    EXPECT_TRUE(m_wnd.OnMenuMsg(1650u));
+    EXPECT_EQ(Page().m_nCursorPos, 27);
+    Page().OnKey(VugMSG{256, 37, 17});
+    EXPECT_EQ(Page().m_nCursorPos, 0);
+}
+
+TEST_F(KLineFixture, TheCursorNotificationStepsAndReportsTheDate)
+{
+    auto& center = qmv::NotificationCenter::instance();
+    center.post(QStringLiteral("QMV_OnTechMsg"), QStringLiteral("6001"));
+    EXPECT_TRUE(m_view.messages.empty()) << "no bars: nothing";
+    ASSERT_TRUE(Answer(DayBars(10)));
+    m_view.messages.clear();
+    center.post(QStringLiteral("QMV_OnTechMsg"), QStringLiteral("6001"));
+    EXPECT_EQ(Page().m_nCursorPos, 8);
+    ASSERT_EQ(m_view.messages.size(), 1u);
+    EXPECT_EQ(m_view.messages[0], (std::pair<int, uint32_t>{3438, 20250109}));
+    Page().DrawCursorLine({0, 1}, true, false);
+    m_view.messages.clear();
+    center.post(QStringLiteral("QMV_OnTechMsg"), QStringLiteral("6001"));
+    EXPECT_TRUE(m_view.messages.empty()) << "at the first bar";
+}
+
+TEST_F(KLineFixture, ButtonsCallTheViewWithTheirRectangles)
+{
+    ASSERT_TRUE(Answer(DayBars(30)));
+    const auto centre = [](const QMVCVugRect& r) {
+        return QMVCVugPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    for (const QMVCVugRect& r : {Page().m_rcDrawZq, Page().m_rcDrawZb, Page().m_rcDrawChuQuan, Page().m_rcDrawKLineAvg})
+        EXPECT_TRUE(m_wnd.OnLButtonDown(0, centre(r)));
+    ASSERT_EQ(m_view.taps.size(), 4u);
+    EXPECT_EQ(m_view.taps[0].first, "time");
+    EXPECT_EQ(m_view.taps[0].second.x(), Page().m_rcDrawZq.left);
+    EXPECT_EQ(m_view.taps[1].first, "obj");
+    EXPECT_EQ(m_view.taps[2].first, "chuquan");
+    EXPECT_EQ(m_view.taps[3].first, "junxian");
+}
+
+TEST_F(KLineFixture, DatesReadAsThePeriodShowsThem)
+{
+    struct Case
+    {
+        uint32_t value;
+        int year, month, day, hour, minute;
+    };
+    const int now = QDate::currentDate().year();
+    for (const Case& c :
+         {Case{12311459, now, 12, 31, 14, 59}, Case{20120229, 2012, 2, 29, 0, 0}, Case{20380102, 2037, 1, 1, 1, 2},
+          Case{100000000 + 20120229, 2012, 2, 29, 0, 0}, Case{603151430, now, 3, 15, 14, 30}})
+    {
+        const auto t = QMVCTechAnalysis::LongToDate(c.value);
+        EXPECT_EQ((std::array{t.year, t.month, t.day, t.hour, t.minute}),
+                  (std::array{c.year, c.month, c.day, c.hour, c.minute}))
+            << c.value;
+    }
+    StockCompDayDataEx bar = DayBars(1).front();
+    bar.m_lDate = 6 * 100000000u + 3151430; // a minute bar of 15 March 14:30
+    Page().OnF8(1);
+    Page().HandleDayData(std::vector{bar});
+    EXPECT_EQ(Page().GetTime(0), "03/15 14:30");
+    Page().OnF8(5);
+    Page().HandleDayData(DayBars(1, 20250315));
+    EXPECT_EQ(Page().GetTime(0), "2025/03/15");
+    EXPECT_EQ(Page().GetTime(1), "");
+}
+
+namespace
+{
+// Draws the window into an image of the benchmark's size.
+QImage DrawWindow(QMVCMsgWnd& wnd)
+{
+    QImage image(1024, 700, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    wnd.DrawSelf(painter);
+    return image;
+}
+} // namespace
+
+TEST_F(KLineFixture, BadBarsDrawWithoutFault)
+{
+    auto flat = DayBars(40);
+    for (auto& bar : flat)
+        bar.m_lOpenPrice = bar.m_lClosePrice = bar.m_lMaxPrice = bar.m_lMinPrice = 12000, bar.m_lTotal = 0;
+    auto huge = DayBars(40, 20250101, 2000000000);
+    for (auto& bar : huge)
+    {
+        bar.m_lMaxPrice = 2147483000;
+        bar.m_lMinPrice = 1;
+        bar.m_lTotal = 4294967295u;
+        bar.m_lMoney = INT32_MAX;
+    }
+    const std::vector<std::vector<StockCompDayDataEx>> cases = {{}, DayBars(1), flat, huge};
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        const StockUserInfo stock = m_stock;
+        Page().SetStock(&stock);
+        Page().RequestData(nullptr);
+        Answer(cases[i]);
+        for (const char* tech : {"VOL", "MACD", "BOLL", "OBV", "KDJ"})
+            m_wnd.OnMenuMsg(QString::fromUtf8(tech));
+        Page().DrawCursorLine({500, 300}, false, true);
+        const QImage image = DrawWindow(m_wnd);
+        EXPECT_FALSE(image.isNull()) << i;
+    }
+    // A flat series is drawn across the middle of the pane, not left out.
+    Page().SetStock(&m_stock);
+    Page().RequestData(nullptr);
+    ASSERT_TRUE(Answer(flat));
+    const auto& pane = *Page().m_pKLineObj;
+    EXPECT_LT(pane.m_lMinValue, 12000);
+    EXPECT_GT(pane.m_lMaxValue, 12000);
+    const int32_t y = pane.LongToVertPos(12000);
+    EXPECT_GT(y, pane.m_rectDraw.top + 10);
+    EXPECT_LT(y, pane.m_rectDraw.bottom - 10);
+}
+
+TEST_F(KLineFixture, FundFiguresOfAMoneyMarketFundKeepTheirSign)
+{
+    EXPECT_EQ(QMVCTechAnalysis::FundValueText(0x10000005), "-0.0005");
+    EXPECT_EQ(QMVCTechAnalysis::FundValueText(12345), "1.2345");
+}
