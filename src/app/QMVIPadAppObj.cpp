@@ -14,6 +14,7 @@
 #include "platform/Device.h"
 #include "platform/Navigation.h"
 #include "platform/Notifications.h"
+#include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVStockTypeEx.h"
@@ -105,6 +106,8 @@ void QMVIPadAppObj::InitData()
     // The iPad layout is the one this client is laid out for.
     g_pDefStyle->m_nShowStyle = 1;
     g_pDefStyle->WriteToFile();
+
+    QMVCTechAnalysis::Install();
 
     g_pQMVTabBarProfile = std::make_unique<QMVTabBarProfile>();
     g_pQMVTabBarProfile->LoadTabBarItem();
