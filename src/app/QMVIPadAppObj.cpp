@@ -23,7 +23,6 @@
 #include <QObject>
 
 int g_keyType = 0;
-std::vector<StockInitInfo> g_ayKeyboard;
 QVariantMap g_rights;
 QVariantMap g_tips;
 bool g_bIsIPhone4OS = false;
@@ -31,9 +30,6 @@ QString g_nsJyAccount;
 QString g_nsJyCurAccount;
 QString g_nsJyCurAccountPW;
 QString g_nsCurLoginAccount;
-std::vector<StockUserInfo> g_pCurShowData;
-int g_nCurrentSelected = 0;
-bool m_bShangShenzheng = false;
 int g_nCurrentID = 0;
 int g_nZixunselect = 0;
 

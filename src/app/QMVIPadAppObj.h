@@ -51,8 +51,6 @@ public:
 
 // Keyboard kind of the text fields: 1 or 2.
 extern int g_keyType;
-// The keyboard shortcut list of the stock search.
-extern std::vector<StockInitInfo> g_ayKeyboard;
 // The user's Level-2 rights and the tip texts received after start-up.
 extern QVariantMap g_rights;
 extern QVariantMap g_tips;
@@ -64,10 +62,6 @@ extern QString g_nsJyAccount;
 extern QString g_nsJyCurAccount;
 extern QString g_nsJyCurAccountPW;
 extern QString g_nsCurLoginAccount;
-// The last code-search results and the index of the current stock in them.
-extern std::vector<StockUserInfo> g_pCurShowData;
-extern int g_nCurrentSelected;
-extern bool m_bShangShenzheng;
 // The service centre's chosen menu id and the information centre's row.
 extern int g_nCurrentID;
 extern int g_nZixunselect;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "foundation/QMVStockRecords.h"
+
 #include <QPointer>
 
 #include <cstdint>
+#include <vector>
 
 namespace qmv
 {
@@ -36,3 +39,14 @@ extern QPointer<QMVUIProgressView> g_pNewProgress;
 // The one scrolling news bar, made by the first screen that lays one out and
 // moved into whichever screen shows one.
 extern QPointer<QMVUINewsBar> g_pScrollNews;
+
+// The keyboard shortcut list of the stock search.
+extern std::vector<StockInitInfo> g_ayKeyboard;
+// The stocks of the last code-search reply, through which the stock screens
+// step for the previous and next stock, and the position of the one on show
+// (-1 for none).
+extern std::vector<StockUserInfo> g_pCurShowData;
+extern int g_nCurrentSelected;
+// Set after an index key of the search, cleared by a search reply; while set
+// the stock screens do not step through g_pCurShowData.
+extern bool m_bShangShenzheng;
