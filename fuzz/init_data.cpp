@@ -1,4 +1,5 @@
-// The start-up data: code tables, the market table and server files.
+// The start-up data: code tables, the market table, server files and the
+// code-search reply.
 #include "protocol/QMVInitData.h"
 
 #include <cstddef>
@@ -11,5 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     qmv::ReadMarketInfo(packet);
     qmv::ReadServerFile(packet);
     qmv::ReadServerFileRequest(packet);
+    qmv::ReadSearchReply(packet);
     return 0;
 }

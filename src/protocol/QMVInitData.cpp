@@ -35,6 +35,21 @@ std::optional<InitInfo> ReadInitInfo(const QByteArray& packet)
     return info;
 }
 
+std::optional<std::vector<StockInitInfo>> ReadSearchReply(const QByteArray& packet)
+{
+    WireReader r(packet);
+    r.read<DataHead>();
+    const int16_t count = r.i16();
+    r.skip(2);
+    if (!r.ok() || count < 0 || std::size_t(count) > r.remaining() / sizeof(StockInitInfo))
+        return std::nullopt;
+    std::vector<StockInitInfo> records;
+    records.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        records.push_back(r.read<StockInitInfo>());
+    return records;
+}
+
 QByteArray MakeInitInfoReply(uint32_t key, int8_t index, const InitInfo& info)
 {
     DataHead head{};

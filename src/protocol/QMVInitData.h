@@ -81,6 +81,11 @@ std::optional<ServerFile> ReadServerFile(const QByteArray& packet);
 QByteArray MakeServerFileReply(uint16_t type, int8_t index, uint32_t key, std::string_view name,
                                const QByteArray& bytes, bool unchanged = false);
 
+// Code-search reply (RT_SEARCHCODE):
+//   DataHead | i16 n @16 | i16 0 | StockInitInfo × n @20
+// Nothing when the count is negative or more records than the reply holds.
+std::optional<std::vector<StockInitInfo>> ReadSearchReply(const QByteArray& packet);
+
 // The zlib CRC-32 of the bytes.
 uint32_t Crc32(const QByteArray& bytes);
 
