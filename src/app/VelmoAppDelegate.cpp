@@ -18,6 +18,7 @@
 #include "platform/Notifications.h"
 #include "platform/Window.h"
 #include "quote/core/QMVCDealInitStock.h"
+#include "screens/search/QMVStockQueryViewController.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <QJsonDocument>
@@ -90,6 +91,7 @@ bool VelmoAppDelegate::didFinishLaunchingWithOptions(qmv::Window* appWindow)
     uint16_t proxyPort = 0;
     g_bUseWap = GetHTTPSProxySetting(&proxyHost, &proxyPort);
     QMVSetUIShell(QMVUIBaseMessage::Shell());
+    QMVStockQueryViewController::InstallMaker();
 
     auto& center = qmv::NotificationCenter::instance();
     center.addObserver(this, QString::fromLatin1(qmv::kReachabilityChanged),
