@@ -11,6 +11,7 @@
 #include "platform/UserDefaults.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "quote/core/QMVCDealInitStock.h"
+#include "ui/QMVUIGlobals.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
