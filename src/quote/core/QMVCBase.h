@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QMVCMsgWnd;
@@ -37,6 +39,18 @@ struct QMVRequestList
         length.push_back(uint16_t(packet.size()));
     }
     bool empty() const { return data.empty(); }
+};
+
+// What a chart writes into the cursor box of its window: the time or date
+// text and seven values of the point under the cursor (their meaning is the
+// chart's), and the side of the chart the box should stand on.
+struct QMVTraceBoxData
+{
+    std::string m_lTime;
+    std::array<int32_t, 7> m_pValues{};
+    bool m_bShowLeft = true;
+    bool m_nShowVer = true;
+    int m_nMode = 0; // 0 the normal layouts, else the interval statistics
 };
 
 // The base of every quote chart, pane, panel and list object: a rectangle,
@@ -175,6 +189,11 @@ public:
     bool m_bIsOtherState = false;
     // While set, a tap inside the lower pane shows its help text.
     bool m_bIsMouseDownLiangBi = false;
+    // The cursor box's data, null for every object but the box.
+    virtual QMVTraceBoxData* GetTraceBoxData() { return nullptr; }
+    // The display type of an intraday price pane, and of the intraday page
+    // by its price pane: 0 a stock, 1 an index, 2 the other index layouts.
+    virtual int GetStockType() const { return 0; }
     // The crosshair of a chart page.
     virtual void SetDrawCurLineFlag(bool bDraw) { m_bDrawCurLine = bDraw; }
     virtual bool GetDrawCurLineFlag() const { return m_bDrawCurLine; }

@@ -137,18 +137,20 @@ void QMVCMsgWnd::Create(const QMVCVugRect& rect, int nMenuID, const StockUserInf
 
 void QMVCMsgWnd::CreatePanels()
 {
-    if (!IsFenShiPage())
-        return;
     const auto make = [this](QMVPanelRole role)
     {
         auto& panel = m_ayPanel[size_t(role)];
         if (!panel && PanelFactories()[size_t(role)])
             panel = PanelFactories()[size_t(role)](m_rect, this);
     };
+    // The cursor box serves the K-line page too; the other panels belong to
+    // the intraday page.
+    if (!ShowSplit() && !ShowNow() && !ShowLevel2Deail() && m_ShowNowAndTrace != QMVShowMode::ZhuBi)
+        make(QMVPanelRole::TraceBox);
+    if (!IsFenShiPage())
+        return;
     if (ShowNowOrTrace())
         make(QMVPanelRole::NowAndTrace);
-    if (!ShowSplit() && !ShowNewPrice() && !ShowLevel2Deail() && m_ShowNowAndTrace != QMVShowMode::ZhuBi)
-        make(QMVPanelRole::TraceBox);
     if (ShowTrend() || m_ShowNowAndTrace == QMVShowMode::SplitNewPrice)
         make(QMVPanelRole::TraceBottom);
 }

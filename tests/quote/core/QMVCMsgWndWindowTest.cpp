@@ -313,7 +313,7 @@ TEST(QuoteBase, ChildrenAreOwnedAndWalkedInOrder)
     EXPECT_EQ(root.GetObjCount(), 0);
 }
 
-TEST_F(QuoteWindow, PanelsFollowTheDisplayModeOnTheIntradayPage)
+TEST_F(QuoteWindow, PanelsFollowTheDisplayModeAndThePage)
 {
     for (int i = 0; i < int(QMVPanelRole::Count); ++i)
         QMVCMsgWnd::SetPanelFactory(QMVPanelRole(i), [](const QMVCVugRect& rect, QMVCMsgWnd* wnd)
@@ -324,10 +324,10 @@ TEST_F(QuoteWindow, PanelsFollowTheDisplayModeOnTheIntradayPage)
         uint16_t mode;
         bool now, box, bottom;
     } cases[] = {
-        {1701, QMVShowMode::NormalTrend, false, true, false}, {1701, QMVShowMode::Trace, true, true, false},
+        {1701, QMVShowMode::NormalTrend, false, true, false}, {1701, QMVShowMode::Trace, true, false, false},
         {1701, QMVShowMode::NewPrice, true, false, false},    {1701, QMVShowMode::HistoryTrend, false, true, true},
         {1701, QMVShowMode::DuiLie, true, false, false},      {1701, QMVShowMode::SplitNewPrice, false, false, true},
-        {2676, QMVShowMode::Trace, false, false, false},
+        {2676, QMVShowMode::Trace, false, false, false},      {2676, QMVShowMode::NormalTrend, false, true, false},
     };
     for (const auto& c : cases)
     {

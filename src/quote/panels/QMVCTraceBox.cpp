@@ -1,0 +1,321 @@
+#include "quote/panels/QMVCTraceBox.h"
+
+#include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVCVugCDC.h"
+#include "quote/core/QMVCFenShiObj.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "quote/panels/QMVPanelText.h"
+
+namespace
+{
+constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int kGap = 2; // between a value and the next label
+
+// The working values of a drawing: taken from the window's stock at the start
+// of each draw, and kept from the draw before when there is none. All boxes
+// share them, as they are drawn one after the other on the main thread.
+struct Working
+{
+    int32_t unit = 1000;
+    int decimals = 2;
+    int32_t reference = 0;
+};
+Working g_working;
+
+// The text without its first (sign) character.
+const char* WithoutSign(const char* text)
+{
+    return text && *text ? text + 1 : "";
+}
+} // namespace
+
+// One row being drawn: where, in which unit, against which reference.
+struct QMVCTraceBox::Row
+{
+    int y = 0;
+    int unit = 1;
+    int decimals = 2;
+    int32_t reference = 0;
+};
+
+QMVCTraceBox::QMVCTraceBox(const QMVCVugRect& rect, QMVCMsgWnd* pMsgWnd)
+    : QMVCBase(rect, pMsgWnd, nullptr)
+{
+    m_bShow = true;
+}
+
+void QMVCTraceBox::Install()
+{
+    QMVCMsgWnd::SetPanelFactory(QMVPanelRole::TraceBox, [](const QMVCVugRect& rect, QMVCMsgWnd* wnd)
+                                { return std::make_unique<QMVCTraceBox>(rect, wnd); });
+}
+
+void QMVCTraceBox::Empty()
+{
+    m_data.m_lTime.clear();
+    m_data.m_pValues.fill(0);
+}
+
+int QMVCTraceBox::PriceStockType() const
+{
+    const QMVCFenShiObj* container = m_pMsgWnd ? m_pMsgWnd->GetFenShiObj() : nullptr;
+    const QMVCBase* page = container ? container->m_pFenSelObj() : nullptr;
+    return page ? page->GetStockType() : 0;
+}
+
+void QMVCTraceBox::Draw(QMVCVugCDC& dc)
+{
+    const QMVCFenShiObj* container = m_pMsgWnd ? m_pMsgWnd->GetFenShiObj() : nullptr;
+    if (!m_bShow || QMVIsRectEmpty(&m_DrawRect) || !container)
+        return;
+    const auto& style = QMVPanelText::Style();
+    const auto& r = m_DrawRect;
+    if (!container->GetOtherState())
+    {
+        dc.Line(r.left, r.top, r.right, r.top, style.m_GridColor);
+        dc.Line(r.left, r.top, r.left, r.bottom, style.m_GridColor);
+        dc.Line(r.right, r.top, r.right, r.bottom, style.m_GridColor);
+    }
+    if (!container->IsTechPage() && !container->IsFenShiPage())
+        return;
+    const int nYGrid = container->IsFenShiPage() && PriceStockType() == 0 ? 6 : 5;
+    if (m_data.m_nMode == 0)
+        DrawGridBox(dc, r.left + 5, r.top, r.right, r.bottom, 1, nYGrid, style.m_GridColor);
+    else
+        DrawGridBoxEx(dc, r.left + 5, r.top, r.right, r.bottom, 1, nYGrid, style.m_GridColor);
+}
+
+void QMVCTraceBox::DrawGridBox(QMVCVugCDC& dc, int left, int top, int right, int bottom, int nXGrid, int nYGrid,
+                               int32_t lineCol)
+{
+    (void)nXGrid, (void)nYGrid;
+    const QMVCFenShiObj* container = m_pMsgWnd ? m_pMsgWnd->GetFenShiObj() : nullptr;
+    if (!container)
+        return;
+    if (const StockUserInfo* stock = m_pMsgWnd->GetCurrentStock())
+    {
+        const uint16_t type = stock->m_ciStockCode.m_cCodeType;
+        g_working = {QMVCMsgWnd::GetStockPriceUnit(type), QMVCMsgWnd::GetStockPriceDecimal2(type, stock->m_lPrevClose),
+                     stock->m_lPrevClose};
+    }
+    const int y = top + (bottom - top - m_szFont.height) / 2;
+    int32_t reference = g_working.reference;
+    const bool tech = container->GetPageType() == QMVPageType::Tech;
+    if (tech)
+        reference = m_data.m_pValues[6];
+    if (container->GetOtherState())
+    {
+        DrawGirdBoxIndexEX(dc, left, y, g_working.unit, g_working.decimals, reference);
+        return;
+    }
+    if (tech)
+        DrawGirdBoxTech(dc, left, y, g_working.unit, g_working.decimals, reference);
+    else if (const int type = PriceStockType(); type == 1 || type == 2)
+        DrawGirdBoxIndexTrend(dc, left, y, g_working.unit, g_working.decimals, reference);
+    else
+        DrawGirdBoxTrend(dc, left, y, g_working.unit, g_working.decimals, reference);
+    dc.Line(left, top, left, bottom, lineCol);
+    dc.Line(left, top, right, top, lineCol);
+    dc.Line(right, top, right, bottom, lineCol);
+}
+
+// Value forms.
+
+int QMVCTraceBox::DrawLabel(QMVCVugCDC& dc, const Row& row, int x, const char* label, int32_t colour) const
+{
+    return x + dc.TextOut(x, row.y, label, colour, 0);
+}
+
+int QMVCTraceBox::DrawTime(QMVCVugCDC& dc, const Row& row, int x) const
+{
+    return x + dc.TextOut(x, row.y, m_data.m_lTime.c_str(), QMVPanelText::Style().m_clFenshiBottomHor, 0) + kGap;
+}
+
+int QMVCTraceBox::DrawPrice(QMVCVugCDC& dc, const Row& row, int x, int32_t value, int32_t lMask) const
+{
+    return x +
+           m_pMsgWnd->DrawText(dc, value, row.reference, row.unit, row.decimals, x, row.y, -1, false, true, false,
+                               false, 0, lMask) +
+           kGap;
+}
+
+int QMVCTraceBox::DrawChange(QMVCVugCDC& dc, const Row& row, int x, int32_t change) const
+{
+    return x + m_pMsgWnd->DrawText(dc, change, 0, row.unit, row.decimals, x, row.y, -1, false, true, false, false, 0) +
+           kGap;
+}
+
+int QMVCTraceBox::DrawReference(QMVCVugCDC& dc, const Row& row, int x, int32_t value) const
+{
+    return DrawPrice(dc, row, x, value, 0);
+}
+
+int QMVCTraceBox::DrawPercent(QMVCVugCDC& dc, const Row& row, int x, int32_t price, int32_t change) const
+{
+    if (price < 1 || row.reference == 0 || price == row.reference)
+        return DrawChange(dc, row, x, 0);
+    const auto& style = QMVPanelText::Style();
+    QMVCHqDataBuffer text;
+    QMVPanelText::Percent(change, row.reference, 0x10, &text);
+    text.AddStr("%");
+    const char* shown = text.m_lpszBuffer();
+    int32_t colour = kWhite;
+    if (shown[0] == '+')
+        colour = style.m_UpColor, ++shown;
+    else if (shown[0] == '-')
+        colour = style.m_DownColor;
+    else
+        ++shown;
+    return x + dc.TextOut(x, row.y, shown, colour, 0) + kGap;
+}
+
+int QMVCTraceBox::DrawCount(QMVCVugCDC& dc, const Row& row, int x, int32_t value) const
+{
+    return x + m_pMsgWnd->DrawText(dc, value, 1, 1, 0, x, row.y, -1, false, true, false, false, 0) + kGap;
+}
+
+int QMVCTraceBox::DrawVolume(QMVCVugCDC& dc, const Row& row, int x, int32_t volume) const
+{
+    QMVCHqDataBuffer text;
+    if (volume > 100000000)
+    {
+        QMVCMsgWnd::LongToString3(double(volume), 0, 100000000.0, 2, &text, 0);
+        text.AddStr("亿");
+    }
+    else if (volume > 10000)
+    {
+        QMVCMsgWnd::LongToString(volume, 0, 10000, 2, &text);
+        text.AddStr("万");
+    }
+    else
+    {
+        QMVCMsgWnd::LongToString(volume, 0, 1, 0, &text);
+    }
+    return x + dc.TextOut(x, row.y, WithoutSign(text.m_lpszBuffer()), QMVPanelText::Style().m_clTotalHand, 0) + kGap;
+}
+
+// The rows.
+
+void QMVCTraceBox::DrawGirdBoxTrend(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)
+{
+    m_data.m_nShowVer = false;
+    const Row row{y, unit, decimals, reference};
+    const int32_t label = QMVPanelText::Style().m_FixTextColor;
+    const auto& v = m_data.m_pValues;
+    x = DrawTime(dc, row, DrawLabel(dc, row, x, "时", label));
+    x = DrawPrice(dc, row, DrawLabel(dc, row, x, "价", label), v[0], 0x11);
+    x = DrawChange(dc, row, DrawLabel(dc, row, x, "涨", label), v[0] - reference);
+    x = DrawPercent(dc, row, DrawLabel(dc, row, x, "幅", label), v[0], v[1]);
+    x = DrawReference(dc, row, DrawLabel(dc, row, x, "均", label), v[3]);
+    DrawCount(dc, row, DrawLabel(dc, row, x, "手", label), v[4]);
+}
+
+void QMVCTraceBox::DrawGirdBoxIndexTrend(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)
+{
+    m_data.m_nShowVer = false;
+    const Row row{y, unit, decimals, reference};
+    const int32_t label = QMVPanelText::Style().m_FixTextColor;
+    const auto& v = m_data.m_pValues;
+    x = DrawTime(dc, row, DrawLabel(dc, row, x, "时", label));
+    x = DrawPrice(dc, row, DrawLabel(dc, row, x, "指", label), v[0], 0x11);
+    x = DrawChange(dc, row, DrawLabel(dc, row, x, "涨", label), v[0] - reference);
+    x = DrawPercent(dc, row, DrawLabel(dc, row, x, "幅", label), v[0], v[1]);
+    DrawCount(dc, row, DrawLabel(dc, row, x, "手", label), v[3]);
+}
+
+void QMVCTraceBox::DrawGirdBoxTech(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)
+{
+    m_data.m_nShowVer = false;
+    const Row row{y, unit, decimals, reference};
+    const int32_t label = QMVPanelText::Style().m_FixTextColor;
+    const auto& v = m_data.m_pValues;
+    static constexpr const char* kPrices[] = {"开", "高", "低", "收"};
+    x = DrawTime(dc, row, DrawLabel(dc, row, x, "", label));
+    for (size_t i = 0; i < 4; ++i)
+        x = DrawPrice(dc, row, DrawLabel(dc, row, x, kPrices[i], label), v[i], 0x11);
+    x = DrawPercent(dc, row, DrawLabel(dc, row, x, "涨幅", label), v[3], v[3] - reference);
+    DrawVolume(dc, row, DrawLabel(dc, row, x, "量", label), v[4]);
+}
+
+void QMVCTraceBox::DrawGirdBoxIndexEX(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)
+{
+    const Row row{y, unit, decimals, reference};
+    const int32_t label = QMVPanelText::Style().m_GridColor;
+    const auto& v = m_data.m_pValues;
+    const bool tech = m_pMsgWnd->GetFenShiObj() && m_pMsgWnd->GetFenShiObj()->IsTechPage();
+    const int32_t price = tech ? v[3] : v[0];
+    const int32_t change = tech ? v[3] - reference : v[1];
+    x = DrawPrice(dc, row, DrawLabel(dc, row, x, "最新:", label), price, 0x11);
+    x = DrawChange(dc, row, DrawLabel(dc, row, x, " ", label), price - reference);
+    DrawPercent(dc, row, DrawLabel(dc, row, x, " ", label), price, change);
+}
+
+void QMVCTraceBox::DrawGridBoxEx(QMVCVugCDC& dc, int left, int top, int right, int bottom, int nXGrid, int nYGrid,
+                                 int32_t lineCol)
+{
+    (void)right, (void)nXGrid, (void)lineCol;
+    const auto& style = QMVPanelText::Style();
+    const auto& v = m_data.m_pValues;
+    if (const StockUserInfo* stock = m_pMsgWnd ? m_pMsgWnd->GetCurrentStock() : nullptr)
+    {
+        const uint16_t type = stock->m_ciStockCode.m_cCodeType;
+        g_working = {QMVCMsgWnd::GetStockPriceUnit(type), QMVCMsgWnd::GetStockPriceDecimal2(type, v[4]), v[4]};
+    }
+    if (!m_pMsgWnd)
+        return;
+    const Row row{top + (bottom - top - m_szFont.height) / 2, g_working.unit, g_working.decimals, g_working.reference};
+    const bool measured = v[0] > 0 && row.reference != 0;
+    const int32_t colour = v[3] > row.reference   ? style.m_UpColor
+                           : v[3] < row.reference ? style.m_DownColor
+                                                  : style.m_clWhite;
+    // A percentage of the interval: the fall keeps its minus.
+    auto percent = [&](int x, int64_t amount)
+    {
+        if (!measured)
+            return x +
+                   m_pMsgWnd->DrawText(dc, 0, 0, row.unit, row.decimals, x, row.y, -1, false, true, false, false, 0,
+                                       0x10) +
+                   kGap;
+        QMVCHqDataBuffer text;
+        QMVPanelText::Percent(amount, row.reference, 0x10, &text);
+        text.AddStr("%");
+        const char* shown = text.m_lpszBuffer();
+        if (!(colour == style.m_DownColor && shown[0] == '-'))
+            shown = WithoutSign(shown);
+        return x + dc.TextOut(x, row.y, shown, colour, 0) + kGap;
+    };
+    static constexpr const char* kLabels[] = {"最高", "最低", "涨幅", "振幅", "换手"};
+    int x = left;
+    for (int i = 0; i < nYGrid && i < int(std::size(kLabels)); ++i)
+    {
+        x = DrawLabel(dc, row, x, kLabels[i], style.m_FixTextColor) + kGap;
+        switch (i)
+        {
+        case 0:
+            x = DrawReference(dc, row, x, v[1]);
+            break;
+        case 1:
+            x = DrawReference(dc, row, x, v[2]);
+            break;
+        case 2:
+            x = percent(x, int64_t(v[3]) - row.reference);
+            break;
+        case 3:
+            x = percent(x, int64_t(v[1]) - v[2]);
+            break;
+        default: // turnover in hundredths of a percent
+            x += m_pMsgWnd->DrawText(dc, v[5], 0, 100, 2, x, row.y, style.m_clTotalHand, false, true, false, false, 0,
+                                     4) +
+                 kGap;
+            break;
+        }
+    }
+}
+
+void QMVCTraceBox::DrawBox(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol)
+{
+    dc.Line(left, top, left, bottom + 1, lineCol);
+    dc.Line(left, top, right, top, lineCol);
+    dc.Line(right, top, right, bottom, lineCol);
+    dc.Line(right, bottom, left, bottom, lineCol);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "quote/core/QMVCBase.h"
+
+#include <cstdint>
+
+// The strip above a stock's charts that shows, in one row, what lies under
+// the chart cursor: on the intraday page time, price, change, percentage,
+// average and volume of the minute; on the K-line page date, open, high, low,
+// close, percentage and volume of the bar, or the statistics of a selected
+// interval; in the compact state of the small home-page charts the latest
+// value. The charts write its values; the box formats and draws them.
+class QMVCTraceBox : public QMVCBase
+{
+public:
+    QMVCTraceBox(const QMVCVugRect& rect, QMVCMsgWnd* pMsgWnd);
+
+    // Installs the box's maker in the quote window.
+    static void Install();
+
+    // The box is always on show.
+    void Show(bool bShow)
+    {
+        (void)bShow;
+        m_bShow = true;
+    }
+    void SetSize(const QMVCVugRect& rect) override { m_DrawRect = rect; }
+    void SetShowLeft(bool bFlag)
+    {
+        m_data.m_bShowLeft = bFlag;
+        m_data.m_nShowVer = true;
+    }
+    bool m_nShowVer() const { return m_data.m_nShowVer; }
+    void setM_nShowVer(bool value) { m_data.m_nShowVer = value; }
+    bool m_bShowLeft() const { return m_data.m_bShowLeft; }
+    void setM_bShowLeft(bool value) { m_data.m_bShowLeft = value; }
+    int m_nMode() const { return m_data.m_nMode; }
+    void setM_nMode(int mode) { m_data.m_nMode = mode; }
+    const std::string& m_lTime() const { return m_data.m_lTime; }
+    void setM_lTime(std::string text) { m_data.m_lTime = std::move(text); }
+    const std::array<int32_t, 7>& m_pValues() const { return m_data.m_pValues; }
+    QMVTraceBoxData* GetTraceBoxData() override { return &m_data; }
+
+    void Draw(QMVCVugCDC& dc) override;
+    // The normal row and the interval-statistics row.
+    void DrawGridBox(QMVCVugCDC& dc, int left, int top, int right, int bottom, int nXGrid, int nYGrid, int32_t lineCol);
+    void DrawGridBoxEx(QMVCVugCDC& dc, int left, int top, int right, int bottom, int nXGrid, int nYGrid,
+                       int32_t lineCol);
+    void DrawGirdBoxTrend(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference);
+    void DrawGirdBoxIndexTrend(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference);
+    void DrawGirdBoxTech(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference);
+    void DrawGirdBoxIndexEX(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference);
+    void Empty();
+    // A rectangle frame in the colour (the ladders frame their parts so).
+    static void DrawBox(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol);
+
+private:
+    struct Row;
+    int DrawPrice(QMVCVugCDC& dc, const Row& row, int x, int32_t value, int32_t lMask) const;
+    int DrawChange(QMVCVugCDC& dc, const Row& row, int x, int32_t change) const;
+    int DrawReference(QMVCVugCDC& dc, const Row& row, int x, int32_t value) const;
+    int DrawPercent(QMVCVugCDC& dc, const Row& row, int x, int32_t price, int32_t change) const;
+    int DrawCount(QMVCVugCDC& dc, const Row& row, int x, int32_t value) const;
+    int DrawTime(QMVCVugCDC& dc, const Row& row, int x) const;
+    int DrawVolume(QMVCVugCDC& dc, const Row& row, int x, int32_t volume) const;
+    int DrawLabel(QMVCVugCDC& dc, const Row& row, int x, const char* label, int32_t colour) const;
+    // The intraday price pane's display type: 0 a stock, 1 or 2 an index.
+    int PriceStockType() const;
+
+    QMVTraceBoxData m_data;
+};

@@ -1,0 +1,117 @@
+// The cursor information box: the rows it writes from the charts' values.
+#include "quote/panels/QMVCTraceBox.h"
+
+#include "../core/QuoteWindowSupport.h"
+#include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVCVugCDC.h"
+#include "support/TextRecorder.h"
+
+#include <QPainter>
+
+namespace
+{
+class TraceBoxTest : public QuoteWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        QuoteWindowFixture::SetUp();
+        QMVCTraceBox::Install();
+        m_wnd.SetSender([](const QByteArray&) { return true; });
+    }
+    void TearDown() override
+    {
+        QMVCMsgWnd::SetPanelFactory(QMVPanelRole::TraceBox, {});
+        QuoteWindowFixture::TearDown();
+    }
+    // A box on the page of the menu id, its stock closing at 10.000 yuan.
+    QMVCTraceBox* Open(int menu)
+    {
+        m_stock.m_lPrevClose = 10000;
+        m_wnd.Create({0, 0, 800, 300}, menu, &m_stock);
+        return static_cast<QMVCTraceBox*>(m_wnd.GetTraceBox());
+    }
+    QStringList Draw(QMVCTraceBox* box)
+    {
+        m_texts = std::make_unique<TextRecorder>(800, 300);
+        QPainter painter(m_texts.get());
+        QMVCVugCDC dc(&painter);
+        box->Draw(dc);
+        return m_texts->Texts();
+    }
+    QColor Colour(const char* text) const { return m_texts->ColourOf(QString::fromUtf8(text)); }
+    static QColor Of(int32_t colour) { return QColor(QRgb(uint32_t(colour))); }
+
+    StockUserInfo m_stock = Stock(0x1101, "600000");
+    QMVCMsgWnd m_wnd;
+    std::unique_ptr<TextRecorder> m_texts;
+    const QMVCDisStyleObj m_style;
+};
+} // namespace
+
+TEST_F(TraceBoxTest, TheIntradayRowShowsTheMinuteUnderTheCursor)
+{
+    QMVCTraceBox* box = Open(1701);
+    ASSERT_NE(box, nullptr);
+    QMVTraceBoxData& data = *box->GetTraceBoxData();
+    data.m_lTime = "10:31";
+    data.m_pValues = {10500, 500, 999, 10200, 123, 0, 0}; // value 2 is not read
+    data.m_nShowVer = true;
+    EXPECT_EQ(Draw(box),
+              (QStringList{"时", "10:31", "价", "10.50", "涨", "0.50", "幅", "5.00%", "均", "10.20", "手", "123"}));
+    EXPECT_EQ(Colour("10.50"), Of(m_style.m_UpColor));
+    EXPECT_EQ(Colour("5.00%"), Of(m_style.m_UpColor));
+    EXPECT_FALSE(box->m_nShowVer());
+
+    data.m_pValues = {10000, 0, 0, 0, 0, 0, 0}; // at the previous close
+    EXPECT_EQ(Draw(box).mid(3, 5), (QStringList{"10.00", "涨", "—", "幅", "—"}));
+    EXPECT_EQ(Colour("10.00"), Of(m_style.m_clWhite));
+    data.m_pValues = {0, 300, 0, 0, 0, 0, 0}; // no trade yet
+    EXPECT_EQ(Draw(box).mid(3, 5), (QStringList{"0", "涨", "10.00", "幅", "—"}));
+    EXPECT_EQ(Colour("0"), Of(m_style.m_DownColor));
+}
+
+TEST_F(TraceBoxTest, TheKLineRowShowsTheBarAndItsVolume)
+{
+    QMVCTraceBox* box = Open(2676);
+    ASSERT_NE(box, nullptr);
+    QMVTraceBoxData& data = *box->GetTraceBoxData();
+    data.m_lTime = "2026/12/28";
+    const std::pair<int32_t, const char*> volumes[] = {
+        {10000, "10000"}, {10001, "1.00万"}, {250000000, "2.50亿"}, {0, "—"}};
+    for (auto [volume, text] : volumes)
+    {
+        data.m_pValues = {10100, 10600, 9900, 10450, volume, 0, 10000};
+        const QStringList texts = Draw(box);
+        // The date stands behind an empty label.
+        ASSERT_EQ(texts.size(), 13) << texts.join(' ').toStdString();
+        EXPECT_EQ(texts.mid(0, 3), (QStringList{"2026/12/28", "开", "10.10"}));
+        EXPECT_EQ(texts.mid(9, 2), (QStringList{"涨幅", "4.50%"}));
+        EXPECT_EQ(texts.last(), QString::fromUtf8(text));
+    }
+    EXPECT_EQ(Colour("9.90"), Of(m_style.m_DownColor));
+}
+
+TEST_F(TraceBoxTest, IntervalStatisticsAgainstTheFirstOpen)
+{
+    QMVCTraceBox* box = Open(2676);
+    box->setM_nMode(1);
+    box->GetTraceBoxData()->m_pValues = {11000, 12000, 10000, 11500, 11000, 250, 0};
+    EXPECT_EQ(Draw(box),
+              (QStringList{"最高", "12.00", "最低", "10.00", "涨幅", "4.55%", "振幅", "18.18%", "换手", "2.50%"}));
+    EXPECT_EQ(Colour("12.00"), Of(m_style.m_UpColor));
+    EXPECT_EQ(Colour("10.00"), Of(m_style.m_DownColor));
+    EXPECT_EQ(Colour("18.18%"), Of(m_style.m_UpColor));
+
+    box->GetTraceBoxData()->m_pValues = {0, 12000, 10000, 11500, 11000, 0, 0};
+    EXPECT_EQ(Draw(box), (QStringList{"最高", "12.00", "最低", "10.00", "涨幅", "0", "振幅", "0", "换手", "—"}));
+}
+
+TEST_F(TraceBoxTest, StaysShownAndDrawsNothingWithoutARectangle)
+{
+    QMVCTraceBox* box = Open(1701);
+    box->Show(false);
+    EXPECT_TRUE(box->IsShow());
+    box->SetSize({});
+    EXPECT_TRUE(Draw(box).isEmpty());
+}
