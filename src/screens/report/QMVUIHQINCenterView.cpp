@@ -15,7 +15,6 @@ namespace
 
 constexpr int kDefaultRows = 20;
 constexpr int kDefaultStripHeight = 43;
-constexpr int kFittedCacheLimit = 8192;
 
 int ReportFontSize()
 {
@@ -127,28 +126,11 @@ const QFont& QMVUIHQINCenterView::Font(int size) const
     return qmv::hqin::FontOf(size).m_font;
 }
 
-qreal QMVUIHQINCenterView::MeasuredHeight(int fontSize) const
-{
-    return qmv::hqin::FontOf(fontSize).LineHeight();
-}
-
 QMVUIHQINCenterView::Fitted QMVUIHQINCenterView::Fit(const QString& text, int fontSize, qreal width) const
 {
-    if (m_fittedFont != fontSize || m_fittedCount > kFittedCacheLimit)
-    {
-        m_fitted.clear();
-        m_fittedFont = fontSize;
-        m_fittedCount = 0;
-    }
-    auto& byText = m_fitted[int(width)];
-    const auto it = byText.constFind(text);
-    if (it != byText.constEnd())
-        return *it;
     Fitted fitted;
     fitted.size = qmv::hqin::FitSize(text, fontSize, kMinFontSize, width);
     fitted.width = qmv::hqin::FontOf(fitted.size).Width(text);
-    byText.insert(text, fitted);
-    ++m_fittedCount;
     return fitted;
 }
 
@@ -156,10 +138,11 @@ std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutRow(int 
 {
     if (i < 0 || i >= int(ayGridData.size()))
         return {};
-    return LayoutCells(ayGridData[std::size_t(i)], i);
+    return LayoutCells(ayGridData[std::size_t(i)], i, QRectF());
 }
 
-std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutCells(const QMVGridRow& row, int i) const
+std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutCells(const QMVGridRow& row, int i,
+                                                                              const QRectF& clip) const
 {
     std::vector<CellLayout> cells;
     const bool plates = g_pDefStyle && g_pDefStyle->m_nShowStyle != 0 && haveButton && !btnImage.isNull();
@@ -175,6 +158,13 @@ std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutCells(co
         const qreal W = described ? ayHeaderNameString[j].m_nWidth : cellWidth;
         CellLayout cell;
         cell.cell = QRectF(x, top, W, cellHeight);
+        x += W;
+        if (!clip.isEmpty() && !clip.intersects(cell.cell))
+        {
+            cell.skipped = true;
+            cells.push_back(std::move(cell));
+            continue;
+        }
         cell.textBox = cell.cell;
         cell.text = data.nsName;
         cell.color = TextColor(data);
@@ -205,7 +195,6 @@ std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutCells(co
             cell.highlight = QRectF(cell.textBox.left() + (boxW - tw) / 2 - 3, textTop - 3, tw + 6, h + 6);
         }
         cells.push_back(std::move(cell));
-        x += W;
     }
     return cells;
 }
@@ -224,9 +213,9 @@ void QMVUIHQINCenterView::DrawString(QPainter& painter, const std::vector<QMVGri
         const QRectF rowRect(0, i * cellHeight, width(), cellHeight);
         if (!clip.isEmpty() && !clip.intersects(rowRect))
             continue;
-        for (const CellLayout& cell : LayoutCells(rows[std::size_t(i)], i))
+        for (const CellLayout& cell : LayoutCells(rows[std::size_t(i)], i, clip))
         {
-            if (!clip.isEmpty() && !clip.intersects(cell.cell))
+            if (cell.skipped)
                 continue;
             if (!cell.plate.isEmpty())
             {

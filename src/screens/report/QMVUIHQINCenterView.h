@@ -5,7 +5,6 @@
 #include "platform/View.h"
 
 #include <QFont>
-#include <QHash>
 #include <QPixmap>
 
 #include <memory>
@@ -33,7 +32,6 @@ public:
     {
         (void)sender, (void)rows, (void)clicked;
     }
-    virtual void tapOnviewSelectRow(QObject* sender, int row, int clicked) { (void)sender, (void)row, (void)clicked; }
 
     std::shared_ptr<const bool> AliveToken() const { return m_alive; }
 
@@ -96,6 +94,7 @@ public:
         QRectF highlight; // empty without the changed-value box
         int fontSize = 0;
         QPointF baseline;
+        bool skipped = false; // outside the area being drawn
     };
     // The layout of every drawn cell of row i, as DrawString draws it.
     std::vector<CellLayout> LayoutRow(int i) const;
@@ -124,10 +123,10 @@ private:
         qreal width = 0;
     };
     // The largest size from the text font down to 11 at which the text fits
-    // the width, with its width; remembered per text and size.
+    // the width, with its width.
     Fitted Fit(const QString& text, int fontSize, qreal width) const;
-    std::vector<CellLayout> LayoutCells(const QMVGridRow& row, int i) const;
-    qreal MeasuredHeight(int fontSize) const;
+    // Cells outside a non-empty clip are only placed, not measured.
+    std::vector<CellLayout> LayoutCells(const QMVGridRow& row, int i, const QRectF& clip) const;
     const QFont& Font(int size) const;
     void OnTouch(const qmv::Touch& touch);
 
@@ -139,10 +138,4 @@ private:
     bool m_bInDraw = false;
     bool m_bIsOtherBG = false;
     qmv::Gestures* m_gestures = nullptr;
-    mutable QHash<int, QFont> m_fonts;
-    mutable QHash<int, qreal> m_heights;
-    // By width and text, for one font size; cleared when it changes or grows large.
-    mutable QHash<int, QHash<QString, Fitted>> m_fitted;
-    mutable int m_fittedFont = 0;
-    mutable int m_fittedCount = 0;
 };

@@ -19,6 +19,7 @@ constexpr int kDefaultRows = 20;
 constexpr int kIndexWidth = 20;
 constexpr int kIndexFontSize = 13;
 constexpr int kMinLabelFont = 8;
+constexpr int kTextInset = 4;
 
 int ReportFontSize()
 {
@@ -92,18 +93,20 @@ void QMVUIHQINLeftView::drawRect(QPainter& painter)
             continue;
         if (!clip.isEmpty() && !clip.intersects(label.frame))
             continue;
-        const int size = label.shrinks ? qmv::hqin::FitSize(label.text, label.fontSize, kMinLabelFont,
-                                                            label.frame.width(), label.bold)
-                                       : label.fontSize;
+        // The text keeps a little distance from the column's edge.
+        const QRect box = label.frame.adjusted(kTextInset, 0, 0, 0);
+        const int size = label.shrinks
+                             ? qmv::hqin::FitSize(label.text, label.fontSize, kMinLabelFont, box.width(), label.bold)
+                             : label.fontSize;
         const auto& font = qmv::hqin::FontOf(size, label.bold);
         QString text = label.text;
-        if (!label.shrinks)
-            text = font.m_metrics.elidedText(text, Qt::ElideRight, label.frame.width());
+        if (!label.shrinks && font.Width(text) > box.width())
+            text = font.m_metrics.elidedText(text, Qt::ElideRight, box.width());
         painter.setPen(label.color);
-        const qreal top = label.frame.top() + (label.frame.height() - font.LineHeight()) / 2;
+        const qreal top = box.top() + (box.height() - font.LineHeight()) / 2;
         painter.save();
         painter.setClipRect(label.frame, Qt::IntersectClip);
-        qmv::hqin::DrawLine(painter, font, text, QPointF(label.frame.left(), top));
+        qmv::hqin::DrawLine(painter, font, text, QPointF(box.left(), top));
         painter.restore();
     }
     m_bInDraw = false;

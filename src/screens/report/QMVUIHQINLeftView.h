@@ -64,7 +64,6 @@ public:
 
     // The body's report of a tap.
     void tapOnviewSelectRow(QObject* sender, const std::vector<int>& rows, int clicked) override;
-    using HQINScrollViewDelegate::tapOnviewSelectRow;
     // The page event of a swipe from the touch's start to the point; 0 for none.
     int GetMouseMoveType(QPoint point) const;
     void DealMovingEvent(int pageEvent);

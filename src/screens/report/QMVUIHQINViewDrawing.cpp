@@ -22,6 +22,19 @@ CellFont::CellFont(int pixelSize, bool bold)
     m_baseline = (LineHeight() - glyphs) / 2 + m_metrics.ascent();
 }
 
+qreal CellFont::Width(const QString& text) const
+{
+    constexpr qsizetype kLimit = 16384;
+    const auto it = m_widths.constFind(text);
+    if (it != m_widths.constEnd())
+        return *it;
+    if (m_widths.size() > kLimit)
+        m_widths.clear();
+    const qreal width = m_metrics.horizontalAdvance(text);
+    m_widths.insert(text, width);
+    return width;
+}
+
 const CellFont& FontOf(int pixelSize, bool bold)
 {
     // Fonts are made and used on the main thread only.

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
@@ -21,12 +22,16 @@ struct CellFont
     qreal LineHeight() const { return m_size * 1.15; }
     // From the top of a line to the baseline of its centred glyphs.
     qreal Baseline() const { return m_baseline; }
-    qreal Width(const QString& text) const { return m_metrics.horizontalAdvance(text); }
+    // Remembered per text: the panes measure the same texts at every pass.
+    qreal Width(const QString& text) const;
 
     QFont m_font;
     QFontMetricsF m_metrics;
     int m_size;
     qreal m_baseline;
+
+private:
+    mutable QHash<QString, qreal> m_widths;
 };
 
 // Made once per size and weight for the life of the process.

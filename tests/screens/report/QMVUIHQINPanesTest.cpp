@@ -1,0 +1,321 @@
+#include "foundation/QMVCDisStyleObj.h"
+#include "platform/Clock.h"
+#include "quote/lists/QMVCReportBase.h"
+#include "screens/report/QMVUIHQINCenterView.h"
+#include "screens/report/QMVUIHQINLeftTopView.h"
+#include "screens/report/QMVUIHQINLeftView.h"
+#include "screens/report/QMVUIHQINTopView.h"
+#include "screens/report/QMVUIReportGridView.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct Taps : HQINScrollViewDelegate
+{
+    std::vector<std::pair<int, int>> taps; // row, clicked
+    void tapOnviewSelectRow(QObject*, const std::vector<int>& rows, int clicked) override
+    {
+        taps.emplace_back(rows.front(), clicked);
+    }
+};
+
+struct Choices : OnHQScrollViewSelectDelegate
+{
+    std::vector<std::pair<int, int>> lines; // row, clicked
+    void OnSelectLine(QObject*, int row, int clicked) override { lines.emplace_back(row, clicked); }
+};
+
+QMVColumnConfig Column(const char* name, int16_t code, int width = 85, bool shown = true)
+{
+    QMVColumnConfig column;
+    column.m_nsName = QString::fromUtf8(name);
+    column.m_nColCode = code;
+    column.m_nWidth = width;
+    column.m_cShow = shown ? 1 : 0;
+    column.m_bCanSort = true;
+    return column;
+}
+
+QMVGridRow Cells(std::initializer_list<const char*> texts, uint32_t colour = 0xFF0000)
+{
+    QMVGridRow row;
+    for (const char* text : texts)
+        row.emplace_back(QString::fromUtf8(text), colour);
+    return row;
+}
+
+struct PaneTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        qmv::Clock::setManual(true);
+        saved = std::move(g_pDefStyle);
+        g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+        g_pDefStyle->m_nShowStyle = 1;
+    }
+    void TearDown() override
+    {
+        g_pDefStyle = std::move(saved);
+        qmv::Clock::setManual(false);
+    }
+    std::unique_ptr<QMVCDisStyleObj> saved;
+};
+
+// A body of rows of three 85-point cells, 43 high.
+void Fill(QMVUIHQINCenterView& body, int rows)
+{
+    body.resize(255, 43 * 20);
+    body.colCount = 3;
+    body.ChangeMaxRowCount(20);
+    body.ayHeaderNameString = {Column("a", 1), Column("b", 2), Column("c", 3)};
+    for (int r = 0; r < rows; ++r)
+        body.ayGridData.push_back(Cells({"10.00", "0.35", "1200"}));
+}
+
+} // namespace
+
+TEST_F(PaneTest, BodyTapsReportNewRowsOnlyAndHitNoBoundary)
+{
+    QMVUIHQINCenterView body;
+    Fill(body, 5);
+    Taps taps;
+    body.setDelegate(&taps);
+    EXPECT_EQ(body.HitRow(43), -1);
+    EXPECT_EQ(body.HitRow(43.9), -1); // truncated to 43: on the boundary
+    EXPECT_EQ(body.HitRow(44), 1);
+    EXPECT_EQ(body.HitRow(5 * 43 + 10), -1);
+
+    body.touchesEnded({10, 60}, 1);
+    body.touchesEnded({10, 60}, 1);  // the row already chosen: nobody is told
+    body.touchesEnded({10, 150}, 2); // a double tap on a new row is a single tap
+    body.touchesEnded({10, 150}, 2);
+    const std::vector<std::pair<int, int>> expected = {{1, 1}, {3, 1}, {3, 2}};
+    EXPECT_EQ(taps.taps, expected);
+    EXPECT_EQ(body.storeTaps, std::vector<int>{3});
+    body.ChangeMaxRowCount(0);
+    EXPECT_EQ(body.rowCount, 20);
+}
+
+TEST_F(PaneTest, PlatesAndTheChangedValueBox)
+{
+    QMVUIHQINCenterView body;
+    Fill(body, 3);
+    ASSERT_TRUE(body.HasPlates());
+    body.haveButton = true;
+    body.ayGridData[0][1].nsName = QStringLiteral("-0.35");
+    body.ayGridData[1][1].nsName.clear();
+    body.ayGridData[2][1].cChanged = 1;
+    struct Case
+    {
+        int row;
+        QString text;
+        bool fall;
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("-0.35"), true}, {1, QStringLiteral(" -"), false}, {2, QStringLiteral("0.35"), false}};
+    for (const Case& c : cases)
+    {
+        const auto cells = body.LayoutRow(c.row);
+        ASSERT_EQ(cells.size(), 3u);
+        EXPECT_EQ(cells[1].text, c.text);
+        EXPECT_EQ(cells[1].fall, c.fall);
+        EXPECT_EQ(cells[1].plate, QRectF(85 + 5, c.row * 43 + 3, 70, 37));
+        EXPECT_TRUE(cells[0].plate.isEmpty());
+        EXPECT_TRUE(cells[2].plate.isEmpty());
+    }
+    // The box stands 3 points around the text, centred in its plate.
+    const auto changed = body.LayoutRow(2)[1];
+    ASSERT_FALSE(changed.highlight.isEmpty());
+    EXPECT_NEAR(changed.highlight.center().x(), changed.plate.center().x(), 0.5);
+    EXPECT_TRUE(body.LayoutRow(0)[1].highlight.isEmpty());
+    body.ayGridData[2][1].cChanged = 0;
+    EXPECT_TRUE(body.LayoutRow(2)[1].highlight.isEmpty());
+
+    // Without the show style no plates are drawn.
+    g_pDefStyle->m_nShowStyle = 0;
+    EXPECT_TRUE(body.LayoutRow(1)[1].plate.isEmpty());
+    EXPECT_EQ(body.LayoutRow(1)[1].text, QString());
+}
+
+TEST_F(PaneTest, CellsAreCentredShrunkToFitAndDrawnInTheirColour)
+{
+    QMVUIHQINCenterView body;
+    Fill(body, 2);
+    body.ayGridData[1][2].nsName = QStringLiteral("123456789012345.67");
+    const auto cells = body.LayoutRow(1);
+    EXPECT_EQ(cells[0].fontSize, 16);
+    EXPECT_EQ(cells[2].fontSize, QMVUIHQINCenterView::kMinFontSize);
+    EXPECT_GT(cells[0].baseline.x(), 0);
+    EXPECT_LT(cells[0].baseline.x(), 42);
+    // The light skin draws white cells in black.
+    QMVGridData white(QStringLiteral("x"), 0xFFFFFF);
+    EXPECT_EQ(body.TextColor(white), QColor(Qt::white));
+    body.setM_bIsOtherBG(true);
+    EXPECT_EQ(body.TextColor(white), QColor(Qt::black));
+
+    // The second row's first cell carries red ink where it says it stands.
+    body.setM_bIsOtherBG(false);
+    QImage image(body.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        body.drawRect(painter);
+    }
+    auto redIn = [&](QRect area)
+    {
+        int red = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+            {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            }
+        return red;
+    };
+    EXPECT_GT(redIn(QRect(0, 43, 85, 43)), 20);
+    EXPECT_EQ(redIn(QRect(0, 2 * 43 + 2, 255, 40)), 0);
+}
+
+TEST_F(PaneTest, TheFrozenColumnLabelsEachRowByTag)
+{
+    QMVUIHQINLeftView column;
+    column.resize(80, 43 * 20);
+    column.ChangeMaxRowCount(20);
+    for (int r = 0; r < 3; ++r)
+    {
+        column.ayNameData.emplace_back(QStringLiteral("name %1").arg(r), 0xFFFF00);
+        column.ayCodeData.emplace_back(QStringLiteral("60000%1").arg(r), 0xF4F4F4);
+    }
+    column.drawLabelInView();
+    const QMVRowLabel* name = column.Label(101 + 3);
+    const QMVRowLabel* code = column.Label(102 + 3);
+    ASSERT_TRUE(name && code);
+    EXPECT_EQ(name->frame, QRect(0, 43, 80, 29));
+    EXPECT_EQ(code->frame, QRect(0, 43 + 28, 80, 14));
+    EXPECT_EQ(name->text, QStringLiteral("name 1"));
+    EXPECT_EQ(name->color, QColor(0xFF, 0xFF, 0));
+    EXPECT_FALSE(code->hidden);
+    EXPECT_TRUE(column.Label(100 + 3)->hidden);
+    EXPECT_TRUE(column.Label(101 + 9)->hidden);
+
+    column.indexStarPos = 41;
+    column.setHaveIndex(1);
+    column.drawLabelInView();
+    EXPECT_EQ(column.Label(100 + 3)->text, QStringLiteral(" 42"));
+    EXPECT_EQ(column.Label(101 + 3)->frame, QRect(20, 43, 60, 29));
+
+    // Unequal names and codes show no labels at all.
+    column.ayNameData.emplace_back(QStringLiteral("extra"), 0xFFFFFF);
+    column.drawLabelInView();
+    EXPECT_TRUE(column.Label(101)->hidden);
+    EXPECT_TRUE(column.Label(101)->text.isEmpty());
+    column.ChangeMaxRowCount(0);
+    EXPECT_EQ(column.getMaxRowCount(), 20);
+}
+
+TEST_F(PaneTest, FrozenColumnTapsReachTheGridAndMarkTheBody)
+{
+    QMVUIHQINLeftView column;
+    QMVUIHQINCenterView body;
+    Fill(body, 4);
+    column.resize(80, 43 * 20);
+    column.cellHeight = 43;
+    for (int r = 0; r < 4; ++r)
+    {
+        column.ayNameData.emplace_back(QStringLiteral("n"), 0xFFFFFF);
+        column.ayCodeData.emplace_back(QStringLiteral("c"), 0xFFFFFF);
+    }
+    Choices grid;
+    column.setDelegate(&grid);
+    column.setInScrollView(&body);
+    body.setDelegate(&column);
+
+    column.touchesBegan({10, 100});
+    column.touchesEnded({10, 100}, 1);
+    column.touchesBegan({10, 100});
+    column.touchesEnded({10, 100}, 1);
+    EXPECT_EQ(body.storeTaps, std::vector<int>{2});
+    // A body tap comes round through the column; then a double tap on it.
+    body.touchesEnded({10, 10}, 1);
+    body.touchesEnded({10, 10}, 2);
+    const std::vector<std::pair<int, int>> expected = {{2, 1}, {2, 1}, {0, 1}, {0, 2}};
+    EXPECT_EQ(grid.lines, expected);
+    EXPECT_EQ(column.selectRow, std::vector<int>{0});
+}
+
+TEST_F(PaneTest, HeaderTapsFindTheirColumnAndSortThroughTheModel)
+{
+    QMVUIHQINTopView header;
+    header.resize(400, 43);
+    header.colCount = 4;
+    header.ayHeaderString = {Column("a", 10001, 80), Column("b", 10002, 100, false), Column("c", 10003, 60),
+                             Column("d", 10004, 90)};
+    struct Case
+    {
+        int x;
+        int index;
+    };
+    const Case cases[] = {{0, 0}, {79, 0}, {80, 2}, {139, 2}, {140, 3}, {229, 3}, {230, 0}, {1000, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(header.GetClickedRow(c.x), c.index) << c.x;
+
+    // Without a model taps do nothing; a list that is no ranking shows no marker but sorts.
+    header.clickedAt({100, 10});
+    QMVCReportBase report(nullptr);
+    report.SetReportType(QMVReportKind::SysBlock);
+    header.setM_pReportBase(&report);
+    EXPECT_FALSE(header.GetSortState().marker);
+    header.clickedAt({100, 10});
+    EXPECT_EQ(report.GetnPageItem(), 10003);
+
+    // A ranking: a second tap on the sorted column reverses, and the marker follows.
+    report.SetReportType(QMVReportKind::Paiming);
+    const int8_t before = report.GetAscending();
+    header.clickedAt({100, 10});
+    EXPECT_TRUE(header.GetSortState().marker);
+    EXPECT_EQ(header.GetSortState().column, 10003);
+    EXPECT_NE(report.GetAscending(), before);
+    EXPECT_EQ(header.GetSortState().ascending, report.GetAscending() != 0);
+}
+
+TEST_F(PaneTest, AHeldPressIsOfferedFirstAndItsReleaseStillSorts)
+{
+    QMVUIHQINTopView header;
+    header.resize(400, 43);
+    header.colCount = 2;
+    header.ayHeaderString = {Column("a", 10001, 80), Column("b", 10002, 80)};
+    QMVCReportBase report(nullptr);
+    header.setM_pReportBase(&report);
+
+    QTest::mousePress(&header, Qt::LeftButton, {}, QPoint(100, 20));
+    EXPECT_TRUE(header.LongPressPending());
+    qmv::Clock::advance(QMVUIHQINTopView::kLongPressMs);
+    EXPECT_FALSE(header.LongPressPending());
+    QTest::mouseRelease(&header, Qt::LeftButton, {}, QPoint(100, 20));
+    EXPECT_EQ(report.GetnPageItem(), 10002);
+
+    // A press that moves cancels the timer; its release still sorts.
+    QTest::mousePress(&header, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(&header, QPoint(40, 20));
+    EXPECT_FALSE(header.LongPressPending());
+    QTest::mouseRelease(&header, Qt::LeftButton, {}, QPoint(40, 20));
+    EXPECT_EQ(report.GetnPageItem(), 10001);
+}
+
+TEST_F(PaneTest, TheCornerSortsByTheCodeColumn)
+{
+    QMVUIHQINLeftTopView corner;
+    corner.resize(80, 43);
+    QTest::mouseClick(&corner, Qt::LeftButton, {}, QPoint(10, 10));
+    QMVCReportBase report(nullptr);
+    corner.setM_pReportBase(&report);
+    corner.nsName = Column("名称", 10047);
+    corner.nsCode = Column("代码", 10058);
+    QTest::mouseClick(&corner, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(report.GetnPageItem(), 10058);
+}
