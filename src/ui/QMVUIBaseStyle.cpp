@@ -31,6 +31,26 @@ bool IsDark()
     return g_nQMVBlackTitle == 1;
 }
 
+// Points between a menu row's left edge and its text.
+constexpr int kMenuTextInset = 12;
+
+// A menu row's artwork in the skin on show: the white set carries "White"
+// before ".png".
+QString MenuArt(const char* name)
+{
+    return QString::fromLatin1(name) + (IsDark() ? QString() : QStringLiteral("White")) + QStringLiteral(".png");
+}
+
+QString MenuCellArt()
+{
+    return MenuArt("QMVMenuCellColor");
+}
+
+QString MenuSelectArt()
+{
+    return MenuArt("QMVMenuSelect");
+}
+
 void SetTextColor(QWidget* widget, int colour)
 {
     QMVSetTextColor(widget, colorByCOLORREF(uint32_t(colour)));
@@ -144,14 +164,15 @@ QLabel* MenuTitle(qmv::TableCell* cell)
 void StyleMenuLabel(QLabel* label, int fontSize)
 {
     label->setFont(qmv::Theme::font(fontSize, true));
-    QMVSetTextColor(label, colorByCOLORREF(0x999999));
+    label->setContentsMargins(kMenuTextInset, 0, 0, 0);
+    QMVSetTextColor(label, colorByCOLORREF(IsDark() ? 0x999999 : 0x3D4450));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::HighlightedText, colorByCOLORREF(0xF9D6A0));
-    const QString pattern = QStringLiteral("QMVMenuCellColor.png");
+    palette.setColor(QPalette::HighlightedText, colorByCOLORREF(IsDark() ? 0xF9D6A0 : 0x1F6FE0));
+    const QString pattern = MenuCellArt();
     if (qmv::Images::exists(pattern))
         palette.setBrush(QPalette::Window, QBrush(qmv::Images::pixmap(pattern)));
     else
-        palette.setColor(QPalette::Window, colorByCOLORREF(0x1D1D1D));
+        palette.setColor(QPalette::Window, colorByCOLORREF(IsDark() ? 0x1D1D1D : 0xFFFFFF));
     label->setPalette(palette);
     label->setAutoFillBackground(true);
 }
@@ -171,9 +192,9 @@ QLabel* MenuLabel(qmv::TableCell* cell, const QString& text, int fontSize, bool 
         label->setText(text);
         label->show();
         auto* backgrounds = CellBackgrounds::Of(cell);
-        if (auto* selected = ImageBackground(QStringLiteral("QMVMenuSelect.png")))
+        if (auto* selected = ImageBackground(MenuSelectArt()))
             backgrounds->Set(kSelectedName, selected);
-        if (auto* background = ImageBackground(QStringLiteral("QMVMenuCellColor.png")))
+        if (auto* background = ImageBackground(MenuCellArt()))
             backgrounds->Set(kBackgroundName, background);
         if (setSelectionStyle)
             cell->setProperty("selectionStyle", QStringLiteral("blue"));
@@ -199,7 +220,10 @@ void QMVUIBaseStyle::SetTableViewStyleQuery(qmv::TableView* table, int nMode)
 
 void QMVUIBaseStyle::SetTableViewStyleMenu(qmv::TableView* table, int)
 {
-    StyleTable(table, 0x1D1D1D, true, 0x353535);
+    if (IsDark())
+        StyleTable(table, 0x1D1D1D, true, 0x353535);
+    else
+        StyleTable(table, 0xFFFFFF, false, 0xE3E6EA);
 }
 
 void QMVUIBaseStyle::SetTableViewStyleReport(qmv::TableView* table, int)
@@ -308,9 +332,9 @@ void QMVUIBaseStyle::SetNewTableCellStyleMenuEx(qmv::TableCell* cell, const QStr
     StyleMenuLabel(label, 16);
     label->setText(deep);
     auto* backgrounds = CellBackgrounds::Of(cell);
-    if (auto* selected = ImageBackground(QStringLiteral("QMVMenuSelect.png")))
+    if (auto* selected = ImageBackground(MenuSelectArt()))
         backgrounds->Set(kSelectedName, selected);
-    if (auto* background = ImageBackground(QStringLiteral("QMVMenuCellColor.png")))
+    if (auto* background = ImageBackground(MenuCellArt()))
         backgrounds->Set(kBackgroundName, background);
 }
 

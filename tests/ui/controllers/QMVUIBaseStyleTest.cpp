@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 // The rows a dialog cell added to the parent.
@@ -147,4 +149,42 @@ TEST(QMVUIBaseStyle, SectionHeaderAndReusedMenuCell)
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->geometry(), QRect(0, 1, 320, 41));
     EXPECT_EQ(title->text(), QStringLiteral("深证A股"));
+}
+
+// The menu rows take the artwork and text colour of the skin on show, and
+// their text stands clear of the row's left edge.
+TEST(QMVUIBaseStyle, MenuRowsFollowTheSkin)
+{
+    struct Case
+    {
+        int skin;
+        const char* background;
+        const char* selected;
+        QColor tableGround;
+    };
+    const Case cases[] = {
+        {1, "QMVMenuCellColor.png", "QMVMenuSelect.png", QColor(0x1D, 0x1D, 0x1D)},
+        {2, "QMVMenuCellColorWhite.png", "QMVMenuSelectWhite.png", QColor(0xFF, 0xFF, 0xFF)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.skin);
+        g_nQMVBlackTitle = c.skin;
+        qmv::TableCell cell;
+        cell.resize(320, 43);
+        QMVUIBaseStyle::SetTableCellStyleMenu(&cell, QStringLiteral("我的自选"));
+        std::vector<QString> images;
+        for (auto* view : cell.findChildren<QMVUIImageView*>(Qt::FindDirectChildrenOnly))
+            images.push_back(view->image());
+        EXPECT_NE(std::find(images.begin(), images.end(), QString::fromLatin1(c.background)), images.end());
+        EXPECT_NE(std::find(images.begin(), images.end(), QString::fromLatin1(c.selected)), images.end());
+        auto* title = qobject_cast<QLabel*>(QMVViewWithTag(&cell, QMVUIBaseStyle::kMenuTitleTag));
+        ASSERT_NE(title, nullptr);
+        EXPECT_GE(title->contentsMargins().left(), 8);
+
+        qmv::TableView table;
+        QMVUIBaseStyle::SetTableViewStyleMenu(&table, 0);
+        EXPECT_EQ(table.viewport()->palette().color(QPalette::Window), c.tableGround);
+    }
+    g_nQMVBlackTitle = 1;
 }
