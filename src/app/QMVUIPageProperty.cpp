@@ -3,7 +3,10 @@
 #include "foundation/QMVCHqDataBuffer.h"
 #include "foundation/QMVCMenuData.h"
 #include "foundation/QMVCSystermConfig.h"
+#include "platform/Navigation.h"
+#include "platform/TabController.h"
 #include "quote/core/QMVCDealInitStock.h"
+#include "trade/QMVJYLoginInfo.h"
 
 #include <QString>
 
@@ -25,6 +28,11 @@ constexpr Entry kStockHead[] = {
     {"买入", 3803},     {"卖出", 3804},     {"撤单", 3805},       {"查询资金", 3821},   {"查询股票", 3822},
     {"当日委托", 3823}, {"当日成交", 3824}, {"银行转证券", 3808}, {"证券转银行", 3809}, {"转账流水", 3810},
     {"查询余额", 3811}, {"历史成交", 3826}, {"查询配号", 3827},   {"查询流水", 3828},   {"查询交割", 3829},
+};
+// Multi-bank depository, for an account that has it.
+constexpr Entry kStockDepository[] = {
+    {"银行转证券", 3817}, {"证券转银行", 3818}, {"转账流水", 3819}, {"查询余额", 3820},
+    {"资金归集", 3814},   {"资金内转", 3815},   {"调拨流水", 3816},
 };
 constexpr Entry kStockTail[] = {
     {"股东资料", 3825}, {"修改密码", 3807}, {"重新登录", 3801}, {"多账户登录", kMultiAccount}, {"登出账号", 3802},
@@ -182,6 +190,8 @@ void QMVUIPageProperty::GetReportMarket(uint32_t nPageID, QMVCMenuData* menu)
     {
     case QMVPageID::StockTrade:
         AppendLeaves(*menu, kStockHead);
+        if (g_curJYLoginInfo && g_curJYLoginInfo->m_bSupportDFCG)
+            AppendLeaves(*SubMenu(*menu, QStringLiteral("多方存管")), kStockDepository);
         AppendLeaves(*menu, kStockTail);
         break;
     case QMVPageID::FundTrade:
@@ -214,4 +224,19 @@ void QMVUIPageProperty::GetReportMarket(uint32_t nPageID, QMVCMenuData* menu)
     default:
         break;
     }
+}
+
+qmv::NavigationController* QMVUIPageProperty::GetNavigationControl(const qmv::Screen* container, int32_t nMode)
+{
+    if (!container || nMode < 0)
+        return nullptr;
+    std::vector<qmv::Screen*> screens;
+    if (const auto* tabs = qobject_cast<const qmv::TabController*>(container))
+        for (int i = 0; i < tabs->count(); ++i)
+            screens.push_back(tabs->screen(i));
+    else if (const auto* stack = qobject_cast<const qmv::NavigationController*>(container))
+        screens = stack->screens();
+    if (static_cast<std::size_t>(nMode) >= screens.size())
+        return nullptr;
+    return qobject_cast<qmv::NavigationController*>(screens[static_cast<std::size_t>(nMode)]);
 }

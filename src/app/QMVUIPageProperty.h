@@ -5,8 +5,9 @@
 class QMVCMenuData;
 namespace qmv
 {
+class NavigationController;
 class Screen;
-}
+} // namespace qmv
 
 // Page ids of the tabs and screens.
 namespace QMVPageID
@@ -51,4 +52,8 @@ public:
     // Empties the menu and fills it for the page id; nothing for null.
     static void GetReportMarket(uint32_t nPageID, QMVCMenuData* menu);
     static bool isHorScreen() { return true; }
+    // The navigation stack at the index of a tab or navigation container;
+    // null outside the list, for anything but a navigation stack, or for no
+    // container.
+    static qmv::NavigationController* GetNavigationControl(const qmv::Screen* container, int32_t nMode);
 };

@@ -5,8 +5,12 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVUIMessage.h"
 #include "platform/Navigation.h"
+#include "platform/TabController.h"
+#include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVMyTimerViewController.h"
+#include "ui/QMVUIBaseView.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 #include "ui/widgets/QMVUIProgressView.h"
 
 #include <QCoreApplication>
@@ -49,6 +53,13 @@ TEST(QMVUIBaseMessage, CommandsWaitForATabNavigation)
     nav->push(std::make_unique<qmv::Screen>(), false);
     QMVUIBaseMessage::OnDealMessage(std::make_unique<QMVUIMessage>(QMVUIMessage{3400, 0, 0}));
     EXPECT_EQ(nav->count(), 1);
+    // The watch list and the main indices start from the tab's root screen.
+    for (int command : {QMVFunc::UserStock, QMVFunc::MainIndices})
+    {
+        nav->push(std::make_unique<qmv::Screen>(), false);
+        QMVUIBaseMessage::OnMsg(command, 0u, 0u);
+        EXPECT_EQ(nav->count(), 1) << command;
+    }
     QMVUIBaseMessage::OnDealMessage(nullptr);
     QMVUIBaseMessage::OnMsg(9999, 0u, 0u); // no row: nothing
     QMVUIBaseMessage::Shell()->OnMsg(QMVFunc::Home, 0u, 0u);
@@ -89,6 +100,37 @@ TEST(QMVUIBaseMessage, SheetsTakeTheSizeOfTheirRootKindAndCloseOverTheirScreen)
     QMVUIBaseMessage::IPadPopViewController(presenting.get(), 0);
     EXPECT_FALSE(QMVUIBaseMessage::PresentedViewController(presenting.get()));
     QMVUIBaseMessage::IPadPopViewController(nullptr, 0); // nothing over nothing
+}
+
+namespace
+{
+class OrderForms : public QMVPopViewMaker
+{
+public:
+    QMVUIBaseView* MakeOrderForm(int32_t, int, const QRect& frame, const QString&) override
+    {
+        return QMVMakeView<QMVUIBaseView>(frame);
+    }
+    QMVUIBaseView* MakeWorkspaceView(int32_t, const QRect&) override { return nullptr; }
+};
+} // namespace
+
+TEST(QMVUIBaseMessage, TheGeneralContainerTakesTheSheetOfItsShownView)
+{
+    OrderForms maker;
+    QMVSetPopViewMaker(&maker);
+    QMVUIBaseMessage::SetSheetSize(&QMVUIBaseView::staticMetaObject, QSize(434, 374));
+    QMVUIBasePopEmpytViewController order;
+    order.m_nPageID = 3803;
+    order.view();
+    ASSERT_TRUE(order.showView());
+    EXPECT_EQ(QMVUIBaseMessage::SheetSize(&order), QSize(434, 374));
+
+    QMVUIBasePopEmpytViewController web; // shows a page, no view
+    web.showWebView = true;
+    web.view();
+    EXPECT_EQ(QMVUIBaseMessage::SheetSize(&web), QSize());
+    QMVSetPopViewMaker(nullptr);
 }
 
 TEST(QMVUIPageProperty, QuoteMenusBeforeTheMarketTables)
@@ -142,11 +184,46 @@ TEST(QMVUIPageProperty, TradingMenusFollowTheMultiAccountSwitch)
         QMVUIPageProperty::GetReportMarket(c.page, &menu);
         EXPECT_EQ(menu.GetCount(), c.on) << c.page;
     }
+    // An account with multi-bank depository gets its group before the tail.
+    QMVJYLoginInfo account;
+    account.m_bSupportDFCG = 1;
+    g_curJYLoginInfo = &account;
+    QMVUIPageProperty::GetReportMarket(0x100, &menu);
+    EXPECT_EQ(menu.GetCount(), 21);
+    const auto* depository = menu.GetDataAt(15);
+    EXPECT_EQ(depository->m_strName, QStringLiteral("多方存管"));
+    ASSERT_TRUE(depository->m_pSubMenu);
+    EXPECT_EQ(depository->m_pSubMenu->GetCount(), 7);
+    EXPECT_EQ(depository->m_pSubMenu->GetDataAt(6)->m_nID, 3816u);
+    EXPECT_EQ(menu.GetDataAt(16)->m_strName, QStringLiteral("股东资料"));
+    g_curJYLoginInfo = nullptr;
+
     EXPECT_EQ(menu.m_strName, QString());
     QMVUIPageProperty::GetReportMarket(0x300008, &menu);
     EXPECT_EQ(menu.m_strName, QStringLiteral("场外基金"));
     EXPECT_EQ(menu.GetCount(), 5);
     g_pSystermConfig = std::move(saved);
+}
+
+TEST(QMVUIPageProperty, FindsANavigationStackInAContainer)
+{
+    qmv::TabController tabs;
+    std::vector<std::unique_ptr<qmv::Screen>> screens;
+    screens.push_back(Stack(1));
+    screens.push_back(std::make_unique<qmv::Screen>());
+    auto* first = screens[0].get();
+    tabs.setScreens(std::move(screens), {{}, {}});
+    auto stack = Stack(2);
+    struct Case
+    {
+        const qmv::Screen* container;
+        int index;
+        const qmv::Screen* found;
+    };
+    const Case cases[] = {{&tabs, 0, first},    {&tabs, 1, nullptr},       {&tabs, 2, nullptr},
+                          {&tabs, -1, nullptr}, {stack.get(), 0, nullptr}, {nullptr, 0, nullptr}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QMVUIPageProperty::GetNavigationControl(c.container, c.index), c.found) << c.index;
 }
 
 TEST(QMVUIBaseMessage, TheBusyIndicatorFollowsTheTopTimerScreen)
