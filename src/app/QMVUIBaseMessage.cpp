@@ -16,6 +16,7 @@
 #include "ui/QMVMyTimerViewController.h"
 #include "ui/QMVUIBaseViewController.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 
 #include <QHash>
 #include <QPointer>
@@ -44,6 +45,20 @@ void Back(const QMVMsgParam&, const QMVMsgParam&)
 {
     if (g_navigationController)
         g_navigationController->pop(false);
+}
+
+// The watch list: the tab goes back to its root screen and the shared watch
+// list is loaded afresh.
+void UserStock(const QMVMsgParam&, const QMVMsgParam&)
+{
+    Home(0, 0);
+    QMVCMsgWnd::GetUserStock(0, false);
+}
+
+// The main market indices: the tab goes back to its root screen.
+void MainIndices(const QMVMsgParam&, const QMVMsgParam&)
+{
+    Home(0, 0);
 }
 
 void AddDelUserStock(const QMVMsgParam& w, const QMVMsgParam&)
@@ -140,6 +155,8 @@ constexpr Command kCommands[] = {
     {QMVFunc::Home, Home},
     {QMVFunc::Back, Back},
     {QMVFunc::BuySell, Home},
+    {QMVFunc::UserStock, UserStock},
+    {QMVFunc::MainIndices, MainIndices},
     {QMVFunc::SelfSelection, AddDelUserStock},
     {QMVFunc::MoveUserStock, MoveUserStock},
     {QMVFunc::ClearUserStock, ClearUserStock},
@@ -270,8 +287,15 @@ QSize QMVUIBaseMessage::SheetSize(const qmv::Screen* root)
 {
     if (!root)
         return {};
+    // The general container is sized by the view it shows: an order form
+    // gets its sheet, a quote view the default one.
+    const QObject* kind = root;
+    if (const auto* container = qobject_cast<const QMVUIBasePopEmpytViewController*>(root))
+        kind = container->showView();
+    if (!kind)
+        return {};
     for (const auto& row : SheetRows())
-        for (const QMetaObject* meta = root->metaObject(); meta; meta = meta->superClass())
+        for (const QMetaObject* meta = kind->metaObject(); meta; meta = meta->superClass())
             if (meta == row.kind)
                 return row.size;
     return {};

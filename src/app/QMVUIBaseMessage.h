@@ -23,7 +23,8 @@ namespace QMVFunc
 {
 constexpr int IndexFirst = 2100; // 2100 to 2119: the built-in indices
 constexpr int IndexLast = 2119;
-constexpr int RankingTab = 1539; // a report description in w, l all bits set
+constexpr int RankingTab = 1539;  // a report description in w, l all bits set
+constexpr int MainIndices = 3410; // "大盘指数"
 constexpr int FundNetValue = 3421;
 constexpr int ClearRecent = 3424;
 constexpr int PhoneList = 3437;
@@ -63,8 +64,9 @@ public:
     static void IPadPopViewController(qmv::Screen* screen, int type);
     // The sheet presented over the screen, or null.
     static qmv::Screen* PresentedViewController(const qmv::Screen* screen);
-    // Sheet size for pop-ups whose root screen is of the kind; screens with
-    // a fixed sheet add their row at start-up.
+    // Sheet size for pop-ups whose root screen is of the kind (for the general
+    // pop-up container, whose shown view is of the kind); screens and forms
+    // with a fixed sheet add their row at start-up.
     static void SetSheetSize(const QMetaObject* kind, QSize size);
     static QSize SheetSize(const qmv::Screen* root);
 

@@ -3,6 +3,7 @@
 #include "platform/HtmlView.h"
 #include "platform/WebView.h"
 #include "ui/QMVUIBaseIPadViewController.h"
+#include "ui/widgets/QMVUIBaseTextField.h"
 
 #include <QPointer>
 #include <QSizeF>
@@ -11,7 +12,6 @@
 #include <cstdint>
 
 class QMVUIBasePopEmpytViewController;
-class QMVUIBaseTextField;
 class QMVUIBaseView;
 
 // What the container needs of the trading screens above it: their forms and
