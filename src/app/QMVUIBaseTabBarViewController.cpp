@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Navigation.h"
 #include "platform/Overlay.h"
+#include "ui/QMVUIGlobals.h"
 
 #include <QEvent>
 #include <QToolButton>
@@ -291,8 +292,10 @@ void QMVUIBaseTabBarViewController::tabBarItemClicked(const std::shared_ptr<QMVU
     }
     if (controller != selectedScreen())
         TabController::setSelectedIndex(index);
-    // The tab that was on show goes back to its root screen.
-    QMVUIBaseMessage::OnMsg(QMVFunc::Home, 0, 0);
+    // The tab that was on show goes back to its root screen, unless it is
+    // one of the owner's overflow tabs.
+    if (!delegate || !delegate->IsMoreVC(g_navigationController.data()))
+        QMVUIBaseMessage::OnMsg(QMVFunc::Home, 0, 0);
     if (delegate)
         delegate->tabBarControllerDidSelect(this, controller);
 }

@@ -30,6 +30,13 @@ public:
         (void)controller;
         (void)screen;
     }
+    // Whether the tab is one the owner counts among the overflow tabs, whose
+    // stack a switch leaves as it is.
+    virtual bool IsMoreVC(const qmv::Screen* tab) const
+    {
+        (void)tab;
+        return false;
+    }
 };
 
 // The root tab controller of the main screen. Its custom bar shows the

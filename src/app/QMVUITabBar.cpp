@@ -227,6 +227,12 @@ void QMVUITabBar::OnMoved()
         StarMovieTimer();
 }
 
+void QMVUITabBar::OnTimer()
+{
+    ++m_nCount;
+    update();
+}
+
 void QMVUITabBar::TouchAt(QPoint point)
 {
     if (m_itemList.empty())

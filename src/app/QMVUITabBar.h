@@ -84,6 +84,8 @@ public:
     void StarMovieTimer();
     void EndMovieTimer();
     void OnMoved();
+    // One tick of a redraw counter: counts and asks for a redraw.
+    void OnTimer();
     // A touch at the point of the bar.
     void TouchAt(QPoint point);
     // Gives every shown item its slot as drawRect, as drawing does.
@@ -99,6 +101,7 @@ public:
     QRect rectLogo;
     int moveClick = 0;
     int moveOffset = 0;
+    int m_nCount = 0;
     UITabBarDelegateEx* delegate = nullptr;
 
 protected:

@@ -57,7 +57,7 @@ public:
     // The first tab whose root screen is a trading workspace, or null.
     qmv::Screen* FindJYViewController() const;
     bool IsNeedLoginJY(const qmv::Screen* tab) const;
-    bool IsMoreVC(const qmv::Screen* tab) const;
+    bool IsMoreVC(const qmv::Screen* tab) const override;
 
     // Builds the main screen from the tab profile in place of the start-up screen.
     void InitApplication();

@@ -46,6 +46,7 @@ struct Tabs : QMVUITabBarControllerDelegate
     }
     ~Tabs() override { g_navigationController = nullptr; }
 
+    bool IsMoreVC(const qmv::Screen* tab) const override { return tab && tab == overflow; }
     bool tabBarControllerShouldSelect(QMVUIBaseTabBarViewController*, qmv::Screen* screen) override
     {
         return screen != refused;
@@ -72,6 +73,7 @@ struct Tabs : QMVUITabBarControllerDelegate
     QMVUIBaseTabBarViewController* controller = nullptr;
     std::vector<qmv::NavigationController*> stacks;
     qmv::Screen* refused = nullptr;
+    qmv::Screen* overflow = nullptr;
     int didSelect = 0;
 };
 
@@ -128,6 +130,18 @@ TEST(QMVUIBaseTabBarViewController, SwitchingSendsTheOldTabHome)
     tabs.controller->customTabBar()->TouchAt(tabs.Place(1));
     EXPECT_EQ(tabs.controller->selectedIndex(), 1);
     EXPECT_EQ(tabs.stacks[1]->count(), 1);
+}
+
+TEST(QMVUIBaseTabBarViewController, LeavingAnOverflowTabKeepsItsStack)
+{
+    ProfileScope scope(Settings(""));
+    Tabs tabs(3);
+    tabs.overflow = tabs.stacks[2];
+    tabs.controller->customTabBar()->TouchAt(tabs.Place(2));
+    tabs.stacks[2]->push(std::make_unique<qmv::Screen>(), false);
+    tabs.controller->customTabBar()->TouchAt(tabs.Place(0));
+    EXPECT_EQ(tabs.controller->selectedIndex(), 0);
+    EXPECT_EQ(tabs.stacks[2]->count(), 2);
 }
 
 TEST(QMVUIBaseTabBarViewController, ARefusedTabLeavesTheSelectionAlone)
