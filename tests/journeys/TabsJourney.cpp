@@ -6,6 +6,7 @@
 #include "app/QMVUIBaseMessage.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUIDisplayMoreTabBarItem.h"
+#include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCSystermConfig.h"
 #include "platform/Navigation.h"
 #include "platform/Theme.h"
@@ -35,6 +36,9 @@ protected:
     {
         Journey::SetUp();
         QMVSetUIShell(QMVUIBaseMessage::Shell());
+        // The layout style the application starts in.
+        g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+        g_pDefStyle->m_nShowStyle = 1;
         g_pSystermConfig = std::make_unique<QMVCSystermConfig>();
         ASSERT_TRUE(g_pSystermConfig->InitPath(QStringLiteral(":/config/QMVSystermSetting.ini")));
         g_pQMVTabBarProfile = std::make_unique<QMVTabBarProfile>();
@@ -65,6 +69,7 @@ protected:
         Journey::TearDown();
         g_pQMVTabBarProfile.reset();
         g_pSystermConfig.reset();
+        g_pDefStyle.reset();
     }
 
     // Touches the bar's place k.

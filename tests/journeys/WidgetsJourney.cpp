@@ -197,10 +197,10 @@ void WidgetsJourney::walk(qmv::Theme::Kind kind, const QString& pictureName)
     grid->nPageCount = 3;
     grid->setNMaxCount(20);
 
-    // Search results of a code.
-    Caption(QStringLiteral("代码查询"), canvas, {520, 560, 200, 22});
+    // Search results of a code, clear of the wheel that rises over the middle.
+    Caption(QStringLiteral("代码查询"), canvas, {680, 470, 200, 22});
     auto* result = new QMVSearchGridTableCell(canvas);
-    result->setGeometry(520, 586, 488, 40);
+    result->setGeometry(680, 496, 328, 40);
     result->SetContentText(QStringLiteral("600000"), QStringLiteral("浦发银行"));
     result->show();
     settle();
