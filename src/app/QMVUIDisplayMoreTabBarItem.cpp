@@ -1,5 +1,6 @@
 #include "app/QMVUIDisplayMoreTabBarItem.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -88,6 +89,17 @@ void QMVUIDisplayMoreTabBarItem::LoadLayout()
     m_moreView->m_bShowLand = m_bShowLand;
     m_moreView->setFrame(QRect(QPoint(0, 0), size));
     m_moreView->show();
+    view()->installEventFilter(this);
+}
+
+bool QMVUIDisplayMoreTabBarItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && m_moreView && watched == m_moreView->parentWidget())
+    {
+        m_moreView->setFrame(QRect(QPoint(0, 0), m_moreView->parentWidget()->size()));
+        m_moreView->update();
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 void QMVUIDisplayMoreTabBarItem::tabBarItemClicked(const std::shared_ptr<QMVUITabBarItem>& item)

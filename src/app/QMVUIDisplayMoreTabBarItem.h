@@ -59,6 +59,8 @@ public:
 
 protected:
     void viewDidLoad() override { LoadLayout(); }
+    // The grid fills the view, also when the pop-over is fitted to the screen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<QMVUIMoreItemView> m_moreView;

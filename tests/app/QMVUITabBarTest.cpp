@@ -176,7 +176,7 @@ TEST(QMVUIMoreItemView, OneColumnOfCellsCentredInThePopover)
         int height;
         std::vector<int> tops;
     };
-    const Case cases[] = {{1, 256, {103}}, {3, 512, {91, 231, 371}}, {6, 896, {}}};
+    const Case cases[] = {{1, 256, {103}}, {3, 512, {91, 231, 371}}, {6, 896, {86, 221, 356, 491, 626, 761}}};
     for (const auto& c : cases)
     {
         QMVUIDisplayMoreTabBarItem more;
@@ -189,6 +189,20 @@ TEST(QMVUIMoreItemView, OneColumnOfCellsCentredInThePopover)
             EXPECT_EQ(more.ayMoreItems[k]->drawRect, QRect(17, c.tops[k], 85, 49));
         }
     }
+}
+
+// A pop-over fitted to a screen shorter than the list keeps every cell inside.
+TEST(QMVUIMoreItemView, TheCellsFollowAFittedPopover)
+{
+    ProfileScope scope("");
+    QMVUIDisplayMoreTabBarItem more;
+    more.ayMoreItems = Items(6);
+    more.view()->show();
+    more.view()->resize(120, 700);
+    more.moreView()->LayoutCells();
+    EXPECT_EQ(more.moreView()->size(), QSize(120, 700));
+    EXPECT_EQ(more.ayMoreItems[0]->drawRect.top(), 58);
+    EXPECT_LE(more.ayMoreItems[5]->drawRect.bottom(), 700 - 58);
 }
 
 TEST(QMVUIMoreItemView, AWholeCellCountsAndTheGapsDoNot)
