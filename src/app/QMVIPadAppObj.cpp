@@ -18,6 +18,9 @@
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVStockTypeEx.h"
+#include "quote/panels/QMVCTraceBottomBox.h"
+#include "quote/panels/QMVCTraceBox.h"
+#include "quote/panels/QMVFinanceShow.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <QObject>
@@ -104,6 +107,9 @@ void QMVIPadAppObj::InitData()
     g_pDefStyle->WriteToFile();
 
     QMVCTechAnalysis::Install();
+    QMVFinanceShow::Install();
+    QMVCTraceBox::Install();
+    QMVCTraceBottomBox::Install();
 
     g_pQMVTabBarProfile = std::make_unique<QMVTabBarProfile>();
     g_pQMVTabBarProfile->LoadTabBarItem();

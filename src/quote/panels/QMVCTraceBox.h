@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quote/core/QMVCBase.h"
+#include "quote/core/QMVTraceBoxFill.h"
 
 #include <cstdint>
 
@@ -10,7 +11,7 @@
 // close, percentage and volume of the bar, or the statistics of a selected
 // interval; in the compact state of the small home-page charts the latest
 // value. The charts write its values; the box formats and draws them.
-class QMVCTraceBox : public QMVCBase
+class QMVCTraceBox : public QMVCBase, public QMVTraceBoxFill
 {
 public:
     QMVCTraceBox(const QMVCVugRect& rect, QMVCMsgWnd* pMsgWnd);
@@ -25,21 +26,29 @@ public:
         m_bShow = true;
     }
     void SetSize(const QMVCVugRect& rect) override { m_DrawRect = rect; }
-    void SetShowLeft(bool bFlag)
-    {
-        m_data.m_bShowLeft = bFlag;
-        m_data.m_nShowVer = true;
-    }
     bool m_nShowVer() const { return m_data.m_nShowVer; }
     void setM_nShowVer(bool value) { m_data.m_nShowVer = value; }
     bool m_bShowLeft() const { return m_data.m_bShowLeft; }
     void setM_bShowLeft(bool value) { m_data.m_bShowLeft = value; }
     int m_nMode() const { return m_data.m_nMode; }
-    void setM_nMode(int mode) { m_data.m_nMode = mode; }
+    void setM_nMode(int mode) override { m_data.m_nMode = mode; }
     const std::string& m_lTime() const { return m_data.m_lTime; }
     void setM_lTime(std::string text) { m_data.m_lTime = std::move(text); }
     const std::array<int32_t, 7>& m_pValues() const { return m_data.m_pValues; }
     QMVTraceBoxData* GetTraceBoxData() override { return &m_data; }
+
+    // What the chart pages write.
+    QMVTraceBoxFill* TraceBoxFill() override { return this; }
+    void SetTimeText(const std::string& text) override { m_data.m_lTime = text; }
+    std::string TimeText() const override { return m_data.m_lTime; }
+    void SetValues(const std::array<int32_t, 7>& values) override { m_data.m_pValues = values; }
+    std::array<int32_t, 7> Values() const override { return m_data.m_pValues; }
+    void SetShowLeft(bool bLeft) override
+    {
+        m_data.m_bShowLeft = bLeft;
+        m_data.m_nShowVer = true;
+    }
+    bool ShowLeft() const override { return m_data.m_bShowLeft; }
 
     void Draw(QMVCVugCDC& dc) override;
     // The normal row and the interval-statistics row.

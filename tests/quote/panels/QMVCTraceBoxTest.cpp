@@ -75,13 +75,15 @@ TEST_F(TraceBoxTest, TheKLineRowShowsTheBarAndItsVolume)
 {
     QMVCTraceBox* box = Open(2676);
     ASSERT_NE(box, nullptr);
-    QMVTraceBoxData& data = *box->GetTraceBoxData();
-    data.m_lTime = "2026/12/28";
+    // The K-line page writes through the box's fill interface.
+    QMVTraceBoxFill* fill = box->TraceBoxFill();
+    ASSERT_NE(fill, nullptr);
+    fill->SetTimeText("2026/12/28");
     const std::pair<int32_t, const char*> volumes[] = {
         {10000, "10000"}, {10001, "1.00万"}, {250000000, "2.50亿"}, {0, "—"}};
     for (auto [volume, text] : volumes)
     {
-        data.m_pValues = {10100, 10600, 9900, 10450, volume, 0, 10000};
+        fill->SetValues({10100, 10600, 9900, 10450, volume, 0, 10000});
         const QStringList texts = Draw(box);
         // The date stands behind an empty label.
         ASSERT_EQ(texts.size(), 13) << texts.join(' ').toStdString();
