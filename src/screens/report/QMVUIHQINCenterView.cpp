@@ -69,6 +69,7 @@ void QMVUIHQINCenterView::drawRect(QPainter& painter)
         DrawSelectBG(painter, storeTaps);
     }
     DrawString(painter, ayGridData);
+    m_texts.EndPass();
     m_bInDraw = false;
 }
 
@@ -126,11 +127,16 @@ const QFont& QMVUIHQINCenterView::Font(int size) const
     return qmv::hqin::FontOf(size).m_font;
 }
 
-QMVUIHQINCenterView::Fitted QMVUIHQINCenterView::Fit(const QString& text, int fontSize, qreal width) const
+QMVUIHQINCenterView::Fitted QMVUIHQINCenterView::Fit(const QString& text, const qmv::hqin::CellFont& font,
+                                                     qreal width) const
 {
+    // Nearly every value fits at the text font.
+    if (const qreal natural = font.Width(text); natural <= width)
+        return {font.m_size, natural, &font};
     Fitted fitted;
-    fitted.size = qmv::hqin::FitSize(text, fontSize, kMinFontSize, width);
-    fitted.width = qmv::hqin::FontOf(fitted.size).Width(text);
+    fitted.size = qmv::hqin::FitSize(text, font.m_size, kMinFontSize, width);
+    fitted.font = &qmv::hqin::FontOf(fitted.size);
+    fitted.width = fitted.font->Width(text);
     return fitted;
 }
 
@@ -147,6 +153,7 @@ std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutCells(co
     std::vector<CellLayout> cells;
     const bool plates = g_pDefStyle && g_pDefStyle->m_nShowStyle != 0 && haveButton && !btnImage.isNull();
     const int fontSize = ReportFontSize();
+    const auto& base = qmv::hqin::FontOf(fontSize);
     const auto& large = qmv::hqin::FontOf(fontSize + 2);
     const int top = i * cellHeight;
     qreal x = 0;
@@ -183,9 +190,9 @@ std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutCells(co
         const qreal h =
             largeWidth <= boxW ? large.LineHeight() : qmv::hqin::WrappedHeight(large, cell.text, boxW, boxH);
         const qreal textTop = cell.textBox.top() + qmv::hqin::TextOffset(boxH, h);
-        const Fitted fitted = Fit(cell.text, fontSize, boxW);
+        const Fitted fitted = Fit(cell.text, base, boxW);
         cell.fontSize = fitted.size;
-        const auto& font = qmv::hqin::FontOf(fitted.size);
+        const auto& font = *fitted.font;
         // The fitted line is centred on the line of the measuring font.
         const qreal lineTop = textTop + (large.LineHeight() - font.LineHeight()) / 2;
         cell.baseline = QPointF(cell.textBox.left() + (boxW - fitted.width) / 2, lineTop + font.Baseline());
@@ -207,7 +214,6 @@ void QMVUIHQINCenterView::DrawString(QPainter& painter, const std::vector<QMVGri
     const QRectF clip = painter.clipBoundingRect();
     const int count = std::min(int(rows.size()), rowCount);
     const QColor box = colorByCOLORREF((g_pDefStyle && g_pDefStyle->m_nBackStyle != 0) ? kHighlightWhite : kHighlight);
-    int font = 0;
     for (int i = 0; i < count; ++i)
     {
         const QRectF rowRect(0, i * cellHeight, width(), cellHeight);
@@ -243,13 +249,8 @@ void QMVUIHQINCenterView::DrawString(QPainter& painter, const std::vector<QMVGri
             }
             if (cell.text.isEmpty())
                 continue;
-            if (font != cell.fontSize)
-            {
-                font = cell.fontSize;
-                painter.setFont(Font(font));
-            }
             painter.setPen(cell.color);
-            painter.drawText(cell.baseline, cell.text);
+            m_texts.Draw(painter, qmv::hqin::FontOf(cell.fontSize), cell.text, cell.baseline);
         }
     }
 }

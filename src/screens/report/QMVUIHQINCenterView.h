@@ -3,6 +3,7 @@
 #include "foundation/QMVGridData.h"
 #include "foundation/QMVSysColumn.h"
 #include "platform/View.h"
+#include "screens/report/QMVUIHQINViewDrawing.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -20,6 +21,10 @@ namespace qmv
 {
 class Gestures;
 struct Touch;
+namespace hqin
+{
+struct CellFont;
+}
 } // namespace qmv
 
 // What the body pane reports of taps; its delegate is the first-column pane.
@@ -121,10 +126,11 @@ private:
     {
         int size = 0;
         qreal width = 0;
+        const qmv::hqin::CellFont* font = nullptr;
     };
     // The largest size from the text font down to 11 at which the text fits
     // the width, with its width.
-    Fitted Fit(const QString& text, int fontSize, qreal width) const;
+    Fitted Fit(const QString& text, const qmv::hqin::CellFont& font, qreal width) const;
     // Cells outside a non-empty clip are only placed, not measured.
     std::vector<CellLayout> LayoutCells(const QMVGridRow& row, int i, const QRectF& clip) const;
     const QFont& Font(int size) const;
@@ -138,4 +144,5 @@ private:
     bool m_bInDraw = false;
     bool m_bIsOtherBG = false;
     qmv::Gestures* m_gestures = nullptr;
+    qmv::hqin::TextCache m_texts;
 };

@@ -87,28 +87,30 @@ void QMVUIHQINLeftView::drawRect(QPainter& painter)
         DrawSelectBG(painter, selectRow);
     drawLabelInView();
     const QRect clip = painter.clipBoundingRect().toAlignedRect();
-    for (const QMVRowLabel& label : m_labels)
-    {
-        if (label.hidden || label.text.isEmpty() || label.frame.isEmpty())
-            continue;
-        if (!clip.isEmpty() && !clip.intersects(label.frame))
-            continue;
-        // The text keeps a little distance from the column's edge.
-        const QRect box = label.frame.adjusted(kTextInset, 0, 0, 0);
-        const int size = label.shrinks
-                             ? qmv::hqin::FitSize(label.text, label.fontSize, kMinLabelFont, box.width(), label.bold)
-                             : label.fontSize;
-        const auto& font = qmv::hqin::FontOf(size, label.bold);
-        QString text = label.text;
-        if (!label.shrinks && font.Width(text) > box.width())
-            text = font.m_metrics.elidedText(text, Qt::ElideRight, box.width());
-        painter.setPen(label.color);
-        const qreal top = box.top() + (box.height() - font.LineHeight()) / 2;
-        painter.save();
-        painter.setClipRect(label.frame, Qt::IntersectClip);
-        qmv::hqin::DrawLine(painter, font, text, QPointF(box.left(), top));
-        painter.restore();
-    }
+    // Row numbers, then names, then codes: one font change for each kind.
+    for (std::size_t kind = 0; kind < 3; ++kind)
+        for (std::size_t i = kind; i < m_labels.size(); i += 3)
+        {
+            const QMVRowLabel& label = m_labels[i];
+            if (label.hidden || label.text.isEmpty() || label.frame.isEmpty())
+                continue;
+            if (!clip.isEmpty() && !clip.intersects(label.frame))
+                continue;
+            // The text keeps a little distance from the column's edge.
+            const QRect box = label.frame.adjusted(kTextInset, 0, 0, 0);
+            const int size =
+                label.shrinks ? qmv::hqin::FitSize(label.text, label.fontSize, kMinLabelFont, box.width(), label.bold)
+                              : label.fontSize;
+            const auto& font = qmv::hqin::FontOf(size, label.bold);
+            QString text = label.text;
+            if (!label.shrinks && font.Width(text) > box.width())
+                text = font.m_metrics.elidedText(text, Qt::ElideRight, box.width());
+            // Shrunk or cut, the text fits its label: it needs no clip of its own.
+            painter.setPen(label.color);
+            const qreal top = box.top() + (box.height() - font.LineHeight()) / 2;
+            m_texts.Draw(painter, font, text, QPointF(box.left(), top + font.Baseline()));
+        }
+    m_texts.EndPass();
     m_bInDraw = false;
 }
 

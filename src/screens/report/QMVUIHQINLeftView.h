@@ -113,4 +113,5 @@ private:
     std::weak_ptr<const bool> m_delegateAlive;
     std::vector<QMVRowLabel> m_labels;
     qmv::Gestures* m_gestures = nullptr;
+    qmv::hqin::TextCache m_texts;
 };

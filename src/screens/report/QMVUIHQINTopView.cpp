@@ -59,6 +59,7 @@ void QMVUIHQINTopView::drawRect(QPainter& painter)
     DrawBackground(painter);
     DrawGridLine(painter);
     DrawString(painter);
+    m_texts.EndPass();
 }
 
 void QMVUIHQINTopView::DrawBackground(QPainter& painter)
@@ -115,7 +116,7 @@ void QMVUIHQINTopView::DrawString(QPainter& painter)
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
         painter.setPen(m_bIsOtherBG ? QColor(Qt::black) : colorByCOLORREF(column.m_ulColor));
-        qmv::hqin::DrawWrapped(painter, font, column.m_nsName, QRectF(cell.left(), offset, W, H));
+        qmv::hqin::DrawWrapped(painter, font, column.m_nsName, QRectF(cell.left(), offset, W, H), &m_texts);
         if (sorted)
         {
             const qreal iw = btnImage.isNull() ? 0 : btnImage.width();
@@ -123,7 +124,7 @@ void QMVUIHQINTopView::DrawString(QPainter& painter)
             const auto& markFont = qmv::hqin::FontOf(std::max(1, int(column.m_nFontSize) - 3));
             painter.setPen(colorByCOLORREF(sort.ascending ? kAscending : kDescending));
             qmv::hqin::DrawWrapped(painter, markFont, QString::fromUtf8(sort.ascending ? "▲" : "▼"),
-                                   QRectF(left, offset, kMarkerWidth, H));
+                                   QRectF(left, offset, kMarkerWidth, H), &m_texts);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "foundation/QMVSysColumn.h"
 #include "platform/Clock.h"
 #include "platform/View.h"
+#include "screens/report/QMVUIHQINViewDrawing.h"
 
 #include <QPixmap>
 
@@ -87,4 +88,5 @@ private:
     QPixmap btnImage;
     bool m_bIsOtherBG = false;
     qmv::Gestures* m_gestures = nullptr;
+    qmv::hqin::TextCache m_texts;
 };

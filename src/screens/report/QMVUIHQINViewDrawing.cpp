@@ -86,28 +86,96 @@ std::vector<std::pair<int, int>> WrapLines(const CellFont& font, const QString& 
 
 } // namespace
 
+int CellFont::Lines(const QString& text, qreal width) const
+{
+    constexpr int kLimit = 4096;
+    auto& byText = m_lines[int(width)];
+    const auto it = byText.constFind(text);
+    if (it != byText.constEnd())
+        return *it;
+    if (byText.size() > kLimit)
+        byText.clear();
+    const int lines = int(WrapLines(*this, text, width).size());
+    byText.insert(text, lines);
+    return lines;
+}
+
 qreal WrappedHeight(const CellFont& font, const QString& text, qreal width, qreal height)
 {
     const qreal line = font.LineHeight();
-    const int lines = int(WrapLines(font, text, width).size());
+    const int lines = font.Lines(text, width);
     // Only whole lines that fit the box count; one line at least.
     const int fit = std::max(1, int(height / line));
     return line * std::min(std::max(1, lines), fit);
 }
 
-void DrawWrapped(QPainter& painter, const CellFont& font, const QString& text, const QRectF& box)
+void DrawWrapped(QPainter& painter, const CellFont& font, const QString& text, const QRectF& box, TextCache* cache)
 {
-    painter.setFont(font.m_font);
+    if (!cache)
+        painter.setFont(font.m_font);
     qreal top = box.top();
     for (const auto& [start, length] : WrapLines(font, text, box.width()))
     {
         if (top + font.LineHeight() > box.bottom() + 0.5 && top > box.top())
             break;
-        const QString line = text.mid(start, length);
-        const qreal x = box.left() + (box.width() - font.Width(line)) / 2;
-        painter.drawText(QPointF(x, top + font.Baseline()), line);
+        const QString line = length == text.size() ? text : text.mid(start, length);
+        const QPointF baseline(box.left() + (box.width() - font.Width(line)) / 2, top + font.Baseline());
+        if (cache)
+            cache->Draw(painter, font, line, baseline);
+        else
+            painter.drawText(baseline, line);
         top += font.LineHeight();
     }
+}
+
+void TextCache::Draw(QPainter& painter, const CellFont& font, const QString& text, QPointF baseline)
+{
+    if (m_font != &font.m_font || painter.font() != font.m_font)
+    {
+        painter.setFont(font.m_font);
+        m_font = &font.m_font;
+    }
+    auto& now = m_now[&font].texts;
+    auto it = now.find(text);
+    if (it == now.end())
+    {
+        // A text seen for the first time is drawn plainly, as a changing value
+        // would gain nothing from a layout kept; from its second pass on it is
+        // laid out once and reused.
+        auto& last = m_last[&font].texts;
+        const auto old = last.constFind(text);
+        if (old == last.constEnd())
+        {
+            now.insert(text, std::nullopt);
+            painter.drawText(baseline, text);
+            return;
+        }
+        if (old->has_value())
+            it = now.insert(text, *old);
+        else
+        {
+            QStaticText laid(text);
+            laid.setTextFormat(Qt::PlainText);
+            laid.prepare(QTransform(), font.m_font);
+            it = now.insert(text, laid);
+        }
+    }
+    else if (!it->has_value())
+    {
+        // Twice in one pass: worth its layout.
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), font.m_font);
+        *it = laid;
+    }
+    painter.drawStaticText(QPointF(baseline.x(), baseline.y() - font.m_metrics.ascent()), **it);
+}
+
+void TextCache::EndPass()
+{
+    m_last = std::move(m_now);
+    m_now.clear();
+    m_font = nullptr;
 }
 
 QPixmap Image(const char* name)

@@ -6,7 +6,10 @@
 #include <QHash>
 #include <QPixmap>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
+
+#include <optional>
 
 class QPainter;
 
@@ -24,6 +27,8 @@ struct CellFont
     qreal Baseline() const { return m_baseline; }
     // Remembered per text: the panes measure the same texts at every pass.
     qreal Width(const QString& text) const;
+    // The lines of the text wrapped at characters to the width; remembered.
+    int Lines(const QString& text, qreal width) const;
 
     QFont m_font;
     QFontMetricsF m_metrics;
@@ -32,6 +37,7 @@ struct CellFont
 
 private:
     mutable QHash<QString, qreal> m_widths;
+    mutable QHash<int, QHash<QString, int>> m_lines; // by width, then text
 };
 
 // Made once per size and weight for the life of the process.
@@ -54,12 +60,35 @@ QPixmap Image(const char* name);
 // The same drawn to the size in points (cached per size), null for an empty size.
 QPixmap Image(const char* name, QSize size);
 
+// Laid-out texts kept from one drawing pass to the next: a text drawn again
+// is not shaped again. What a pass does not draw is forgotten after it.
+class TextCache
+{
+public:
+    // Draws the text on one line with its baseline at the point, in the
+    // painter's pen, in the font (which it sets on the painter).
+    void Draw(QPainter& painter, const CellFont& font, const QString& text, QPointF baseline);
+    // Ends a pass: texts not drawn in it are dropped.
+    void EndPass();
+
+private:
+    struct Generation
+    {
+        QHash<QString, std::optional<QStaticText>> texts; // empty until drawn twice
+    };
+    // By font: this pass's texts and the last pass's.
+    QHash<const CellFont*, Generation> m_now;
+    QHash<const CellFont*, Generation> m_last;
+    const QFont* m_font = nullptr;
+};
+
 // Draws text on one line from the left edge at the top of a line, its glyphs
 // centred on the line.
 void DrawLine(QPainter& painter, const CellFont& font, const QString& text, QPointF topLeft);
 
 // Draws text wrapped at characters to the box's width, each line centred,
 // from the box's top; lines below the box are cut.
-void DrawWrapped(QPainter& painter, const CellFont& font, const QString& text, const QRectF& box);
+void DrawWrapped(QPainter& painter, const CellFont& font, const QString& text, const QRectF& box,
+                 TextCache* cache = nullptr);
 
 } // namespace qmv::hqin
