@@ -598,7 +598,8 @@ bool QMVCMsgWnd::RequestCaiWuLiuTong(const StockUserInfo* stock, uint32_t nKey)
     if ((type & 0xF000) != 0x1000 || (exchange != 0x0100 && exchange != 0x0200))
         return false;
     const CodeInfo code = stock->m_ciStockCode;
-    return Send(qmv::MakeAskData(QMVQuoteType::RT_FINANCE, QMVPacketIndex(1), nKey, std::span(&code, 1)));
+    // The head names the stock too, so that the answer can be told apart.
+    return Send(qmv::MakeAskData(QMVQuoteType::RT_FINANCE, QMVPacketIndex(1), nKey, std::span(&code, 1), 0, &code));
 }
 
 void QMVCMsgWnd::SetAscending(bool bAscending)
