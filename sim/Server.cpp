@@ -8,6 +8,7 @@
 #include "protocol/QMVScramble.h"
 #include "protocol/QMVUnionPack.h"
 #include "protocol/QMVWireReader.h"
+#include "sim/DayData.h"
 #include "sim/StartupData.h"
 
 #include <QDateTime>
@@ -555,6 +556,10 @@ QByteArray Server::QuoteReply(Connection& c, const QByteArray& packet, std::uint
                                          m_market.DateOfDay(m_market.QuoteOf(m_market.Securities().front()).day),
                                          now.time().hour() * 10000 + now.time().minute() * 100 + now.time().second());
     }
+    case QMVQuoteType::RT_TECHDATA_EX:
+        return DayDataReply(m_market, packet);
+    case QMVQuoteType::RT_FINANCE:
+        return FinanceReply(m_market, packet); // its all-figures size 9999 is no code count
     default:
         break;
     }
