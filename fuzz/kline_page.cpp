@@ -26,7 +26,12 @@ QGuiApplication& App()
     static QGuiApplication* app = []
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
+        auto* made = new QGuiApplication(argc, argv);
+        // The font caches fill once, before the first input.
+        QImage image(40, 20, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.drawText(0, 15, QStringLiteral("日线 0.00"));
+        return made;
     }();
     return *app;
 }
@@ -34,6 +39,12 @@ QGuiApplication& App()
 const char* const kCommands[] = {"日线", "周线", "月线", "1分钟线", "60分钟线", "MACD",
                                  "BOLL", "WR",   "KDJ",  "VOL",     "复权"};
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    App();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
