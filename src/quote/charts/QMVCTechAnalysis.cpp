@@ -590,6 +590,7 @@ void QMVCTechAnalysis::ReleaseMem(bool bFree)
     m_nAddData = 0;
     m_nCursorPos = 0;
     m_lTotalVol = 0;
+    DrawTraceBox(-1);
     if (!m_pMsgWnd)
         return;
     m_pMsgWnd->SetStockTraceData({});

@@ -528,7 +528,9 @@ void QMVCTechAnalysis::DrawTraceBox(int nIndex)
         return;
     if (!HasBars() || nIndex < 0 || nIndex >= m_nValueNum)
     {
+        // Nothing of another stock or chart stays beside the dash.
         box->SetTimeText("--");
+        box->SetValues({});
         return;
     }
     const int32_t x = m_pKLineObj ? m_pKLineObj->GetDataPos(nIndex) : -1;

@@ -390,7 +390,6 @@ bool QMVCTechAnalysis::OnKey(const VugMSG& msg)
     }
     if (msg.message != kKeyDown)
         return false;
-    QMVTraceBoxFill* box = TraceBox();
     QMVCBase* boxObj = m_pMsgWnd ? m_pMsgWnd->GetTraceBox() : nullptr;
     switch (msg.wParam)
     {
@@ -403,7 +402,6 @@ bool QMVCTechAnalysis::OnKey(const VugMSG& msg)
             wasShown = boxObj->IsShow();
             boxObj->Show(true);
         }
-        (void)box;
         const int page = m_pKLineObj ? m_pKLineObj->GetHoriCellNum() : 0;
         if (msg.wParam == kKeyLeft)
         {

@@ -194,12 +194,12 @@ public:
     // The display type of an intraday price pane, and of the intraday page
     // by its price pane: 0 a stock, 1 an index, 2 the other index layouts.
     virtual int GetStockType() const { return 0; }
-    // The crosshair of a chart page.
-    virtual void SetDrawCurLineFlag(bool bDraw) { m_bDrawCurLine = bDraw; }
-    virtual bool GetDrawCurLineFlag() const { return m_bDrawCurLine; }
     // The cursor information box answers with what the charts write into
     // it; other objects with null.
     virtual QMVTraceBoxFill* TraceBoxFill() { return nullptr; }
+    // The crosshair of a chart page.
+    virtual void SetDrawCurLineFlag(bool bDraw) { m_bDrawCurLine = bDraw; }
+    virtual bool GetDrawCurLineFlag() const { return m_bDrawCurLine; }
 
     QMVCMsgWnd* m_pMsgWnd = nullptr;
     QMVCBase* m_pParent = nullptr;

@@ -8,6 +8,7 @@
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/panels/QMVCTraceBox.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -90,6 +91,7 @@ protected:
         g_pDefStyle->InitStyle();
         g_pDefStyle->CalcFontSize();
         QMVCTechAnalysis::Install();
+        QMVCTraceBox::Install();
         m_stock.m_ciStockCode.m_cCodeType = 0x1101;
         SetCodeText(m_stock.m_ciStockCode, "600000");
         m_stock.m_lPrevClose = 10000;
@@ -107,6 +109,8 @@ protected:
         m_wnd.CMsgWndRelease();
         for (int i = 0; i < int(QMVPageRole::Count); ++i)
             QMVCFenShiObj::SetPageFactory(QMVPageRole(i), {});
+        for (int i = 0; i < int(QMVPanelRole::Count); ++i)
+            QMVCMsgWnd::SetPanelFactory(QMVPanelRole(i), {});
         g_pDefStyle = std::move(m_savedStyle);
     }
     QMVCTechAnalysis& Page() const { return *m_wnd.GetFenShiObj()->PageAs<QMVCTechAnalysis>(QMVPageRole::Tech); }
@@ -115,6 +119,8 @@ protected:
     {
         return m_wnd.OnRecvData(kline::Reply(LastRequest(), bars, flags));
     }
+    // What the page wrote into the cursor box.
+    QMVTraceBoxData& Box() const { return *m_wnd.GetTraceBox()->GetTraceBoxData(); } // as the box keeps it
     QByteArray LastRequest() const
     {
         for (auto it = m_sent.rbegin(); it != m_sent.rend(); ++it)
