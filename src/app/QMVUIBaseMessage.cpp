@@ -16,6 +16,7 @@
 #include "ui/QMVMyTimerViewController.h"
 #include "ui/QMVUIBaseViewController.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIStockQuery.h"
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 
 #include <QHash>
@@ -137,6 +138,17 @@ QMVMyTimerViewController* TopTimerScreen()
                                   : nullptr;
 }
 
+// A search page in add mode on the current tab.
+void PushStockQuery(const QMVMsgParam&, const QMVMsgParam&)
+{
+    auto query = QMVUIStockQuery::Make(QString::fromLatin1(QMVUIStockQuery::kNibQuery));
+    if (!query || !g_navigationController)
+        return;
+    query->needCancelButton = false;
+    query->searchOrAddSotck = false;
+    g_navigationController->push(std::move(query), false);
+}
+
 void ClearLog(const QMVMsgParam&, const QMVMsgParam&)
 {
     if (QMVCMacFilePath::ClearLog())
@@ -168,6 +180,7 @@ constexpr Command kCommands[] = {
     {QMVFunc::PhoneList, ShowPhoneList},
     {QMVFunc::StopBusy, StopBusy},
     {QMVFunc::NetView, OpenNetView},
+    {QMVFunc::PushStockQuery, PushStockQuery},
 };
 
 // The code of each built-in index 2100 to 2119 names, by its offset.

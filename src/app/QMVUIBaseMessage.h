@@ -31,6 +31,7 @@ constexpr int PhoneList = 3437;
 constexpr int StopBusy = 3451;
 constexpr int NetView = 3463;
 constexpr int MoveUserStock = 3454;
+constexpr int PushStockQuery = 3456; // a search page in add mode
 constexpr int ClearUserStock = 3458;
 constexpr int ReqUserStockList = 3594;
 constexpr int ClearLog = 3596;

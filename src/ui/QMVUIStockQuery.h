@@ -3,8 +3,8 @@
 #include "foundation/QMVStockRecords.h"
 #include "ui/QMVMyTimerViewController.h"
 #include "ui/QMVUISearchClearable.h"
-#include "ui/widgets/QMVWeakDelegate.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -58,8 +58,14 @@ public:
     static std::unique_ptr<QMVUIStockQuery> Make(const QString& nib);
     static void SetMaker(Maker maker);
 
-    // The owner; not owned.
-    QMVWeakDelegate<QMVSearchStockDelegate> delegate;
+    // The owner, not owned: an object that adopts QMVSearchStockDelegate,
+    // or a screen whose search hook SetFieldTextValue hears the text.
+    QPointer<QObject> delegate;
+    // The owner's search interface, or null.
+    QMVSearchStockDelegate* Delegate() const
+    {
+        return delegate ? dynamic_cast<QMVSearchStockDelegate*>(delegate.data()) : nullptr;
+    }
     // Search mode: a choice opens the stock; add mode (false): a choice is
     // offered to the watch-list editor.
     bool searchOrAddSotck = true;

@@ -4,6 +4,7 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "platform/Alert.h"
 #include "platform/Clock.h"
+#include "platform/Navigation.h"
 #include "platform/Overlay.h"
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
@@ -12,10 +13,12 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVReportInfo.h"
 #include "screens/search/QMVStockQueryFront.h"
+#include "ui/QMVUIBaseIPadViewController.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIShell.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -118,7 +121,7 @@ protected:
     {
         m_query.reset(qmv::make<QMVStockQueryViewController>(QString::fromLatin1(nib)));
         m_query->view()->show();
-        m_query->delegate.Set(&m_owner);
+        m_query->delegate = &m_owner;
         return *m_query;
     }
 
@@ -535,6 +538,104 @@ TEST_F(StockQuery, KeyboardTypesChoosesAndDeletes)
     QTest::keyClicks(view, QStringLiteral("6001"));
     QTest::keyClick(view, Qt::Key_Backspace);
     EXPECT_EQ(m_query->m_searchText, QStringLiteral("600"));
+}
+
+} // namespace
+
+namespace
+{
+
+// A screen that shows pop-overs, on top of the current tab, and hears the
+// search text through its search hook.
+class HostScreen : public QMVUIBaseIPadViewController
+{
+public:
+    using QMVUIBaseIPadViewController::SetFieldTextValue;
+    void SetFieldTextValue(const QString& text) override { fields << text; }
+    QStringList fields;
+};
+
+class PadSwitch : public StockQuery
+{
+protected:
+    void SetUp() override
+    {
+        StockQuery::SetUp();
+        auto host = std::unique_ptr<HostScreen>(qmv::make<HostScreen>());
+        m_host = host.get();
+        m_nav = std::make_unique<qmv::NavigationController>(std::move(host));
+        m_nav->view()->resize(1024, 700);
+        m_nav->view()->show();
+        g_navigationController = m_nav.get();
+    }
+    void TearDown() override
+    {
+        g_navigationController = nullptr;
+        m_nav.reset();
+        StockQuery::TearDown();
+    }
+    // Opens a digit pop-over from the host, as a title button would.
+    QMVStockQueryViewController* Open(bool searchMode)
+    {
+        auto query = std::unique_ptr<QMVStockQueryViewController>(
+            qmv::make<QMVStockQueryViewController>(QString::fromLatin1(QMVUIStockQuery::kNibDigits)));
+        query->delegate = m_host;
+        query->searchOrAddSotck = searchMode;
+        query->m_rcFrom = QRect(600, 10, 60, 30);
+        m_host->PopViewController(std::move(query), QRect(600, 10, 60, 30), 1);
+        return Shown();
+    }
+    QMVStockQueryViewController* Shown() const
+    {
+        return qobject_cast<QMVStockQueryViewController*>(m_host->PopoverContent());
+    }
+    HostScreen* m_host = nullptr;
+    std::unique_ptr<qmv::NavigationController> m_nav;
+};
+
+TEST_F(PadSwitch, LettersAndBackKeepTheTextAndTheMode)
+{
+    for (const bool searchMode : {false, true})
+    {
+        QMVStockQueryViewController* digits = Open(searchMode);
+        ASSERT_TRUE(digits);
+        digits->doSelect(k6);
+        digits->doSelect(18); // "ABC"
+        QMVStockQueryViewController* letters = Shown();
+        ASSERT_TRUE(letters);
+        EXPECT_NE(letters, digits);
+        EXPECT_EQ(letters->Nib(), QString::fromLatin1(QMVUIStockQuery::kNibLetters));
+        EXPECT_EQ(letters->selectKeyBoardType, 1);
+        EXPECT_EQ(letters->m_searchText, QStringLiteral("6"));
+        EXPECT_EQ(letters->m_rcFrom, QRect(600, 10, 60, 30));
+        EXPECT_EQ(letters->Key(0)->text(), QStringLiteral("A"));
+        letters->doSelect(1); // "B"
+        EXPECT_EQ(LastSearch(), "6B");
+        EXPECT_EQ(m_host->fields.back(), QStringLiteral("6B"));
+
+        letters->doSelect(28); // "123"
+        QMVStockQueryViewController* back = Shown();
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->Nib(), QString::fromLatin1(QMVUIStockQuery::kNibDigits));
+        EXPECT_EQ(back->m_searchText, QStringLiteral("6B"));
+        EXPECT_EQ(back->searchOrAddSotck, searchMode);
+        EXPECT_EQ(back->Key(18)->text(), QStringLiteral("ABC"));
+        // The replacement takes the replies now.
+        Answer({Record(0x1101, "600000", "浦发银行"), Record(0x1101, "600006", "东风汽车")});
+        EXPECT_EQ(back->queriedData.size(), 2u);
+        m_host->PushViewController(nullptr, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(PadSwitch, HideKeyClosesThePopover)
+{
+    QMVStockQueryViewController* digits = Open(true);
+    ASSERT_TRUE(digits);
+    digits->doSelect(k6);
+    digits->doSelect(17);
+    EXPECT_EQ(m_host->PopoverContent(), nullptr);
+    EXPECT_EQ(m_host->fields.back(), QString());
 }
 
 } // namespace

@@ -20,17 +20,29 @@
 namespace
 {
 
-// The pop-over's view: it sizes the pop-over and hears the keyboard.
+// The pop-over's view: it sizes the pop-over, hears the keyboard and keeps
+// the parts in a block of the layout's size, centred across a larger view
+// (the search pushed as a page).
 class QueryView : public qmv::View
 {
 public:
-    QueryView(QMVStockQueryViewController& owner)
+    QueryView(QMVStockQueryViewController& owner, QSize size)
         : m_owner(owner)
+        , m_size(size)
+        , m_content(new qmv::View(this))
     {
         setFocusPolicy(Qt::StrongFocus);
+        m_content->setObjectName(QStringLiteral("content"));
+        m_content->setFrame(QRect(QPoint(0, 0), size));
     }
     QSize sizeHint() const override { return m_size; }
-    void setContentSize(QSize size) { m_size = size; }
+    qmv::View* content() const { return m_content; }
+    void layoutSubviews() override
+    {
+        const int x = std::max(0, (width() - m_size.width()) / 2);
+        const int y = height() > m_size.height() + 40 ? 20 : 0;
+        m_content->setFrame(QRect(QPoint(x, y), m_size));
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -43,7 +55,8 @@ protected:
 
 private:
     QMVStockQueryViewController& m_owner;
-    QSize m_size{320, 546};
+    QSize m_size;
+    qmv::View* m_content;
 };
 
 // Sizes of the two layouts, and where their parts lie.
@@ -144,6 +157,11 @@ bool QMVStockQueryViewController::IsNewStyle() const
     return !g_pSystermConfig || g_pSystermConfig->m_bUseNewQueryStyle;
 }
 
+qmv::View* QMVStockQueryViewController::Content()
+{
+    return static_cast<QueryView*>(view())->content();
+}
+
 QSize QMVStockQueryViewController::ContentSize() const
 {
     return IsNewStyle() ? kNewSize : kOldSize;
@@ -151,8 +169,7 @@ QSize QMVStockQueryViewController::ContentSize() const
 
 qmv::View* QMVStockQueryViewController::loadView()
 {
-    auto* view = new QueryView(*this);
-    view->setContentSize(ContentSize());
+    auto* view = new QueryView(*this, ContentSize());
     view->setFrame(QRect(QPoint(0, 0), ContentSize()));
     return view;
 }
@@ -169,12 +186,12 @@ void QMVStockQueryViewController::viewDidLoad()
     {
         // The text and the results stand on white, whatever ground the
         // opener gives the pop-over.
-        auto* head = new qmv::View(view());
+        auto* head = new qmv::View(Content());
         head->setBackgroundColor(Qt::white);
         head->setFrame(QRect(0, 0, layout.table.width(), layout.table.y()));
         head->lower();
     }
-    m_table = new qmv::TableView(view());
+    m_table = new qmv::TableView(Content());
     m_table->setObjectName(QStringLiteral("m_table"));
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setGeometry(layout.table);
@@ -190,7 +207,7 @@ void QMVStockQueryViewController::viewDidLoad()
     }
     m_table->setSource(m_results.get());
 
-    m_text = new QMVStockQueryField(view());
+    m_text = new QMVStockQueryField(Content());
     m_text->setObjectName(QStringLiteral("m_text"));
     m_text->setFrame(layout.field);
     m_text->setRightInset(layout.field.right() - layout.clear.left() + 4);
@@ -198,7 +215,7 @@ void QMVStockQueryViewController::viewDidLoad()
     if (!IsNewStyle() && g_nQMVBlackTitle == 1)
         m_text->setColors(QColor(0x2A, 0x2D, 0x33), QColor(0x3A, 0x3E, 0x46), Qt::white, QColor(0x8A, 0x90, 0x99));
 
-    delButton = new QMVUIImageButton(view());
+    delButton = new QMVUIImageButton(Content());
     delButton->setObjectName(QStringLiteral("delButton"));
     delButton->setImage(QStringLiteral("QMVdelete.png"), QStringLiteral("QMVdelete_press.png"));
     delButton->setGeometry(layout.clear.translated(2, 2));
@@ -243,7 +260,7 @@ void QMVStockQueryViewController::BuildKeys()
 {
     const bool newStyle = IsNewStyle();
     const Layout layout = newStyle ? NewLayout() : OldLayout();
-    m_keypad = new qmv::View(view());
+    m_keypad = new qmv::View(Content());
     m_keypad->setObjectName(QStringLiteral("keypad"));
     m_keypad->setBackgroundColor(kKeypadGround);
     m_keypad->setFrame(layout.keypad);

@@ -167,8 +167,15 @@ private:
     // Set-up.
     void BuildKeys();
     void BuildCaptions();
-    void LayoutContent();
     QSize ContentSize() const;
+    // The block of the layout's size that holds the parts.
+    qmv::View* Content();
+
+    // The owner's operations; each is skipped when the owner does not answer it.
+    void OwnerSetFieldText(const QString& text);
+    bool OwnerAnswersSearchBar() const;
+    void OwnerSearchBar(const StockUserInfo& stock);
+    void OwnerSelectStock(const StockUserInfo& stock);
 
     // Searching and replies.
     void SetText(const QString& text);

@@ -341,15 +341,14 @@ void QMVStockQueryViewController::DeleteLast()
     if (selectKeyBoardType == 0 || !IsNewStyle())
         if (const auto titles = GetKeyNameArray(selectKeyBoardType))
             LoadNameOfKey(*titles);
-    if (IsNewStyle() && delegate)
-        delegate->SetFieldTextValue(text);
+    if (IsNewStyle())
+        OwnerSetFieldText(text);
 }
 
 void QMVStockQueryViewController::HideKey()
 {
     hideKeyboard();
-    if (delegate)
-        delegate->SetFieldTextValue(QString());
+    OwnerSetFieldText(QString());
 }
 
 void QMVStockQueryViewController::SwitchPad(int to)
@@ -364,7 +363,7 @@ void QMVStockQueryViewController::SwitchPad(int to)
     QMVUIBaseIPadViewController* top =
         g_navigationController ? qobject_cast<QMVUIBaseIPadViewController*>(g_navigationController->topScreen())
                                : nullptr;
-    const bool shownByOwner = m_bInfoType && delegate;
+    const bool shownByOwner = m_bInfoType && Delegate();
     if (!shownByOwner && !top)
     {
         // Nothing can show a replacement pop-over (the search is a page of
@@ -395,7 +394,7 @@ void QMVStockQueryViewController::SwitchPad(int to)
     std::unique_ptr<qmv::Screen> screen = std::move(next);
     if (shownByOwner)
     {
-        if (!delegate->PopSearchViewController(screen, m_rcFrom, 1))
+        if (!Delegate()->PopSearchViewController(screen, m_rcFrom, 1))
             screen.reset();
     }
     else if (QPointer<QMVUIBaseIPadViewController> host = top)

@@ -18,6 +18,8 @@
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIQuoteViewLink.h"
 #include "ui/QMVUIShell.h"
+#include "ui/widgets/QMVUIBasePopEmpytViewController.h"
+#include "ui/widgets/QMVUIBaseTextField.h"
 
 #include <QStringDecoder>
 
@@ -101,6 +103,35 @@ QString QMVSearchRecordName(const StockInitInfo& record)
     return {};
 }
 
+void QMVStockQueryViewController::OwnerSetFieldText(const QString& text)
+{
+    if (auto* owner = Delegate())
+        owner->SetFieldTextValue(text);
+    else if (auto* screen = qobject_cast<QMVMyTimerViewController*>(delegate.data()))
+        screen->SetFieldTextValue(text);
+}
+
+bool QMVStockQueryViewController::OwnerAnswersSearchBar() const
+{
+    if (auto* owner = Delegate())
+        return owner->AnswersSetSearchBarText();
+    return qobject_cast<QMVUIBasePopEmpytViewController*>(delegate.data()) != nullptr;
+}
+
+void QMVStockQueryViewController::OwnerSearchBar(const StockUserInfo& stock)
+{
+    if (auto* owner = Delegate(); owner && owner->AnswersSetSearchBarText())
+        owner->SetSearchBarText(&stock);
+    else if (auto* page = qobject_cast<QMVUIBasePopEmpytViewController*>(delegate.data()))
+        page->SetSearchBarText(&stock);
+}
+
+void QMVStockQueryViewController::OwnerSelectStock(const StockUserInfo& stock)
+{
+    if (auto* owner = Delegate())
+        owner->OnSelectStock(&stock);
+}
+
 QString QMVStockQueryViewController::Text() const
 {
     if (IsNewStyle())
@@ -135,8 +166,8 @@ void QMVStockQueryViewController::doQueryWithString(const QString& text)
 {
     if (!g_pDealInitStock)
         return;
-    if (IsNewStyle() && delegate)
-        delegate->SetFieldTextValue(m_searchText);
+    if (IsNewStyle())
+        OwnerSetFieldText(m_searchText);
     queriedData.clear();
     m_queriedDataStock.clear();
     if (!text.isEmpty())
@@ -228,14 +259,12 @@ bool QMVStockQueryViewController::ReportChoice(const StockUserInfo& stock, bool 
 {
     if (m_bInfoType)
     {
-        if (delegate)
-            delegate->OnSelectStock(&stock);
+        OwnerSelectStock(stock);
         return false;
     }
     if (chosenRow && m_bOnlyStockMarket)
     {
-        if (delegate && delegate->AnswersSetSearchBarText())
-            delegate->SetSearchBarText(&stock);
+        OwnerSearchBar(stock);
         return false;
     }
     QMVUIOnMsg(searchOrAddSotck ? QMVSearchFunc::ShowStock : QMVSearchFunc::OfferToEditor,
@@ -255,16 +284,16 @@ void QMVStockQueryViewController::didSelectRow(int row)
     m_searchText.clear();
     if (m_text)
         m_text->setText(QString());
-    if (IsNewStyle() && delegate)
-        delegate->SetFieldTextValue(QString());
+    if (IsNewStyle())
+        OwnerSetFieldText(QString());
 }
 
 void QMVStockQueryViewController::didClearText()
 {
     SetText(QString());
     m_searchText.clear();
-    if (IsNewStyle() && delegate)
-        delegate->SetFieldTextValue(QString());
+    if (IsNewStyle())
+        OwnerSetFieldText(QString());
 }
 
 void QMVStockQueryViewController::doClearText()
@@ -277,8 +306,8 @@ void QMVStockQueryViewController::hideKeyboard()
 {
     if (m_bInfoType)
     {
-        if (delegate)
-            delegate->hideKeyboard();
+        if (auto* owner = Delegate())
+            owner->hideKeyboard();
         return;
     }
     if (auto* top = TopScreen())
@@ -329,13 +358,12 @@ void QMVStockQueryViewController::shangzhengIndex()
     const StockUserInfo fixed = IndexStock(0x1100, "600000", "浦发银行");
     if (m_bInfoType)
     {
-        if (delegate)
-            delegate->OnSelectStock(&index);
+        OwnerSelectStock(index);
         return;
     }
-    if (delegate && delegate->AnswersSetSearchBarText())
+    if (OwnerAnswersSearchBar())
     {
-        delegate->SetSearchBarText(&fixed);
+        OwnerSearchBar(fixed);
         return;
     }
     QMVStockQueryFront::ShowIndex(index);
@@ -348,13 +376,12 @@ void QMVStockQueryViewController::shenzhengIndex()
     const StockUserInfo fixed = IndexStock(0x1100, "000001", "深发展A");
     if (m_bInfoType)
     {
-        if (delegate)
-            delegate->OnSelectStock(&index);
+        OwnerSelectStock(index);
         return;
     }
-    if (delegate && delegate->AnswersSetSearchBarText())
+    if (OwnerAnswersSearchBar())
     {
-        delegate->SetSearchBarText(&fixed);
+        OwnerSearchBar(fixed);
         return;
     }
     QMVStockQueryFront::ShowIndex(index);
