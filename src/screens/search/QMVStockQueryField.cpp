@@ -52,7 +52,7 @@ void QMVStockQueryField::paintEvent(QPaintEvent*)
     p.setPen(QPen(m_edge, 1));
     p.drawPath(path);
     const QRect area = rect().adjusted(10, 0, -(10 + m_rightInset), 0);
-    p.setFont(font());
+    p.setFont(qmv::Theme::font(20));
     const bool empty = m_text.isEmpty();
     p.setPen(empty ? m_placeholderColor : m_textColor);
     const QString shown = p.fontMetrics().elidedText(empty ? m_placeholder : m_text, Qt::ElideLeft, area.width());

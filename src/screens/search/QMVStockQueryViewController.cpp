@@ -247,6 +247,11 @@ void QMVStockQueryViewController::viewDidAppear(bool)
 
 void QMVStockQueryViewController::viewDidDisappear(bool) {}
 
+void QMVStockQueryViewController::InitProgressView(QSize)
+{
+    QMVUIStockQuery::InitProgressView(QSize(320, 416));
+}
+
 void QMVStockQueryViewController::ReSetNavTitleWidth()
 {
     m_lNavWidth = 320;

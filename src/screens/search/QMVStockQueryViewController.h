@@ -112,6 +112,10 @@ public:
     // A key of the keyboard; true when the pop-over took it.
     bool KeyPressed(QKeyEvent* event);
 
+    // The loading panel covers the 320 x 416 points of the older layout's
+    // results, whatever size is asked for.
+    void InitProgressView(QSize size);
+
     // The layout this pop-over was made with.
     const QString& Nib() const { return m_nib; }
     bool IsNewStyle() const;

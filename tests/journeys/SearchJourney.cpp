@@ -1,0 +1,211 @@
+// The stock search against the simulator: a code typed on the keypad finds
+// its stocks, one is added to the watch list from its row, and it is still
+// there after a restart.
+#include "app/QMVIPadAppObj.h"
+#include "app/QMVUIBaseTabBarViewController.h"
+#include "app/VelmoAppDelegate.h"
+#include "foundation/QMVCMacFilePath.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVServerList.h"
+#include "platform/Alert.h"
+#include "platform/Bundle.h"
+#include "platform/Navigation.h"
+#include "platform/Overlay.h"
+#include "protocol/QMVQuoteTypes.h"
+#include "quote/core/QMVCDealInitStock.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "screens/search/QMVStockQueryViewController.h"
+#include "sim/Server.h"
+#include "support/Journey.h"
+#include "ui/QMVUIBaseIPadViewController.h"
+#include "ui/QMVUIGlobals.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+class SearchJourney : public qmv::test::Journey
+{
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        ASSERT_TRUE(server.Listen());
+        server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
+        QMVCMacFilePath::SetDataFolder(dataFolder());
+        WriteBundle();
+    }
+    void TearDown() override
+    {
+        Stop();
+        qmv::Bundle::setOverlay({});
+        Journey::TearDown();
+    }
+
+    // The simulator's bundle with this run's ports.
+    void WriteBundle()
+    {
+        QFile source(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                     QStringLiteral("/../../sim/bundle/config/QMVSystermSetting.ini"));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        QStringList lines;
+        for (QString line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n')))
+        {
+            if (line.startsWith(QLatin1String("qmvJHPort=")))
+                line = QStringLiteral("qmvJHPort=%1").arg(server.DirectoryPort());
+            else if (line.startsWith(QLatin1String("qmvJHServer=")))
+                line = QStringLiteral("qmvJHServer=127.0.0.1");
+            else if (line.startsWith(QLatin1String("JYServerPort=")))
+                line = QStringLiteral("JYServerPort=%1").arg(server.TradePort());
+            else if (line.startsWith(QLatin1String("HQServerPort=")))
+                line = QStringLiteral("HQServerPort=%1").arg(server.QuotePort());
+            lines << line;
+        }
+        const QString folder = dataFolder() + QStringLiteral("/bundle/config");
+        QDir().mkpath(folder);
+        QFile target(folder + QStringLiteral("/QMVSystermSetting.ini"));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(lines.join(QLatin1Char('\n')).toUtf8());
+        target.close();
+        qmv::Bundle::setOverlay(dataFolder() + QStringLiteral("/bundle"));
+    }
+
+    void Launch()
+    {
+        delegate = std::make_unique<VelmoAppDelegate>();
+        delegate->didFinishLaunchingWithOptions(&window());
+        settle();
+        ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
+        ASSERT_TRUE(waitUntil([] { return g_pComm && g_pComm->IsReady(); }, 20000));
+    }
+
+    // What ends the process's run: the window's screens and the global objects.
+    void Stop()
+    {
+        window().setRootScreen(nullptr);
+        settle();
+        delegate.reset();
+        g_pDealInitStock.reset();
+        QMVCCommDataManager::ReleaseAllComm();
+        QMVServerList::releaseServerList();
+        QMVIPadAppObj::ResetForTests();
+        g_ayUserStock.clear();
+    }
+
+    // Opens the search pop-over from the title of the screen in front.
+    QMVStockQueryViewController* OpenSearch()
+    {
+        auto* front = g_navigationController
+                          ? qobject_cast<QMVUIBaseIPadViewController*>(g_navigationController->topScreen())
+                          : nullptr;
+        if (!front)
+            return nullptr;
+        const QRect anchor(640, 0, 60, 44);
+        auto query = QMVUIStockQuery::Make(QString::fromLatin1(QMVUIStockQuery::kNibDigits));
+        if (!query)
+            return nullptr;
+        query->needCancelButton = false;
+        query->delegate = front;
+        query->m_rcFrom = anchor;
+        query->view()->setBackgroundColor(Qt::white);
+        front->PopViewController(std::move(query), anchor, 1);
+        settle();
+        return qobject_cast<QMVStockQueryViewController*>(front->PopoverContent());
+    }
+
+    // Taps keys of the digit pop-over by their titles.
+    void TapKeys(QMVStockQueryViewController* query, const QStringList& titles)
+    {
+        for (const QString& title : titles)
+        {
+            QWidget* key = nullptr;
+            for (int tag = 0; tag < 20 && !key; ++tag)
+                if (auto* k = query->Key(tag); k && k->text() == title)
+                    key = k;
+            ASSERT_TRUE(key) << title.toStdString();
+            click(key);
+        }
+    }
+
+    qmv::Alert* ShownAlert()
+    {
+        for (auto* alert : window().findChildren<qmv::Alert*>())
+            if (alert->isVisible() && !alert->isClosing())
+                return alert;
+        return nullptr;
+    }
+
+    sim::Market market{7, QDate::currentDate(), 2000};
+    sim::Broker broker;
+    sim::Server server{market, broker};
+    std::unique_ptr<VelmoAppDelegate> delegate;
+};
+
+TEST_F(SearchJourney, AddsAStockToTheWatchListThatOutlivesARestart)
+{
+    Launch();
+    QPointer<QMVStockQueryViewController> query = OpenSearch();
+    ASSERT_TRUE(query);
+    ASSERT_TRUE(query->view()->isVisible());
+
+    // Digits on the keypad: each change goes to the server's code search.
+    TapKeys(query, {QStringLiteral("600"), QStringLiteral("0")});
+    ASSERT_TRUE(waitUntil([&] { return query && query->queriedData.size() > 1; }, 20000));
+    EXPECT_EQ(query->m_text->text(), QStringLiteral("6000"));
+    const auto searches = server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_SEARCHCODE);
+    EXPECT_EQ(searches.size(), 2u);
+    for (const auto& [code, name] : query->queriedData)
+        EXPECT_TRUE(code.startsWith(QStringLiteral("6000"))) << code.toStdString();
+    const QString code = query->queriedData[0].first;
+    const QString name = query->queriedData[0].second;
+    EXPECT_TRUE(reads(name));
+    EXPECT_TRUE(reads(QStringLiteral("(%1)").arg(code)));
+
+    // The keyboard types as the keys do; Backspace takes the last digit off.
+    key(query->view(), Qt::Key_1);
+    EXPECT_EQ(query->m_text->text(), QStringLiteral("60001"));
+    key(query->view(), Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return query && query->queriedData.size() > 1; }, 20000));
+    shot(QStringLiteral("search"));
+
+    // The row's add button asks first; "确定" adds that stock.
+    QMVUIImageButton* add = query->RowButton(0);
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->image(), QStringLiteral("QMVNavAddStock.png"));
+    click(add);
+    qmv::Alert* alert = ShownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), QStringLiteral("确定要增加我的自选中的股票吗?"));
+    QAbstractButton* ok = nullptr;
+    for (auto* button : alert->findChildren<QAbstractButton*>())
+        if (button->text() == QStringLiteral("确定"))
+            ok = button;
+    ASSERT_TRUE(ok);
+    click(ok);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return query && query->RowButton(0) && query->RowButton(0)->image() == QStringLiteral("QMVNavDelStock.png");
+        }));
+    ASSERT_FALSE(g_ayUserStock.empty());
+    EXPECT_EQ(QString::fromLatin1(CodeText(g_ayUserStock.back().m_ciStockCode).data(), 6), code);
+
+    // After a restart the search shows the stock as one of the watch list.
+    Stop();
+    Launch();
+    query = OpenSearch();
+    ASSERT_TRUE(query);
+    typeText(query->view(), QStringLiteral("6000"));
+    ASSERT_TRUE(waitUntil([&] { return query && query->queriedData.size() > 1; }, 20000));
+    int row = -1;
+    for (std::size_t i = 0; i < query->queriedData.size(); ++i)
+        if (query->queriedData[i].first == code)
+            row = int(i);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(query->RowButton(row));
+    EXPECT_EQ(query->RowButton(row)->image(), QStringLiteral("QMVNavDelStock.png"));
+    EXPECT_NE(query->RowButton(row == 0 ? 1 : 0)->image(), QStringLiteral("QMVNavDelStock.png"));
+    QMVCMsgWnd::GetUserStock(0, true);
+    ASSERT_FALSE(g_ayUserStock.empty());
+    EXPECT_EQ(QString::fromLatin1(CodeText(g_ayUserStock.back().m_ciStockCode).data(), 6), code);
+}
