@@ -18,7 +18,13 @@ QMVStockQueryKey::QMVStockQueryKey(QWidget* parent)
     : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setFont(qmv::Theme::font(24, true));
+    m_font = qmv::Theme::font(24, true);
+}
+
+void QMVStockQueryKey::setTitleFont(const QFont& font)
+{
+    m_font = font;
+    update();
 }
 
 void QMVStockQueryKey::setTitleColor(const QColor& normal, const QColor& pressed)
@@ -62,7 +68,7 @@ void QMVStockQueryKey::paintEvent(QPaintEvent*)
     }
     if (text().isEmpty())
         return;
-    p.setFont(font());
+    p.setFont(m_font);
     p.setPen(down ? m_titlePressed : m_titleNormal);
     p.drawText(rect(), Qt::AlignCenter, text());
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 // One key of the search keypads: a flat rounded key with a bold title, or
@@ -20,6 +21,9 @@ public:
     void setBackgroundImage(const QString& name);
     const QString& backgroundImage() const { return m_background; }
     QColor titleColor() const { return m_titleNormal; }
+    // The title's font, kept apart from the style sheet's.
+    void setTitleFont(const QFont& font);
+    const QFont& titleFont() const { return m_font; }
 
     QSize sizeHint() const override { return {80, 56}; }
 
@@ -31,4 +35,5 @@ private:
     QColor m_titleNormal{69, 69, 69};
     QColor m_titlePressed{170, 170, 170};
     QString m_background;
+    QFont m_font;
 };

@@ -80,7 +80,7 @@ void QMVStockQueryViewController::LoadNameOfKey(const QStringList& titles)
             continue;
         key->setText(titles[i]);
         key->setTag(i);
-        key->setFont(qmv::Theme::font(24, true));
+        key->setTitleFont(qmv::Theme::font(24, true));
         const bool imageKey = !newStyle && (i == OldKey::Ok || i == OldKey::Switch);
         if (i == OldKey::Ok || imageKey)
             key->setTitleColor(Qt::white, kTitlePressed);
@@ -104,7 +104,7 @@ void QMVStockQueryViewController::LoadWordNameOfKey(const QStringList& titles)
             continue;
         key->setText(titles[i]);
         key->setTag(i);
-        key->setFont(qmv::Theme::font(24, true));
+        key->setTitleFont(qmv::Theme::font(24, true));
         key->setTitleColor(kTitleGrey, kTitlePressed);
     }
 }
