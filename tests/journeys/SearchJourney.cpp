@@ -23,7 +23,6 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 class SearchJourney : public qmv::test::Journey
 {
@@ -46,8 +45,7 @@ protected:
     // The simulator's bundle with this run's ports.
     void WriteBundle()
     {
-        QFile source(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                     QStringLiteral("/../../sim/bundle/config/QMVSystermSetting.ini"));
+        QFile source(QStringLiteral(QMV_SOURCE_DIR "/sim/bundle/config/QMVSystermSetting.ini"));
         ASSERT_TRUE(source.open(QIODevice::ReadOnly));
         QStringList lines;
         for (QString line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n')))
