@@ -122,11 +122,6 @@ QColor QMVUIHQINCenterView::TextColor(const QMVGridData& cell) const
     return cell.clColor;
 }
 
-const QFont& QMVUIHQINCenterView::Font(int size) const
-{
-    return qmv::hqin::FontOf(size).m_font;
-}
-
 QMVUIHQINCenterView::Fitted QMVUIHQINCenterView::Fit(const QString& text, const qmv::hqin::CellFont& font,
                                                      qreal width) const
 {

@@ -133,7 +133,6 @@ private:
     Fitted Fit(const QString& text, const qmv::hqin::CellFont& font, qreal width) const;
     // Cells outside a non-empty clip are only placed, not measured.
     std::vector<CellLayout> LayoutCells(const QMVGridRow& row, int i, const QRectF& clip) const;
-    const QFont& Font(int size) const;
     void OnTouch(const qmv::Touch& touch);
 
     QPixmap btnImage;

@@ -92,7 +92,6 @@ void QMVUIHQINTopView::DrawString(QPainter& painter)
     const SortState sort = GetSortState();
     const int count = std::min(colCount, int(ayHeaderString.size()));
     const qreal H = height();
-    const QPixmap title = qmv::hqin::Image("QMVReportTitle.png");
     const QRectF clip = painter.clipBoundingRect();
     qreal x = 0;
     for (int i = 0; i < count; ++i)
@@ -104,8 +103,9 @@ void QMVUIHQINTopView::DrawString(QPainter& painter)
         if (!clip.isEmpty() && !clip.intersects(cell))
             continue;
         const auto& font = qmv::hqin::FontOf(column.m_nFontSize);
+        const QPixmap title = qmv::hqin::Image("QMVReportTitle.png", QSize(int(W), int(H)));
         if (!title.isNull())
-            painter.drawPixmap(cell, title, QRectF(title.rect()));
+            painter.drawPixmap(cell.topLeft(), title);
         const int offset = qmv::hqin::TextOffset(H, qmv::hqin::WrappedHeight(font, column.m_nsName, W, H));
         const bool sorted = sort.marker && int16_t(column.m_nColCode) == int16_t(sort.column);
         if (sorted && !btnImage.isNull())

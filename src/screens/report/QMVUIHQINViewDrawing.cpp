@@ -130,7 +130,8 @@ void DrawWrapped(QPainter& painter, const CellFont& font, const QString& text, c
 
 void TextCache::Draw(QPainter& painter, const CellFont& font, const QString& text, QPointF baseline)
 {
-    if (m_font != &font.m_font || painter.font() != font.m_font)
+    // Every text of a pass goes through the cache, so it knows the painter's font.
+    if (m_font != &font.m_font)
     {
         painter.setFont(font.m_font);
         m_font = &font.m_font;
@@ -188,12 +189,6 @@ QPixmap Image(const char* name, QSize size)
     if (size.isEmpty())
         return {};
     return qmv::Images::pixmap(QString::fromLatin1(name), size);
-}
-
-void DrawLine(QPainter& painter, const CellFont& font, const QString& text, QPointF topLeft)
-{
-    painter.setFont(font.m_font);
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + font.Baseline()), text);
 }
 
 } // namespace qmv::hqin

@@ -82,10 +82,6 @@ private:
     const QFont* m_font = nullptr;
 };
 
-// Draws text on one line from the left edge at the top of a line, its glyphs
-// centred on the line.
-void DrawLine(QPainter& painter, const CellFont& font, const QString& text, QPointF topLeft);
-
 // Draws text wrapped at characters to the box's width, each line centred,
 // from the box's top; lines below the box are cut.
 void DrawWrapped(QPainter& painter, const CellFont& font, const QString& text, const QRectF& box,
