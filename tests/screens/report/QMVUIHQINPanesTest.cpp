@@ -5,6 +5,7 @@
 #include "screens/report/QMVUIHQINLeftTopView.h"
 #include "screens/report/QMVUIHQINLeftView.h"
 #include "screens/report/QMVUIHQINTopView.h"
+#include "screens/report/QMVUIHQINViewDrawing.h"
 #include "screens/report/QMVUIReportGridView.h"
 
 #include <QImage>
@@ -318,4 +319,27 @@ TEST_F(PaneTest, TheCornerSortsByTheCodeColumn)
     corner.nsCode = Column("代码", 10058);
     QTest::mouseClick(&corner, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(report.GetnPageItem(), 10058);
+}
+
+TEST_F(PaneTest, TitlesWrapAtCharactersWithinTheCellAndTheLightSkinHasItsOwnPlate)
+{
+    const auto& font = qmv::hqin::FontOf(16);
+    const qreal line = font.LineHeight();
+    const QString title = QString::fromUtf8("五日平均成交量");
+    EXPECT_EQ(qmv::hqin::WrappedHeight(font, title, 200, 43), line);
+    EXPECT_EQ(qmv::hqin::WrappedHeight(font, title, 40, 43), 2 * line); // more lines than fit: two do
+    EXPECT_EQ(qmv::hqin::WrappedHeight(font, title, 40, 10), line);
+    EXPECT_EQ(qmv::hqin::TextOffset(43, line), int((43 - line) / 2 + 0.5));
+
+    QMVUIHQINTopView header;
+    header.resize(200, 43);
+    header.colCount = 1;
+    header.ayHeaderString = {Column("五日平均成交量", 10001, 40)};
+    QImage image(header.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    header.drawRect(painter);
+    EXPECT_EQ(header.SortImageName(), QStringLiteral("QMVReportSort.png"));
+    header.setM_bIsOtherBG(true);
+    header.drawRect(painter);
+    EXPECT_EQ(header.SortImageName(), QStringLiteral("QMVHomePageReportSort.png"));
 }
