@@ -50,7 +50,7 @@ bool IsKnownQuoteType(uint16_t type)
     case QMVQuoteType::RT_GENERALSORT_EX:
     case QMVQuoteType::RT_LEVEL_REALTIME:
     case QMVQuoteType::RT_TREND:
-    case QMVQuoteType::RT_STOCKTICK:
+    case QMVQuoteType::RT_BUYSELLPOWER:
     case QMVQuoteType::RT_HISTREND:
     case QMVQuoteType::RT_HISTREND_INDEX:
     case QMVQuoteType::RT_TECHDATA_EX:
