@@ -63,6 +63,10 @@ public:
     virtual void OnChangeChuQuan(const QRect& rect) { (void)rect; }
     virtual void OnSetJunXian() {}
     virtual void OnF5() {}
+    // The intraday chart's taps: on the information-mine marks, and on the
+    // indicator button (the lower pane's type and the button's rectangle).
+    virtual void OnInfoMine() {}
+    virtual void showZhiBiao(int nType, const QRect& rcFrom) { (void)nType, (void)rcFrom; }
 
     std::weak_ptr<QMVMsgWndView*> Handle() const { return m_self; }
 
