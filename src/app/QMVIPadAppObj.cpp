@@ -14,6 +14,7 @@
 #include "platform/Device.h"
 #include "platform/Navigation.h"
 #include "platform/Notifications.h"
+#include "quote/charts/QMVCFenshiAnalysis.h"
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -110,6 +111,7 @@ void QMVIPadAppObj::InitData()
     QMVFinanceShow::Install();
     QMVCTraceBox::Install();
     QMVCTraceBottomBox::Install();
+    QMVCFenshiAnalysis::InstallPage();
 
     g_pQMVTabBarProfile = std::make_unique<QMVTabBarProfile>();
     g_pQMVTabBarProfile->LoadTabBarItem();

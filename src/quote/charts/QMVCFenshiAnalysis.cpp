@@ -1,0 +1,394 @@
+#include "quote/charts/QMVCFenshiAnalysis.h"
+
+#include "foundation/QMVCMacImage.h"
+#include "quote/charts/QMVCLiangBi.h"
+#include "quote/charts/QMVCPriceAVG.h"
+#include "quote/charts/QMVCVolume.h"
+#include "quote/charts/QMVFenshiCommon.h"
+#include "quote/charts/QMVInfoMine.h"
+#include "quote/core/QMVCDrawBase.h"
+#include "quote/core/QMVCFenShiObj.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVStockTypeEx.h"
+
+#include <QObject>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+constexpr int kDayPoints = 241;
+constexpr int kGrowStep = 60;
+} // namespace
+
+void QMVCFenshiAnalysis::InstallPage()
+{
+    QMVCFenShiObj::SetPageFactory(QMVPageRole::FenShi, [](const QMVCVugRect& rect, QMVCMsgWnd* wnd, QMVCFenShiObj*)
+                                  { return std::make_unique<QMVCFenshiAnalysis>(rect, wnd); });
+}
+
+QMVCFenshiAnalysis::QMVCFenshiAnalysis(const QMVCVugRect& rect, QMVCMsgWnd* pMsgWnd)
+    : QMVCBase(rect, pMsgWnd, nullptr)
+    , m_pContext(std::make_unique<QObject>())
+{
+    auto price = std::make_unique<QMVCPriceAVG>(rect, pMsgWnd);
+    m_pPrice = price.get();
+    auto volume = std::make_unique<QMVCVolume>(rect, pMsgWnd, m_pPrice);
+    m_pVolume = volume.get();
+    auto liangbi = std::make_unique<QMVCLiangBi>(rect, pMsgWnd, m_pPrice);
+    m_pLiangBi = liangbi.get();
+    AddObj(std::move(price));
+    AddObj(std::move(volume));
+    AddObj(std::move(liangbi));
+
+    const int shown = pMsgWnd ? pMsgWnd->GetCanShowTraceCount() : 0;
+    m_uTraceCount = m_uLevelTraceCount = shown < 1 ? 16 : std::min(shown, kMaxTrace);
+    if (pMsgWnd)
+    {
+        pMsgWnd->setM_nCurTraceDataCount(m_uTraceCount);
+        pMsgWnd->setM_nCurLevelTraceDataCount(m_uLevelTraceCount);
+    }
+    ChangeFenShiRang(0, kDayPoints);
+    m_pImgTech = QMVCMacImage::CreateImageName("QMVChangeButton.png");
+    m_pInfoMine = std::make_unique<QMVInfoMine>();
+    m_pInfoMine->SetMsgWnd(pMsgWnd);
+}
+
+QMVCFenshiAnalysis::~QMVCFenshiAnalysis()
+{
+    Delete();
+}
+
+void QMVCFenshiAnalysis::Delete()
+{
+    m_pPrice = nullptr;
+    m_pVolume = nullptr;
+    m_pLiangBi = nullptr;
+    QMVCBase::Delete();
+    m_pInfoMine.reset();
+    m_pImgTech.reset();
+    ChangeFenShiRang(2, 0);
+}
+
+int QMVCFenshiAnalysis::GetCanShowTraceCount() const
+{
+    return m_pMsgWnd ? m_pMsgWnd->GetCanShowTraceCount() : 0;
+}
+
+// The range operation.
+
+int32_t QMVCFenshiAnalysis::ChangeFenShiRang(int nMode, int nSize)
+{
+    std::vector<int32_t>* arrays[] = {&m_pPriceValues,   &m_pChengJiaoValues, &m_pAvePriceValues,
+                                      &m_pLiangBiValues, &m_pBuyValues,       &m_pSellValues,
+                                      &m_pADLValues,     &m_pDuoKongValues,   &m_pChiCangValues};
+    const auto grown = [&](int size)
+    {
+        const int64_t steps = (int64_t(size) - m_nCurFenShiRang + kGrowStep - 1) / kGrowStep;
+        return int32_t(std::min<int64_t>(m_nCurFenShiRang + steps * kGrowStep, INT32_MAX / 4));
+    };
+    switch (nMode)
+    {
+    case 0:
+        ChangeFenShiRang(2, 0);
+        m_nCurFenShiRang = std::max(nSize, kDayPoints);
+        for (auto* a : arrays)
+            a->assign(size_t(m_nCurFenShiRang), 0);
+        m_nValueNum = std::min(m_nValueNum, m_nCurFenShiRang);
+        return m_nCurFenShiRang;
+    case 1:
+    {
+        if (m_nCurFenShiRang <= 0 || m_nCurFenShiRang < m_nValueNum)
+            return -1;
+        // Every byte takes the low byte of the size.
+        int32_t fill = 0;
+        std::memset(&fill, nSize & 0xFF, sizeof fill);
+        for (auto* a : arrays)
+            std::fill(a->begin(), a->end(), fill);
+        return 0;
+    }
+    case 2:
+        for (auto* a : arrays)
+            std::vector<int32_t>().swap(*a);
+        m_nCurFenShiRang = 0;
+        return 0;
+    case 3:
+        if (nSize >= 0 && m_nCurFenShiRang > 240)
+        {
+            if (m_nCurFenShiRang >= nSize)
+            {
+                for (auto* a : arrays)
+                    std::fill(a->begin() + nSize, a->end(), 0);
+                return 0;
+            }
+            m_nCurFenShiRang = grown(nSize);
+            for (auto* a : arrays)
+                a->resize(size_t(m_nCurFenShiRang), 0);
+            return m_nCurFenShiRang;
+        }
+        return ChangeFenShiRang(0, std::max(m_nCurFenShiRang, nSize));
+    case 4:
+        if (nSize >= 0 && m_nCurFenShiRang > 240)
+        {
+            if (m_nCurFenShiRang >= nSize)
+                return ChangeFenShiRang(1, 0);
+            return ChangeFenShiRang(0, grown(nSize));
+        }
+        return ChangeFenShiRang(0, std::max(m_nCurFenShiRang, nSize));
+    default:
+        return m_nCurFenShiRang;
+    }
+}
+
+bool QMVCFenshiAnalysis::IsValidFenshiRang(int n) const
+{
+    if (n == -1)
+        return m_nCurFenShiRang > 240;
+    return n >= 0 && m_nCurFenShiRang >= n;
+}
+
+bool QMVCFenshiAnalysis::CheckValidAndRenew(int n)
+{
+    if (IsValidFenshiRang(n))
+        return true;
+    const int length = GetMarketDataLen(m_stockInfo.m_ciStockCode.m_cCodeType);
+    if (n < 0 || length < n)
+        return false;
+    m_nUsedRang = length;
+    ChangeFenShiRang(3, length);
+    return IsValidFenshiRang(n);
+}
+
+int QMVCFenshiAnalysis::GetMarketDataLen(uint16_t type)
+{
+    switch (type & 0xF000)
+    {
+    case 0x1000:
+    case 0x2000:
+    case 0x4000:
+    case 0x5000:
+    case 0x8000:
+        if (const StockType* market = QMVStockTypes().Get(type))
+            return std::max(kDayPoints, market->m_nTotalTime + 1);
+        return kDayPoints;
+    default:
+        return kDayPoints;
+    }
+}
+
+bool QMVCFenshiAnalysis::MakeLevelMarket(uint16_t type)
+{
+    const uint16_t market = type & 0xFFF0;
+    const int kind = type & 0x000F;
+    return (market == 0x1100 || market == 0x1200) && kind != 0 && kind != 14;
+}
+
+int QMVCFenshiAnalysis::MemcpyNowData(char* pDst, const char* pSrc, uint16_t nMarket)
+{
+    if (!pDst || !pSrc)
+        return -1;
+    int size = 0;
+    switch (nMarket & 0xF000)
+    {
+    case 0x1000:
+        size = QMVFenshi::IsIndexCode(nMarket) ? int(sizeof(HSIndexRealTime)) : int(sizeof(HSStockRealTime));
+        break;
+    case 0x4000:
+    case 0x5000:
+        size = int(sizeof(HSQHRealTime));
+        break;
+    case 0x8000:
+        size = int(sizeof(HSWHRealTime));
+        break;
+    case 0x2000:
+        size = int(sizeof(HSHKStockRealTime));
+        break;
+    default:
+        return -1;
+    }
+    std::memcpy(pDst, pSrc, size_t(size));
+    return size;
+}
+
+int QMVCFenshiAnalysis::GetRealTimeData(uint16_t type, std::span<const char> block, GeneralRealTimeData& out)
+{
+    std::memset(&out, 0, sizeof out);
+    ShareRealTimeData data{};
+    std::memcpy(&data, block.data(), std::min(block.size(), sizeof data));
+    GeneralStockRealTimeData& s = out.m_stock;
+    switch (type & 0xF000)
+    {
+    case 0x1000:
+        if (QMVFenshi::IsIndexCode(type))
+        {
+            const HSIndexRealTime& r = data.m_indData;
+            GeneralIndexRealTimeData& i = out.m_index;
+            i.m_lOpen = r.m_lOpen;
+            i.m_lMaxPrice = r.m_lMaxPrice;
+            i.m_lMinPrice = r.m_lMinPrice;
+            i.m_lNewPrice = r.m_lNewPrice;
+            i.m_lTotal = r.m_lTotal;
+            i.m_lBuyCount = r.m_lBuyCount;
+            i.m_lSellCount = r.m_lSellCount;
+            i.m_nLead = r.m_nLead;
+            i.m_nRiseTrend = r.m_nRiseTrend;
+            i.m_nFallTrend = r.m_nFallTrend;
+            i.m_lADL = r.m_lADL;
+            i.m_nHand = r.m_nHand;
+        }
+        else
+        {
+            const HSStockRealTime& r = data.m_nowData;
+            s.m_lOpen = r.m_lOpen;
+            s.m_lMaxPrice = r.m_lMaxPrice;
+            s.m_lMinPrice = r.m_lMinPrice;
+            s.m_lNewPrice = r.m_lNewPrice;
+            s.m_lTotal = r.m_lTotal;
+            s.m_fAvgPrice = r.m_fAvgPrice;
+            s.m_lBuyPrice = r.m_lBuyPrice1;
+            s.m_lSellPrice = r.m_lSellPrice1;
+            s.m_lBuyCount = uint32_t(r.m_lBuyCount1) + uint32_t(r.m_lBuyCount2) + uint32_t(r.m_lBuyCount3) +
+                            uint32_t(r.m_lBuyCount4) + uint32_t(r.m_lBuyCount5);
+            s.m_lSellCount = uint32_t(r.m_lSellCount1) + uint32_t(r.m_lSellCount2) + uint32_t(r.m_lSellCount3) +
+                             uint32_t(r.m_lSellCount4) + uint32_t(r.m_lSellCount5);
+            s.m_nHand = r.m_nHand;
+        }
+        break;
+    case 0x4000:
+    case 0x5000:
+    {
+        const HSQHRealTime& r = data.m_qhData;
+        m_stockInfo.m_lPrevClose = r.m_lPreJieSuanPrice;
+        s.m_lOpen = r.m_lOpen;
+        s.m_lMaxPrice = r.m_lMaxPrice;
+        s.m_lMinPrice = r.m_lMinPrice;
+        s.m_lNewPrice = r.m_lNewPrice;
+        s.m_lTotal = r.m_lTotal;
+        s.m_fAvgPrice = float(r.m_lChiCangLiang);
+        s.m_lBuyPrice = r.m_lBuyPrice1;
+        s.m_lSellPrice = r.m_lSellPrice1;
+        s.m_lBuyCount = uint32_t(r.m_lBuyCount1);
+        s.m_lSellCount = uint32_t(r.m_lSellCount1);
+        s.m_nHand = r.m_nHand;
+        break;
+    }
+    case 0x8000:
+    {
+        const HSWHRealTime& r = data.m_whData;
+        s.m_lOpen = r.m_lOpen;
+        s.m_lMaxPrice = r.m_lMaxPrice;
+        s.m_lMinPrice = r.m_lMinPrice;
+        s.m_lNewPrice = r.m_lNewPrice;
+        s.m_lBuyPrice = r.m_lBuyPrice;
+        s.m_lSellPrice = r.m_lSellPrice;
+        break;
+    }
+    case 0x2000:
+    {
+        const HSHKStockRealTime& r = data.m_hkData;
+        s.m_lOpen = r.m_lOpen;
+        s.m_lMaxPrice = r.m_lMaxPrice;
+        s.m_lMinPrice = r.m_lMinPrice;
+        s.m_lNewPrice = r.m_lNewPrice;
+        s.m_lTotal = r.m_lTotal;
+        s.m_fAvgPrice = r.m_fAvgPrice;
+        s.m_lBuyPrice = r.m_lBuyPrice;
+        s.m_lSellPrice = r.m_lSellPrice;
+        s.m_lBuyCount = uint32_t(r.m_lBuyCount1) + uint32_t(r.m_lBuyCount2) + uint32_t(r.m_lBuyCount3) +
+                        uint32_t(r.m_lBuyCount4) + uint32_t(r.m_lBuyCount5);
+        s.m_lSellCount = uint32_t(r.m_lSellCount1) + uint32_t(r.m_lSellCount2) + uint32_t(r.m_lSellCount3) +
+                         uint32_t(r.m_lSellCount4) + uint32_t(r.m_lSellCount5);
+        break;
+    }
+    default:
+        break;
+    }
+    return int(sizeof(CommRealTimeData)) + int(block.size());
+}
+
+void QMVCFenshiAnalysis::SetCurrentStock(const StockUserInfo* stock)
+{
+    if (stock)
+        m_stockInfo = *stock;
+}
+
+std::string QMVCFenshiAnalysis::GetNewTime() const
+{
+    if (!m_pMsgWnd || !m_pMsgWnd->GetFenShiObj() || !m_pPrice || !m_pPrice->GetObj())
+        return {};
+    return m_pPrice->GetObj()->GetPosTime(m_nValueNum - 1);
+}
+
+// Hands the series to the panes.
+
+void QMVCFenshiAnalysis::SetIndexAxisUnit(int32_t lMaxDiff, bool bZeroReferenceWhole)
+{
+    QMVCDrawBase* axis = m_pPrice ? m_pPrice->GetObj() : nullptr;
+    if (!axis || axis->m_nVertCellNum < 1)
+        return;
+    const int64_t d = lMaxDiff;
+    const int64_t r = m_stockInfo.m_lPrevClose;
+    const int cells = axis->m_nVertCellNum;
+    // A zero reference has no percent: the range is then taken whole.
+    if ((r == 0 && bZeroReferenceWhole) || (r != 0 && (d * 10000 / r) % 100 == 0))
+    {
+        m_pPrice->m_fUnitValue = double((2 * d) / cells);
+        return;
+    }
+    if (r == 0)
+        return;
+    const float whole = float(int64_t(d * 100 / r) + 1) / 100.0f * float(r);
+    axis->m_fUnitValue = double(2.0f * whole / float(cells));
+}
+
+void QMVCFenshiAnalysis::HandIndexSeries()
+{
+    const int32_t reference = m_stockInfo.m_lPrevClose;
+    m_pPrice->SetUnitValue(&m_pPriceValues, &m_pAvePriceValues, 0, m_nValueNum, 0, 0, reference);
+    m_pPrice->m_lReference = reference;
+    m_pPrice->m_lMaxDiff = QMVCDrawBase::GetMaxDiff(m_pPriceValues, 0, m_nValueNum, reference, 0);
+}
+
+void QMVCFenshiAnalysis::SetData()
+{
+    if (m_stockInfo.m_lPrevClose == 0 || !m_pPrice || !m_pVolume || !m_pLiangBi)
+        return;
+    const int32_t reference = m_stockInfo.m_lPrevClose;
+    const int type = m_pPrice->GetStockType();
+    const int sub = m_pPrice->GetSubType();
+    if (type == QMVFenshiStockType::Stock)
+    {
+        const HSStockRealTime& now = m_pMsgWnd ? m_pMsgWnd->m_nowData.m_nowData : HSStockRealTime{};
+        m_pPrice->SetUnitValue(&m_pPriceValues, &m_pAvePriceValues, 0, m_nValueNum, now.m_lMaxPrice, now.m_lMinPrice,
+                               reference);
+        m_pVolume->SetUnitValue(&m_pChengJiaoValues, &m_pPriceValues, 0, m_nValueNum);
+        if ((m_stockInfo.m_ciStockCode.m_cCodeType & 0xF000) == 0x4000)
+            m_pVolume->SetTotalValue(&m_pChiCangValues, &m_pPriceValues, 0, m_nValueNum);
+        if (sub == QMVLiangBiType::LiangBi)
+            m_pLiangBi->SetUnitValue(&m_pLiangBiValues, &m_pPriceValues, 0, m_nValueNum);
+        else if (sub == QMVLiangBiType::BuySell)
+            m_pLiangBi->SetUnitValue(&m_pBuyValues, &m_pSellValues, 0, m_nValueNum);
+    }
+    else if (type == QMVFenshiStockType::Index && !QMVCMsgWnd::IsIndexSubType(sub))
+    {
+        HandIndexSeries();
+        SetIndexAxisUnit(m_pPrice->m_lMaxDiff, false);
+        m_pVolume->SetUnitValue(&m_pChengJiaoValues, &m_pPriceValues, 0, m_nValueNum);
+    }
+    else if (type == QMVFenshiStockType::MajorIndex)
+    {
+        const HSIndexRealTime& index = m_pMsgWnd ? m_pMsgWnd->m_ABprice.m_indData : HSIndexRealTime{};
+        m_pPrice->SetUnitValue(&m_pPriceValues, &m_pAvePriceValues, 0, m_nValueNum, index.m_lMaxPrice,
+                               index.m_lMinPrice, reference);
+        m_pPrice->SetTrendValue(&m_pLiangBiValues);
+        m_pVolume->SetUnitValue(&m_pChengJiaoValues, &m_pPriceValues, 0, m_nValueNum);
+    }
+    if (sub == QMVLiangBiType::LevelZjlx)
+    {
+        int count = m_nValueNum - 15;
+        if (m_bLevelZB || m_nValueNum > 240)
+            count = m_nValueNum;
+        m_pLiangBi->SetUnitValue(nullptr, nullptr, 0, std::max(0, count));
+    }
+}

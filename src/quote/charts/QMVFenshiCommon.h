@@ -1,0 +1,45 @@
+#pragma once
+
+#include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVCHqDataBufferArray_Mek.h"
+#include "foundation/QMVStockRecords.h"
+
+#include <cstdint>
+
+// Market tests and chart settings shared by the intraday page and its panes.
+namespace QMVFenshi
+{
+// A Shanghai or Shenzhen index: the securities family with an exchange and
+// kind 0 or 14.
+inline bool IsIndexCode(uint16_t type)
+{
+    const int kind = type & 0x000F;
+    return (type & 0xF000) == 0x1000 && (type & 0x0F00) != 0 && (kind == 0 || kind == 14);
+}
+// The two main indices drawn with their lead line.
+bool IsMajorIndexCode(const CodeInfo& code);
+
+// The chart settings of the style's store; on when there is none.
+inline const QMVCHqDataBufferArray_Mek* Param()
+{
+    return g_pDefStyle ? g_pDefStyle->m_pParam.get() : nullptr;
+}
+inline bool ShowVolume()
+{
+    return !Param() || Param()->GetGifVolume() != 0;
+}
+inline bool ShowClock()
+{
+    return !Param() || Param()->GetGifClock() != 0;
+}
+inline bool ShowLeftPrice()
+{
+    return !Param() || Param()->GetGifLeftPrice() != 0;
+}
+inline bool ShowRightRate()
+{
+    return !Param() || Param()->GetGifRightRate() != 0;
+}
+// The style, or its defaults before one exists.
+const QMVCDisStyleObj& Style();
+} // namespace QMVFenshi

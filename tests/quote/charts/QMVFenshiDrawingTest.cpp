@@ -1,0 +1,183 @@
+// Layout, drawing and touch of the intraday page and its panes.
+#include "FenshiSupport.h"
+#include "foundation/QMVCVugCDC.h"
+#include "quote/core/QMVCDrawBase.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace
+{
+// Draws the window's pages at 1024 x 700 and counts the pixels of a colour
+// inside a rectangle.
+struct Picture
+{
+    QImage image{1024, 700, QImage::Format_RGB32};
+
+    explicit Picture(QMVCMsgWnd& wnd)
+    {
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        wnd.DrawSelf(painter);
+    }
+    int Count(const QMVCVugRect& r, QRgb colour) const
+    {
+        int n = 0;
+        for (int y = std::max(0, r.top); y < std::min(image.height(), r.bottom); ++y)
+            for (int x = std::max(0, r.left); x < std::min(image.width(), r.right); ++x)
+                n += image.pixel(x, y) == (colour | 0xFF000000u);
+        return n;
+    }
+};
+} // namespace
+
+TEST_F(FenshiFixture, BadInputDrawsSensibly)
+{
+    const struct
+    {
+        const char* what;
+        uint16_t type;
+        const char* code;
+        int32_t prevClose;
+        std::vector<TrendPoint> points;
+        bool line; // a price line is drawn
+    } cases[] = {
+        {"no data", 0x1101, "600000", 1000, {}, false},
+        {"flat", 0x1101, "600000", 1000, std::vector<TrendPoint>(120, {1000, 500}), true},
+        {"zero volume", 0x1101, "600000", 1000, std::vector<TrendPoint>(120, {1010, 0}), true},
+        {"zero previous close", 0x1101, "600000", 0, {{0, 0}, {0, 0}}, false},
+        {"index-sized",
+         0x1100,
+         "000001",
+         2000000000,
+         {{2000000000, 4000000000u}, {2100000000, 4100000000u}, {1900000000, 4294967295u}},
+         true},
+        {"a long day", 0x2000, "00700", 1000, std::vector<TrendPoint>(331, {1005, 10}), true},
+        {"futures", 0x4301, "IF01", 1000, std::vector<TrendPoint>(100, {1005, 10}), true},
+    };
+    for (const auto& c : cases)
+    {
+        QMVCFenshiAnalysis& page = Open(c.type, c.code, 0, c.prevClose, 0, false);
+        if (!c.points.empty())
+            page.UpDateTrend(Trend(c.points, c.prevClose));
+        page.m_bNeedDrawCurLine = true;
+        page.DrawCursorLine({500, 100}, false);
+        const Picture picture(*m_wnd);
+        const QMVCVugRect price = page.m_pPrice->GetRect();
+        EXPECT_EQ(picture.Count(price, 0xFFFFFF) > 0, c.line) << c.what;
+        EXPECT_GT(picture.Count(page.GetRect(), 0x2B2B2B), 0) << c.what; // the grid
+    }
+}
+
+TEST_F(FenshiFixture, AFlatDayCentresOnThePreviousClose)
+{
+    QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
+    ASSERT_TRUE(page.UpDateTrend(Trend(std::vector<TrendPoint>(10, {1000, 100}))));
+    // One price step per cell: 4 cells of 0.01.
+    EXPECT_EQ(page.m_pPrice->m_lMaxDiff, 20);
+    const Picture picture(*m_wnd);
+    QMVCDrawBase* axis = page.m_pPrice->GetObj();
+    EXPECT_EQ(axis->m_lMaxValue, 1020);
+    EXPECT_EQ(axis->m_lMinValue, 980);
+    const int32_t middle = page.m_pPrice->m_nRefPos;
+    EXPECT_EQ(page.m_pPrice->GetLeftVerticalValue(middle), "1.00");
+    EXPECT_EQ(page.m_pPrice->getRightVerticalValue(axis->GetDrawRect().top), "2.00%");
+}
+
+TEST_F(FenshiFixture, PanesShareTheHeight)
+{
+    QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
+    page.SetStock(&m_stock, QMVLiangBiType::LiangBi);
+    const QMVCVugRect r = page.GetRect();
+    EXPECT_EQ(page.m_pPrice->GetRect().bottom - r.top, (r.bottom - r.top) / 2);
+    EXPECT_TRUE(page.m_pLiangBi->IsShow());
+    EXPECT_EQ(page.m_pVolume->GetRect().top, page.m_pPrice->GetRect().bottom);
+    EXPECT_EQ(page.m_pLiangBi->m_rectValue.top, page.m_pVolume->GetRect().bottom);
+
+    // A change to an index drops the volume ratio and lays out again.
+    const StockUserInfo index = Stock(0x1100, "000001", 3000000);
+    page.SetStock(&index, -1);
+    EXPECT_EQ(page.m_pPrice->GetSubType(), 0);
+    EXPECT_FALSE(page.m_pLiangBi->IsShow());
+    EXPECT_EQ(page.m_pPrice->GetRect().bottom - r.top, 2 * ((r.bottom - r.top) / 3));
+}
+
+TEST_F(FenshiFixture, ATapTogglesTheCursor)
+{
+    QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
+    EXPECT_FALSE(page.MouseMove(0, {300, 100}, {300, 100})); // the cursor is off
+    std::vector<TrendPoint> points;
+    for (int i = 0; i < 100; ++i)
+        points.push_back({1000 + i, uint32_t(100 * (i + 1))});
+    ASSERT_TRUE(page.UpDateTrend(Trend(points)));
+    QMVCDrawBase* axis = page.m_pPrice->GetObj();
+    const int32_t x = axis->GetMinutePos(40);
+    ASSERT_TRUE(page.MouseDown(0, {x, 100}));
+    EXPECT_TRUE(page.m_bNeedDrawCurLine);
+    EXPECT_EQ(page.m_nCursorPos, 40);
+    EXPECT_EQ(Box().m_pValues[0], 1040);
+    EXPECT_EQ(Box().m_pValues[1], 40);
+    EXPECT_EQ(Box().m_pValues[2], 4);
+    EXPECT_EQ(Box().m_lTime, "10:10");
+    EXPECT_FALSE(Box().m_bShowLeft);
+    {
+        const Picture picture(*m_wnd);
+        EXPECT_GT(picture.Count({x, 10, x + 1, 300}, 0xBABABA), 100);
+    }
+    EXPECT_TRUE(page.MouseMove(0, {axis->GetMinutePos(90), 5}, {x, 100}));
+    EXPECT_EQ(page.m_nCursorPos, 90);
+    ASSERT_TRUE(page.MouseDown(0, {x, 100}));
+    EXPECT_FALSE(page.m_bNeedDrawCurLine);
+    EXPECT_EQ(Box().m_pValues[0], 1099); // the latest minute
+    const Picture picture(*m_wnd);
+    EXPECT_EQ(picture.Count({x, 10, x + 1, 300}, 0xBABABA), 0);
+
+    // A tap on the strip left of the price pane switches its labels.
+    const QMVCVugRect p = page.m_pPrice->GetRect();
+    ASSERT_TRUE(page.MouseDown(0, {p.left - 2, p.top + 10}));
+    EXPECT_TRUE(page.m_pPrice->m_bShowRateLeft);
+    // The indicator button asks the view for its list.
+    ASSERT_TRUE(page.MouseDown(0, {page.m_rcDrawBtn.left + 2, page.m_rcDrawBtn.top + 2}));
+    EXPECT_EQ(m_view.zhibiao, (std::vector<int>{0}));
+}
+
+TEST_F(FenshiFixture, TheCursorNeverLeavesTheData)
+{
+    QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
+    page.DrawCursorLine(); // no minutes: nothing
+    EXPECT_EQ(Box().m_lTime, "");
+    ASSERT_TRUE(page.UpDateTrend(Trend({{1000, 10}, {1002, 20}})));
+    page.m_bNeedDrawCurLine = true;
+    page.DrawCursorLine({1000, 100}, false);
+    EXPECT_EQ(page.m_nCursorPos, 1);
+    page.m_prevy = 2;
+    const Picture picture(*m_wnd); // tags at the top edge stay inside
+    EXPECT_EQ(page.m_prevy, 2);
+}
+
+TEST(FenshiPanes, AmountsTakeTheirUnits)
+{
+    const struct
+    {
+        double value;
+        const char* text;
+    } cases[] = {{123456789, "1.23亿 "}, {56789, "5.68万 "}, {9999, "9999.00"}, {-56789, "-5.68万 "}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QMVCLiangBi::CalLevelZjlx(c.value), c.text);
+}
+
+TEST_F(FenshiFixture, TheVolumeRatioPaneReadsInHundredths)
+{
+    QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
+    page.SetStock(&m_stock, QMVLiangBiType::LiangBi);
+    std::vector<int32_t> ratio(241, 0);
+    ratio[0] = 125;
+    ratio[1] = 75;
+    page.m_pLiangBi->SetUnitValue(&ratio, &page.m_pPriceValues, 0, 2);
+    EXPECT_EQ(page.m_pLiangBi->m_lMaxValue, 125);
+    EXPECT_EQ(page.m_pLiangBi->m_pValues[0], 125);
+    const Picture picture(*m_wnd);
+    EXPECT_EQ(page.m_pLiangBi->m_nDecimal, 2);
+    EXPECT_EQ(page.m_pLiangBi->GetVerticalValue(page.m_pLiangBi->GetRect().top), "1.25");
+    EXPECT_EQ(page.m_pLiangBi->GetTrendObjType(), 1703);
+}
