@@ -8,6 +8,7 @@
 #include "protocol/QMVScramble.h"
 #include "protocol/QMVUnionPack.h"
 #include "protocol/QMVWireReader.h"
+#include "sim/ChartReplies.h"
 #include "sim/DayData.h"
 #include "sim/StartupData.h"
 
@@ -565,6 +566,13 @@ QByteArray Server::QuoteReply(Connection& c, const QByteArray& packet, std::uint
     }
     if (!ask)
         return {};
+    if (auto replies = ChartReplies(m_market, packet))
+    {
+        // The chart types: every reply but the last goes out here.
+        for (std::size_t i = 0; i + 1 < replies->size(); ++i)
+            c.SendPacket((*replies)[i]);
+        return replies->empty() ? QByteArray() : replies->back();
+    }
     switch (type)
     {
     case QMVQuoteType::RT_INITIALINFO:

@@ -1,0 +1,549 @@
+#include "sim/ChartReplies.h"
+
+#include "protocol/QMVQuotePackets.h"
+#include "protocol/QMVQuoteTypes.h"
+#include "protocol/QMVWireReader.h"
+#include "sim/StartupData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace sim
+{
+namespace
+{
+// Sub-types of the Level-2 extension message.
+constexpr std::uint16_t kLevelRealTime = 0x0001;
+constexpr std::uint16_t kLevelOrderQueue = 0x0002;
+constexpr std::uint16_t kLevelTractor = 0x0101;
+constexpr std::uint16_t kLevelVolStatistic = 0x0107;
+constexpr std::uint16_t kLevelPhoneTrend = 0x0201;
+constexpr std::uint16_t kLevelYdld = 0x0204;
+constexpr std::uint16_t kLevelYdldStatistic = 0x0205;
+constexpr std::size_t kMaxYdld = 18;
+constexpr std::size_t kMaxTicks = 100;
+constexpr int kAllTractorRows = 10;
+
+std::int32_t Clamp32(double value)
+{
+    return static_cast<std::int32_t>(std::clamp(std::round(value), -2147483648.0, 2147483647.0));
+}
+std::uint32_t ClampU32(double value)
+{
+    return static_cast<std::uint32_t>(std::clamp(std::round(value), 0.0, 4294967295.0));
+}
+std::int16_t Clamp16(double value)
+{
+    return static_cast<std::int16_t>(std::clamp(std::round(value), -32768.0, 32767.0));
+}
+
+qmv::WireWriter Head(std::uint16_t type, const AskData& ask, const CodeInfo& code)
+{
+    DataHead head{};
+    head.m_nType = type;
+    head.m_nIndex = ask.m_nIndex;
+    head.m_lKey = ask.m_lKey;
+    head.m_nPrivateKey.m_pCode = code;
+    qmv::WireWriter out;
+    out.put(head);
+    return out;
+}
+
+CodeInfo CodeOf(const Security& s)
+{
+    CodeInfo code{};
+    code.m_cCodeType = s.type;
+    std::memcpy(code.m_cCode, s.code.data(), std::min(s.code.size(), sizeof code.m_cCode));
+    return code;
+}
+
+bool IsIndex(const Market& market, const Security& s)
+{
+    return market.MarketOf(s).board == Board::Index;
+}
+
+// Minute volumes in the units of the market's block: hands of 100 for
+// indices, shares otherwise.
+double VolumeUnit(const Market& market, const Security& s)
+{
+    return IsIndex(market, s) ? 100.0 : 1.0;
+}
+
+// The volume field of a trend point: the day's running total, or the
+// minute's own volume for Hong Kong.
+std::vector<std::uint32_t> TrendVolumes(const Market& market, const Security& s, const std::vector<TrendPoint>& points)
+{
+    const bool perMinute = market.MarketOf(s).board == Board::HongKong;
+    const double unit = VolumeUnit(market, s);
+    std::vector<std::uint32_t> out;
+    double total = 0;
+    for (const TrendPoint& p : points)
+    {
+        total += p.volume;
+        out.push_back(ClampU32(perMinute ? p.volume / unit : total / unit));
+    }
+    return out;
+}
+
+// The lead line of an index, in ten-thousandths of the previous close, and
+// its rise and fall trends, from the minute's move.
+struct IndexMinute
+{
+    std::int16_t lead = 0, rise = 0, fall = 0;
+    std::int32_t adl = 0;
+    std::int32_t buy = 0, sell = 0;
+};
+std::vector<IndexMinute> IndexMinutes(const std::vector<TrendPoint>& points, std::int32_t prevClose)
+{
+    std::vector<IndexMinute> out;
+    std::int32_t adl = 0;
+    std::int32_t before = prevClose;
+    for (const TrendPoint& p : points)
+    {
+        IndexMinute m;
+        if (prevClose > 0)
+            m.lead = Clamp16((double(p.average) - prevClose) * 10000.0 / prevClose);
+        const double move = before > 0 ? double(p.price - before) * 1000.0 / before : 0;
+        m.rise = Clamp16(50 + std::clamp(move * 10, -45.0, 45.0));
+        m.fall = static_cast<std::int16_t>(100 - m.rise);
+        adl += m.rise - m.fall;
+        m.adl = adl;
+        const double hands = p.volume / 100.0;
+        m.buy = Clamp32(hands * (move >= 0 ? 0.55 : 0.45));
+        m.sell = Clamp32(hands - m.buy);
+        out.push_back(m);
+        before = p.price;
+    }
+    return out;
+}
+
+QByteArray TrendReply(const Market& market, const Security& s, const AskData& ask)
+{
+    const auto points = market.Trend(s);
+    const auto volumes = TrendVolumes(market, s, points);
+    const qmv::RealTimeRow row = RealTimeRowOf(market, s);
+    auto out = Head(QMVQuoteType::RT_TREND, ask, row.head.m_ciStockCode);
+    out.i16(static_cast<std::int16_t>(points.size())).i16(0).put(row.head.m_othData).put(row.block);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        out.i32(points[i].price).u32(volumes[i]);
+    return out.take();
+}
+
+QByteArray BuySellReply(const Market& market, const Security& s, const AskData& ask)
+{
+    // The volumes traded at the ask and at the bid within each minute.
+    std::vector<std::pair<std::int32_t, std::int32_t>> power;
+    int point = -1;
+    for (const Tick& tick : market.Ticks(s))
+    {
+        if (tick.point != point)
+        {
+            power.emplace_back(0, 0);
+            point = tick.point;
+        }
+        (tick.buy ? power.back().first : power.back().second) += static_cast<std::int32_t>(tick.volume);
+    }
+    auto out = Head(QMVQuoteType::RT_BUYSELLPOWER, ask, ask.m_nPrivateKey.m_pCode);
+    out.i16(static_cast<std::int16_t>(power.size())).i16(0);
+    for (const auto& [buy, sell] : power)
+        out.i32(buy).i32(sell);
+    return out.take();
+}
+
+QByteArray IndexTrendReply(const Market& market, const Security& s, const AskData& ask, std::uint16_t type)
+{
+    const auto points = market.Trend(s);
+    const auto volumes = TrendVolumes(market, s, points);
+    qmv::RealTimeRow row = RealTimeRowOf(market, s);
+    const auto minutes = IndexMinutes(points, row.block.m_indData.m_lPreClose);
+    HSIndexRealTime block = row.block.m_indData;
+    if (!minutes.empty())
+    {
+        block.m_nLead = minutes.back().lead;
+        block.m_nRiseTrend = minutes.back().rise;
+        block.m_nFallTrend = minutes.back().fall;
+        block.m_lADL = minutes.back().adl;
+    }
+    auto out = Head(type, ask, row.head.m_ciStockCode);
+    out.put(block).i16(static_cast<std::int16_t>(points.size())).i16(0);
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+        const IndexMinute& m = minutes[i];
+        out.i32(points[i].price).u32(volumes[i]);
+        switch (type)
+        {
+        case QMVQuoteType::RT_INDEX_LEAD:
+            out.i16(m.lead).i16(m.rise).i16(m.fall).i16(0);
+            break;
+        case QMVQuoteType::RT_INDEX_ADL:
+            out.i32(m.adl);
+            break;
+        case QMVQuoteType::RT_INDEX_DUOKONG:
+            out.i16(0).i16(m.rise).i16(m.fall).i16(0);
+            break;
+        case QMVQuoteType::RT_INDEX_BUYSELL:
+            out.i32(m.buy).i32(m.sell);
+            break;
+        default:
+            break;
+        }
+    }
+    return out.take();
+}
+
+// The minutes of a past day: a path from the open through the high and the
+// low to the close, its volume spread evenly.
+std::vector<TrendPoint> PastDay(const MarketDef& def, const DayBar& bar)
+{
+    const int n = def.TotalMinutes() + 1;
+    const bool upFirst = bar.close >= bar.open;
+    const std::int32_t first = upFirst ? bar.low : bar.high;
+    const std::int32_t second = upFirst ? bar.high : bar.low;
+    std::vector<TrendPoint> points;
+    double amount = 0;
+    double volume = 0;
+    for (int i = 0; i < n; ++i)
+    {
+        const double t = n > 1 ? double(i) / (n - 1) : 1.0;
+        double price = 0;
+        if (t < 0.3)
+            price = bar.open + (first - bar.open) * (t / 0.3);
+        else if (t < 0.7)
+            price = first + (second - first) * ((t - 0.3) / 0.4);
+        else
+            price = second + (bar.close - second) * ((t - 0.7) / 0.3);
+        TrendPoint p;
+        p.time = def.PointTime(i);
+        p.price = Clamp32(price);
+        p.volume = ClampU32(double(bar.volume) / n);
+        volume += p.volume;
+        amount += double(p.volume) * p.price;
+        p.average = volume > 0 ? Clamp32(amount / volume) : p.price;
+        points.push_back(p);
+    }
+    return points;
+}
+
+QByteArray HisTrendReply(const Market& market, const Security& s, const AskData& ask, std::uint16_t type,
+                         std::int32_t date)
+{
+    const MarketDef& def = market.MarketOf(s);
+    const Quote today = market.QuoteOf(s);
+    qmv::RealTimeRow row = RealTimeRowOf(market, s);
+    std::vector<TrendPoint> points;
+    std::int32_t prevClose = today.prevClose;
+    if (date == today.date || date == 0)
+        points = market.Trend(s);
+    else
+    {
+        const auto bars = market.DayBars(s, 400);
+        const auto it = std::find_if(bars.begin(), bars.end(), [date](const DayBar& b) { return b.date == date; });
+        if (it != bars.end())
+        {
+            points = PastDay(def, *it);
+            prevClose = it == bars.begin() ? it->open : std::prev(it)->close;
+            ShareRealTimeData& b = row.block;
+            std::memset(&b, 0, sizeof b);
+            b.m_nowData.m_lOpen = it->open;
+            b.m_nowData.m_lMaxPrice = it->high;
+            b.m_nowData.m_lMinPrice = it->low;
+            b.m_nowData.m_lNewPrice = it->close;
+            if (def.board == Board::Futures)
+                b.m_qhData.m_lPreJieSuanPrice = prevClose;
+            if (def.board == Board::Index)
+                b.m_indData.m_lPreClose = prevClose;
+        }
+    }
+    const auto volumes = TrendVolumes(market, s, points);
+    const auto minutes = IndexMinutes(points, prevClose);
+    auto out = Head(type, ask, row.head.m_ciStockCode);
+    out.i32(0).i32(prevClose).put(row.block).i16(static_cast<std::int16_t>(points.size())).i16(0);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        out.i32(points[i].price).u32(volumes[i]).put(float(minutes[i].lead)).zeros(8);
+    return out.take();
+}
+
+QByteArray FuturesTotalReply(const Market& market, const Security& s, const AskData& ask)
+{
+    const auto points = market.Trend(s);
+    auto out = Head(QMVQuoteType::RT_FUTURES_TOTAL, ask, ask.m_nPrivateKey.m_pCode);
+    out.i16(static_cast<std::int16_t>(points.size())).i16(0);
+    double volume = 0;
+    for (const TrendPoint& p : points)
+    {
+        volume += p.volume;
+        out.u32(ClampU32(double(s.dayVolume) * 1.5 + volume * 0.1));
+    }
+    return out.take();
+}
+
+int MinuteOfDay(int hhmmss)
+{
+    return hhmmss / 10000 * 60 + hhmmss / 100 % 100;
+}
+
+// A page of ticks, oldest first: start -1 is the newest page, and a start of
+// 0 or more counts back from the newest tick.
+QByteArray TickReply(const Market& market, const Security& s, const AskData& ask, std::uint16_t type,
+                     std::int16_t count, std::int16_t start)
+{
+    const auto ticks = market.Ticks(s);
+    const std::size_t wanted = std::min<std::size_t>(std::size_t(std::max<std::int16_t>(count, 0)), kMaxTicks);
+    const std::size_t back = start < 0 ? 0 : std::min<std::size_t>(std::size_t(start), ticks.size());
+    const std::size_t end = ticks.size() - back;
+    const std::size_t begin = end > wanted ? end - wanted : 0;
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < begin; ++i)
+        total += ticks[i].volume;
+    auto out = Head(type, ask, ask.m_nPrivateKey.m_pCode);
+    out.i32(static_cast<std::int32_t>(end - begin));
+    for (std::size_t i = begin; i < end; ++i)
+    {
+        const Tick& t = ticks[i];
+        total += t.volume;
+        StockTick tick{};
+        tick.m_nTime = static_cast<std::int16_t>(MinuteOfDay(t.time));
+        tick.m_nBuyOrSell = t.buy ? 1 : 2;
+        tick.m_lNewPrice = t.price;
+        tick.m_lCurrent = ClampU32(double(total));
+        tick.m_lBuyPrice = t.bid;
+        tick.m_lSellPrice = t.ask;
+        tick.m_nChiCangLiang = static_cast<std::uint32_t>(i + 1);
+        out.put(tick);
+    }
+    return out.take();
+}
+
+bool HasLevel2(const Security& s)
+{
+    const std::uint16_t market = s.type & 0xFFF0;
+    const int kind = s.type & 0x000F;
+    return (market == 0x1100 || market == 0x1200) && kind != 0 && kind != 14;
+}
+
+qmv::WireWriter LevelHead(const AskData& ask, const CodeInfo& code, std::uint16_t sub, std::int16_t count)
+{
+    auto out = Head(QMVQuoteType::RT_LEVEL2_EX, ask, code);
+    out.u32(0).u16(sub).i16(count);
+    return out;
+}
+
+std::vector<QByteArray> LevelReplies(const Market& market, const Security* s, const AskData& ask, std::uint16_t sub,
+                                     bool push)
+{
+    if (push)
+        return {}; // a subscription
+    const CodeInfo code = s ? CodeOf(*s) : CodeInfo{};
+    if (sub == kLevelTractor && !s)
+    {
+        // The tractor orders of all stocks: the first rows of the ranking.
+        const auto ranked = market.Ranking(0x1100, SortKey::Volume, true);
+        const int rows = std::min<int>(kAllTractorRows, int(ranked.size()));
+        auto out = LevelHead(ask, code, kLevelTractor, static_cast<std::int16_t>(rows));
+        for (int i = 0; i < rows; ++i)
+        {
+            const Quote q = market.QuoteOf(*ranked[std::size_t(i)]);
+            LevelTractor t{};
+            t.m_lDate = q.date;
+            t.m_ciStockCode = CodeOf(*ranked[std::size_t(i)]);
+            t.m_cSide = i % 2 ? 1 : 0;
+            t.m_lPrice = q.price;
+            t.m_lVolume = ClampU32(double(q.volume) / 50);
+            t.m_lOrders = 3 + i;
+            t.m_lTime = q.time;
+            out.put(t);
+        }
+        return {out.take()};
+    }
+    if (!s || !HasLevel2(*s))
+        return {LevelHead(ask, code, 0x0100, static_cast<std::int16_t>(sub)).take()};
+    const Quote q = market.QuoteOf(*s);
+    switch (sub)
+    {
+    case kLevelRealTime:
+    {
+        auto out = Head(QMVQuoteType::RT_LEVEL_REALTIME, ask, code);
+        LevelRealTime book{};
+        std::int32_t* buy = &book.m_lBuyPrice6;
+        std::int32_t* sell = &book.m_lSellPrice6;
+        for (int k = 0; k < 5; ++k)
+        {
+            buy[2 * k] = q.bid[std::size_t(5 + k)];
+            buy[2 * k + 1] = static_cast<std::int32_t>(q.bidVolume[std::size_t(5 + k)]);
+            sell[2 * k] = q.ask[std::size_t(5 + k)];
+            sell[2 * k + 1] = static_cast<std::int32_t>(q.askVolume[std::size_t(5 + k)]);
+        }
+        out.i32(1).put(code).put(book);
+        return {out.take()};
+    }
+    case kLevelOrderQueue:
+    {
+        std::vector<QByteArray> replies;
+        for (int side = 0; side < 2; ++side)
+        {
+            LevelOrderQueue queue{};
+            queue.m_cSide = static_cast<std::int8_t>(side);
+            queue.m_lPrice = side == 0 ? q.bid[0] : q.ask[0];
+            queue.m_lTotal = side == 0 ? q.bidVolume[0] : q.askVolume[0];
+            queue.m_ciStockCode = code;
+            std::uint32_t left = queue.m_lTotal;
+            int n = 0;
+            while (left > 0 && n < 520)
+            {
+                const std::uint32_t order = std::min<std::uint32_t>(left, 100u * std::uint32_t(1 + (n * 7 + side) % 9));
+                queue.m_lOrders[n++] = order;
+                left -= order;
+            }
+            queue.m_nCount = n;
+            auto out = Head(QMVQuoteType::RT_LEVEL_ORDERQUEUE, ask, code);
+            out.i32(1).put(queue);
+            replies.push_back(out.take());
+        }
+        return replies;
+    }
+    case kLevelVolStatistic:
+    {
+        VolStatistics stats{};
+        const double volume = double(q.volume);
+        const double shares[10] = {0.08, 0.07, 0.12, 0.11, 0.15, 0.14, 0.17, 0.16, 0.0, 0.0};
+        for (int k = 0; k < 8; ++k)
+            stats.m_lValue[k] = ClampU32(volume * shares[k]);
+        stats.m_lValue[8] = ClampU32(double(q.outside));
+        stats.m_lValue[9] = ClampU32(double(q.inside));
+        auto out = LevelHead(ask, code, kLevelVolStatistic, 1);
+        out.put(code).put(stats);
+        return {out.take()};
+    }
+    case kLevelPhoneTrend:
+    {
+        const auto points = market.Trend(*s);
+        auto out = LevelHead(ask, code, kLevelPhoneTrend, static_cast<std::int16_t>(points.size()));
+        out.put(code);
+        double flow = 0;
+        std::int32_t before = q.prevClose;
+        for (const TrendPoint& p : points)
+        {
+            const double amount = double(p.volume) * p.price;
+            flow += p.price >= before ? amount * 0.2 : -amount * 0.2;
+            before = p.price;
+            out.put(LevelPhoneTrend{p.time * 100, float(flow * 0.6), float(flow * 0.4), float(-flow * 0.3),
+                                    float(-flow * 0.7)});
+        }
+        return {out.take()};
+    }
+    case kLevelYdld:
+    {
+        const auto ticks = market.Ticks(*s);
+        double average = 0;
+        for (const Tick& t : ticks)
+            average += t.volume;
+        average = ticks.empty() ? 0 : average / double(ticks.size());
+        std::vector<StockYdld> big;
+        for (const Tick& t : ticks)
+            if (t.volume >= average * 2.5)
+                big.push_back({code, t.time, t.price, t.volume, t.buy ? 1 : 2});
+        if (big.size() > kMaxYdld)
+            big.erase(big.begin(), big.end() - std::ptrdiff_t(kMaxYdld));
+        auto out = LevelHead(ask, code, kLevelYdld, static_cast<std::int16_t>(big.size()));
+        for (const StockYdld& record : big)
+            out.put(record);
+        return {out.take()};
+    }
+    case kLevelYdldStatistic:
+    {
+        YDLDStatistics stats{};
+        for (int k = 0; k < 54; ++k)
+            stats.m_lValue[k] = static_cast<std::int32_t>((q.ticks * (k + 3)) % 97);
+        auto out = LevelHead(ask, code, kLevelYdldStatistic, 1);
+        out.put(code).put(stats);
+        return {out.take()};
+    }
+    case kLevelTractor:
+    {
+        LevelTractor t{};
+        t.m_lDate = q.date;
+        t.m_ciStockCode = code;
+        t.m_lPrice = q.price;
+        t.m_lVolume = ClampU32(double(q.volume) / 40);
+        t.m_lOrders = 5;
+        t.m_lTime = q.time;
+        auto out = LevelHead(ask, code, kLevelTractor, 1);
+        out.put(t);
+        return {out.take()};
+    }
+    default:
+        return {LevelHead(ask, code, 0x0100, static_cast<std::int16_t>(sub)).take()};
+    }
+}
+
+template <class T>
+T TailAt(const qmv::AskPacket& ask, std::size_t unit, std::size_t offset)
+{
+    T value{};
+    if (ask.codes.size() > unit)
+        std::memcpy(&value, reinterpret_cast<const char*>(&ask.codes[unit]) + offset, sizeof(T));
+    return value;
+}
+} // namespace
+
+std::optional<std::vector<QByteArray>> ChartReplies(const Market& market, const QByteArray& request)
+{
+    qmv::WireReader reader(request);
+    const std::uint16_t type = reader.u16();
+    switch (type)
+    {
+    case QMVQuoteType::RT_TREND:
+    case QMVQuoteType::RT_BUYSELLPOWER:
+    case QMVQuoteType::RT_HISTREND:
+    case QMVQuoteType::RT_HISTREND_INDEX:
+    case QMVQuoteType::RT_FUTURES_TOTAL:
+    case QMVQuoteType::RT_STOCKTICK:
+    case QMVQuoteType::RT_LEVEL_TICK:
+    case QMVQuoteType::RT_INDEX_LEAD:
+    case QMVQuoteType::RT_INDEX_TREND:
+    case QMVQuoteType::RT_INDEX_ADL:
+    case QMVQuoteType::RT_INDEX_DUOKONG:
+    case QMVQuoteType::RT_INDEX_BUYSELL:
+    case QMVQuoteType::RT_LEVEL2_EX:
+        break;
+    default:
+        return std::nullopt;
+    }
+    const auto ask = qmv::ReadAskData(request);
+    if (!ask || ask->codes.empty())
+        return std::vector<QByteArray>{};
+    const CodeInfo& code = ask->codes.front();
+    const Security* s = market.Find(code.m_cCodeType, std::string(qmv::FieldText(code.m_cCode)));
+    if (type == QMVQuoteType::RT_LEVEL2_EX)
+        return LevelReplies(market, s, ask->head, TailAt<std::uint16_t>(*ask, 1, 0),
+                            TailAt<std::uint16_t>(*ask, 1, 2) != 0);
+    if (!s)
+        return std::vector<QByteArray>{};
+    switch (type)
+    {
+    case QMVQuoteType::RT_TREND:
+        return std::vector<QByteArray>{TrendReply(market, *s, ask->head)};
+    case QMVQuoteType::RT_BUYSELLPOWER:
+        return std::vector<QByteArray>{BuySellReply(market, *s, ask->head)};
+    case QMVQuoteType::RT_HISTREND:
+    case QMVQuoteType::RT_HISTREND_INDEX:
+        return std::vector<QByteArray>{HisTrendReply(market, *s, ask->head, type, TailAt<std::int32_t>(*ask, 1, 0))};
+    case QMVQuoteType::RT_FUTURES_TOTAL:
+        return std::vector<QByteArray>{FuturesTotalReply(market, *s, ask->head)};
+    case QMVQuoteType::RT_STOCKTICK:
+        return std::vector<QByteArray>{
+            TickReply(market, *s, ask->head, type, TailAt<std::int16_t>(*ask, 1, 0), TailAt<std::int16_t>(*ask, 1, 2))};
+    case QMVQuoteType::RT_LEVEL_TICK:
+        if (!HasLevel2(*s))
+            return std::vector<QByteArray>{};
+        return std::vector<QByteArray>{
+            TickReply(market, *s, ask->head, type, TailAt<std::int16_t>(*ask, 1, 0), TailAt<std::int16_t>(*ask, 1, 2))};
+    default:
+        if (!IsIndex(market, *s))
+            return std::vector<QByteArray>{};
+        return std::vector<QByteArray>{IndexTrendReply(market, *s, ask->head, type)};
+    }
+}
+
+} // namespace sim

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sim/Market.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The simulator's answers to the intraday chart: trends of the day and of
+// past days, buy and sell power, index trends, open interest, ticks and the
+// Level-2 records, all drawn from the security's one price path.
+namespace sim
+{
+
+// The replies to one request of the chart types, in order; nothing when the
+// type is not one of them (the caller answers it). An empty list answers a
+// request that needs no reply (a push subscription) or names no security.
+std::optional<std::vector<QByteArray>> ChartReplies(const Market& market, const QByteArray& request);
+
+} // namespace sim
