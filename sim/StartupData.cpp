@@ -54,7 +54,9 @@ StockInitInfo InitEntryOf(const Market& market, const Security& security)
     std::memcpy(entry.m_cStockName, name.constData(), std::min<std::size_t>(sizeof(entry.m_cStockName), name.size()));
     entry.m_ciStockCode = CodeOf(security);
     entry.m_lPrevClose = market.PrevCloseOf(security);
-    entry.m_l5DayVol = ClampU32(market.FiveDayVolume(security));
+    // The volume ratio's base: a day's volume over the last five, in hands.
+    const auto lot = static_cast<std::uint64_t>(std::max(1, market.MarketOf(security).lot));
+    entry.m_l5DayVol = ClampU32(market.FiveDayVolume(security) / 5 / lot);
     return entry;
 }
 
