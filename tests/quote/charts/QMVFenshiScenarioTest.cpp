@@ -1,0 +1,201 @@
+// The intraday page on a real socket to the simulated quote server.
+#include "FenshiSupport.h"
+#include "foundation/QMVCDisStyleObj.h"
+#include "net/QMVCCommDataManager.h"
+#include "platform/Notifications.h"
+#include "quote/core/QMVLevelRight.h"
+#include "sim/Broker.h"
+#include "sim/Server.h"
+
+#include <QTest>
+
+namespace
+{
+constexpr int kWaitMs = 20000;
+}
+
+class FenshiScenario : public FenshiFixture
+{
+protected:
+    void SetUp() override
+    {
+        FenshiFixture::SetUp();
+        // Pushes are asked for only with the style's push switch on.
+        if (!g_pDefStyle)
+        {
+            g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+            m_ownStyle = true;
+        }
+        ASSERT_TRUE(m_server.Listen());
+        m_manager.ConnectTo(QStringLiteral("127.0.0.1"), m_server.QuotePort());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_manager.IsReady(); }, kWaitMs));
+    }
+    const sim::Security& Find(sim::Board board, uint16_t family) const
+    {
+        for (const auto& s : m_market.Securities())
+            if (m_market.MarketOf(s).board == board && (s.type & 0xF000) == (family & 0xF000) &&
+                ((s.type & 0x0F00) == (family & 0x0F00) || family == 0x4000) && (s.type & 0xFF00) != 0x4600)
+                return s;
+        ADD_FAILURE() << "no security of " << family;
+        return m_market.Securities().front();
+    }
+    // Opens the window on the security, connected to the simulator.
+    QMVCFenshiAnalysis& OpenOn(const sim::Security& s, uint16_t mode = 0, int pane = 0)
+    {
+        m_wnd = std::make_unique<QMVCMsgWnd>();
+        m_wnd->SetView(&m_view);
+        m_wnd->setM_ShowNowAndTrace(mode);
+        m_stock = Stock(s.type, s.code.c_str(), m_market.PrevCloseOf(s));
+        m_wnd->Create({0, 0, 1024, 700}, 1701, &m_stock, nullptr, 0, 1);
+        Page().SetStock(&m_stock, pane);
+        m_wnd->SetCommDataManager(&m_manager); // registration asks for the data
+        return Page();
+    }
+
+    void TearDown() override
+    {
+        if (m_ownStyle)
+            g_pDefStyle.reset();
+        FenshiFixture::TearDown();
+    }
+
+    bool m_ownStyle = false;
+    sim::Market m_market{42, QDate::currentDate()};
+    sim::Broker m_broker;
+    sim::Server m_server{m_market, m_broker};
+    QMVCCommDataManager m_manager{QMVTransType::Quote};
+};
+
+TEST_F(FenshiScenario, AShareDrawsItsDayAndAPushExtendsIt)
+{
+    const sim::Security& share = Find(sim::Board::Stock, 0x1100);
+    QMVCFenshiAnalysis& page = OpenOn(share);
+    const auto trend = m_market.Trend(share);
+    ASSERT_FALSE(trend.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.m_nValueNum == int(trend.size()); }, kWaitMs));
+    int64_t volume = 0;
+    for (int i = 0; i < page.m_nValueNum; ++i)
+    {
+        ASSERT_EQ(page.m_pPriceValues[size_t(i)], trend[size_t(i)].price) << i;
+        ASSERT_EQ(page.m_pChengJiaoValues[size_t(i)], int32_t(trend[size_t(i)].volume)) << i;
+        volume += page.m_pChengJiaoValues[size_t(i)];
+    }
+    EXPECT_EQ(volume, int64_t(m_market.QuoteOf(share).volume));
+    EXPECT_EQ(page.m_stockInfo.m_lPrevClose, m_market.QuoteOf(share).prevClose);
+
+    // Two minutes later a push carries the day on.
+    const CodeInfo code = m_stock.m_ciStockCode;
+    ASSERT_TRUE(m_wnd->SendAuotPushData(std::span(&code, 1)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !m_server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).empty(); }, kWaitMs));
+    const int before = page.m_nValueNum;
+    m_market.SetNow(m_market.Now() + 120);
+    m_server.PushNow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.m_nValueNum > before; }, kWaitMs));
+    EXPECT_EQ(page.m_pPriceValues[size_t(page.m_nValueNum - 1)], m_market.QuoteOf(share).price);
+    EXPECT_EQ(page.m_lTotalVol, double(m_market.QuoteOf(share).volume));
+}
+
+TEST_F(FenshiScenario, IndexFuturesAndHongKongDaysArrive)
+{
+    const struct
+    {
+        sim::Board board;
+        uint16_t family;
+        int pane;
+    } cases[] = {
+        {sim::Board::Index, 0x1100, QMVLiangBiType::ADL},
+        {sim::Board::Futures, 0x4000, 0},
+        {sim::Board::HongKong, 0x2100, 0},
+    };
+    for (const auto& c : cases)
+    {
+        const sim::Security& s = Find(c.board, c.family);
+        QMVCFenshiAnalysis& page = OpenOn(s, 0, c.pane);
+        const int points = int(m_market.Trend(s).size());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.m_nValueNum == points; }, kWaitMs)) << s.code;
+        EXPECT_EQ(page.m_pPriceValues[size_t(points - 1)], m_market.QuoteOf(s).price) << s.code;
+        if (c.board == sim::Board::Futures)
+        {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return page.m_pChiCangValues[size_t(points - 1)] > 0; }, kWaitMs));
+        }
+        if (c.board == sim::Board::Index)
+        {
+            EXPECT_NE(page.m_pLiangBi->m_lMaxValue, 0);
+        }
+    }
+}
+
+TEST_F(FenshiScenario, TheTickListPagesBackFromTheNewest)
+{
+    const sim::Security& share = Find(sim::Board::Stock, 0x1200);
+    QMVCFenshiAnalysis& page = OpenOn(share, QMVShowMode::TraceAndNow);
+    const auto ticks = m_market.Ticks(share);
+    ASSERT_GT(ticks.size(), 40u);
+    const size_t count = size_t(page.m_uTraceCount);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_wnd->m_ptraData[count - 1].m_lNewPrice != 0; }, kWaitMs));
+    EXPECT_EQ(+m_wnd->m_ptraData[count - 1].m_lNewPrice, ticks.back().price);
+    EXPECT_EQ(+m_wnd->m_ptraData[count - 1].m_lCurrent, uint32_t(m_market.QuoteOf(share).volume));
+
+    // A page further back ends where the first began.
+    page.m_nOffset = uint16_t(count);
+    page.RequestTrace(&m_stock, QMVCFenshiAnalysis::kTraceStay, int(count));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_wnd->m_ptraData[count - 1].m_lNewPrice == ticks[ticks.size() - count - 1].price; }, kWaitMs));
+}
+
+TEST_F(FenshiScenario, APastDayComesWithItsNotice)
+{
+    const sim::Security& share = Find(sim::Board::Stock, 0x1100);
+    const auto bars = m_market.DayBars(share, 5);
+    ASSERT_GE(bars.size(), 3u);
+    m_wnd = std::make_unique<QMVCMsgWnd>();
+    m_wnd->SetView(&m_view);
+    m_wnd->setM_ShowNowAndTrace(QMVShowMode::HistoryTrend);
+    m_wnd->SetHisActiveDate(bars[1].date);
+    m_stock = Stock(share.type, share.code.c_str(), 0);
+    m_wnd->Create({0, 0, 1024, 700}, 1701, &m_stock, nullptr, 0, 1);
+    QObject observer;
+    QString posted;
+    qmv::NotificationCenter::instance().addObserver(&observer, "HQHisTrendPage",
+                                                    [&](const qmv::Notification& n) { posted = n.object.toString(); });
+    m_wnd->SetCommDataManager(&m_manager);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !posted.isEmpty(); }, kWaitMs));
+    EXPECT_EQ(posted, QString::number(bars[1].date));
+    EXPECT_EQ(Page().m_stockInfo.m_lPrevClose, bars[0].close);
+    EXPECT_EQ(Page().m_pPriceValues[size_t(Page().m_nValueNum - 1)], bars[1].close);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !m_view.messages.empty() && m_view.messages.back() == std::pair<int, int>{3599, 10};
+        },
+        kWaitMs));
+}
+
+TEST_F(FenshiScenario, LevelTwoPanelsAreFilled)
+{
+    const sim::Security& share = Find(sim::Board::Stock, 0x1100);
+    auto right = std::make_shared<QMVLevelRight>();
+    right->m_nRight = 3;
+    const struct
+    {
+        uint16_t mode;
+        std::function<bool()> filled;
+    } cases[] = {
+        {QMVShowMode::DuiLie,
+         [&] { return m_wnd->m_LevelOrderBuy.m_nCount > 0 && m_wnd->m_LevelOrderSell.m_nCount > 0; }},
+        {QMVShowMode::DaDan, [&] { return m_wnd->m_VolStatistics.m_lValue[0] > 0; }},
+        {QMVShowMode::ZiJin, [&] { return m_wnd->m_pLevelPhoneTrend[0].m_lTime > 0; }},
+        {QMVShowMode::ZhuBi, [&] { return m_wnd->m_pLeveltraData[0].m_lNewPrice > 0; }},
+    };
+    for (const auto& c : cases)
+    {
+        m_wnd = std::make_unique<QMVCMsgWnd>();
+        m_wnd->SetView(&m_view);
+        m_wnd->setM_ShowNowAndTrace(c.mode);
+        m_wnd->SetLevelRight(right);
+        m_stock = Stock(share.type, share.code.c_str(), m_market.PrevCloseOf(share));
+        m_wnd->Create({0, 0, 1024, 700}, 1701, &m_stock, nullptr, 0, 1);
+        m_wnd->SetCommDataManager(&m_manager);
+        EXPECT_TRUE(QTest::qWaitFor(c.filled, kWaitMs)) << c.mode;
+    }
+}
