@@ -121,6 +121,51 @@ void QMVCVugCDC::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool /
     Stroke(from - half, to + half, colour, true);
 }
 
+void QMVCVugCDC::Lines(const std::vector<std::pair<QMVCVugPoint, QMVCVugPoint>>& lines, int32_t colour)
+{
+    if (!m_painter || lines.empty())
+        return;
+    QVector<QLineF> strokes;
+    strokes.reserve(qsizetype(lines.size()));
+    for (const auto& [from, to] : lines)
+        strokes.append(QLineF(PixelCentre(from.x, from.y), PixelCentre(to.x, to.y)));
+    m_painter->save();
+    m_painter->setPen(StrokePen(colour));
+    m_painter->drawLines(strokes);
+    m_painter->restore();
+}
+
+void QMVCVugCDC::Polyline(const std::vector<QMVCVugPoint>& points, int32_t colour)
+{
+    if (!m_painter || points.size() < 2)
+        return;
+    QPolygonF line;
+    line.reserve(qsizetype(points.size()));
+    for (const QMVCVugPoint& point : points)
+        line.append(PixelCentre(point.x, point.y));
+    m_painter->save();
+    m_painter->setPen(StrokePen(colour));
+    m_painter->drawPolyline(line);
+    m_painter->restore();
+}
+
+void QMVCVugCDC::Rectangles(const std::vector<QMVCVugRect>& rects, int32_t colour)
+{
+    if (!m_painter || rects.empty())
+        return;
+    QVector<QRectF> outlines;
+    outlines.reserve(qsizetype(rects.size()));
+    for (const QMVCVugRect& rect : rects)
+        if (!QMVIsRectEmpty(&rect))
+            outlines.append(QRectF(rect.left + 0.5, rect.top + 0.5, qreal(rect.right) - rect.left - 1,
+                                   qreal(rect.bottom) - rect.top - 1));
+    m_painter->save();
+    m_painter->setPen(StrokePen(colour));
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->drawRects(outlines);
+    m_painter->restore();
+}
+
 void QMVCVugCDC::Rectangle(const QMVCVugRect& rect, int32_t colour)
 {
     if (!m_painter || QMVIsRectEmpty(&rect))

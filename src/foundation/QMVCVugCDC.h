@@ -43,6 +43,12 @@ public:
     // A dashed line, 3 on and 3 off; the flag is not used.
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool bUser, int32_t colour);
 
+    // Many one-pixel lines, a polyline or rectangle outlines in one colour,
+    // stroked together: a chart's candles and curves are hundreds of lines.
+    void Lines(const std::vector<std::pair<QMVCVugPoint, QMVCVugPoint>>& lines, int32_t colour);
+    void Polyline(const std::vector<QMVCVugPoint>& points, int32_t colour);
+    void Rectangles(const std::vector<QMVCVugRect>& rects, int32_t colour);
+
     void Rectangle(const QMVCVugRect& rect, int32_t colour);
     void FillRect(const QMVCVugRect& rect, int32_t colour);
     // Fills and strokes; an nFormat of 0 or more is the opacity in percent.

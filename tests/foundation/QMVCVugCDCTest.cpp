@@ -67,6 +67,25 @@ TEST(QMVCVugCDC, LinesAndRectanglesCoverExactlyTheirPixels)
         EXPECT_EQ(canvas.At(x, 30), kGround) << x;
 }
 
+TEST(QMVCVugCDC, BatchedStrokesCoverTheSamePixelsAsSingleOnes)
+{
+    Canvas single;
+    single.dc.Line(3, 4, 3, 40, kRed);
+    single.dc.Line(10, 10, 60, 10, kRed);
+    single.dc.MoveTo(5, 70, kBlue);
+    single.dc.LineTo(30, 50, kBlue);
+    single.dc.LineTo(60, 65, kBlue);
+    single.dc.Rectangle({70, 5, 90, 30}, kRed);
+    single.dc.Rectangle({95, 5, 110, 20}, kRed);
+    single.Finish();
+    Canvas batched;
+    batched.dc.Lines({{{3, 4}, {3, 40}}, {{10, 10}, {60, 10}}}, kRed);
+    batched.dc.Polyline({{5, 70}, {30, 50}, {60, 65}}, kBlue);
+    batched.dc.Rectangles({{70, 5, 90, 30}, {95, 5, 110, 20}}, kRed);
+    batched.Finish();
+    EXPECT_EQ(single.image, batched.image);
+}
+
 TEST(QMVCVugCDC, FillRectangleTakesTheOpacityInPercent)
 {
     Canvas canvas;
