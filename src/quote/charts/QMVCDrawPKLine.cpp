@@ -409,12 +409,15 @@ void QMVCDrawPKLine::Draw(QMVCVugCDC& dc)
     if (axis)
         DrawHAxisStyle1(dc, m_lMinValue, float(m_fUnitValue), m_nDivide, m_nDecimal, grid, coordinate, 1, -1);
 
+    // Curves and bars are drawn on whole pixels; the painter's own setting
+    // comes back after.
     QPainter* painter = dc.m_hDC();
+    const bool smooth = painter && painter->testRenderHint(QPainter::Antialiasing);
     if (painter)
         painter->setRenderHint(QPainter::Antialiasing, false);
     m_techObj->Draw(dc, *this, m_nFirstPoint, visible);
     if (painter)
-        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setRenderHint(QPainter::Antialiasing, smooth);
 
     if (axis)
     {
@@ -478,7 +481,11 @@ void QMVCDrawPKLine::DrawKLine(QMVCVugCDC& dc, int nStart, int nValueNum)
     const int32_t up = style ? style->m_UpColor : 0xFF0000;
     const int32_t solid = style ? style->m_solidPKline : 0x00FFFF;
     const int32_t inside = compact ? 0xFFFFFF : (style ? style->m_InSideBack : 0);
+    const int32_t downOutline = compact ? 0xFFFFFF : solid;
     m_pVertPointPos.assign(size_t(m_nHoriPoints), -1);
+    // Strokes of each colour are gathered and drawn together.
+    std::vector<std::pair<QMVCVugPoint, QMVCVugPoint>> upLines, downLines;
+    std::vector<QMVCVugRect> upBodies, downBodies;
     const int end = std::min(nStart + nValueNum, m_nHoriPoints);
     for (int i = std::max(nStart, m_nFirstPoint); i < end; ++i)
     {
@@ -494,21 +501,24 @@ void QMVCDrawPKLine::DrawKLine(QMVCVugCDC& dc, int nStart, int nValueNum)
         const int32_t yHigh = LongToVertPos(bar.m_lMaxPrice);
         const int32_t yLow = LongToVertPos(bar.m_lMinPrice);
         const bool drawnUp = DrawnUp(i);
-        const int32_t line = drawnUp ? up : solid;
-        const bool wick = !(bar.m_lOpenPrice == bar.m_lClosePrice && bar.m_lMaxPrice == bar.m_lMinPrice);
-        if (wick)
-            dc.Line(x, yHigh, x, yLow, line);
+        auto& lines = drawnUp ? upLines : downLines;
+        if (!(bar.m_lOpenPrice == bar.m_lClosePrice && bar.m_lMaxPrice == bar.m_lMinPrice))
+            lines.push_back({{x, yHigh}, {x, yLow}});
         const QMVCVugRect body{left, std::min(yOpen, yClose), left + std::max(1, m_nKLineWidth) - 1,
                                std::max(yOpen, yClose)};
         if (body.top == body.bottom || body.left == body.right)
-            dc.Line(body.left, body.top, body.right, body.bottom, line);
+            lines.push_back({{body.left, body.top}, {body.right, body.bottom}});
         else
         {
             dc.FillRect(body, drawnUp ? inside : solid);
-            dc.Rectangle(body, drawnUp ? up : (compact ? 0xFFFFFF : solid));
+            (drawnUp ? upBodies : downBodies).push_back(body);
         }
         m_pVertPointPos[size_t(i)] = drawnUp ? yHigh : yClose;
     }
+    dc.Lines(upLines, up);
+    dc.Lines(downLines, solid);
+    dc.Rectangles(upBodies, up);
+    dc.Rectangles(downBodies, downOutline);
 }
 
 void QMVCDrawPKLine::DrawAmericaKLine(QMVCVugCDC& dc, int nStart, int nValueNum)
@@ -516,6 +526,7 @@ void QMVCDrawPKLine::DrawAmericaKLine(QMVCVugCDC& dc, int nStart, int nValueNum)
     if (!CanDrawBars(nStart, nValueNum))
         return;
     const QMVCDisStyleObj* style = Style();
+    std::vector<std::pair<QMVCVugPoint, QMVCVugPoint>> upLines, downLines;
     const int end = std::min(nStart + nValueNum, m_nHoriPoints);
     for (int i = std::max(nStart, m_nFirstPoint); i < end; ++i)
     {
@@ -523,19 +534,20 @@ void QMVCDrawPKLine::DrawAmericaKLine(QMVCVugCDC& dc, int nStart, int nValueNum)
         if (cell >= m_nHoriCellNum)
             break;
         const StockCompDayDataEx& bar = m_pData[size_t(i)];
-        const int32_t colour = bar.m_lClosePrice < bar.m_lOpenPrice ? (style ? style->m_DownColor : 0x00B400)
-                                                                    : (style ? style->m_UpColor : 0xFF0000);
+        auto& lines = bar.m_lClosePrice < bar.m_lOpenPrice ? downLines : upLines;
         const float cx = CellX(cell);
         const int32_t x = int32_t(cx);
         const int32_t left = int32_t(cx - float(m_nKLineWidth) / 2);
         const int32_t right = left + m_nKLineWidth;
-        dc.Line(x, LongToVertPos(bar.m_lMaxPrice), x, LongToVertPos(bar.m_lMinPrice) + 1, colour);
+        lines.push_back({{x, LongToVertPos(bar.m_lMaxPrice)}, {x, LongToVertPos(bar.m_lMinPrice) + 1}});
         // The open's tick to the left, the close's to the right.
         const int32_t yOpen = LongToVertPos(bar.m_lOpenPrice);
         const int32_t yClose = LongToVertPos(bar.m_lClosePrice);
-        dc.Line(left, yOpen, x, yOpen, colour);
-        dc.Line(x, yClose, right, yClose, colour);
+        lines.push_back({{left, yOpen}, {x, yOpen}});
+        lines.push_back({{x, yClose}, {right, yClose}});
     }
+    dc.Lines(upLines, style ? style->m_UpColor : 0xFF0000);
+    dc.Lines(downLines, style ? style->m_DownColor : 0x00B400);
 }
 
 void QMVCDrawPKLine::DrawVolume(QMVCVugCDC& dc, int nStart, int nValueNum)
@@ -547,6 +559,8 @@ void QMVCDrawPKLine::DrawVolume(QMVCVugCDC& dc, int nStart, int nValueNum)
     const int32_t solid = style ? style->m_solidPKline : 0x00FFFF;
     const int32_t inside = style ? style->m_InSideBack : 0;
     const int32_t base = LongToVertPos(m_lMinValue);
+    std::vector<std::pair<QMVCVugPoint, QMVCVugPoint>> upLines, downLines;
+    std::vector<QMVCVugRect> upBodies, downBodies;
     const int end = std::min(nStart + nValueNum, m_nHoriPoints);
     for (int i = std::max(nStart, m_nFirstPoint); i < end; ++i)
     {
@@ -560,22 +574,72 @@ void QMVCDrawPKLine::DrawVolume(QMVCVugCDC& dc, int nStart, int nValueNum)
         const float cx = CellX(cell);
         const int32_t left = int32_t(cx - float(m_nKLineWidth) / 2);
         const QMVCVugRect body{left, top, left + std::max(1, m_nKLineWidth) - 1, base};
+        const bool drawnUp = DrawnUp(i);
         if (body.left == body.right)
         {
-            dc.Line(body.left, body.top, body.left, body.bottom, DrawnUp(i) ? up : solid);
+            (drawnUp ? upLines : downLines).push_back({{body.left, body.top}, {body.left, body.bottom}});
             continue;
         }
-        if (DrawnUp(i))
-        {
-            dc.FillRect(body, inside);
-            dc.Rectangle(body, up);
-        }
-        else
-        {
-            dc.FillRect(body, solid);
-            dc.Rectangle(body, solid);
-        }
+        dc.FillRect(body, drawnUp ? inside : solid);
+        (drawnUp ? upBodies : downBodies).push_back(body);
     }
+    dc.Lines(upLines, up);
+    dc.Lines(downLines, solid);
+    dc.Rectangles(upBodies, up);
+    dc.Rectangles(downBodies, solid);
+}
+
+int32_t QMVCDrawPKLine::ValueY(int32_t value, int32_t lMax, int32_t lMin) const
+{
+    const double share = double(int64_t(value) - lMin) / double(int64_t(lMax) - lMin);
+    const int32_t y = m_rectDraw.bottom - Clamp32(std::llround(share * QMVHeight(m_rectDraw)));
+    return std::clamp(y, m_rectDraw.top, m_rectDraw.bottom);
+}
+
+void QMVCDrawPKLine::DrawCurveStyle1(QMVCVugCDC& dc, int nLineWidth, int32_t crLineColor,
+                                     std::span<const int32_t> pValues, int32_t lMaxValue, int32_t lMinValue,
+                                     int nValueNum)
+{
+    (void)nLineWidth;
+    if (pValues.empty() || lMaxValue == lMinValue)
+        return;
+    const int n = std::min({nValueNum, int(pValues.size()), int(m_pPointPos.size())});
+    // A leading run without values is left out; a later one holds the
+    // previous point.
+    std::vector<QMVCVugPoint> points;
+    points.reserve(size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+    {
+        const int32_t v = pValues[size_t(i)];
+        const bool missing = v == kNoValue || (v == 0 && lMinValue > 0);
+        if (missing && points.empty())
+            continue;
+        points.push_back({m_pPointPos[size_t(i)], missing ? points.back().y : ValueY(v, lMaxValue, lMinValue)});
+    }
+    dc.Polyline(points, crLineColor);
+}
+
+void QMVCDrawPKLine::DrawBarStyle2(QMVCVugCDC& dc, int nLineWidth, int32_t crLineRiseColor, int32_t crLineDownColor,
+                                   std::span<const int32_t> pValues, int32_t lMaxDiff, int32_t nRefPos, int nValueNum)
+{
+    (void)nLineWidth;
+    if (pValues.empty() || lMaxDiff == 0)
+        return;
+    const int32_t height = QMVHeight(m_rectDraw);
+    const int n = std::min({nValueNum, int(pValues.size()), int(m_pPointPos.size())});
+    std::vector<std::pair<QMVCVugPoint, QMVCVugPoint>> rise, fall;
+    for (int i = 0; i < n; ++i)
+    {
+        const int32_t v = pValues[size_t(i)];
+        if (v == 0 || v == kNoValue)
+            continue;
+        const int64_t length = std::llround(double(v) * height / lMaxDiff);
+        const auto y = int32_t(std::clamp<int64_t>(nRefPos - length, m_rectDraw.top, m_rectDraw.bottom));
+        const int32_t x = m_pPointPos[size_t(i)];
+        (v > 0 ? rise : fall).push_back({{x, nRefPos}, {x, y}});
+    }
+    dc.Lines(rise, crLineRiseColor);
+    dc.Lines(fall, crLineDownColor);
 }
 
 void QMVCDrawPKLine::DrawDefineLine(QMVCVugCDC& dc, std::span<const int32_t> values, int nValueNum, int32_t cl)

@@ -99,22 +99,17 @@ public:
     {
         (void)dc, (void)nStart, (void)nValueNum;
     }
+    // As the chart base draws it, as one polyline.
     void DrawCurveStyle1(QMVCVugCDC& dc, int nLineWidth, int32_t crLineColor, std::span<const int32_t> pValues,
-                         int32_t lMaxValue, int32_t lMinValue, int nValueNum) override
-    {
-        QMVCDrawBase::DrawCurveStyle1(dc, nLineWidth, crLineColor, pValues, lMaxValue, lMinValue, nValueNum);
-    }
+                         int32_t lMaxValue, int32_t lMinValue, int nValueNum) override;
     void DrawCurveStyle2(QMVCVugCDC& dc, int nLineWidth, int32_t crLineColor, std::span<const int32_t> pValues,
                          int32_t lMaxValue, int32_t lMinValue, int nValueNum) override
     {
         QMVCDrawBase::DrawCurveStyle2(dc, nLineWidth, crLineColor, pValues, lMaxValue, lMinValue, nValueNum);
     }
+    // As the chart base draws them, stroked together by colour.
     void DrawBarStyle2(QMVCVugCDC& dc, int nLineWidth, int32_t crLineRiseColor, int32_t crLineDownColor,
-                       std::span<const int32_t> pValues, int32_t lMaxDiff, int32_t nRefPos, int nValueNum) override
-    {
-        QMVCDrawBase::DrawBarStyle2(dc, nLineWidth, crLineRiseColor, crLineDownColor, pValues, lMaxDiff, nRefPos,
-                                    nValueNum);
-    }
+                       std::span<const int32_t> pValues, int32_t lMaxDiff, int32_t nRefPos, int nValueNum) override;
     // A line across the pane at each value.
     void DrawDefineLine(QMVCVugCDC& dc, std::span<const int32_t> values, int nValueNum, int32_t cl);
     // The value titles of the fund and wealth-product series.
@@ -148,6 +143,8 @@ private:
     bool DrawnUp(int i) const;
     bool CanDrawBars(int nStart, int nValueNum) const;
     int32_t Divided(uint32_t value) const;
+    // The y of a value between a minimum (bottom) and a maximum (top).
+    int32_t ValueY(int32_t value, int32_t lMax, int32_t lMin) const;
     void RangeAfterScroll();
     void DrawSeriesTitle(QMVCVugCDC& dc, int32_t x, int32_t date, int nPos);
 

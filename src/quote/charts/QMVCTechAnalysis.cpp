@@ -77,6 +77,8 @@ QMVCTechAnalysis::QMVCTechAnalysis(const QMVCVugRect& rect, QMVCMsgWnd* pMsgWnd)
         tech->setM_nVertCellNum(2);
         tech->SetTechType(m_nTechIndex);
         tech->setM_nForceInner(0);
+        if (m_nTechIndex == TECH_VOLUME)
+            tech->SetDivide(1, 0);
     }
     if (pMsgWnd && pMsgWnd->ShowHorizontal())
         m_pPriodBtn = std::make_unique<QMVTechPriodButton>();
@@ -198,6 +200,7 @@ QByteArray QMVCTechAnalysis::GetRequestData(int8_t nPacketIndex, bool bSend)
     m_pAsk.m_cPeriod = period.period;
     if (m_pAsk.m_lBeginPosition < 1)
     {
+        SyncLayout();
         m_pAsk.m_lBeginPosition = 0;
         m_nLastTransDay = 0;
         m_pAsk.m_nDay = uint16_t(m_pKLineObj ? m_pKLineObj->GetNeedDataNumber() : 0);
@@ -309,6 +312,7 @@ void QMVCTechAnalysis::HandleDayData(std::span<const StockCompDayDataEx> bars, b
 {
     if (bars.empty())
         return;
+    SyncLayout();
     if (m_pData.empty())
     {
         for (StockCompDayDataEx bar : bars)
@@ -561,6 +565,7 @@ void QMVCTechAnalysis::SetKLineType(int nKind)
         {
             m_pTechAnaObj->Delete();
             m_pTechAnaObj->SetTechType(TECH_VOLUME);
+            m_pTechAnaObj->SetDivide(1, 0);
             m_pTechAnaObj->setM_nForceInner(0);
             // The indicator button names what the pane now draws.
             m_nTechIndex = TECH_VOLUME;

@@ -97,6 +97,8 @@ public:
     void SetSize(const QMVCVugRect& rect) override;
     void Draw(QMVCVugCDC& dc) override;
     void ResetLeftMargin(QMVCVugCDC& dc);
+    // Lays the page out again when the cursor box has moved since.
+    void SyncLayout();
     void DrawTraceBox(int nIndex);
     // A money-market fund's figure (sign and magnitude, in 1/10000) as text.
     static std::string FundValueText(int32_t raw);
@@ -187,6 +189,8 @@ public:
     QMVCVugRect m_rcDrawChuQuan{}, m_rcDrawKLineAvg{};
     bool m_bMoveFlag = false;
     bool m_bFlag = false;
+    // The bottom of the cursor box when the page was laid out.
+    int32_t m_nBoxBottom = INT32_MIN;
     // Set while a request for older bars is unanswered.
     bool m_bWaitOlder = false;
 

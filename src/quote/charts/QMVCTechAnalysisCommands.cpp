@@ -97,8 +97,12 @@ bool QMVCTechAnalysis::SetTechAnaObj(int nId)
     if (m_pTechAnaObj)
     {
         const std::string name = obj->GetName();
-        const auto unit = int16_t(QMVCMsgWnd::GetStockPriceUnit(m_stockInfo.m_ciStockCode.m_cCodeType));
-        const auto decimals = int16_t(QMVCMsgWnd::GetStockPriceDecimal2(m_stockInfo.m_ciStockCode.m_cCodeType, 0));
+        // Volumes are whole numbers; the other indicators set their own
+        // scale when they are ranged.
+        const bool volume = nId == TECH_VOLUME;
+        const auto unit = int16_t(volume ? 1 : QMVCMsgWnd::GetStockPriceUnit(m_stockInfo.m_ciStockCode.m_cCodeType));
+        const auto decimals =
+            int16_t(volume ? 0 : QMVCMsgWnd::GetStockPriceDecimal2(m_stockInfo.m_ciStockCode.m_cCodeType, 0));
         // A refused indicator leaves the button naming what is drawn.
         if (!m_pTechAnaObj->SetTechAnaObj(std::move(obj), unit, decimals))
             return false;

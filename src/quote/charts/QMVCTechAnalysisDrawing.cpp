@@ -41,7 +41,13 @@ void QMVCTechAnalysis::SetSize(const QMVCVugRect& rect)
 {
     if (!QMVIsRectEmpty(&rect))
         m_DrawRect = rect;
-    const QMVCVugRect R = m_DrawRect;
+    QMVCVugRect R = m_DrawRect;
+    QMVCBase* box = m_pMsgWnd ? m_pMsgWnd->GetTraceBox() : nullptr;
+    // The cursor box stands along the top; the chart and its buttons go
+    // below it (the horizontal layout puts its period buttons inside it).
+    m_nBoxBottom = box ? box->GetRect().bottom : INT32_MIN;
+    if (box && !IsHorizontal() && !m_bIsOtherState && !QMVIsRectEmpty(&box->GetRect()))
+        R.top = std::clamp(box->GetRect().bottom, R.top, R.bottom);
     const int32_t Fw = m_szFont.width;
     const QMVCDisStyleObj* style = g_pDefStyle.get();
     int32_t M = m_nLeftMargin;
@@ -52,7 +58,6 @@ void QMVCTechAnalysis::SetSize(const QMVCVugRect& rect)
     m_rcDrawRight = {R.right - 4 * Fw, R.bottom - kButtonHeight, R.right, R.bottom};
     m_rcDrawChuQuan = {R.right - 10 - 4 * Fw, R.top + 1, R.right - 10, R.top + 26};
     m_rcDrawKLineAvg = {m_rcDrawChuQuan.left - 10 - 2 * Fw, R.top + 1, m_rcDrawChuQuan.left - 10, R.top + 26};
-    QMVCBase* box = m_pMsgWnd ? m_pMsgWnd->GetTraceBox() : nullptr;
     const int32_t bottom = m_rcDrawLeft.top;
 
     if (m_nKLineType == QMVKLineKind::Normal && IsSplit())
@@ -189,6 +194,14 @@ void QMVCTechAnalysis::SetSize(const QMVCVugRect& rect)
             pane->ScrollTo(std::max(0, std::min(pane->m_nFirstPoint, pane->m_nHoriPoints - pane->m_nHoriCellNum)));
 }
 
+void QMVCTechAnalysis::SyncLayout()
+{
+    // The window lays out its cursor box after its pages.
+    const QMVCBase* box = m_pMsgWnd ? m_pMsgWnd->GetTraceBox() : nullptr;
+    if (box && box->GetRect().bottom != m_nBoxBottom)
+        SetSize({});
+}
+
 void QMVCTechAnalysis::ResetLeftMargin(QMVCVugCDC& dc)
 {
     if (!m_pKLineObj)
@@ -227,6 +240,7 @@ void QMVCTechAnalysis::Draw(QMVCVugCDC& dc)
     if (QMVIsRectEmpty(&m_DrawRect) || !IsDraw() || !m_pKLineObj || !m_pMsgWnd)
         return;
     const bool compact = m_bIsOtherState;
+    SyncLayout();
     if (!compact)
         DrawFrame(dc);
     ResetLeftMargin(dc);

@@ -157,6 +157,7 @@ bool QMVCTechAnalysis::MouseMove(unsigned nFlags, QMVCVugPoint point, QMVCVugPoi
 {
     if (m_bIsOtherState || !m_pKLineObj)
         return false;
+    SyncLayout();
     if ((nFlags & 0x0F00) == 0)
         m_bDrawFlag = 0;
     if ((nFlags & 0x0F) == 1)
@@ -188,6 +189,7 @@ bool QMVCTechAnalysis::MouseDown(unsigned nFlags, QMVCVugPoint point)
 {
     if (!m_pMsgWnd || m_bIsOtherState || IsSplit())
         return true;
+    SyncLayout();
     QMVMsgWndView* view = m_pMsgWnd->m_pView();
     const bool klineShown = m_pKLineObj && m_pKLineObj->IsShow();
     const bool techShown = m_pTechAnaObj && m_pTechAnaObj->IsShow();
@@ -353,6 +355,7 @@ void QMVCTechAnalysis::AreaStatistics(int nBen, int nEnd)
 
 bool QMVCTechAnalysis::OnKey(const VugMSG& msg)
 {
+    SyncLayout();
     QMVCFenShiObj* container = Container();
     if (msg.message == kKeyUp)
     {
