@@ -266,7 +266,11 @@ TEST_F(GridTest, PullsKeysAndTheWheelAtAnEndTurnThePage)
     EXPECT_EQ(Offset().y(), 860 - body->height());
     owner.takesTurns = true;
 
-    // The down key at the bottom turns to the next page; the up key at the top back.
+    // A click on a pane gives the grid the keys. The down key at the bottom
+    // turns to the next page; the up key at the top back.
+    grid->show();
+    QTest::mouseClick(grid->m_pINCenterView(), Qt::LeftButton, {}, QPoint(30, Offset().y() + 30));
+    EXPECT_EQ(grid->window()->focusWidget(), grid.get());
     QTest::keyClick(grid.get(), Qt::Key_Down);
     EXPECT_EQ(owner.nexts, 2);
     EXPECT_EQ(Offset().y(), 0);
