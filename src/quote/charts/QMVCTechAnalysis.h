@@ -100,6 +100,9 @@ public:
     // Lays the page out again when the cursor box has moved since.
     void SyncLayout();
     void DrawTraceBox(int nIndex);
+    // A button "切换到分时图" at the right end of the cursor box, whose tap
+    // hands the switch to the view; the page itself does not show it.
+    void DrawBtnFenShi(QMVCVugCDC& dc);
     // A money-market fund's figure (sign and magnitude, in 1/10000) as text.
     static std::string FundValueText(int32_t raw);
     void RefreshValueRect();

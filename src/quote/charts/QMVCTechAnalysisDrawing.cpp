@@ -524,6 +524,23 @@ void QMVCTechAnalysis::DrawOutFundInfo(const QMVCVugRect& rect, QMVCVugCDC& dc)
     }
 }
 
+void QMVCTechAnalysis::DrawBtnFenShi(QMVCVugCDC& dc)
+{
+    const QMVCBase* box = m_pMsgWnd ? m_pMsgWnd->GetTraceBox() : nullptr;
+    if (!box)
+        return;
+    const char* text = "切换到分时图";
+    const QMVCVugRect& area = box->GetRect();
+    const QMVCVugSize extent = dc.GetChineseTextExtent(text, nullptr, 12);
+    const bool image = m_pImgDate && !m_pImgDate->m_hImage().isNull();
+    const int32_t width = image ? m_pImgDate->GetImageSize().width : extent.width;
+    m_rcDrawBtnFS = {area.right - width, area.top, area.right, area.bottom};
+    DrawLabelBack(dc, m_rcDrawBtnFS, kButtonFill);
+    dc.TextChinese(m_rcDrawBtnFS.left + (QMVWidth(m_rcDrawBtnFS) - extent.width) / 2,
+                   m_rcDrawBtnFS.top + (QMVHeight(m_rcDrawBtnFS) - extent.height) / 2, text,
+                   Colour(&QMVCDisStyleObj::m_clWhite, 0xFFFFFF), 12, 0, nullptr);
+}
+
 std::string QMVCTechAnalysis::FundValueText(int32_t raw)
 {
     return Format("%.4f", double(SignMagnitude(uint32_t(raw))) / 10000);

@@ -16,7 +16,6 @@ constexpr int kKeyRight = 39;
 constexpr int kKeyDownArrow = 40;
 constexpr int kFlagsPage = 17;
 constexpr unsigned kFlagsKeepCursor = 100;
-constexpr int kMsgCursorDate = 3438;
 // Bars asked for when the chart scrolls into history.
 constexpr uint16_t kOlderBars = 100;
 

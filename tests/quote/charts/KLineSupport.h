@@ -70,6 +70,7 @@ struct KLineView : QMVMsgWndView
     void OnChangeObj(const QRect& rect) override { taps.push_back({"obj", rect}); }
     void OnChangeChuQuan(const QRect& rect) override { taps.push_back({"chuquan", rect}); }
     void OnSetJunXian() override { taps.push_back({"junxian", {}}); }
+    void OnF5() override { taps.push_back({"f5", {}}); }
     int redraws = 0;
     std::vector<std::pair<int, uint32_t>> messages;
     std::vector<std::pair<std::string, QRect>> taps;

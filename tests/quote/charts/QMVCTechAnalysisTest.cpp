@@ -1,6 +1,7 @@
 // The K-line page through its quote window: requests, replies, merging,
 // commands, cursor, keys and zoom.
 #include "KLineSupport.h"
+#include "foundation/QMVCVugCDC.h"
 #include "platform/Notifications.h"
 
 #include <QImage>
@@ -289,6 +290,21 @@ TEST_F(KLineFixture, ButtonsCallTheViewWithTheirRectangles)
     EXPECT_EQ(m_view.taps[1].first, "obj");
     EXPECT_EQ(m_view.taps[2].first, "chuquan");
     EXPECT_EQ(m_view.taps[3].first, "junxian");
+}
+
+TEST_F(KLineFixture, TheIntradaySwitchSitsAtTheRightOfTheCursorBoxAndCallsTheView)
+{
+    ASSERT_TRUE(Answer(DayBars(30)));
+    QImage image(1024, 700, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QMVCVugCDC dc(&painter);
+    Page().DrawBtnFenShi(dc);
+    const QMVCVugRect button = Page().m_rcDrawBtnFS;
+    EXPECT_EQ(button.right, m_wnd.GetTraceBox()->GetRect().right);
+    EXPECT_GT(QMVWidth(button), 0);
+    EXPECT_TRUE(m_wnd.OnLButtonDown(0, {button.right - 2, (button.top + button.bottom) / 2}));
+    ASSERT_FALSE(m_view.taps.empty());
+    EXPECT_EQ(m_view.taps.back().first, "f5");
 }
 
 TEST_F(KLineFixture, DatesReadAsThePeriodShowsThem)
