@@ -430,6 +430,26 @@ TEST_F(StockQuery, RowButtonsAddAndDeleteOnlyWhatTheQuestionSaid)
     EXPECT_EQ(g_ayUserStock.size(), 1u);
 }
 
+TEST_F(StockQuery, IndexKeysGiveTheIndexOrTheOwnersFixedStock)
+{
+    Make();
+    m_query->m_bInfoType = true;
+    m_bShangShenzheng = false;
+    m_query->doSelect(0);
+    EXPECT_TRUE(m_bShangShenzheng);
+    m_query->doSelect(4);
+    EXPECT_EQ(m_owner.selected, (std::vector<std::string>{"1A0001", "2A01"}));
+    EXPECT_EQ(m_owner.hidden, 2);
+
+    // An owner with a search bar gets a share in place of the index.
+    Make();
+    m_owner.answersBar = true;
+    m_query->doSelect(0);
+    m_query->doSelect(4);
+    EXPECT_EQ(m_owner.barStocks, (std::vector<std::string>{"600000", "000001"}));
+    EXPECT_TRUE(m_shell.commands.empty());
+}
+
 class OlderLetterPad : public StockQuery
 {
 protected:
