@@ -8,6 +8,7 @@
 #include "protocol/QMVScramble.h"
 #include "protocol/QMVUnionPack.h"
 #include "protocol/QMVWireReader.h"
+#include "sim/Names.h"
 #include "sim/StartupData.h"
 
 #include <QtEndian>
@@ -95,6 +96,38 @@ TEST_F(SimServer, QuoteLoginHeartbeatRealTimeAndSearch)
 
     EXPECT_EQ(server.RequestsOf(sim::Link::Quote).size(), 4u);
     EXPECT_EQ(server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_REALTIME).size(), 1u);
+}
+
+
+TEST_F(SimServer, CodeSearchByPinyinInitialsFindsTheNamesThatBeginSo)
+{
+    // The initials of a share's name, as the client reads them from its GB18030 bytes.
+    const sim::Security* share = nullptr;
+    for (const auto& security : market.Securities())
+        if ((security.type & 0xFF00) == 0x1100 && security.pinyin.size() >= 3)
+        {
+            share = &security;
+            break;
+        }
+    ASSERT_TRUE(share);
+    const std::string initials = share->pinyin.substr(0, 2);
+    SimClient client;
+    ASSERT_TRUE(client.Connect(server.QuotePort()));
+    client.Send(qmv::MakeQuoteLogin("sim", "1.0", "device"));
+    client.Send(Ask(QMVQuoteType::RT_SEARCHCODE, {Code(0x1000, initials.c_str())}, 79, QMVSearchOption::ByPinyin));
+    ASSERT_TRUE(client.WaitFor(2));
+    const auto records = qmv::ReadSearchReply(client.packets[1]);
+    ASSERT_TRUE(records);
+    ASSERT_FALSE(records->empty());
+    bool found = false;
+    for (const StockInitInfo& record : *records)
+    {
+        const QByteArray name(record.m_cStockName, qsizetype(strnlen(record.m_cStockName, 16)));
+        EXPECT_TRUE(sim::InitialsOf(name).starts_with(initials)) << sim::InitialsOf(name);
+        EXPECT_EQ(record.m_ciStockCode.m_cCodeType & 0xF000, 0x1000);
+        found = found || qmv::FieldText(record.m_ciStockCode.m_cCode) == share->code;
+    }
+    EXPECT_TRUE(found || records->size() == 20u);
 }
 
 TEST_F(SimServer, UnionPacketIsAnsweredPartByPart)
