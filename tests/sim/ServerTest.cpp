@@ -98,7 +98,6 @@ TEST_F(SimServer, QuoteLoginHeartbeatRealTimeAndSearch)
     EXPECT_EQ(server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_REALTIME).size(), 1u);
 }
 
-
 TEST_F(SimServer, CodeSearchByPinyinInitialsFindsTheNamesThatBeginSo)
 {
     // The initials of a share's name, as the client reads them from its GB18030 bytes.
