@@ -3,6 +3,7 @@
 #include "foundation/QMVStockRecords.h"
 #include "quote/core/QMVClickPrice.h"
 
+#include <QByteArray>
 #include <QRect>
 
 #include <cstdint>
@@ -67,6 +68,10 @@ public:
     // indicator button (the lower pane's type and the button's rectangle).
     virtual void OnInfoMine() {}
     virtual void showZhiBiao(int nType, const QRect& rcFrom) { (void)nType, (void)rcFrom; }
+    // A list page has new rows: the view fetches the page's grid again.
+    virtual void LoadData() {}
+    // One category of a general ranking (its record and table index).
+    virtual void HandleReportData(const QByteArray& record, int nIndex) { (void)record, (void)nIndex; }
 
     std::weak_ptr<QMVMsgWndView*> Handle() const { return m_self; }
 
