@@ -1,5 +1,8 @@
 #include "ui/QMVUIShell.h"
 
+#include "platform/Navigation.h"
+#include "platform/Screen.h"
+
 namespace
 {
 QMVUIShell* g_pShell = nullptr;
@@ -19,4 +22,17 @@ void QMVUIOnMsg(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam& lParam)
 {
     if (g_pShell)
         g_pShell->OnMsg(nMsg, wParam, lParam);
+}
+
+void QMVUIShell::PresentSheet(qmv::Screen* presenting, std::unique_ptr<qmv::NavigationController> pop, int type)
+{
+    (void)presenting;
+    (void)pop;
+    (void)type;
+}
+
+std::unique_ptr<qmv::Screen> QMVUIShell::MakeStockQuery(const StockQueryOptions& options)
+{
+    (void)options;
+    return nullptr;
 }

@@ -4,14 +4,17 @@
 
 #include <any>
 #include <cstdint>
+#include <memory>
 
 namespace qmv
 {
+class NavigationController;
 class Screen;
-}
+} // namespace qmv
 
 class QMVCMenuData;
 class QMVUIBaseView;
+class QObject;
 class QMVUINewsBar;
 
 // What a command carries beside its function number: a number, or a record
@@ -75,6 +78,27 @@ public:
     }
     // Makes the right chart strip of a page that has one; null gives a plain strip.
     virtual QMVUIBaseView* MakeRightChartView() { return nullptr; }
+    // Opens the trade login of the login type (1 stock trading) for the
+    // asking screen.
+    virtual void StockTradeLogin(qmv::Screen* asking, uint32_t loginType)
+    {
+        (void)asking;
+        (void)loginType;
+    }
+    // Presents the pop-up as a form sheet over the presenting screen.
+    virtual void PresentSheet(qmv::Screen* presenting, std::unique_ptr<qmv::NavigationController> pop, int type);
+    // Makes the stock search screen for a pop-over anchored at the rectangle:
+    // the newer or the older style, without its cancel button, on a white
+    // ground, telling the opener what is typed and chosen; null where the
+    // application has none.
+    struct StockQueryOptions
+    {
+        bool newStyle = true;
+        QObject* opener = nullptr;
+        int marketType = 0;
+        QRect anchor;
+    };
+    virtual std::unique_ptr<qmv::Screen> MakeStockQuery(const StockQueryOptions& options);
 };
 
 // The installed shell, or null. The shell is not owned.
