@@ -69,16 +69,6 @@ int MsgTypeOfPage(int pageType)
 
 } // namespace QMVLevelPage
 
-bool MakeLevelMarket(uint16_t type)
-{
-    const uint16_t market = type & 0xFFF0;
-    if (market != 0x1100 && market != 0x1200)
-        return false;
-    const uint16_t kind = type & 0x000F;
-    const bool index = (type & 0xF000) == 0x1000 && (type & 0x0F00) != 0 && (kind == 0 || kind == 14);
-    return !index;
-}
-
 QMVUIBaseHQView::QMVUIBaseHQView(QWidget* parent)
     : QMVBaseTimerView(parent)
 {

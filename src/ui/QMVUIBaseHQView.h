@@ -3,6 +3,7 @@
 #include "foundation/QMVCVugRect.h"
 #include "foundation/QMVStockRecords.h"
 #include "foundation/QMVVugMsgBox.h"
+#include "quote/core/QMVMarketType.h"
 #include "quote/core/QMVMsgWndView.h"
 #include "ui/QMVBaseTimerView.h"
 #include "ui/QMVDealInitJY.h"
@@ -101,9 +102,6 @@ namespace QMVLevelPage
 int MsgTypeOfPage(int pageType);
 } // namespace QMVLevelPage
 
-// A market type is a Level-2 market: Shanghai or Shenzhen, not an index.
-bool MakeLevelMarket(uint16_t type);
-
 // The base of every view that shows quote data. It owns the view's quote
 // window, registers it on the quote connection while the owning screen is on
 // show, hands it the stock and the view's rectangle, asks it for data and to
@@ -187,9 +185,6 @@ public:
     void SendAutoPushData();
     virtual void OnMenuMsg(const QString& text);
     virtual void OnMenuMsgID(unsigned nCmd);
-    virtual void OnF5() {}
-    virtual void OnChangeTime() {}
-    virtual void OnChangeObj() {}
 
     // History intraday dates (yyyymmdd).
     void SetHisActiveDate(int32_t date, const StockUserInfo* stock);
