@@ -27,7 +27,6 @@
 #include <QObject>
 
 int g_keyType = 0;
-QVariantMap g_rights;
 QVariantMap g_tips;
 bool g_bIsIPhone4OS = false;
 QString g_nsJyAccount;

@@ -51,8 +51,8 @@ public:
 
 // Keyboard kind of the text fields: 1 or 2.
 extern int g_keyType;
-// The user's Level-2 rights and the tip texts received after start-up.
-extern QVariantMap g_rights;
+// The tip texts received after start-up. (The user's Level-2 rights are
+// g_rights of the quote engine.)
 extern QVariantMap g_tips;
 // The system version is 4.0 or later; set once the main screen is built.
 extern bool g_bIsIPhone4OS;
