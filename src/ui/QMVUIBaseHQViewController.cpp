@@ -218,22 +218,33 @@ void QMVUIBaseHQViewController::OpenOrderPopup(int action, QWidget* sender)
 void QMVUIBaseHQViewController::ChartSearchStock(QWidget* sender, qmv::Screen* screen)
 {
     (void)screen;
-    auto* shell = QMVGetUIShell();
-    if (!shell || !m_navTitleView)
+    if (!m_navTitleView)
         return;
-    QRect anchor = m_navTitleView->GetButtonRectByBtn(sender, 1).translated(0, -44);
+    QRect anchor = m_navTitleView->GetButtonRectByBtn(sender, 1).translated(0, -kStripHeight);
     if (anchor.x() > kSearchRightLimit)
         anchor.moveLeft(kSearchRightLimit);
-    QMVUIShell::StockQueryOptions options;
-    options.newStyle = g_pSystermConfig && g_pSystermConfig->m_bUseNewQueryStyle;
-    options.opener = options.newStyle ? this : nullptr;
-    options.marketType = m_nMarketType;
-    options.anchor = anchor;
-    auto query = shell->MakeStockQuery(options);
+    m_nowSender = sender;
+    const bool newStyle = g_pSystermConfig && g_pSystermConfig->m_bUseNewQueryStyle;
+    // A search already on show in this screen's pop-over stays there.
+    if (auto* shown = qobject_cast<QMVUIStockQuery*>(PopoverContent()); newStyle && shown)
+    {
+        shown->m_rcFrom = anchor;
+        return;
+    }
+    auto query =
+        QMVUIStockQuery::Make(QString::fromLatin1(newStyle ? QMVUIStockQuery::kNibDigits : QMVUIStockQuery::kNibQuery));
     if (!query)
         return;
-    m_nowSender = sender;
+    query->needCancelButton = false;
+    query->view()->setBackgroundColor(Qt::white);
+    if (newStyle)
+    {
+        query->delegate.Set(this);
+        query->m_nMarketType = m_nMarketType;
+    }
+    QMVUIStockQuery* shown = query.get();
     PopViewController(std::move(query), anchor, 1);
+    shown->m_rcFrom = anchor;
 }
 
 void QMVUIBaseHQViewController::DidSelectStock(const StockUserInfo* stock, int mode)

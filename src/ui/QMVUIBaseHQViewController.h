@@ -2,6 +2,7 @@
 
 #include "ui/QMVUIBaseIPadViewController.h"
 #include "ui/QMVUIRightChartView.h"
+#include "ui/QMVUIStockQuery.h"
 #include "ui/widgets/QMVWeakDelegate.h"
 
 #include <QPointer>
@@ -26,7 +27,9 @@ public:
 // of title buttons in the title (watch list, buy, sell, withdraw, search),
 // keeps its watch-list button in step with the stock, and carries out the
 // buttons' actions.
-class QMVUIBaseHQViewController : public QMVUIBaseIPadViewController, public QMVUIRightChartViewDelegate
+class QMVUIBaseHQViewController : public QMVUIBaseIPadViewController,
+                                  public QMVUIRightChartViewDelegate,
+                                  public QMVSearchStockDelegate
 {
     Q_OBJECT
 public:
@@ -54,6 +57,7 @@ public:
     void ChangeNavTitle();
     QRect GetNowButtonRect(int button, qmv::Screen* screen) override;
     using QMVUIBaseIPadViewController::SetFieldTextValue;
+    // The text typed in the search pop-over, shown in the strip's search bar.
     void SetFieldTextValue(const QString& text) override;
     virtual void OnShowMessageBox(QWidget* sender) { (void)sender; }
 

@@ -30,9 +30,3 @@ void QMVUIShell::PresentSheet(qmv::Screen* presenting, std::unique_ptr<qmv::Navi
     (void)pop;
     (void)type;
 }
-
-std::unique_ptr<qmv::Screen> QMVUIShell::MakeStockQuery(const StockQueryOptions& options)
-{
-    (void)options;
-    return nullptr;
-}

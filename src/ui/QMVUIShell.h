@@ -14,7 +14,6 @@ class Screen;
 
 class QMVCMenuData;
 class QMVUIBaseView;
-class QObject;
 class QMVUINewsBar;
 
 // What a command carries beside its function number: a number, or a record
@@ -87,18 +86,6 @@ public:
     }
     // Presents the pop-up as a form sheet over the presenting screen.
     virtual void PresentSheet(qmv::Screen* presenting, std::unique_ptr<qmv::NavigationController> pop, int type);
-    // Makes the stock search screen for a pop-over anchored at the rectangle:
-    // the newer or the older style, without its cancel button, on a white
-    // ground, telling the opener what is typed and chosen; null where the
-    // application has none.
-    struct StockQueryOptions
-    {
-        bool newStyle = true;
-        QObject* opener = nullptr;
-        int marketType = 0;
-        QRect anchor;
-    };
-    virtual std::unique_ptr<qmv::Screen> MakeStockQuery(const StockQueryOptions& options);
 };
 
 // The installed shell, or null. The shell is not owned.
