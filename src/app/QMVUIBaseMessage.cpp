@@ -233,6 +233,14 @@ public:
     {
         QMVUIPageProperty::GetReportMarket(nPageType, menu);
     }
+    void StockTradeLogin(qmv::Screen* asking, uint32_t loginType) override
+    {
+        QMVUIBaseMessage::StockTradeLogin(asking, loginType);
+    }
+    void PresentSheet(qmv::Screen* presenting, std::unique_ptr<qmv::NavigationController> pop, int type) override
+    {
+        QMVUIBaseMessage::IPadPushViewController(presenting, std::move(pop), type);
+    }
 };
 
 } // namespace
