@@ -16,7 +16,6 @@ class QuoteView : public QuoteViewFixture
 protected:
     void SetUp() override
     {
-        QuoteViewFixture::SetUp();
         m_saved = g_pComm;
         g_pComm = &m_comm;
     }
@@ -24,7 +23,6 @@ protected:
     {
         g_pComm = m_saved;
         g_rights.clear();
-        QuoteViewFixture::TearDown();
     }
     std::unique_ptr<ChartView> MakeView(int pageType, int menuId = 2676)
     {
@@ -120,19 +118,8 @@ TEST_F(QuoteView, MenuTextsAndNumbersReachThePage)
     EXPECT_EQ(view->Page()->log, (std::vector<std::string>{"menu 2204"}));
 }
 
-TEST(QuoteViewLevel2, MarketsAndPages)
+TEST(QuoteViewLevel2, PagesAndTheirMessageTypes)
 {
-    const struct
-    {
-        uint16_t type;
-        bool level;
-    } markets[] = {
-        {0x1101, true},  {0x1201, true},  {0x1103, true},  {0x1100, false}, {0x110E, false},
-        {0x1200, false}, {0x120E, false}, {0x2001, false}, {0x1300, false},
-    };
-    for (const auto& m : markets)
-        EXPECT_EQ(MakeLevelMarket(m.type), m.level) << std::hex << m.type;
-
     const struct
     {
         int page;

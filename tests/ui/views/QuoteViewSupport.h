@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 // A page that keeps what reaches it: "down x,y", "move f x,y", "up f x,y",
-// "dbl f x,y", "two x,y x,y", "key n", "menu n" and "request CODE".
+// "dbl f x,y", "two x,y x,y" (two fingers down), "key n", "menu n" and
+// "request CODE".
 class RecordingPage : public QMVCBase
 {
 public:
@@ -40,7 +42,7 @@ public:
     }
     bool OnTwoPointMove(QMVCVugPoint first, QMVCVugPoint second) override
     {
-        if (first.x >= 0 || second.x >= 0)
+        if (first.x >= 0 && second.x >= 0)
             log.push_back("two " + Point(first) + " " + Point(second));
         return first.x >= 0 && second.x >= 0;
     }
@@ -97,28 +99,41 @@ public:
     int menuId = 2676;
 };
 
-// Installs the recording page for every page role.
-class QuoteViewFixture : public ::testing::Test
+// Installs the recording page for every page role while it lives.
+struct RecordingPages
 {
-protected:
-    void SetUp() override
+    RecordingPages()
     {
         for (int i = 0; i < int(QMVPageRole::Count); ++i)
             QMVCFenShiObj::SetPageFactory(QMVPageRole(i),
                                           [](const QMVCVugRect& rect, QMVCMsgWnd* wnd, QMVCFenShiObj* container)
                                           { return std::make_unique<RecordingPage>(rect, wnd, container); });
     }
-    void TearDown() override
+    ~RecordingPages()
     {
         for (int i = 0; i < int(QMVPageRole::Count); ++i)
             QMVCFenShiObj::SetPageFactory(QMVPageRole(i), {});
     }
+    RecordingPages(const RecordingPages&) = delete;
+    RecordingPages& operator=(const RecordingPages&) = delete;
+};
+
+inline StockUserInfo MakeStock(uint16_t type, const char* code, const char* name = "")
+{
+    StockUserInfo stock{};
+    stock.m_ciStockCode.m_cCodeType = type;
+    SetCodeText(stock.m_ciStockCode, code);
+    SetStockInfoName(name, &stock);
+    return stock;
+}
+
+// The recording pages for a test.
+class QuoteViewFixture : public ::testing::Test
+{
+protected:
     static StockUserInfo Stock(uint16_t type, const char* code, const char* name = "")
     {
-        StockUserInfo stock{};
-        stock.m_ciStockCode.m_cCodeType = type;
-        SetCodeText(stock.m_ciStockCode, code);
-        SetStockInfoName(name, &stock);
-        return stock;
+        return MakeStock(type, code, name);
     }
+    RecordingPages m_recordingPages;
 };
