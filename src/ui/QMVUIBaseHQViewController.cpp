@@ -239,7 +239,7 @@ void QMVUIBaseHQViewController::ChartSearchStock(QWidget* sender, qmv::Screen* s
     query->view()->setBackgroundColor(Qt::white);
     if (newStyle)
     {
-        query->delegate.Set(this);
+        query->delegate = this;
         query->m_nMarketType = m_nMarketType;
     }
     QMVUIStockQuery* shown = query.get();
