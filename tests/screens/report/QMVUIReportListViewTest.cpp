@@ -12,6 +12,27 @@
 namespace
 {
 
+#if __has_include("quote/lists/QMVCReportPage.h")
+#include "quote/lists/QMVCReportPage.h"
+
+// The window's list page, counting its requests instead of sending them.
+class ListPage : public QMVCReportPage
+{
+public:
+    ListPage(const QMVCVugRect& rect, QMVCMsgWnd* wnd, QMVCBase*)
+        : QMVCReportPage(rect, wnd)
+    {
+    }
+    bool RequestData(const StockUserInfo*) override
+    {
+        ++requests;
+        return true;
+    }
+    QMVCReportBase& Model() { return Report(); }
+    static ListPage* Of(const QMVCMsgWnd* wnd) { return static_cast<ListPage*>(QMVCReportPage::Of(wnd)); }
+    int requests = 0;
+};
+#else
 // A list page as the window holds it: the list model, counting its requests.
 class ListPage : public QMVCBase, public QMVReportWindow, public QMVCReportBase
 {
@@ -27,8 +48,14 @@ public:
         ++requests;
         return true;
     }
+    QMVCReportBase& Model() { return *this; }
+    static ListPage* Of(const QMVCMsgWnd* wnd)
+    {
+        return wnd && wnd->GetFenShiObj() ? wnd->GetFenShiObj()->PageAs<ListPage>(QMVPageRole::Report) : nullptr;
+    }
     int requests = 0;
 };
+#endif
 
 class Owner : public QObject, public QMVUIBaseHQViewDelegate
 {
@@ -62,7 +89,8 @@ protected:
         QMVCFenShiObj::SetPageFactory(QMVPageRole::Report, {});
         QuoteFixture::TearDown();
     }
-    ListPage* Page() const { return dynamic_cast<ListPage*>(m_view->ReportPage()); }
+    ListPage* Page() const { return ListPage::Of(m_view->GetMsgWnd()); }
+    QMVCReportBase& Model() const { return Page()->Model(); }
     static QMVReportInfo Info(const char* name, uint16_t market, int column, int kind)
     {
         QMVReportInfo info;
@@ -92,8 +120,9 @@ TEST_F(ReportListView, ADefinitionGivenFirstIsTheOneTheNewWindowStartsWith)
     EXPECT_TRUE(wnd->GetFenShiObj()->IsReportPage());
     EXPECT_EQ(wnd->m_ReportInfo.m_nReportType, 0x1201);
     ASSERT_NE(Page(), nullptr);
-    EXPECT_EQ(Page()->m_strPageName, QStringLiteral("深证A股"));
-    EXPECT_EQ(Page()->m_nReportType, 0x1201);
+    EXPECT_EQ(m_view->ReportPage(), &Model());
+    EXPECT_EQ(Model().m_strPageName, QStringLiteral("深证A股"));
+    EXPECT_EQ(Model().m_nReportType, 0x1201);
     EXPECT_EQ(Page()->requests, 0);
 
     // The window is made once: a second call neither makes one nor asks.
@@ -108,22 +137,22 @@ TEST_F(ReportListView, ANewDefinitionReachesTheListPageAndAnInvalidOneIsNotCopie
     EXPECT_EQ(Page()->requests, 1);
     const QMVReportInfo hk = Info("港股", 0x2000, 10057, QMVReportKind::Paiming);
     m_view->setReportInfo(&hk);
-    EXPECT_EQ(Page()->m_nReportType, 0x2000);
+    EXPECT_EQ(Model().m_nReportType, 0x2000);
     EXPECT_EQ(Page()->requests, 1) << "the owner asks for the data";
 
     // An empty page name leaves the window's definition, which the page loads again.
-    Page()->m_strPageName = QStringLiteral("changed");
+    Model().m_strPageName = QStringLiteral("changed");
     const QMVReportInfo bad = Info("", 0x4000, 10057, QMVReportKind::Paiming);
     m_view->setReportInfo(&bad);
     EXPECT_EQ(m_view->GetMsgWnd()->m_ReportInfo.m_nReportType, 0x2000);
-    EXPECT_EQ(Page()->m_strPageName, QStringLiteral("港股"));
+    EXPECT_EQ(Model().m_strPageName, QStringLiteral("港股"));
 }
 
 TEST_F(ReportListView, NewRowsGoToTheOwnerOnlyWhenThePageHasSome)
 {
     m_view->LoadData(); // no window
     m_view->NewDispObject({0, 0, 600, 400}, false);
-    Page()->m_nActivePage = -1;
+    Model().m_nActivePage = -1;
     m_view->LoadData();
     EXPECT_EQ(m_owner.calls, 0) << "no active page";
 
