@@ -38,16 +38,18 @@ void QMVCReportBase::FillRow(const QMVUserNewReportData& row, int nRow,
     {
         QMVGridData& grid = CellAt(nRow, c);
         const int code = m_strHeadName[size_t(c)].m_nColCode;
+        // Names and codes never flash: a row moved by a push is not a change
+        // of its stock.
         if (code == QMVReportCol::Name || code == QMVReportCol::Name2)
         {
-            grid.SetStrData(row.GetStockName().m_lpszBuffer(), uint32_t(style.m_nReportName), bCheck);
+            grid.SetStrData(row.GetStockName().m_lpszBuffer(), uint32_t(style.m_nReportName));
             continue;
         }
         if (code == QMVReportCol::Code || code == QMVReportCol::Code2)
         {
             QMVCHqDataBuffer text(" ");
             text.AddStr(row.GetStockCode().View());
-            grid.SetStrData(text.m_lpszBuffer(), uint32_t(style.m_nReportCode), bCheck);
+            grid.SetStrData(text.m_lpszBuffer(), uint32_t(style.m_nReportCode));
             continue;
         }
         QMVReportCell cell;

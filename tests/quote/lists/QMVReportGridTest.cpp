@@ -191,6 +191,22 @@ TEST_F(QMVReportGrid, PushesRebuildOnlyTheirRowsAndMarkChangedCells)
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->cSendAutoPush, 2);
     EXPECT_EQ(grid->grid.value(QStringLiteral("1-1")).nsName, "10.09");
+
+    // A push that lifts the second row above the first swaps them: their
+    // figures are marked, their names and codes are not.
+    m_report.m_nSortColumn = 10049;
+    m_report.m_bAscending = 0;
+    push.block.m_nowData.m_lNewPrice = 10200;
+    m_report.UpdateAutoPaiming({push});
+    m_report.SetGirdDataAutoPush();
+    EXPECT_EQ(Text(0, 0), " 600001");
+    EXPECT_EQ(Text(0, 1), "10.20");
+    EXPECT_EQ(Text(1, 1), "10.10");
+    for (int r = 0; r < 2; ++r)
+    {
+        EXPECT_EQ(m_report.Cell(r, 0)->cChanged, 0) << r;
+        EXPECT_EQ(m_report.Cell(r, 1)->cChanged, 1) << r;
+    }
 }
 
 } // namespace
