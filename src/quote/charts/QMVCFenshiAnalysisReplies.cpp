@@ -280,7 +280,10 @@ bool QMVCFenshiAnalysis::OnUpdateData(const QByteArray& packet)
         rule = Notice::G;
         break;
     default:
-        handled = type == QMVQuoteType::RT_FUTURES_TOTAL || type == QMVQuoteType::RT_LEVEL2_EX;
+        // Replies of the window's other pages carry the same key: they leave
+        // the cursor and its box alone.
+        if (type != QMVQuoteType::RT_FUTURES_TOTAL && type != QMVQuoteType::RT_LEVEL2_EX)
+            return false;
         break;
     }
     if (rule != Notice::None)
