@@ -202,7 +202,7 @@ int32_t QMVCVolume::GetLeftMaxWidth(QMVCVugCDC* dc) const
 {
     if (!dc)
         return 0;
-    int n = (QMVHeight(m_DrawRect) + 19) / 20;
+    int n = QMVHeight(m_DrawRect) / 20;
     n = std::max(2, n + n % 2);
     char text[24];
     std::snprintf(text, sizeof text, "%i", n * (n - 1));
