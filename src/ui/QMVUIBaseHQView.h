@@ -43,6 +43,9 @@ public:
         (void)view, (void)dir;
         return false;
     }
+    // The chart's switch between intraday and K-line; true when the owner
+    // takes it (otherwise it is offered as a swipe with key 37).
+    virtual bool OnF5() { return false; }
     // A double tap the view leaves to its owner.
     virtual void QMVUIBaseHQViewClick(QMVUIBaseHQView* view, bool doubleClicked) { (void)view, (void)doubleClicked; }
     // Relays of the moves, swipes and taps handed to the quote window: the

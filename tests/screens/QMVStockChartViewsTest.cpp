@@ -1,0 +1,169 @@
+// The chart and panel views: what the factory makes by page type, the window
+// each builds, and the lists of the intraday and K-line views.
+#include "../quote/core/QuoteWindowSupport.h"
+#include "foundation/QMVCDisStyleObj.h"
+#include "platform/ActionSheet.h"
+#include "platform/Picker.h"
+#include "quote/charts/QMVCTechAnalysis.h"
+#include "quote/core/QMVCFenShiObj.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "screens/stock/QMVUIMutilHQViews.h"
+#include "screens/stock/QMVUIStockDetailView.h"
+#include "screens/stock/QMVUIStockTechView.h"
+#include "screens/stock/QMVUIStockTrendViewEx.h"
+
+#include <QTemporaryDir>
+
+namespace
+{
+class ChartViews : public QuoteWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        QuoteWindowFixture::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+        ASSERT_TRUE(g_pDefStyle->Init(m_dir.filePath(QStringLiteral("SysParam.cfg"))));
+    }
+    void TearDown() override
+    {
+        g_pDefStyle.reset();
+        QuoteWindowFixture::TearDown();
+    }
+    template <class T>
+    static std::unique_ptr<T> Made(int pageType)
+    {
+        auto view = QMVUIMutilHQViews::GetBaseView(pageType, {0, 0, 600, 400});
+        return std::unique_ptr<T>(dynamic_cast<T*>(view.release()));
+    }
+    static RowPage* Page(QMVUIBaseHQView& view)
+    {
+        return static_cast<RowPage*>(view.GetMsgWnd()->GetFenShiObj()->CurrentPage());
+    }
+
+    QTemporaryDir m_dir;
+};
+} // namespace
+
+TEST_F(ChartViews, TheFactoryMakesAViewForEachPageType)
+{
+    const auto tech = Made<QMVUIStockTechView>(10);
+    ASSERT_TRUE(tech);
+    EXPECT_EQ(tech->pageType(), 10);
+    EXPECT_TRUE(tech->GetMsgWnd()->IsTechPage());
+    const auto trend = Made<QMVUIStockTrendViewEx>(11);
+    ASSERT_TRUE(trend);
+    EXPECT_EQ(trend->nMenuID(), QMVQuoteMenu::Trend);
+    EXPECT_TRUE(trend->GetMsgWnd()->IsFenShiPage());
+
+    const auto shanghai = Made<QMVUIStockTrendViewEx>(8);
+    ASSERT_TRUE(shanghai);
+    EXPECT_EQ(shanghai->GetStock()->m_ciStockCode.m_cCodeType, 0x1100);
+    EXPECT_EQ(CodeText(shanghai->GetStock()->m_ciStockCode), "1A0001");
+    const auto shenzhen = Made<QMVUIStockTechView>(17);
+    ASSERT_TRUE(shenzhen);
+    EXPECT_EQ(CodeText(shenzhen->GetStock()->m_ciStockCode), "2A01");
+
+    const auto detail = Made<QMVUIStockDetailView>(12);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->m_ShowNowAndTrace(), 9u);
+    EXPECT_TRUE(detail->hiddenTimerView());
+    const auto report = Made<QMVUIStockDetailView>(14);
+    EXPECT_FALSE(report->hiddenTimerView());
+    EXPECT_EQ(report->GetMsgWnd()->m_ShowNowAndTrace, QMVShowMode::NewPrice);
+    EXPECT_TRUE(report->GetMsgWnd()->m_bDrawNewReport);
+
+    for (int pageType : {0, -1, 18, 49, 56})
+        EXPECT_EQ(QMVUIMutilHQViews::GetBaseView(pageType, {}), nullptr) << pageType;
+    for (int index : {5, -1})
+        EXPECT_EQ(CodeText(QMVUIMutilHQViews::GetFixedStockUserInfo(index).m_ciStockCode), "2A01");
+    EXPECT_EQ(QMVUIMutilHQViews::GetFixedStockUserInfo(0).m_cShortPyjc, std::string("SZZS"));
+}
+
+TEST_F(ChartViews, TheSplitPanelLayoutTakesTheKLinePageAndTheWindowIsBuiltOnce)
+{
+    auto* split = qmv::make<QMVUIStockDetailView>();
+    std::unique_ptr<QMVUIStockDetailView> owned(split);
+    split->setNMenuID(1701);
+    split->setM_ShowNowAndTrace(7);
+    split->NewDispObject({0, 0, 300, 200}, false);
+    EXPECT_EQ(split->nMenuID(), QMVQuoteMenu::Tech);
+    QMVCMsgWnd* wnd = split->GetMsgWnd();
+    split->NewDispObject({0, 0, 300, 200}, true);
+    EXPECT_EQ(split->GetMsgWnd(), wnd);
+
+    std::unique_ptr<QMVUIDetailView> detail(qmv::make<QMVUIDetailView>());
+    detail->setNMenuID(7);
+    detail->NewDispObject({0, 0, 300, 200}, false);
+    EXPECT_EQ(detail->nMenuID(), QMVQuoteMenu::Trend);
+    std::unique_ptr<QMVUIHistoryTrendView> history(qmv::make<QMVUIHistoryTrendView>());
+    history->NewDispObject({0, 0, 300, 200}, false);
+    EXPECT_EQ(history->nMenuID(), 0u);
+    EXPECT_EQ(history->pageType(), QMVUIBaseHQView::kHistoryTrend);
+    EXPECT_TRUE(history->GetMsgWnd()->ShowHistoryTrend());
+}
+
+TEST_F(ChartViews, TheLowerPaneListFitsTheStock)
+{
+    const struct
+    {
+        uint16_t type;
+        const char* code;
+        QStringList names;
+        int row;
+        unsigned command;
+    } cases[] = {
+        {0x1201, "000001", {"分时走势", "买卖力道", "量比指标"}, 2, 1703},
+        {0x1100, "1A0001", {"分时走势", "上证ＡＤＬ指标", "上证多空指标", "上证买卖力道"}, 2, 2106},
+        {0x1200, "2A01", {"分时走势", "深证ＡＤＬ指标", "深证多空指标", "深证买卖力道"}, 2, 2115},
+        {0x110E, "000300", {"分时走势"}, 0, 1701},
+    };
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<QMVUIStockTrendViewEx> view(qmv::make<QMVUIStockTrendViewEx>());
+        const StockUserInfo stock = Stock(c.type, c.code);
+        view->SetStock(&stock);
+        view->NewDispObject({0, 0, 600, 400}, false);
+        view->showZhiBiao(0, QRectF(20, 300, 60, 25));
+        EXPECT_EQ(view->m_arrayName(), c.names) << c.code;
+        ASSERT_TRUE(view->SliderDown());
+        EXPECT_EQ(view->SliderDown()->width(), 100);
+        EXPECT_TRUE(view->SliderDown()->m_bShowFromBottom);
+        view->OnComboxSel(0, c.row, {});
+        view->OnComboxSel(0, 9, {}); // outside the list: nothing
+        EXPECT_EQ(Page(*view)->m_ayCmds, std::vector<unsigned>{c.command}) << c.code;
+    }
+}
+
+TEST_F(ChartViews, TheKLineListsAndThePickerTakeWhatTheChartShows)
+{
+    QMVCTechAnalysis::Install();
+    std::unique_ptr<QMVUIStockTechView> view(qmv::make<QMVUIStockTechView>());
+    const StockUserInfo stock = Stock(0x1101, "600000");
+    view->SetStock(&stock);
+    view->NewDispObject({0, 0, 600, 400}, false);
+    const auto* page = view->GetMsgWnd()->GetFenShiObj()->PageAs<QMVCTechAnalysis>(QMVPageRole::Tech);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(view->Row_zhouqi, QMVUIStockTechView::kDayRow);
+
+    view->OnChangeTime(QRect(10, 10, 60, 25));
+    view->OnComboxSel(0, 6, QStringLiteral("周线"));
+    EXPECT_EQ(page->m_nPKLineType, 6);
+    view->OnChangeObj(QRect(80, 10, 60, 25)); // the same list, moved and refilled
+    EXPECT_EQ(view->SliderDown()->tableData, QMVUIStockTechView::Indicators());
+    EXPECT_TRUE(view->SliderDown()->m_bShowFromBottom);
+
+    // The sheet opens on the period on show; confirming unturned sends nothing.
+    view->showZhouqi({100, 100});
+    ASSERT_TRUE(view->m_subSheet());
+    EXPECT_EQ(view->m_PickerView()[1]->selectedRow(), 6);
+    view->actionSheetClickedButtonAtIndex(4);
+    EXPECT_EQ(page->m_nPKLineType, 6);
+    // Turning back to the day and confirming sends "日线".
+    view->showZhouqi({100, 100});
+    view->m_PickerView()[1]->setSelectedRow(5);
+    emit view->m_PickerView()[1]->rowSelected(5);
+    view->actionSheetClickedButtonAtIndex(4);
+    EXPECT_EQ(page->m_nPKLineType, 5);
+}
