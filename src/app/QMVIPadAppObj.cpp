@@ -22,6 +22,7 @@
 #include "quote/panels/QMVCTraceBottomBox.h"
 #include "quote/panels/QMVCTraceBox.h"
 #include "quote/panels/QMVFinanceShow.h"
+#include "screens/stock/QMVKLineAvgViewController.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <QObject>
@@ -110,6 +111,7 @@ void QMVIPadAppObj::InitData()
     QMVFinanceShow::Install();
     QMVCTraceBox::Install();
     QMVCTraceBottomBox::Install();
+    QMVUIBaseMessage::SetSheetSize(&QMVKLineAvgViewController::staticMetaObject, QMVKLineAvgViewController::kSheetSize);
     QMVCFenshiAnalysis::InstallPage();
 
     g_pQMVTabBarProfile = std::make_unique<QMVTabBarProfile>();

@@ -241,6 +241,22 @@ public:
     {
         QMVUIBaseMessage::IPadPushViewController(presenting, std::move(pop), type);
     }
+    // The sheet that shows the screen (its pop-up, or a screen on the
+    // pop-up's stack), or the sheet over the screen in front for none.
+    void DismissModal(qmv::Screen* screen, bool animated) override
+    {
+        (void)animated;
+        if (!screen)
+            return QMVUIBaseMessage::IPadPopViewController(nullptr, 1);
+        for (auto it = Presented().cbegin(); it != Presented().cend(); ++it)
+        {
+            qmv::Screen* shown = it.value() ? SheetScreens().value(it.value().data()).data() : nullptr;
+            const auto* stack = qobject_cast<const qmv::NavigationController*>(shown);
+            const bool holds = shown == screen || (stack && std::ranges::count(stack->screens(), screen) > 0);
+            if (holds)
+                return QMVUIBaseMessage::IPadPopViewController(const_cast<qmv::Screen*>(it.key()), 1);
+        }
+    }
 };
 
 } // namespace

@@ -125,7 +125,7 @@ TEST_F(ChartViews, TheLowerPaneListFitsTheStock)
         const StockUserInfo stock = Stock(c.type, c.code);
         view->SetStock(&stock);
         view->NewDispObject({0, 0, 600, 400}, false);
-        view->showZhiBiao(0, QRectF(20, 300, 60, 25));
+        view->showZhiBiao(0, QRect(20, 300, 60, 25));
         EXPECT_EQ(view->m_arrayName(), c.names) << c.code;
         ASSERT_TRUE(view->SliderDown());
         EXPECT_EQ(view->SliderDown()->width(), 100);

@@ -58,7 +58,7 @@ unsigned QMVUIStockTrendViewEx::CommandOfType(int type, uint16_t mainMarket)
     }
 }
 
-void QMVUIStockTrendViewEx::showZhiBiao(int nType, const QRectF& rcFrom)
+void QMVUIStockTrendViewEx::showZhiBiao(int nType, const QRect& rcFrom)
 {
     (void)nType;
     m_names.clear();
@@ -80,7 +80,7 @@ void QMVUIStockTrendViewEx::showZhiBiao(int nType, const QRectF& rcFrom)
         for (const auto& pane : kShenzhenPanes)
             add(pane);
 
-    QRect frame = rcFrom.toRect();
+    QRect frame = rcFrom;
     frame.setWidth(kListWidth);
     if (!m_slider)
     {

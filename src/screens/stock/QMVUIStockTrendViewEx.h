@@ -22,7 +22,7 @@ public:
     void setNMenuID(uint32_t id) { m_nMenuID = id; }
 
     // The page's indicator button: the list of lower panes beside it.
-    void showZhiBiao(int nType, const QRectF& rcFrom);
+    void showZhiBiao(int nType, const QRect& rcFrom) override;
     // The page's K-line button.
     void OnF5() override;
     // A row of the list was chosen.
