@@ -282,7 +282,11 @@ bool QMVCReportBase::OnMenuMsg(int nCmd)
     const int item = QMVPaimingItem::CommandToItem(nCmd, m_nReportType);
     if (item < 0)
         return false;
-    m_nSortColumn = QMVPaimingItem::GetPaimingCol(item, m_nReportType);
+    // The ranking on show chosen again leaves the list where it is.
+    const int column = QMVPaimingItem::GetPaimingCol(item, m_nReportType);
+    if (column == QMVPaimingItem::GetPaimingCol(m_nSortColumn, m_nReportType))
+        return true;
+    m_nSortColumn = column;
     if (m_pMsgWnd && m_pMsgWnd->ReportInfo())
         m_pMsgWnd->ReportInfo()->m_nSortColumn = m_nSortColumn;
     ChangeType();

@@ -91,6 +91,13 @@ TEST_F(QMVCReportBasePages, RankingCommandsAndHeaderTapsSortAndRequestAgain)
     EXPECT_EQ(m_report.m_nSortColumn, 10122);
     EXPECT_EQ(m_window.requests, 2);
     EXPECT_FALSE(m_report.OnMenuMsg(9999));
+    // The ranking on show chosen again keeps the page and asks nothing.
+    m_report.PageUpAndDown(1);
+    const int page = m_report.m_nActivePage;
+    const int asked = m_window.requests;
+    EXPECT_TRUE(m_report.OnMenuMsg(2214));
+    EXPECT_EQ(m_report.m_nActivePage, page);
+    EXPECT_EQ(m_window.requests, asked);
 
     m_report.Load(0x4100, QStringLiteral("期货"), 10057);
     m_report.OnMenuMsg(2212);
