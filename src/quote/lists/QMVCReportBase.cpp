@@ -307,19 +307,6 @@ void QMVCReportBase::OnClickHeadCol(const QMVColumnConfig& column)
     RequestData();
 }
 
-void QMVCReportBase::RequestData()
-{
-    if (!m_pMsgWnd)
-        return;
-    // An unknown kind and an empty local list ask for nothing.
-    if (!IsLocStock() && !IsServerList())
-        return;
-    if (IsLocStock() && m_nRowCount < 1)
-        return;
-    m_cReceiveData = 0;
-    m_pMsgWnd->RequestReport(*this);
-}
-
 void QMVCReportBase::ClearGridData()
 {
     if (m_nMaxRow < 1 || m_nDataCol < 1)

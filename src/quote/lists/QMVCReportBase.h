@@ -3,15 +3,19 @@
 #include "foundation/QMVGridData.h"
 #include "foundation/QMVSysColumn.h"
 #include "protocol/QMVQuotePackets.h"
+#include "protocol/QMVReportPackets.h"
+#include "quote/core/QMVCBase.h"
 #include "quote/core/QMVReportInfo.h"
 #include "quote/lists/QMVUserNewReportData.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QMVCReportBase;
@@ -26,8 +30,27 @@ public:
     // Redraw the list.
     virtual void RefreshCtrl() {}
     virtual void SetAutoPushData(int nPush) { (void)nPush; }
-    // Send the list's request for its current page.
-    virtual void RequestReport(QMVCReportBase& report) { (void)report; }
+    // Sends one packet (a request or a union of them); with bStart the busy
+    // indicator starts. False when it did not go out.
+    virtual bool SendData(const QByteArray& packet, bool bStart) { return (void)packet, (void)bStart, false; }
+    // The key the list's requests carry, which its replies bring back.
+    virtual uint32_t ReportKey() const { return 0; }
+    // A new key for a new request, so that replies to earlier ones are
+    // no longer taken.
+    virtual uint32_t NewReportKey() { return 0; }
+    // Whether the quote link is tunnelled through a proxy (no pushes then).
+    virtual bool IsTunnelled() const;
+    // A message for the screen, through the window's relay.
+    virtual void OnBackMsg(int nMsg, int wParam) { (void)nMsg, (void)wParam; }
+    // The other figures of the last row read, for the window's records.
+    virtual void SetStockOtherData(const StockOtherData* data) { (void)data; }
+    // The hosting view fetches the grid again: now, or after the current
+    // event (pushes), once however many were asked for meanwhile.
+    virtual void LoadData() {}
+    virtual void LoadDataLater() { LoadData(); }
+    // One category of a general ranking: its record (the reply's head with
+    // the category's bit at +16, then its rows) and its table index.
+    virtual void HandleReportData(const QByteArray& record, int nIndex) { (void)record, (void)nIndex; }
     // The window's own list description, null when it keeps none.
     virtual QMVReportInfo* ReportInfo() { return nullptr; }
     // Shares per hand of Hong Kong rows: the lot of the window's own stock
@@ -62,6 +85,17 @@ struct QMVReportGridData
     int nCurRow = 0;
     int nRowCount = 0;
 };
+
+// The back message of list pages with new data, and its codes.
+namespace QMVReportMsg
+{
+inline constexpr int NewData = 3599;
+inline constexpr int Ranking = 2;
+inline constexpr int UserStock = 3;
+inline constexpr int LocBlock = 4;
+inline constexpr int Special = 5;
+inline constexpr int RecentBrowse = 6;
+} // namespace QMVReportMsg
 
 // List commands.
 namespace QMVReportCmd
@@ -144,8 +178,40 @@ public:
     bool OnMenuMsg(int nCmd);
     // A tap on a sortable header sorts by it, a second reverses.
     void OnClickHeadCol(const QMVColumnConfig& column);
-    // The request of the current page, sent through the window.
+    // Requests and replies.
+
+    // Requests the active page anew and sends the request.
     virtual void RequestData();
+    // Appends the active page's request to the list without sending it.
+    void GetRequestData(int8_t nPacketIndex, QMVRequestList& list) { GetRequestData(nPacketIndex, &list, false); }
+    // The request of the list's kind for the active page: real-time rows
+    // of a local list (with its push subscription when sent and auto-push
+    // is on), a sorted page of a ranking or server block, or the general
+    // ranking. With bSend it goes out (a missing list is made here).
+    void GetRequestData(int8_t nPacketIndex, QMVRequestList* list, bool bSend);
+    // The real-time request (0x0201) of a local list's page; with bSend and
+    // auto-push on also its subscription (0x0A01). The page's first row
+    // becomes current.
+    void GetReportCommData(int8_t nPacketIndex, QMVRequestList& list, bool bSend);
+    // The push subscription of the page's rows.
+    void GetPaimingCommData(int8_t nPacketIndex, QMVRequestList& list);
+    // The general ranking request (0x0205); nothing without a list.
+    void GetSpacialCommData(int8_t nPacketIndex, QMVRequestList* list);
+    // A subscription of the page's rows under key 0; empty without a valid
+    // page or rows.
+    QByteArray GetCurStockAutoPush(int8_t nPacketIndex) const;
+    // A quote reply for the list; true when it was taken. A reply that
+    // cannot be read whole, or carries another key, changes nothing.
+    bool OnUpdateData(const QByteArray& packet);
+    // Real-time rows of a local list, each into the page row of its code.
+    void OnReportData(const std::vector<qmv::RealTimeRow>& rows);
+    // A sorted page, row for row.
+    void OnPaimingData(const qmv::SortReply& reply);
+    // A general ranking, category by category.
+    void OnSpacialData(const qmv::GeneralSortReply& reply);
+    void DealSpecicalReportData(std::span<const qmv::GeneralSortData> rows);
+    // The back message code of the list's kind (message 3599).
+    int DataKindCode() const;
 
     // Grid.
 
@@ -187,7 +253,10 @@ public:
     // The page row (nStart to nEnd over the whole list) of a code, -1 when
     // none.
     int FindRealtimeRow(const CodeInfo& code, int nStart, int nEnd) const;
-    void UpdataRow(const qmv::RealTimeRow& record, int nDataPos);
+    // Writes a record into page row nDataPos of the active page; with
+    // bGetStock the row takes the record's code (and its code-table entry)
+    // first. Nothing for a record of market 0 or a row off the page.
+    void UpdataRow(const qmv::RealTimeRow& record, int nDataPos, bool bGetStock = false);
 
     static constexpr double kMissingKey = -2147483647.0;
     static constexpr double kFlatTolerance = 1e-5;

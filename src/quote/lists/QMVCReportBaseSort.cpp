@@ -585,15 +585,6 @@ int QMVCReportBase::FindRealtimeRow(const CodeInfo& code, int nStart, int nEnd) 
     return -1;
 }
 
-void QMVCReportBase::UpdataRow(const qmv::RealTimeRow& record, int nDataPos)
-{
-    if (nDataPos < 0 || nDataPos >= int(m_pData.size()))
-        return;
-    auto& row = m_pData[size_t(nDataPos)];
-    row.SetStockOtherData(record.head.m_othData);
-    row.SetShareRealTimeData(record.block);
-}
-
 void QMVCReportBase::UpdateAutoPaiming(const std::vector<qmv::RealTimeRow>& rows)
 {
     const auto page = ActivePage();

@@ -29,3 +29,9 @@ QMVCHqDataBuffer QMVUserNewReportData::GetStockCode() const
     code.CopyStr(CodeText(Stock.m_ciStockCode));
     return code;
 }
+
+void QMVUserNewReportData::SetHSRealTimeSimple(const HSRealTimeSimple& simple)
+{
+    pShare = qmv::RealTimeOfSimple(CodeType(), simple);
+    Stock.m_l5DayVol = uint32_t(simple.m_l5DayVol);
+}

@@ -3,6 +3,7 @@
 #include "foundation/QMVCHqDataBuffer.h"
 #include "foundation/QMVStockRecords.h"
 #include "protocol/QMVQuoteRecords.h"
+#include "protocol/QMVReportPackets.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,6 +27,9 @@ struct QMVUserNewReportData
     void SetPreClose(int32_t lPrevClose) { Stock.m_lPrevClose = lPrevClose; }
     void SetStockOtherData(StockOtherData data) { m_othData = data; }
     void SetShareRealTimeData(const ShareRealTimeData& data) { pShare = data; }
+    // A cleared block filled from the short figures of a sorted page, by
+    // the row's market; the last figure is the five-day volume.
+    void SetHSRealTimeSimple(const HSRealTimeSimple& simple);
 
     uint16_t CodeType() const { return Stock.m_ciStockCode.m_cCodeType; }
     // The name as UTF-8 and the six-character code.

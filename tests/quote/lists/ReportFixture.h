@@ -6,22 +6,43 @@
 
 #include <cstring>
 #include <map>
+#include <utility>
+#include <vector>
 
 // A quote window that counts what a list asked of it.
 struct CountingWindow : QMVReportWindow
 {
     int redraws = 0;
-    int requests = 0;
+    int requests = 0; // packets sent
     int hkHand = 1;
+    bool accept = true; // whether sends go out
+    bool tunnelled = false;
+    uint32_t key = 100;
+    std::vector<QByteArray> sent;
+    std::vector<std::pair<int, int>> backMsgs;
+    int loads = 0;
+    int laterLoads = 0;
+    std::vector<std::pair<QByteArray, int>> categories;
     QMVReportInfo info;
     std::map<int, float> finance; // by column id, for every code
 
     void RefreshCtrl() override { ++redraws; }
-    void RequestReport(QMVCReportBase& report) override
+    bool SendData(const QByteArray& packet, bool bStart) override
     {
-        (void)report;
+        (void)bStart;
+        if (!accept)
+            return false;
         ++requests;
+        sent.push_back(packet);
+        return true;
     }
+    uint32_t ReportKey() const override { return key; }
+    uint32_t NewReportKey() override { return ++key; }
+    bool IsTunnelled() const override { return tunnelled; }
+    void OnBackMsg(int nMsg, int wParam) override { backMsgs.emplace_back(nMsg, wParam); }
+    void LoadData() override { ++loads; }
+    void LoadDataLater() override { ++laterLoads; }
+    void HandleReportData(const QByteArray& record, int nIndex) override { categories.emplace_back(record, nIndex); }
     QMVReportInfo* ReportInfo() override { return &info; }
     int GetStockHKHand(const CodeInfo& code) override { return (void)code, hkHand; }
     std::optional<float> GetCurrentFinance(const CodeInfo& code, int nColumnID) override
