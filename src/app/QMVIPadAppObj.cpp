@@ -19,6 +19,7 @@
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVStockTypeEx.h"
+#include "quote/lists/QMVCReportPage.h"
 #include "quote/panels/QMVCTraceBottomBox.h"
 #include "quote/panels/QMVCTraceBox.h"
 #include "quote/panels/QMVFinanceShow.h"
@@ -113,6 +114,7 @@ void QMVIPadAppObj::InitData()
     QMVCTraceBottomBox::Install();
     QMVUIBaseMessage::SetSheetSize(&QMVKLineAvgViewController::staticMetaObject, QMVKLineAvgViewController::kSheetSize);
     QMVCFenshiAnalysis::InstallPage();
+    QMVCReportPage::Install();
 
     g_pQMVTabBarProfile = std::make_unique<QMVTabBarProfile>();
     g_pQMVTabBarProfile->LoadTabBarItem();
