@@ -266,7 +266,7 @@ QByteArray MakeGeneralSortRequest(const GeneralSortRequest& request)
     ReqGeneralSortEx body{};
     body.m_cCodeType = request.market;
     body.m_nRetCount = request.count;
-    body.m_nOne = 1;
+    body.m_nSortType = request.categories;
     body.m_nKind = request.kind;
     WireWriter w;
     w.put(head).put(body);
@@ -280,7 +280,8 @@ std::optional<GeneralSortRequest> ReadGeneralSortRequest(const QByteArray& packe
     const auto body = r.read<ReqGeneralSortEx>();
     if (!r.ok() || head.m_nType != QMVQuoteType::RT_GENERALSORT_EX)
         return std::nullopt;
-    return GeneralSortRequest{int8_t(head.m_nIndex), head.m_lKey, body.m_cCodeType, body.m_nRetCount, body.m_nKind};
+    return GeneralSortRequest{int8_t(head.m_nIndex), head.m_lKey,  body.m_cCodeType,
+                              body.m_nRetCount,      body.m_nKind, body.m_nSortType};
 }
 
 int GeneralSortCategories(uint16_t categories)
@@ -321,6 +322,22 @@ QByteArray MakeGeneralSortReply(int8_t index, uint32_t key, uint16_t categories,
     for (const auto& row : rows)
         w.put(row);
     return w.take();
+}
+
+std::optional<std::vector<StockInitInfo>> ReadSearchReply(const QByteArray& packet)
+{
+    WireReader r(packet);
+    const auto head = r.read<DataHead>();
+    const int16_t count = r.i16();
+    r.skip(2);
+    if (!r.ok() || head.m_nType != QMVQuoteType::RT_SEARCHCODE || count < 0 ||
+        std::size_t(count) > r.remaining() / sizeof(StockInitInfo))
+        return std::nullopt;
+    std::vector<StockInitInfo> entries;
+    entries.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        entries.push_back(r.read<StockInitInfo>());
+    return entries;
 }
 
 } // namespace qmv

@@ -43,7 +43,7 @@ struct ReqGeneralSortEx
 {
     uint16_t m_cCodeType; // +20
     uint16_t m_nRetCount; // +22 rows per category
-    uint16_t m_nOne;      // +24 always 1
+    uint16_t m_nSortType; // +24 the categories asked for (bits of kGeneralSortTypes)
     uint16_t m_nKind;     // +26 list kind
     uint8_t m_cReserved[8];
 };
@@ -114,7 +114,8 @@ HSRealTimeSimple MakeRealTimeSimple(uint16_t type, const ShareRealTimeData& bloc
 // The real-time block a short row stands for; what it does not carry is 0.
 ShareRealTimeData RealTimeOfSimple(uint16_t type, const HSRealTimeSimple& simple);
 
-// A general ranking request: the market, rows per category and list kind.
+// A general ranking request: the market, rows per category, list kind and
+// the categories asked for.
 struct GeneralSortRequest
 {
     int8_t index = 0;
@@ -122,6 +123,7 @@ struct GeneralSortRequest
     uint16_t market = 0;
     uint16_t count = 10;
     uint16_t kind = 6;
+    uint16_t categories = 1;
 };
 QByteArray MakeGeneralSortRequest(const GeneralSortRequest& request);
 std::optional<GeneralSortRequest> ReadGeneralSortRequest(const QByteArray& packet);
@@ -141,5 +143,10 @@ QByteArray MakeGeneralSortReply(int8_t index, uint32_t key, uint16_t categories,
                                 const std::vector<GeneralSortData>& rows);
 // The number of categories a category set holds.
 int GeneralSortCategories(uint16_t categories);
+
+// The entries of a code-search reply (0x0E01): i16 count @16, then 32-byte
+// code-table entries from @20. Nothing when the count is negative or the
+// entries do not fit the packet.
+std::optional<std::vector<StockInitInfo>> ReadSearchReply(const QByteArray& packet);
 
 } // namespace qmv
