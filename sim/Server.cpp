@@ -10,6 +10,7 @@
 #include "protocol/QMVWireReader.h"
 #include "sim/ChartReplies.h"
 #include "sim/DayData.h"
+#include "sim/Lists.h"
 #include "sim/StartupData.h"
 
 #include <QDateTime>
@@ -609,6 +610,17 @@ QByteArray Server::QuoteReply(Connection& c, const QByteArray& packet, std::uint
             if (m_market.Find(code.m_cCodeType, std::string(qmv::FieldText(code.m_cCode))))
                 c.m_subscription.push_back(code);
         return {};
+    }
+    case QMVQuoteType::RT_REPORTSORT:
+    case QMVQuoteType::RT_BLOCKSORT:
+    {
+        const auto request = qmv::ReadSortRequest(packet);
+        return request ? SortReplyOf(m_market, *request) : QByteArray();
+    }
+    case QMVQuoteType::RT_GENERALSORT_EX:
+    {
+        const auto request = qmv::ReadGeneralSortRequest(packet);
+        return request ? GeneralSortReplyOf(m_market, *request) : QByteArray();
     }
     case QMVQuoteType::RT_SEARCHCODE:
     {
