@@ -57,16 +57,20 @@ TEST_F(UserStock, AddUserStockSaysWhenPresent)
 
 TEST_F(UserStock, EmptyListBecomesTheDefaultAndIsSaved)
 {
-    EXPECT_EQ(QMVCMsgWnd::GetUserStock(0, true), 3);
+    // The bundle's default list: indices first, then shares.
+    const int count = QMVCMsgWnd::GetUserStock(0, true);
+    ASSERT_GE(count, 3);
     EXPECT_EQ(CodeText(g_ayUserStock[0].m_ciStockCode), "1A0001");
+    EXPECT_EQ(std::string(GetStockInfoName(&g_ayUserStock[0]).View()), "上证指数");
+    EXPECT_EQ(int32_t(g_ayUserStock[0].m_lPrevClose), 0);
     std::vector<StockUserInfo> stored;
-    EXPECT_EQ(QMVCMsgWnd::GetUserStock(0, &stored), 3);
+    EXPECT_EQ(QMVCMsgWnd::GetUserStock(0, &stored), count);
     EXPECT_EQ(QMVCMsgWnd::GetUserStock(0, static_cast<std::vector<StockUserInfo>*>(nullptr)), -1);
 
     QMVCMsgWnd::ClearUserStockList();
     EXPECT_EQ(m_host.posts, QStringList({"QMV_OnUserStock 7003"}));
     EXPECT_EQ(QMVCMsgWnd::GetUserStock(0, &stored), 0);
-    EXPECT_EQ(QMVCMsgWnd::GetUserStock(0, true), 3);
+    EXPECT_EQ(QMVCMsgWnd::GetUserStock(0, true), count);
 }
 
 TEST_F(UserStock, MovesOnePlaceNeverPastTheEnds)

@@ -1,13 +1,16 @@
 // The watch list and the recently viewed list.
 #include "foundation/QMVCMacFilePath.h"
+#include "foundation/QMVUserDefineBlock.h"
 #include "platform/Notifications.h"
 #include "protocol/QMVWireReader.h"
+#include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVQuoteHost.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 std::vector<StockUserInfo> g_ayUserStock;
 std::vector<StockUserInfo> g_ayRecentBrowse;
@@ -15,8 +18,30 @@ bool g_bIsUserStockChanged = false;
 
 namespace
 {
-// The built-in indices that fill an empty watch list.
+// The bundle's block file of the stocks that fill an empty watch list, and
+// the built-in indices that do so when it holds none.
+constexpr const char* kDefaultUserStockBlock = "DefaultUserStock";
 constexpr const char* kDefaultUserStock[] = {"1A0001", "2A01", "1A0300"};
+
+std::vector<StockUserInfo> DefaultUserStock()
+{
+    std::vector<StockUserInfo> list;
+    QMVUserDefineBlock::GetBlockStockUserInfo(kDefaultUserStockBlock, list);
+    for (auto& stock : list)
+    {
+        // The names the code tables give, where they know the code.
+        stock.m_lPrevClose = 0;
+        const StockInitInfo* info =
+            g_pDealInitStock ? g_pDealInitStock->GetStockInitInfo(stock.m_ciStockCode) : nullptr;
+        if (info)
+            std::memcpy(stock.m_cStockName, info->m_cStockName, sizeof(stock.m_cStockName));
+    }
+    if (list.empty())
+        for (const char* code : kDefaultUserStock)
+            if (auto stock = QMVCMsgWnd::GetStockUserInfo(code))
+                list.push_back(*stock);
+    return list;
+}
 
 bool SameStock(const StockUserInfo& a, const StockUserInfo& b)
 {
@@ -119,11 +144,7 @@ int QMVCMsgWnd::GetUserStock(int nIdx, bool bRefresh)
         GetUserStock(nIdx, &g_ayUserStock);
         if (g_ayUserStock.empty())
         {
-            for (const char* code : kDefaultUserStock)
-            {
-                if (auto stock = GetStockUserInfo(code))
-                    g_ayUserStock.push_back(*stock);
-            }
+            g_ayUserStock = DefaultUserStock();
             SetUserStock(nIdx, g_ayUserStock);
         }
     }
