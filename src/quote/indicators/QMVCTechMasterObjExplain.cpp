@@ -74,7 +74,7 @@ QMVTechExplainLayout QMVCTechObj::ExplainLayoutBase(const QMVCVugRect& rect, int
         if (name.IsEmpty() || (volume && i < 3 && style.m_nKLineAvg[i] == 0))
             continue;
         const int32_t value = ValueAt(i, nPos);
-        const std::string text = volume ? VolumeText(value) : LongToString(value, 0, unit, int16_t(nDecimal));
+        const std::string text = volume ? VolumeText(value) : LongToString(value, 0, unit, nDecimal);
         std::string label = QMVTechExplainLabel(name.m_lpszBuffer(), text);
         const int32_t width = measure(label, layout.size).width;
         if (x + width > rect.right)
@@ -129,7 +129,7 @@ QMVTechExplainLayout QMVCTechMasterObj::ExplainLayoutWR(const QMVCVugRect& rect,
         if (name.IsEmpty())
             continue;
         const int32_t value = ValueAt(i, nPos);
-        std::string text = std::string(name.View()) + LongToString(value, 0, unit, int16_t(nDecimal));
+        std::string text = std::string(name.View()) + LongToString(value, 0, unit, nDecimal);
         const int32_t width = measure(text, layout.size).width;
         if (x + width > rect.right)
             break;
@@ -152,7 +152,7 @@ QMVTechExplainLayout QMVCTechMasterObj::ExplainLayoutMIKE(const QMVCVugRect& rec
         const int32_t prevClose = m_pMsgWnd() ? m_pMsgWnd()->GetPrevClose() : 0;
         const int32_t unit = nDiv == 0 ? 1 : nDiv;
         for (int i = 0; i < 6; ++i)
-            values[std::size_t(i)] = LongToString(ValueAt(i, nPos), prevClose, unit, int16_t(nDecimal));
+            values[std::size_t(i)] = LongToString(ValueAt(i, nPos), prevClose, unit, nDecimal);
     }
 
     QMVCVugRect area = pPK->GetRect();

@@ -7,7 +7,7 @@
 namespace
 {
 // The text of a value of zero (or one without a unit).
-std::string ZeroText(int16_t nDecimal, int32_t lMask)
+std::string ZeroText(int nDecimal, int32_t lMask)
 {
     if (lMask & 0x8)
         return "  ";
@@ -52,7 +52,7 @@ std::string Finish(char sign, const char* magnitude, int32_t lMask)
 
 // |value| / unit with the given decimals; the quotient is taken as a double
 // for decimals, as a whole number otherwise.
-std::string Magnitude(double quotient, int16_t nDecimal)
+std::string Magnitude(double quotient, int nDecimal)
 {
     char text[64];
     if (nDecimal > 0)
@@ -70,7 +70,7 @@ std::string Magnitude(double quotient, int16_t nDecimal)
 }
 } // namespace
 
-std::string LongToString(int32_t value, int32_t lClose, int32_t lUnit, int16_t nDecimal, int32_t lMask)
+std::string LongToString(int32_t value, int32_t lClose, int32_t lUnit, int nDecimal, int32_t lMask)
 {
     if (value == 0 || lUnit <= 0)
         return ZeroText(nDecimal, lMask);
@@ -84,11 +84,11 @@ std::string LongToString(int32_t value, int32_t lClose, int32_t lUnit, int16_t n
     return Finish(sign, whole, lMask);
 }
 
-std::string LongToString3(double value, double lClose, double lUnit, int16_t nDecimal, int32_t lMask)
+std::string LongToString3(double value, double lClose, double lUnit, int nDecimal, int32_t lMask)
 {
     if (lUnit == 0)
         lUnit = 1;
-    if (value == 0 || lUnit < 0 || std::isnan(value))
+    if (value == 0 || !(lUnit > 0) || !std::isfinite(value) || !std::isfinite(lUnit))
         return ZeroText(nDecimal, lMask);
     const char sign = SignOf(value > lClose, value < lClose, lMask);
     return Finish(sign, Magnitude(std::fabs(value) / lUnit, nDecimal).c_str(), lMask);

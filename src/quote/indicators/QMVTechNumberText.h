@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string>
 
-// The number texts of the charts. Every text begins with a sign character:
+// The number texts of the quote engine: of the charts, and of the quote
+// window's value drawers, which keep them in a buffer. Every text begins with a sign character:
 // '+' above the reference, '-' below it, a blank when equal (mask bit 0x1
 // turns the '+' into a blank, 0x2 the '-'); then the magnitude divided by the
 // unit, with nDecimal decimals (fewer than 0: a whole number padded with
 // zeros to -nDecimal digits); mask bit 0x4 appends "%". A value of 0 or a
 // unit of 0 or less gives the empty-value text " —", or "  " with mask bit
 // 0x8, or " 0" with zero decimals picked by the bits 0x10 to 0x100.
-std::string LongToString(int32_t value, int32_t lClose, int32_t lUnit, int16_t nDecimal, int32_t lMask = 0);
-// The same on a double value; a unit of 0 counts as 1.
-std::string LongToString3(double value, double lClose, double lUnit, int16_t nDecimal, int32_t lMask = 0);
+std::string LongToString(int32_t value, int32_t lClose, int32_t lUnit, int nDecimal, int32_t lMask = 0);
+// The same on a double value; a unit of 0 counts as 1, and a value or unit
+// that is not a finite number gives the empty-value text.
+std::string LongToString3(double value, double lClose, double lUnit, int nDecimal, int32_t lMask = 0);
