@@ -2,6 +2,7 @@
 #include "quote/core/QMVMarketType.h"
 #include "quote/lists/QMVCReportBase.h"
 #include "quote/lists/QMVReportCell.h"
+#include "quote/lists/QMVReportRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,7 @@ void QMVCReportBase::SetStockGridData(const QMVUserNewReportData& row, int nRow)
     const int32_t askPrices[] = {d.m_lSellPrice1, d.m_lSellPrice2, d.m_lSellPrice3, d.m_lSellPrice4, d.m_lSellPrice5};
     const int32_t askCounts[] = {d.m_lSellCount1, d.m_lSellCount2, d.m_lSellCount3, d.m_lSellCount4, d.m_lSellCount5};
     const auto& style = Style();
+    const QMVPriceRow prices = PriceRowOf(row);
     FillRow(row, nRow,
             [&](int code, QMVReportCell& cell)
             {
@@ -97,20 +99,10 @@ void QMVCReportBase::SetStockGridData(const QMVUserNewReportData& row, int nRow)
                         Price(cell, ask ? askPrices[k] : bidPrices[k], pc, unit, dec);
                     return true;
                 }
+                if (const auto figure = PriceFigureOf(code))
+                    return PriceCell(*figure, prices, cell);
                 switch (code)
                 {
-                case 10048:
-                case 10154:
-                    Price(cell, d.m_lOpen, pc, unit, dec);
-                    return true;
-                case 10049:
-                case 10170:
-                    Price(cell, last, pc, unit, dec);
-                    return true;
-                case 10050:
-                case 10177:
-                    Change(cell, last, pc, unit, dec);
-                    return true;
                 case 10051:
                 case 10171:
                     Large(cell, double(d.m_lTotal / uint32_t(lot)), style.m_clTotalHand);
@@ -119,47 +111,14 @@ void QMVCReportBase::SetStockGridData(const QMVUserNewReportData& row, int nRow)
                 case 10175:
                     Count(cell, o.m_lCurrent, lot, style.m_clXianShou);
                     return true;
-                case 10053:
-                case 10156:
-                    Price(cell, d.m_lMaxPrice, pc, unit, dec);
-                    return true;
-                case 10054:
-                case 10157:
-                    Price(cell, d.m_lMinPrice, pc, unit, dec);
-                    return true;
-                case 10055:
-                case 10061:
-                case 10158:
-                    Price(cell, d.m_lBuyPrice1, pc, unit, dec);
-                    return true;
                 case 10160:
                     Count(cell, d.m_lBuyCount1, ld, style.m_clXianShou);
-                    return true;
-                case 10056:
-                case 10063:
-                case 10159:
-                    Price(cell, d.m_lSellPrice1, pc, unit, dec);
                     return true;
                 case 10161:
                     Count(cell, d.m_lSellCount1, ld, style.m_clXianShou);
                     return true;
-                case 10057:
-                case 10178:
-                    ChangePercent(cell, last, pc);
-                    return true;
-                case 10059:
-                case 10155:
-                    Price(cell, pc, pc, unit, dec);
-                    return true;
                 case 10060:
-                {
-                    if (row.Stock.m_l5DayVol == 0)
-                        return false;
-                    const float v = float(double(d.m_lTotal) * lot * 240.0) /
-                                    float(double(row.Stock.m_l5DayVol) * (double(o.m_nTime) + 1.0));
-                    Price(cell, std::trunc(double(v)), 0, double(lot) * lot, 2);
-                    return true;
-                }
+                    return VolumeRatioCell(row, d.m_lTotal, lot, cell);
                 case 10062:
                     Count(cell, buys, ld, style.m_FixTextColor);
                     return true;
@@ -188,9 +147,6 @@ void QMVCReportBase::SetStockGridData(const QMVUserNewReportData& row, int nRow)
                     Price(cell, v, pc, unit, dec);
                     return true;
                 }
-                case 10070:
-                    Amplitude(cell, d.m_lMaxPrice, d.m_lMinPrice, pc);
-                    return true;
                 case 10071:
                     OrderRatio(cell, buys, sells, true);
                     return true;
@@ -232,48 +188,16 @@ void QMVCReportBase::SetIndexGridData(const QMVUserNewReportData& row, int nRow)
     if (!MakeIndexMarket(type) || !row.pShare || m_nDataCol < 1)
         return;
     const HSIndexRealTime& d = row.pShare->m_indData;
-    const double pc = row.Stock.m_lPrevClose;
-    const double unit = QMVCMsgWnd::GetStockPriceUnit(type);
-    const int dec = QMVCMsgWnd::GetStockPriceDecimal(&row.Stock.m_ciStockCode, 0);
     const int lot = std::max(1, QMVCMsgWnd::GetStockHand(type, d.m_nHand & 0xFFFF));
-    const double last = d.m_lNewPrice;
     const auto& style = Style();
+    const QMVPriceRow prices = PriceRowOf(row);
     FillRow(row, nRow,
             [&](int code, QMVReportCell& cell)
             {
+                if (const auto figure = PriceFigureOf(code))
+                    return PriceCell(*figure, prices, cell);
                 switch (code)
                 {
-                case 10048:
-                case 10154:
-                    Price(cell, d.m_lOpen, pc, unit, dec);
-                    return true;
-                case 10049:
-                case 10170:
-                    Price(cell, last, pc, unit, dec);
-                    return true;
-                case 10053:
-                case 10156:
-                    Price(cell, d.m_lMaxPrice, pc, unit, dec);
-                    return true;
-                case 10054:
-                case 10157:
-                    Price(cell, d.m_lMinPrice, pc, unit, dec);
-                    return true;
-                case 10050:
-                case 10177:
-                    Change(cell, last, pc, unit, dec);
-                    return true;
-                case 10057:
-                case 10178:
-                    ChangePercent(cell, last, pc);
-                    return true;
-                case 10059:
-                case 10155:
-                    Price(cell, pc, pc, unit, dec);
-                    return true;
-                case 10070:
-                    Amplitude(cell, d.m_lMaxPrice, d.m_lMinPrice, pc);
-                    return true;
                 case 10051:
                 case 10171:
                     Large(cell, double(d.m_lTotal / uint32_t(lot)), style.m_clTotalHand);

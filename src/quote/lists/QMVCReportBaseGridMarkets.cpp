@@ -3,6 +3,7 @@
 #include "quote/core/QMVMarketType.h"
 #include "quote/lists/QMVCReportBase.h"
 #include "quote/lists/QMVReportCell.h"
+#include "quote/lists/QMVReportRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,7 @@ void QMVCReportBase::SetHKStockGridData(const QMVUserNewReportData& row, int nRo
     const double bidStep = step(d.m_lBuyPrice);
     const double askStep = step(d.m_lSellPrice);
     const auto& style = Style();
+    const QMVPriceRow prices = PriceRowOf(row);
     FillRow(
         row, nRow,
         [&](int code, QMVReportCell& cell)
@@ -65,36 +67,10 @@ void QMVCReportBase::SetHKStockGridData(const QMVUserNewReportData& row, int nRo
                 Price(cell, price, d.m_lIEP, unit, dec);
                 return true;
             }
+            if (const auto figure = PriceFigureOf(code))
+                return PriceCell(*figure, prices, cell);
             switch (code)
             {
-            case 10048:
-            case 10154:
-                Price(cell, d.m_lOpen, pc, unit, dec);
-                return true;
-            case 10049:
-            case 10170:
-                Price(cell, last, pc, unit, dec);
-                return true;
-            case 10053:
-            case 10156:
-                Price(cell, d.m_lMaxPrice, pc, unit, dec);
-                return true;
-            case 10054:
-            case 10157:
-                Price(cell, d.m_lMinPrice, pc, unit, dec);
-                return true;
-            case 10050:
-            case 10177:
-                Change(cell, last, pc, unit, dec);
-                return true;
-            case 10057:
-            case 10178:
-                ChangePercent(cell, last, pc);
-                return true;
-            case 10059:
-            case 10155:
-                Price(cell, pc, pc, unit, dec);
-                return true;
             case 10051:
             case 10171:
                 Count(cell, d.m_lTotal, lot, style.m_FixTextColor);
@@ -104,14 +80,7 @@ void QMVCReportBase::SetHKStockGridData(const QMVUserNewReportData& row, int nRo
                 Count(cell, o.m_lCurrent, lot, style.m_clXianShou);
                 return true;
             case 10060:
-            {
-                if (row.Stock.m_l5DayVol == 0)
-                    return false;
-                const float v = float(double(d.m_lTotal) * lot * 240.0) /
-                                float(double(row.Stock.m_l5DayVol) * (double(o.m_nTime) + 1.0));
-                Price(cell, std::trunc(double(v)), 0, double(lot) * lot, 2);
-                return true;
-            }
+                return VolumeRatioCell(row, d.m_lTotal, lot, cell);
             case 10062:
                 Count(cell, buys, lot, style.m_FixTextColor);
                 return true;
@@ -142,20 +111,6 @@ void QMVCReportBase::SetHKStockGridData(const QMVUserNewReportData& row, int nRo
                 return true;
             case 10072:
                 Price(cell, std::trunc((buys - sells) / lot), 0, 1, 0);
-                return true;
-            case 10055:
-            case 10061:
-            case 10158:
-                if (d.m_lBuyPrice == 0)
-                    return false;
-                Price(cell, d.m_lBuyPrice, d.m_lIEP, unit, dec);
-                return true;
-            case 10056:
-            case 10063:
-            case 10159:
-                if (d.m_lSellPrice == 0)
-                    return false;
-                Price(cell, d.m_lSellPrice, d.m_lIEP, unit, dec);
                 return true;
             case 10160:
             case 10161:
@@ -197,49 +152,11 @@ bool ContractCell(const QMVUserNewReportData& row, int code, bool bFutures, QMVR
     const double unit = QMVCMsgWnd::GetStockPriceUnit(type);
     const int dec = QMVCMsgWnd::GetStockPriceDecimal(&row.Stock.m_ciStockCode, 0);
     const int lot = std::max(1, QMVCMsgWnd::GetStockHand(type, d.m_nHand & 0xFFFF));
-    const double last = d.m_lNewPrice;
     const auto& style = Style();
+    if (const auto figure = PriceFigureOf(code))
+        return PriceCell(*figure, PriceRowOf(row), cell);
     switch (code)
     {
-    case 10048:
-    case 10154:
-        Price(cell, d.m_lOpen, pc, unit, dec);
-        return true;
-    case 10049:
-    case 10170:
-        Price(cell, last, pc, unit, dec);
-        return true;
-    case 10053:
-    case 10156:
-        Price(cell, d.m_lMaxPrice, pc, unit, dec);
-        return true;
-    case 10054:
-    case 10157:
-        Price(cell, d.m_lMinPrice, pc, unit, dec);
-        return true;
-    case 10050:
-    case 10177:
-        Change(cell, last, pc, unit, dec);
-        return true;
-    case 10057:
-    case 10178:
-        ChangePercent(cell, last, pc);
-        return true;
-    case 10070:
-        Amplitude(cell, d.m_lMaxPrice, d.m_lMinPrice, pc);
-        return true;
-    case 10055:
-    case 10061:
-    case 10102:
-    case 10158:
-        Price(cell, d.m_lBuyPrice1, pc, unit, dec);
-        return true;
-    case 10056:
-    case 10063:
-    case 10112:
-    case 10159:
-        Price(cell, d.m_lSellPrice1, pc, unit, dec);
-        return true;
     case 10103:
     case 10160:
         Count(cell, d.m_lBuyCount1, lot, style.m_clXianShou);
@@ -258,10 +175,6 @@ bool ContractCell(const QMVUserNewReportData& row, int code, bool bFutures, QMVR
         return true;
     case 10172:
         Count(cell, d.m_lChiCangLiang, lot, style.m_clTotalHand);
-        return true;
-    case 10059:
-    case 10155:
-        Price(cell, d.m_lPreJieSuanPrice, pc, unit, dec);
         return true;
     case 10179:
         Price(cell, pc, pc, unit, dec);
@@ -339,53 +252,14 @@ void QMVCReportBase::SetForeignGridData(const QMVUserNewReportData& row, int nRo
     const double pc = row.Stock.m_lPrevClose;
     const int32_t unit = QMVCMsgWnd::GetStockPriceUnit(type);
     const int dec = QMVCMsgWnd::GetStockPriceDecimal(&row.Stock.m_ciStockCode, 0);
-    const double last = d.m_lNewPrice;
+    const QMVPriceRow prices = PriceRowOf(row);
     FillRow(row, nRow,
             [&](int code, QMVReportCell& cell)
             {
+                if (const auto figure = PriceFigureOf(code))
+                    return PriceCell(*figure, prices, cell);
                 switch (code)
                 {
-                case 10048:
-                case 10154:
-                    Price(cell, d.m_lOpen, pc, unit, dec);
-                    return true;
-                case 10049:
-                case 10170:
-                    Price(cell, last, pc, unit, dec);
-                    return true;
-                case 10053:
-                case 10156:
-                    Price(cell, d.m_lMaxPrice, 0, unit, dec);
-                    return true;
-                case 10054:
-                case 10157:
-                    Price(cell, d.m_lMinPrice, 0, unit, dec);
-                    return true;
-                case 10055:
-                case 10061:
-                case 10102:
-                case 10158:
-                    Price(cell, d.m_lBuyPrice, pc, unit, dec);
-                    return true;
-                case 10056:
-                case 10063:
-                case 10112:
-                case 10159:
-                    Price(cell, d.m_lSellPrice, pc, unit, dec);
-                    return true;
-                case 10050:
-                case 10177:
-                    Change(cell, last, pc, unit, dec);
-                    return true;
-                case 10057:
-                case 10178:
-                    ChangePercent(cell, last, pc);
-                    return true;
-                case 10070:
-                    Amplitude(cell, d.m_lMaxPrice, d.m_lMinPrice, pc);
-                    return true;
-                case 10059:
-                case 10155:
                 case 10185:
                     Price(cell, pc, pc, unit, dec);
                     return true;

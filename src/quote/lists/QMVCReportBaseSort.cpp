@@ -2,6 +2,7 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVMarketType.h"
 #include "quote/lists/QMVCReportBase.h"
+#include "quote/lists/QMVReportRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,10 +27,7 @@ RowBase BaseOf(const QMVUserNewReportData& row)
 
 double Key(double value, double unit, double close = 0)
 {
-    if (value == 0 || !(unit > 0) || !std::isfinite(value))
-        return 0;
-    const double magnitude = std::fabs(value / unit);
-    return close > value ? -magnitude : magnitude;
+    return QMVScaledKey(value, unit, close);
 }
 
 // (b - s) * 10000 / (b + s), rounded half away from zero or truncated.
@@ -39,15 +37,6 @@ double OrderRatio(double b, double s, bool bRound)
         return 0;
     const double r = (b - s) * 10000.0 / (b + s);
     return bRound ? std::round(r) : std::trunc(r);
-}
-
-// The volume ratio: today's volume per minute against the five-day one.
-double VolumeRatio(double total, int lot, uint32_t fiveDay, uint16_t minutes)
-{
-    if (fiveDay == 0)
-        return 0;
-    const float v = float(total * lot * 240.0) / float(double(fiveDay) * (double(minutes) + 1.0));
-    return std::trunc(double(v));
 }
 
 int LowHand(int32_t nHand)
@@ -94,48 +83,18 @@ double QMVCReportBase::GetStockPaimingCalData(const QMVUserNewReportData& row) c
     const double buys = double(d.m_lBuyCount1) + d.m_lBuyCount2 + d.m_lBuyCount3 + d.m_lBuyCount4 + d.m_lBuyCount5;
     const double sells =
         double(d.m_lSellCount1) + d.m_lSellCount2 + d.m_lSellCount3 + d.m_lSellCount4 + d.m_lSellCount5;
-    const double change = d.m_lNewPrice > 0 ? double(d.m_lNewPrice) - b.pc : 0;
+    if (const auto figure = PriceFigureOf(m_nSortColumn))
+        return PriceKey(*figure, PriceRowOf(row));
     switch (m_nSortColumn)
     {
-    case 10048:
-    case 10154:
-        return Key(d.m_lOpen, b.unit);
-    case 10049:
-    case 10170:
-        return Key(d.m_lNewPrice, b.unit);
-    case 10050:
-    case 10177:
-        return Key(change, b.unit);
     case 10051:
     case 10171:
         return Key(double(d.m_lTotal / uint32_t(lot)), 1);
     case 10052:
     case 10175:
         return Key(row.m_othData.m_lCurrent, lot);
-    case 10053:
-    case 10156:
-        return Key(d.m_lMaxPrice, b.unit);
-    case 10054:
-    case 10157:
-        return Key(d.m_lMinPrice, b.unit);
-    case 10055:
-    case 10061:
-    case 10102:
-    case 10158:
-        return Key(d.m_lBuyPrice1, b.unit);
-    case 10056:
-    case 10063:
-    case 10112:
-    case 10159:
-        return Key(d.m_lSellPrice1, b.unit);
-    case 10057:
-    case 10178:
-        return Key(change * 100, b.pc);
-    case 10059:
-    case 10155:
-        return Key(b.pc, b.unit);
     case 10060:
-        return Key(VolumeRatio(d.m_lTotal, lot, row.Stock.m_l5DayVol, row.m_othData.m_nTime), double(lot) * lot);
+        return Key(QMVVolumeRatio(d.m_lTotal, lot, row.Stock.m_l5DayVol, row.m_othData.m_nTime), double(lot) * lot);
     case 10062:
         return Key(buys, volUnit);
     case 10064:
@@ -155,8 +114,6 @@ double QMVCReportBase::GetStockPaimingCalData(const QMVUserNewReportData& row) c
             v *= MakeMidMarket(b.type) == QMVMarket::Shanghai ? 10 : 100;
         return Key(v, b.unit);
     }
-    case 10070:
-        return d.m_lMaxPrice > 0 ? Key((double(d.m_lMaxPrice) - d.m_lMinPrice) * 100, b.pc) : 0;
     case 10071:
         return Key(OrderRatio(buys, sells, true), 100);
     case 10072:
@@ -226,36 +183,14 @@ double QMVCReportBase::GetIndexPaimingCalData(const QMVUserNewReportData& row) c
         return 0;
     const HSIndexRealTime& d = row.pShare->m_indData;
     const int lot = std::max(1, QMVCMsgWnd::GetStockHand(b.type, LowHand(d.m_nHand)));
-    const double change = d.m_lNewPrice > 0 ? double(d.m_lNewPrice) - b.pc : 0;
     const double buys = d.m_lBuyCount;
     const double sells = d.m_lSellCount;
+    if (const auto figure = PriceFigureOf(m_nSortColumn))
+        return PriceKey(*figure, PriceRowOf(row));
     switch (m_nSortColumn)
     {
-    case 10048:
-    case 10154:
-        return Key(d.m_lOpen, b.unit);
-    case 10049:
-    case 10170:
-        return Key(d.m_lNewPrice, b.unit);
-    case 10050:
-    case 10177:
-        return Key(change, b.unit);
-    case 10053:
-    case 10156:
-        return Key(d.m_lMaxPrice, b.unit);
-    case 10054:
-    case 10157:
-        return Key(d.m_lMinPrice, b.unit);
-    case 10057:
-    case 10178:
-        return Key(change * 100, b.pc);
-    case 10059:
-    case 10155:
-        return Key(b.pc, b.unit);
     case 10067:
         return Key(d.m_fAvgPrice, 1);
-    case 10070:
-        return d.m_lMaxPrice > 0 ? Key((double(d.m_lMaxPrice) - d.m_lMinPrice) * 100, b.pc) : 0;
     case 10051:
     case 10171:
         return Key(double(d.m_lTotal / uint32_t(lot)), 1);
@@ -282,7 +217,6 @@ double QMVCReportBase::GetHKStockPaimingCalData(const QMVUserNewReportData& row)
     const double buys = double(d.m_lBuyCount1) + d.m_lBuyCount2 + d.m_lBuyCount3 + d.m_lBuyCount4 + d.m_lBuyCount5;
     const double sells =
         double(d.m_lSellCount1) + d.m_lSellCount2 + d.m_lSellCount3 + d.m_lSellCount4 + d.m_lSellCount5;
-    const double change = d.m_lNewPrice > 0 ? double(d.m_lNewPrice) - b.pc : 0;
     // Deeper levels step from the best price; a side without one has none.
     const auto step = [&](int32_t price)
     {
@@ -293,45 +227,14 @@ double QMVCReportBase::GetHKStockPaimingCalData(const QMVUserNewReportData& row)
     { return d.m_lBuyPrice > 0 ? Key(d.m_lBuyPrice - k * step(d.m_lBuyPrice), b.unit) : 0; };
     const auto ask = [&](int k)
     { return d.m_lSellPrice > 0 ? Key(d.m_lSellPrice + k * step(d.m_lSellPrice), b.unit) : 0; };
+    if (const auto figure = PriceFigureOf(m_nSortColumn))
+        return PriceKey(*figure, PriceRowOf(row));
     switch (m_nSortColumn)
     {
-    case 10048:
-    case 10154:
-        return Key(d.m_lOpen, b.unit);
-    case 10049:
-    case 10170:
-        return Key(d.m_lNewPrice, b.unit);
-    case 10050:
-    case 10177:
-        return Key(change, b.unit);
-    case 10053:
-    case 10156:
-        return Key(d.m_lMaxPrice, b.unit);
-    case 10054:
-    case 10157:
-        return Key(d.m_lMinPrice, b.unit);
-    case 10057:
-    case 10178:
-        return Key(change * 100, b.pc);
-    case 10059:
-    case 10155:
-        return Key(b.pc, b.unit);
     case 10067:
         return Key(d.m_fAvgPrice, 1);
-    case 10070:
-        return d.m_lMaxPrice > 0 ? Key((double(d.m_lMaxPrice) - d.m_lMinPrice) * 100, b.pc) : 0;
     case 10071:
         return Key(OrderRatio(buys, sells, true), 100);
-    case 10055:
-    case 10061:
-    case 10102:
-    case 10158:
-        return Key(d.m_lBuyPrice, b.unit);
-    case 10056:
-    case 10063:
-    case 10112:
-    case 10159:
-        return Key(d.m_lSellPrice, b.unit);
     case 10051:
     case 10171:
         return Key(double(d.m_lTotal / uint32_t(lot)), 1);
@@ -345,7 +248,7 @@ double QMVCReportBase::GetHKStockPaimingCalData(const QMVUserNewReportData& row)
     case 10072:
         return Key(std::trunc((buys - sells) / lot), 1);
     case 10060:
-        return Key(VolumeRatio(d.m_lTotal, lot, row.Stock.m_l5DayVol, row.m_othData.m_nTime), double(lot) * lot);
+        return Key(QMVVolumeRatio(d.m_lTotal, lot, row.Stock.m_l5DayVol, row.m_othData.m_nTime), double(lot) * lot);
     case 10069:
         return d.m_lTotal ? Key(double(d.m_fAvgPrice) / d.m_lTotal, 1) : Key(d.m_lNewPrice, b.unit);
     case 10104:
@@ -386,44 +289,12 @@ double ContractKey(const QMVUserNewReportData& row, int column, bool bFutures)
     const HSQHRealTime& d = row.pShare->m_qhData;
     const int lot = std::max(1, QMVCMsgWnd::GetStockHand(b.type, LowHand(d.m_nHand)));
     const double base = bFutures ? d.m_lPreJieSuanPrice : b.pc;
-    const double change = d.m_lNewPrice >= 1 ? double(d.m_lNewPrice) - base : 0;
+    if (const auto figure = PriceFigureOf(column))
+        return PriceKey(*figure, PriceRowOf(row));
     switch (column)
     {
-    case 10048:
-    case 10154:
-        return Key(d.m_lOpen, b.unit);
-    case 10049:
-    case 10170:
-        return Key(d.m_lNewPrice, b.unit);
-    case 10053:
-    case 10156:
-        return Key(d.m_lMaxPrice, b.unit);
-    case 10054:
-    case 10157:
-        return Key(d.m_lMinPrice, b.unit);
-    case 10055:
-    case 10061:
-    case 10102:
-    case 10158:
-        return Key(d.m_lBuyPrice1, b.unit);
-    case 10056:
-    case 10063:
-    case 10112:
-    case 10159:
-        return Key(d.m_lSellPrice1, b.unit);
-    case 10059:
-    case 10155:
-        return Key(d.m_lPreJieSuanPrice, b.unit);
     case 10179:
-        return Key(bFutures ? d.m_lPreJieSuanPrice : b.pc, b.unit);
-    case 10050:
-    case 10177:
-        return Key(change, b.unit);
-    case 10057:
-    case 10178:
-        return Key(change * 100, base);
-    case 10070:
-        return d.m_lMaxPrice >= 1 ? Key((double(d.m_lMaxPrice) - d.m_lMinPrice) * 100, base) : 0;
+        return Key(base, b.unit);
     case 10051:
     case 10171:
         return Key(d.m_lTotal, lot);
@@ -491,42 +362,10 @@ double QMVCReportBase::GetForeignPaimingCalData(const QMVUserNewReportData& row)
     if (MakeMarket(b.type) != QMVMarket::Forex || !row.pShare)
         return 0;
     const HSWHRealTime& d = row.pShare->m_whData;
-    const double change = d.m_lNewPrice >= 1 ? double(d.m_lNewPrice) - b.pc : 0;
+    if (const auto figure = PriceFigureOf(m_nSortColumn))
+        return PriceKey(*figure, PriceRowOf(row));
     switch (m_nSortColumn)
     {
-    case 10048:
-    case 10154:
-        return Key(d.m_lOpen, b.unit);
-    case 10049:
-    case 10170:
-        return Key(d.m_lNewPrice, b.unit);
-    case 10050:
-    case 10177:
-        return Key(change, b.unit);
-    case 10053:
-    case 10156:
-        return Key(d.m_lMaxPrice, b.unit);
-    case 10054:
-    case 10157:
-        return Key(d.m_lMinPrice, b.unit);
-    case 10055:
-    case 10061:
-    case 10102:
-    case 10158:
-        return Key(d.m_lBuyPrice, b.unit);
-    case 10056:
-    case 10063:
-    case 10112:
-    case 10159:
-        return Key(d.m_lSellPrice, b.unit);
-    case 10057:
-    case 10178:
-        return Key(change * 100, b.pc);
-    case 10059:
-    case 10155:
-        return Key(b.pc, b.unit);
-    case 10070:
-        return d.m_lMaxPrice > 0 ? Key((double(d.m_lMaxPrice) - d.m_lMinPrice) * 100, b.pc) : 0;
     case 10077:
         return d.m_lNewPrice ? Key(double(int64_t(b.unit) * b.unit / d.m_lNewPrice), b.unit) : 0;
     default:

@@ -33,6 +33,9 @@ TEST_F(QMVReportSort, KeysScaleByMarketAndReference)
     overseas.Stock.m_ciStockCode.m_cCodeType = 0x5100;
     auto noFiveDay = Quoted(0x1101, "600000", 10000, 10000);
     noFiveDay.pShare->m_nowData.m_lTotal = 5000;
+    auto forex = Quoted(0x8100, "USDCNY", 10000, 10100);
+    forex.pShare->m_whData.m_lMaxPrice = 11000;
+    forex.pShare->m_whData.m_lMinPrice = 9000;
     auto hk = Quoted(0x2100, "00700", 10000, 9000);
     hk.pShare->m_hkData.m_lTotal = 0;
     const Case cases[] = {
@@ -45,6 +48,9 @@ TEST_F(QMVReportSort, KeysScaleByMarketAndReference)
         {"overseas has no historic low", 10187, overseas, 0},
         {"volume ratio without five-day volume", 10060, noFiveDay, 0},
         {"Hong Kong average without volume", 10069, hk, 9},
+        {"last price by its second code", 10170, Quoted(0x1101, "600000", 10000, 9880), 9.88},
+        {"index rows have no bid", 10102, Quoted(0x1100, "1A0001", 10000, 9880), 0},
+        {"forex amplitude against the close", 10070, forex, 20},
         {"unknown column", 10201, Quoted(0x1101, "600000", 10000, 9880), 0},
         {"unknown family", 10049, Quoted(0x3100, "X", 10000, 9880), 0},
     };

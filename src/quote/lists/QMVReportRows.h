@@ -1,0 +1,63 @@
+#pragma once
+
+#include "quote/lists/QMVReportCell.h"
+#include "quote/lists/QMVUserNewReportData.h"
+
+#include <optional>
+
+// The price columns every market family's rows share: which column codes
+// name which figure, with the figure's sort key and its cell. Each family
+// fills a QMVPriceRow from its own record; what is left (volumes, amounts,
+// levels and the family's own figures) it keys and formats itself.
+enum class QMVPriceFigure
+{
+    Open,
+    Last,
+    High,
+    Low,
+    Bid,
+    Ask,
+    Change,
+    Rise,
+    Close,
+    Amplitude,
+};
+
+// The figure of a shared price column; nothing for any other code.
+std::optional<QMVPriceFigure> PriceFigureOf(int code);
+
+// One row's prices in stored units.
+struct QMVPriceRow
+{
+    double open = 0;
+    double last = 0;
+    double high = 0;
+    double low = 0;
+    double bid = 0;
+    double ask = 0;
+    double base = 0;  // what changes are measured against: the previous close (or settlement)
+    double close = 0; // the figure under the previous-close column
+    double unit = 1;
+    int dec = 2;
+    double extremeRef = 0;     // what high and low are coloured against
+    double quoteRef = 0;       // what bid and ask are coloured against
+    bool hasQuotes = true;     // the record carries a best bid and ask
+    bool quoteOrEmpty = false; // a best price of 0 shows the empty mark
+};
+
+// A row's prices by its market family; all 0 without a real-time block.
+QMVPriceRow PriceRowOf(const QMVUserNewReportData& row);
+// A sort key: |value| / unit, negative when close is above the value (the
+// key of a value of 0, or of a unit not above 0, is 0).
+double QMVScaledKey(double value, double unit, double close = 0);
+// Today's volume per minute against the five days' (the volume ratio,
+// before its scale of lot x lot); 0 without a five-day volume.
+double QMVVolumeRatio(double total, int lot, uint32_t fiveDay, uint16_t minutes);
+// The volume ratio cell of a row with today's volume and its lot; false
+// (the empty mark) without a five-day volume.
+bool VolumeRatioCell(const QMVUserNewReportData& row, double total, int lot, QMVReportCell& cell);
+
+// The sort key of the figure: value / unit, percentages against the base.
+double PriceKey(QMVPriceFigure figure, const QMVPriceRow& row);
+// The cell of the figure; false where the row shows the empty mark.
+bool PriceCell(QMVPriceFigure figure, const QMVPriceRow& row, QMVReportCell& cell);
