@@ -1,5 +1,6 @@
 // List, push and code-search replies handed to quote lists of every kind as
 // if they carried the list's key.
+#include "protocol/QMVInitData.h"
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVReportPackets.h"
 #include "quote/core/QMVCMsgWnd.h"

@@ -324,20 +324,4 @@ QByteArray MakeGeneralSortReply(int8_t index, uint32_t key, uint16_t categories,
     return w.take();
 }
 
-std::optional<std::vector<StockInitInfo>> ReadSearchReply(const QByteArray& packet)
-{
-    WireReader r(packet);
-    const auto head = r.read<DataHead>();
-    const int16_t count = r.i16();
-    r.skip(2);
-    if (!r.ok() || head.m_nType != QMVQuoteType::RT_SEARCHCODE || count < 0 ||
-        std::size_t(count) > r.remaining() / sizeof(StockInitInfo))
-        return std::nullopt;
-    std::vector<StockInitInfo> entries;
-    entries.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i)
-        entries.push_back(r.read<StockInitInfo>());
-    return entries;
-}
-
 } // namespace qmv

@@ -144,9 +144,4 @@ QByteArray MakeGeneralSortReply(int8_t index, uint32_t key, uint16_t categories,
 // The number of categories a category set holds.
 int GeneralSortCategories(uint16_t categories);
 
-// The entries of a code-search reply (0x0E01): i16 count @16, then 32-byte
-// code-table entries from @20. Nothing when the count is negative or the
-// entries do not fit the packet.
-std::optional<std::vector<StockInitInfo>> ReadSearchReply(const QByteArray& packet);
-
 } // namespace qmv

@@ -3,6 +3,7 @@
 #include "sim/Lists.h"
 
 #include "SimClient.h"
+#include "protocol/QMVInitData.h"
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "protocol/QMVReportPackets.h"
@@ -184,7 +185,7 @@ TEST_F(SimLists, SearchFindsCodesByTheirBeginningAndNamesByTheirInitials)
             const auto* s = market.Find(entry.m_ciStockCode.m_cCodeType, qmv::FieldText(entry.m_ciStockCode.m_cCode));
             ASSERT_NE(s, nullptr);
             EXPECT_TRUE(option == QMVSearchOption::ByCode ? s->code.starts_with(text)
-                                                           : s->pinyin.starts_with(text.substr(0, 6)));
+                                                          : s->pinyin.starts_with(text.substr(0, 6)));
             found = found || s == &share;
         }
         EXPECT_TRUE(found || option == QMVSearchOption::ByPinyin); // many names may share the initials
