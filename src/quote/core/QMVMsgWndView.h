@@ -48,10 +48,6 @@ public:
     virtual void RefreshView() = 0;
     virtual void StartProcess() {}
     virtual void StopProcess() {}
-    // A list page has new rows: the view fetches the page's grid again.
-    virtual void LoadData() {}
-    // One category of a general ranking (its record and table index).
-    virtual void HandleReportData(const QByteArray& record, int nIndex) { (void)record, (void)nIndex; }
     // A page's message for the screen (a date tapped, a swipe, a panel
     // switch); the view passes it on.
     virtual void OnBackMsg(int nMsg, const QMVWndArg& wParam, const QMVWndArg& lParam)
