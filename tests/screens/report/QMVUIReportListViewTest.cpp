@@ -6,6 +6,7 @@
 #include "quote/QuoteFixture.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/lists/QMVCReportBase.h"
+#include "quote/lists/QMVCReportPage.h"
 
 #include <memory>
 
@@ -168,7 +169,8 @@ TEST_F(ReportListView, NewRowsGoToTheOwnerOnlyWhenThePageHasSome)
 
 TEST_F(ReportListView, AWatchListChangeReloadsOnlyTheWatchListOnShow)
 {
-    const auto a = Stock(0x1101, "600000", "浦发");
+    // A stock outside the default list, which fills the list once it is empty.
+    const auto a = Stock(0x1101, "600010", "浦发");
     const QMVReportInfo ranking = Info("上证A股", 0x1101, 10057, QMVReportKind::Paiming);
     m_view->setReportInfo(&ranking);
     m_view->AddDelUserStock(1, &a, 0, 1);
