@@ -89,6 +89,8 @@ public:
     virtual QRect GetHisTendFrame() { return {}; }
     // The screen shown in the pop-over, or null.
     qmv::Screen* PopoverContent() const;
+    // The menu type the left menu reports this screen's choices with.
+    uint32_t LeftMenuType() const { return m_nMenuType; }
     // Whether this is the trading workspace, whose pop-overs of some pages
     // have a size of their own.
     virtual bool IsTradeWorkspace() const { return false; }

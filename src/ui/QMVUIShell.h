@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 #include <any>
 #include <cstdint>
@@ -63,6 +64,8 @@ public:
         (void)nPageType;
         (void)menu;
     }
+    // Brings forward the root tab of the title (the last tab when none has it).
+    virtual void ShowRootTab(const QString& title) { (void)title; }
     // Makes the one news bar with the frame; null where the application has none.
     virtual QMVUINewsBar* MakeScrollerNews(const QRect& frame)
     {
