@@ -109,16 +109,17 @@ public:
     std::map<std::pair<std::uint16_t, std::string>, int> m_pushedTicks;
     bool m_loggedIn = false;
 
-    // Sends one packet in its frame, through the link's faults.
-    void SendPacket(const QByteArray& packet)
+    // Sends one packet in its frame, through the link's faults; false when
+    // it was held back.
+    bool SendPacket(const QByteArray& packet)
     {
         Faults& faults = m_server.FaultsOf(m_link);
         if (m_silent || m_closing)
-            return;
+            return false;
         if (faults.dropReplies > 0)
         {
             --faults.dropReplies;
-            return;
+            return false;
         }
         QByteArray frame = Frame(packet);
         if (faults.garble)
@@ -137,6 +138,7 @@ public:
             m_collected += frame;
         else
             Queue(frame);
+        return true;
     }
 
     // Quote replies travel as they are; trading texts are scrambled, after
@@ -536,8 +538,14 @@ void Server::HandleQuote(Connection& c, const QByteArray& packet)
         return;
     }
     const QByteArray reply = QuoteReply(c, packet, type);
-    if (!reply.isEmpty())
-        c.SendPacket(reply);
+    const bool sent = !reply.isEmpty() && c.SendPacket(reply);
+    // The code tables come with the market and session table, whose names
+    // and sessions the client's market menus and charts read; a lost answer
+    // loses both.
+    if (type == QMVQuoteType::RT_INITIALINFO && sent)
+        if (const auto ask = qmv::ReadAskData(packet))
+            c.SendPacket(
+                qmv::MakeMarketInfoReply(ask->head.m_lKey, std::int8_t(ask->head.m_nIndex), MarketInfoOf(m_market)));
 }
 
 QByteArray Server::QuoteReply(Connection& c, const QByteArray& packet, std::uint16_t type)

@@ -380,7 +380,8 @@ TEST_F(DealInitStock, SystemBlockMenuByGroup)
     const QMVCHqDataBuffer hk("港股板块");
     const auto group = m_deal->LaodSysBlockName(&hk, false);
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->GetDataAt(0)->m_nID, 2u);
+    EXPECT_EQ(int32_t(group->GetDataAt(0)->m_nID), -0x300003); // a server block, the third
+    EXPECT_EQ(int32_t(QMVCDealInitStock::SysBlockMenuID(0x7FFFFFFF)), -0x4FFFFF);
     const QMVCHqDataBuffer rootName("系统板块");
     EXPECT_EQ(m_deal->LaodSysBlockName(&rootName, false), root);
     const QMVCHqDataBuffer none("概念板块");

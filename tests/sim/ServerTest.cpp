@@ -180,7 +180,8 @@ TEST_F(SimServer, StartUpDataDescribesTheWholeMarket)
     client.Send(qmv::MakeServerFileRequest(QMVQuoteType::RT_SERVERFILEINFO, 1, 9, "block.def", 0));
     client.Send(qmv::MakeServerFileRequest(QMVQuoteType::RT_CURRENTFINANCEDATA, 1, 9, "curfinance.ini", 0));
     client.Send(qmv::MakeServerFileRequest(QMVQuoteType::RT_SERVERFILEINFO, 1, 9, "no-such-file", 0));
-    ASSERT_TRUE(client.WaitFor(5));
+    // The code tables come with the market table, which is also asked for.
+    ASSERT_TRUE(client.WaitFor(6));
 
     const auto init = qmv::ReadInitInfo(client.packets[0]);
     ASSERT_TRUE(init);
@@ -190,29 +191,30 @@ TEST_F(SimServer, StartUpDataDescribesTheWholeMarket)
     EXPECT_EQ(codes, market.Securities().size());
     EXPECT_EQ(init->date, 20261228);
 
-    const auto types = qmv::ReadMarketInfo(client.packets[1]);
+    ASSERT_TRUE(qmv::ReadMarketInfo(client.packets[1]));
+    const auto types = qmv::ReadMarketInfo(client.packets[2]);
     ASSERT_TRUE(types);
     EXPECT_EQ(types->size(), market.Markets().size());
     EXPECT_EQ(types->front().m_nTotalTime, 240);
     EXPECT_EQ(types->front().m_nNewTimes[0].m_nOpenTime, 9 * 60 + 30);
 
-    const auto blocks = qmv::ReadServerFile(client.packets[2]);
+    const auto blocks = qmv::ReadServerFile(client.packets[3]);
     ASSERT_TRUE(blocks);
     EXPECT_EQ(blocks->name, "block.def");
     EXPECT_TRUE(blocks->bytes.contains(sim::Gbk(QString::fromUtf8("[行业板块]"))));
-    const auto finance = qmv::ReadServerFile(client.packets[3]);
+    const auto finance = qmv::ReadServerFile(client.packets[4]);
     ASSERT_TRUE(finance);
     EXPECT_TRUE(finance->bytes.contains("4353|600000=11101:")); // 0x1101
     EXPECT_TRUE(blocks->bytes.contains("4353|6000"));
-    const auto missing = qmv::ReadServerFile(client.packets[4]);
+    const auto missing = qmv::ReadServerFile(client.packets[5]);
     ASSERT_TRUE(missing);
     EXPECT_TRUE(missing->bytes.isEmpty());
 
     // A copy that is current is not sent again.
     client.Send(
         qmv::MakeServerFileRequest(QMVQuoteType::RT_SERVERFILEINFO, 1, 9, "block.def", qmv::Crc32(blocks->bytes)));
-    ASSERT_TRUE(client.WaitFor(6));
-    const auto again = qmv::ReadServerFile(client.packets[5]);
+    ASSERT_TRUE(client.WaitFor(7));
+    const auto again = qmv::ReadServerFile(client.packets[6]);
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->bytes.isEmpty());
 }

@@ -582,6 +582,11 @@ std::optional<QByteArray> QMVCDealInitStock::GetFundComClassData() const
 
 // Menus.
 
+uint32_t QMVCDealInitStock::SysBlockMenuID(std::size_t index)
+{
+    return uint32_t(-int32_t(kSysBlockFirstID + std::min<std::size_t>(index, kSysBlockLastID - kSysBlockFirstID)));
+}
+
 std::shared_ptr<QMVCMenuData> QMVCDealInitStock::LaodSysBlockName(const QMVCHqDataBuffer* name, bool bFlush)
 {
     if (bFlush || !m_pSysBlockMenu)
@@ -605,7 +610,9 @@ std::shared_ptr<QMVCMenuData> QMVCDealInitStock::LaodSysBlockName(const QMVCHqDa
                 groups.emplace_back(block.group, sub);
                 group = groups.end() - 1;
             }
-            group->second->AppendMenu(QMVMenuType::Leaf, uint32_t(i), block.name);
+            // Block entries carry the negated ids of server blocks, which the
+            // menus report apart from market entries.
+            group->second->AppendMenu(QMVMenuType::Leaf, SysBlockMenuID(i), block.name);
         }
         m_pSysBlockMenu = root;
     }

@@ -130,11 +130,16 @@ public:
     };
     const std::vector<SysBlock>& SysBlocks() const { return m_aySysBlock; }
     // The system-block menu: the root "系统板块" with a sub-menu for each
-    // group and a leaf for each block (its id the block's index in
-    // SysBlocks()), built once and again with bFlush. Without a name, or
-    // with the root's name, the root; else the sub-menu of the group of that
-    // name, null when there is none (or no block file).
+    // group and a leaf for each block (its id SysBlockMenuID of the block's
+    // index in SysBlocks()), built once and again with bFlush. Without a
+    // name, or with the root's name, the root; else the sub-menu of the group
+    // of that name, null when there is none (or no block file).
     std::shared_ptr<QMVCMenuData> LaodSysBlockName(const QMVCHqDataBuffer* name, bool bFlush);
+    // The menu id of a block: the negated server-block id 0x300001 + index
+    // (at most 0x4FFFFF), which menus report as a server block.
+    static constexpr std::size_t kSysBlockFirstID = 0x300001;
+    static constexpr std::size_t kSysBlockLastID = 0x4FFFFF;
+    static uint32_t SysBlockMenuID(std::size_t index);
     // A menu of the code-table markets of the code's family (0x1000, 0x2000,
     // 0x4000, 0x5000, 0x8000), each a leaf with the market type as id; only
     // the exact market when the code has exchange or kind bits. The family's
