@@ -646,11 +646,15 @@ std::shared_ptr<QMVCMenuData> QMVCDealInitStock::LoadMenu(uint16_t market, int n
         std::find_if(std::begin(kFamilies), std::end(kFamilies), [&](const Family& f) { return f.type == family; });
     if (known == std::end(kFamilies))
         return nullptr;
-    const bool exact = (market & 0x0FFF) != 0;
+    // A code with kind bits names one market, one with exchange bits only
+    // the markets of that exchange (0x4200: 0x4201, 0x4202, ...).
+    const bool exact = (market & 0x00FF) != 0;
+    const bool exchange = !exact && (market & 0x0F00) != 0;
     auto menu = std::make_shared<QMVCMenuData>();
     for (const auto& m : m_ayMarket)
     {
-        if (MakeMarket(m.type) != family || (exact && m.type != market) || m.codes.empty())
+        if (MakeMarket(m.type) != family || (exact && m.type != market) ||
+            (exchange && (m.type & 0xFF00) != market) || m.codes.empty())
             continue;
         const StockType* type = QMVStockTypes().Get(m.type);
         QString title;

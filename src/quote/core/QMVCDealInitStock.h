@@ -142,7 +142,8 @@ public:
     static uint32_t SysBlockMenuID(std::size_t index);
     // A menu of the code-table markets of the code's family (0x1000, 0x2000,
     // 0x4000, 0x5000, 0x8000), each a leaf with the market type as id; only
-    // the exact market when the code has exchange or kind bits. The family's
+    // the exact market when the code has kind bits, only the markets of the
+    // exchange when it has exchange bits alone. The family's
     // main market name goes into the buffer. Null, the buffer untouched,
     // when the family is unknown or has no data.
     std::shared_ptr<QMVCMenuData> LoadMenu(uint16_t market, int nMode, QMVCHqDataBuffer* name) const;
