@@ -23,8 +23,7 @@ namespace QMVFunc
 {
 constexpr int IndexFirst = 2100; // 2100 to 2119: the built-in indices
 constexpr int IndexLast = 2119;
-constexpr int RankingTab = 1539;  // a report description in w, l all bits set
-constexpr int MainIndices = 3410; // "大盘指数"
+constexpr int RankingTab = 1539; // a report description in w, l all bits set
 constexpr int FundNetValue = 3421;
 constexpr int ClearRecent = 3424;
 constexpr int PhoneList = 3437;
