@@ -653,8 +653,8 @@ std::shared_ptr<QMVCMenuData> QMVCDealInitStock::LoadMenu(uint16_t market, int n
     auto menu = std::make_shared<QMVCMenuData>();
     for (const auto& m : m_ayMarket)
     {
-        if (MakeMarket(m.type) != family || (exact && m.type != market) ||
-            (exchange && (m.type & 0xFF00) != market) || m.codes.empty())
+        if (MakeMarket(m.type) != family || (exact && m.type != market) || (exchange && (m.type & 0xFF00) != market) ||
+            m.codes.empty())
             continue;
         const StockType* type = QMVStockTypes().Get(m.type);
         QString title;
