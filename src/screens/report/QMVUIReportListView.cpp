@@ -4,10 +4,7 @@
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/lists/QMVCReportBase.h"
-#if __has_include("quote/lists/QMVCReportPage.h")
 #include "quote/lists/QMVCReportPage.h"
-#define QMV_HAVE_REPORT_PAGE 1
-#endif
 
 QMVUIReportListView::QMVUIReportListView(QWidget* parent)
     : QMVUIBaseHQView(parent)
@@ -28,14 +25,8 @@ void QMVUIReportListView::InitFromDescription()
 
 QMVCReportBase* QMVUIReportListView::ReportPage() const
 {
-#ifdef QMV_HAVE_REPORT_PAGE
     QMVCReportPage* page = QMVCReportPage::Of(GetMsgWnd());
     return page ? &page->Report() : nullptr;
-#else
-    QMVCMsgWnd* wnd = GetMsgWnd();
-    QMVCFenShiObj* container = wnd ? wnd->m_pPrice() : nullptr;
-    return container ? dynamic_cast<QMVCReportBase*>(container->m_pReport()) : nullptr;
-#endif
 }
 
 void QMVUIReportListView::NewDispObject(const QMVCVugRect& rect, bool bRefresh)

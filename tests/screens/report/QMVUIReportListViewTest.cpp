@@ -13,9 +13,6 @@
 namespace
 {
 
-#if __has_include("quote/lists/QMVCReportPage.h")
-#include "quote/lists/QMVCReportPage.h"
-
 // The window's list page, counting its requests instead of sending them.
 class ListPage : public QMVCReportPage
 {
@@ -33,30 +30,6 @@ public:
     static ListPage* Of(const QMVCMsgWnd* wnd) { return static_cast<ListPage*>(QMVCReportPage::Of(wnd)); }
     int requests = 0;
 };
-#else
-// A list page as the window holds it: the list model, counting its requests.
-class ListPage : public QMVCBase, public QMVReportWindow, public QMVCReportBase
-{
-public:
-    ListPage(const QMVCVugRect& rect, QMVCMsgWnd* wnd, QMVCBase* parent)
-        : QMVCBase(rect, wnd, parent)
-        , QMVCReportBase(this)
-    {
-    }
-    using QMVCReportBase::RequestData;
-    bool RequestData(const StockUserInfo*) override
-    {
-        ++requests;
-        return true;
-    }
-    QMVCReportBase& Model() { return *this; }
-    static ListPage* Of(const QMVCMsgWnd* wnd)
-    {
-        return wnd && wnd->GetFenShiObj() ? wnd->GetFenShiObj()->PageAs<ListPage>(QMVPageRole::Report) : nullptr;
-    }
-    int requests = 0;
-};
-#endif
 
 class Owner : public QObject, public QMVUIBaseHQViewDelegate
 {
