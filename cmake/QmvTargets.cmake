@@ -1,7 +1,8 @@
 # Shared build rules. Each layer of src/ is one library whose sources are the
 # files of its folder, so parallel work never edits a common source list.
 
-set(QMV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+# -Wshadow=local is GCC's; clang (the fuzz preset) has no such level.
+set(QMV_WARNINGS -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor
     -Woverloaded-virtual -Wimplicit-fallthrough -Wno-missing-field-initializers)
 if(QMV_WERROR)
   list(APPEND QMV_WARNINGS -Werror)

@@ -65,7 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    // Never destroyed: tearing the application down at exit would run after
+    // the objects that outlive the inputs.
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
     (void)offscreen;
     if (size < 3)
         return 0;

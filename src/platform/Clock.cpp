@@ -18,8 +18,10 @@ struct ManualClock
 
 ManualClock& manual()
 {
-    static ManualClock clock;
-    return clock;
+    // Never destroyed: timers owned by objects that outlive main (the static
+    // connection managers) still leave the list as they go.
+    static ManualClock* clock = new ManualClock;
+    return *clock;
 }
 
 void forget(Timer* timer)

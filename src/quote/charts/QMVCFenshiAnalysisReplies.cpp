@@ -29,7 +29,6 @@ constexpr int kNoticeLevel = 15;
 // Offsets of the trend reply 0x0301 and its simple forms.
 constexpr size_t kTrendCount = 16;
 constexpr size_t kTrendOther = 20;
-constexpr size_t kTrendBlock = 44;
 constexpr size_t kTrendPoints = 156;
 constexpr size_t kSimplePoints = 164;
 // Offsets of the index trend replies.

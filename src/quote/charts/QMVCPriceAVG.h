@@ -63,7 +63,7 @@ public:
     void SetCurrentPoint(int32_t nPoint) { (void)nPoint; }
 
     void SetStockType(int type) { m_StockType = type; }
-    int GetStockType() const { return m_StockType; }
+    int GetStockType() const override { return m_StockType; }
     bool IsStockType(int type) const { return m_StockType == type; }
     void SetLiangBi(int16_t type) { m_nLiangBi = type; }
     int16_t GetSubType() const { return m_nLiangBi; }
