@@ -1,0 +1,240 @@
+#include "screens/report/QMVUIReportViewController.h"
+
+#include "net/QMVCCommDataManager.h"
+#include "platform/Clock.h"
+#include "quote/core/QMVCMsgWnd.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// A row record names no stock when it has neither market nor code.
+bool HasStock(const QMVUserNewReportData& row)
+{
+    const CodeInfo& code = row.Stock.m_ciStockCode;
+    return code.m_cCodeType != 0 || std::any_of(std::begin(code.m_cCode), std::end(code.m_cCode), [](char c) { return c != 0; });
+}
+
+} // namespace
+
+qmv::Timer* QMVUIReportViewController::DelayTimer(int nTimer) const
+{
+    switch (nTimer)
+    {
+    case RequestTimer:
+        return m_pDelayRequestTimer;
+    case PushTimer:
+        return m_pDelayAutoPushTimer;
+    default:
+        return nullptr;
+    }
+}
+
+void QMVUIReportViewController::OpenAndCloseTimer(int nTimer, bool bOpen, bool bRestart, double seconds)
+{
+    qmv::Timer* timer = DelayTimer(nTimer);
+    if (!timer)
+        return;
+    if (bRestart || !bOpen)
+        timer->stop();
+    // A pending timer keeps its own time.
+    if (!bOpen || timer->isActive())
+        return;
+    timer->start(int(std::lround(std::max(seconds, kMinDelay) * 1000)), false);
+}
+
+bool QMVUIReportViewController::TimerPending(int nTimer) const
+{
+    const qmv::Timer* timer = DelayTimer(nTimer);
+    return timer && timer->isActive();
+}
+
+void QMVUIReportViewController::OnDealTimer(int nTimer)
+{
+    qmv::Timer* timer = DelayTimer(nTimer);
+    if (!timer)
+        return;
+    timer->stop();
+    if (nTimer == RequestTimer)
+        SendRequest();
+    else
+        SendAutoPush();
+}
+
+void QMVUIReportViewController::SendRequest()
+{
+    OnReflush();
+}
+
+void QMVUIReportViewController::SendAutoPush()
+{
+    QMVCMsgWnd* window = GetMsgWnd();
+    if (!window)
+        return;
+    std::vector<StockUserInfo> stocks;
+    window->GetStockList(stocks);
+    std::vector<CodeInfo> codes;
+    codes.reserve(stocks.size());
+    for (const auto& stock : stocks)
+        codes.push_back(stock.m_ciStockCode);
+    window->SendAuotPushData(codes);
+}
+
+void QMVUIReportViewController::ForceReloadData()
+{
+    QMVCMsgWnd* window = GetMsgWnd();
+    if (!window)
+        return;
+    if (auto* report = ReportView() ? ReportView()->ReportPage() : nullptr)
+        report->LoadReportInfo(window->m_ReportInfo, 0);
+    qmv::Timer::singleShot(this, kReloadDelayMs, [this] { OnReflush(); });
+}
+
+std::optional<QMVReportPage> QMVUIReportViewController::MakeReportPage(const QMVReportGridData& data)
+{
+    const int rows = std::max(0, data.nPageRows);
+    const int cols = std::max(0, data.nColCount);
+    if (qint64(data.grid.size()) < qint64(rows) * cols)
+        return std::nullopt;
+    QMVReportPage page;
+    page.stocks.reserve(size_t(rows));
+    page.rows.reserve(size_t(rows));
+    const bool haveRecords = !data.rows.empty();
+    // The watch list is read from its file once for the page, not for each row.
+    const StockUserInfo none{};
+    if (g_ayUserStock.empty())
+        QMVCMsgWnd::FindUserStock(0, &none, 0);
+    for (int i = 0; i < rows; ++i)
+    {
+        StockUserInfo stock{};
+        if (haveRecords)
+        {
+            if (i >= int(data.rows.size()) || !HasStock(data.rows[size_t(i)]))
+                continue;
+            stock = data.rows[size_t(i)].Stock;
+        }
+        const bool watched = !g_ayUserStock.empty() && QMVCMsgWnd::FindUserStock(0, &stock, 0) >= 0;
+        page.stocks.push_back(stock);
+        std::vector<QMVGridData> cells;
+        cells.reserve(size_t(cols));
+        for (int j = 0; j < cols; ++j)
+        {
+            const auto found = data.grid.constFind(QMVGridData::GetGridKey(i, j));
+            if (found == data.grid.constEnd())
+            {
+                cells.emplace_back(QString(), 0xFFFFFF);
+                continue;
+            }
+            cells.push_back(*found);
+            if (j == 0 && watched)
+                cells.back().SetColor(kWatchListYellow);
+        }
+        page.rows.push_back(std::move(cells));
+    }
+    page.titles.reserve(size_t(cols));
+    for (int j = 0; j < cols; ++j)
+    {
+        if (j < int(data.head.size()))
+            page.titles.push_back(data.head[size_t(j)]);
+        else
+            page.titles.push_back(QMVColumnConfig{.m_nsName = QString()});
+    }
+    return page;
+}
+
+void QMVUIReportViewController::DealRecivedData(const QMVReportGridData& data, bool bComplete)
+{
+    auto page = MakeReportPage(data);
+    if (!page)
+        return;
+    m_stockList = std::move(page->stocks);
+    if (!m_grid)
+        return;
+    m_grid->setM_pReportBase(ReportView() ? ReportView()->ReportPage() : nullptr);
+    m_grid->startpos = data.nFirstRow + 1;
+    m_grid->setNCurPage(data.nActivePage + 1);
+    m_grid->setNPageCount(data.nPageCount);
+    m_grid->curpos = data.nCurRow + 1;
+    m_grid->setNMaxCount(data.nRowCount);
+    m_grid->CreatePageData(std::move(page->rows), std::move(page->titles), bComplete ? 1 : 0);
+}
+
+void QMVUIReportViewController::ClearPage()
+{
+    m_stockList.clear();
+    if (!m_grid)
+        return;
+    m_grid->CleanContent();
+    m_grid->setNeedsDisplay();
+}
+
+void QMVUIReportViewController::QMVUIBaseHQViewSetData(QMVUIBaseHQView* sender, const QMVReportGridData& data)
+{
+    if (!sender)
+    {
+        ClearPage();
+        return;
+    }
+    const bool complete = data.cSendAutoPush != 2;
+    DealRecivedData(data, complete);
+    refreshGrid();
+    if (!complete)
+        return;
+    OpenAndCloseTimer(PushTimer, true, true, kMinDelay);
+    if (m_bGotoFirstLine && m_grid)
+        m_grid->OnSelectFirstLine();
+    if (!m_bFirst || !m_grid || m_grid->selectTableIndex < 0)
+        return;
+    if (m_sViewChangeStock)
+    {
+        const StockUserInfo stock = *m_sViewChangeStock;
+        m_sViewChangeStock.reset();
+        SetStock(&stock);
+        m_bFirst = false;
+        m_bFirstShow = false;
+        return;
+    }
+    m_bFirstShow = true;
+    ShowListInfoView(m_grid->selectTableIndex);
+    m_bFirst = false;
+}
+
+void QMVUIReportViewController::refreshGrid()
+{
+    // Redraws are posted and coalesced: a burst of pushes repaints once,
+    // with the last page.
+    if (!m_grid || m_bRefreshPosted)
+        return;
+    m_bRefreshPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]
+        {
+            m_bRefreshPosted = false;
+            if (m_grid)
+                m_grid->setNeedsDisplay();
+        },
+        Qt::QueuedConnection);
+}
+
+bool QMVUIReportViewController::OnTurnPageNext()
+{
+    if (auto* list = ReportView())
+        list->OnMenuMsgID(QMVReportCmd::NextPage);
+    if (m_grid)
+        m_grid->scrollViewToFirstCol();
+    return true;
+}
+
+bool QMVUIReportViewController::OnTurnPageBack()
+{
+    if (auto* list = ReportView())
+        list->OnMenuMsgID(QMVReportCmd::PrevPage);
+    if (m_grid)
+        m_grid->scrollViewToFirstCol();
+    return true;
+}

@@ -1,0 +1,224 @@
+#include "screens/report/QMVUIReportViewController.h"
+
+#include "platform/Clock.h"
+#include "quote/core/QMVCMsgWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+
+StockUserInfo Stock(uint16_t market, const char* code)
+{
+    StockUserInfo stock{};
+    stock.m_ciStockCode.m_cCodeType = market;
+    std::memcpy(stock.m_ciStockCode.m_cCode, code, std::min<size_t>(6, std::strlen(code)));
+    return stock;
+}
+
+// A page of rows x cols cells "r-c", one record per row, titles "T0".."Tn".
+QMVReportGridData Page(int rows, int cols)
+{
+    QMVReportGridData data;
+    data.nPageRows = rows;
+    data.nColCount = cols;
+    for (int r = 0; r < rows; ++r)
+    {
+        QMVUserNewReportData row;
+        row.Stock = Stock(0x1101, QByteArray::number(600000 + r).constData());
+        data.rows.push_back(row);
+        for (int c = 0; c < cols; ++c)
+            data.grid.insert(QMVGridData::GetGridKey(r, c), QMVGridData(QStringLiteral("%1-%2").arg(r).arg(c), 0x00FF00));
+    }
+    for (int c = 0; c < cols; ++c)
+        data.head.push_back(QMVColumnConfig{.m_nColCode = int16_t(10000 + c), .m_nsName = QStringLiteral("T%1").arg(c)});
+    return data;
+}
+
+// Counts what the delay timers send instead of sending it.
+class CountingScreen : public QMVUIReportViewController
+{
+public:
+    void SendRequest() override { ++requests; }
+    void SendAutoPush() override { ++pushes; }
+    int requests = 0;
+    int pushes = 0;
+};
+
+class ManualClock : public ::testing::Test
+{
+protected:
+    void SetUp() override { qmv::Clock::setManual(true); }
+    void TearDown() override { qmv::Clock::setManual(false); }
+};
+
+} // namespace
+
+TEST(QMVUIReportViewController, StandardDefinitions)
+{
+    struct Case
+    {
+        QMVReportInfo info;
+        const char* name;
+        uint16_t market;
+        int column;
+        int kind;
+    };
+    const Case cases[] = {
+        {QMVUIReportViewController::GetUserStockReportInfo(), "我的自选", 0, 10058, QMVReportKind::UserStock},
+        {QMVUIReportViewController::GetRecentReportInfo(), "最近浏览", 0, 10058, QMVReportKind::RecentBrowse},
+        {QMVUIReportViewController::GetDPIndexReportInfo(), "DaPanIndex", 0, 10058, QMVReportKind::LocBlock},
+        {QMVUIReportViewController::GetGUOJIIndexReportInfo(), "GuoJiIndex", 0, 10058, QMVReportKind::LocBlock},
+        {QMVUIReportViewController::GetPaimingReportInfo("上证A股", 0x1101, 3), "上证A股", 0x1101, 3,
+         QMVReportKind::Paiming},
+        {QMVUIReportViewController::GetPaimingReportInfo(nullptr, 0x1201, 0), "", 0x1201, 0, QMVReportKind::Paiming},
+        {QMVUIReportViewController::GetSysBlockPaimingReportInfo("银行", 2), "银行", 0x400, 2, QMVReportKind::Paiming},
+        {QMVUIReportViewController::GetSpecialReportInfo(80), "沪深A股综合排名", 0x1301, 9, QMVReportKind::Special},
+        {QMVUIReportViewController::GetSpecialReportInfo(90), "创业板综合排名", 0x120B, 9, QMVReportKind::Special},
+        {QMVUIReportViewController::GetSpecialReportInfo(79), "", 0, 9, QMVReportKind::Special},
+        {QMVUIReportViewController::GetSpecialReportInfo(91), "", 0, 9, QMVReportKind::Special},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.info.m_strPageName, QString::fromUtf8(c.name));
+        EXPECT_EQ(c.info.m_strTitleName, QString::fromUtf8(c.name));
+        EXPECT_EQ(c.info.m_nReportType, c.market);
+        EXPECT_EQ(c.info.m_nSortColumn, c.column);
+        EXPECT_EQ(c.info.m_nCurReportType, c.kind);
+    }
+    EXPECT_FALSE(QMVUIReportViewController::GetUserBlockReportInfo("板块").has_value());
+    EXPECT_FALSE(QMVUIReportViewController::GetSpecialReportInfo(79).IsValid());
+}
+
+TEST(QMVUIReportViewController, PageRowsComeFromTheCellsAndRecords)
+{
+    g_ayUserStock = {Stock(0x1101, "600002")};
+    const auto page = QMVUIReportViewController::MakeReportPage(Page(4, 3));
+    ASSERT_TRUE(page.has_value());
+    ASSERT_EQ(page->rows.size(), 4u);
+    ASSERT_EQ(page->stocks.size(), 4u);
+    EXPECT_EQ(page->rows[1][2].nsName, QStringLiteral("1-2"));
+    EXPECT_EQ(QByteArray(page->stocks[3].m_ciStockCode.m_cCode, 6), QByteArray("600003"));
+    // The watched stock's name is yellow, its other cells keep their colour.
+    EXPECT_EQ(page->rows[2][0].ulColor, QMVUIReportViewController::kWatchListYellow);
+    EXPECT_EQ(page->rows[2][1].ulColor, 0x00FF00u);
+    EXPECT_EQ(page->rows[1][0].ulColor, 0x00FF00u);
+    ASSERT_EQ(page->titles.size(), 3u);
+    EXPECT_EQ(page->titles[2].m_nsName, QStringLiteral("T2"));
+    g_ayUserStock.clear();
+}
+
+TEST(QMVUIReportViewController, PagesWithGapsOrTooFewCells)
+{
+    g_ayUserStock = {Stock(0x1101, "999999")};
+    // Too few cells for rows by columns: the page is not taken.
+    QMVReportGridData shortPage = Page(20, 12);
+    for (int r = 16; r < 20; ++r)
+        for (int c = 0; c < 12; ++c)
+            shortPage.grid.remove(QMVGridData::GetGridKey(r, c));
+    ASSERT_EQ(shortPage.grid.size(), 192);
+    EXPECT_FALSE(QMVUIReportViewController::MakeReportPage(shortPage).has_value());
+
+    // A row without a stock record is dropped and the rows after it move up.
+    QMVReportGridData gap = Page(10, 3);
+    gap.rows[3].Stock = StockUserInfo{};
+    auto page = QMVUIReportViewController::MakeReportPage(gap);
+    ASSERT_TRUE(page.has_value());
+    ASSERT_EQ(page->rows.size(), 9u);
+    EXPECT_EQ(page->stocks.size(), 9u);
+    EXPECT_EQ(page->rows[3][0].nsName, QStringLiteral("4-0"));
+
+    // A missing cell is an empty white text; missing titles are empty.
+    QMVReportGridData holes = Page(2, 3);
+    holes.grid.remove(QMVGridData::GetGridKey(0, 1));
+    holes.grid.insert(QStringLiteral("extra"), QMVGridData());
+    holes.head.pop_back();
+    page = QMVUIReportViewController::MakeReportPage(holes);
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(page->rows[0][1].nsName.isEmpty());
+    EXPECT_EQ(page->rows[0][1].ulColor, 0xFFFFFFu);
+    EXPECT_TRUE(page->titles[2].m_nsName.isEmpty());
+
+    // More records than rows, or none at all, still give one row per count.
+    QMVReportGridData noRecords = Page(3, 2);
+    noRecords.rows.clear();
+    page = QMVUIReportViewController::MakeReportPage(noRecords);
+    ASSERT_TRUE(page.has_value());
+    EXPECT_EQ(page->rows.size(), 3u);
+    EXPECT_EQ(page->stocks[0].m_ciStockCode.m_cCodeType, 0);
+
+    // Counts that do not fit the page are not trusted.
+    QMVReportGridData negative = Page(2, 2);
+    negative.nPageRows = -5;
+    page = QMVUIReportViewController::MakeReportPage(negative);
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(page->rows.empty());
+    QMVReportGridData huge = Page(2, 2);
+    huge.nPageRows = 1 << 30;
+    huge.nColCount = 1 << 30;
+    EXPECT_FALSE(QMVUIReportViewController::MakeReportPage(huge).has_value());
+    g_ayUserStock.clear();
+}
+
+TEST_F(ManualClock, DelayTimersCoalesceARequestBurst)
+{
+    for (const bool restart : {false, true})
+    {
+        SCOPED_TRACE(restart);
+        CountingScreen screen;
+        for (int i = 0; i < 5; ++i)
+        {
+            screen.OpenAndCloseTimer(QMVUIReportViewController::RequestTimer, true, restart, 0);
+            qmv::Clock::advance(10);
+        }
+        EXPECT_EQ(screen.requests, 0);
+        qmv::Clock::advance(100);
+        EXPECT_EQ(screen.requests, 1);
+        EXPECT_FALSE(screen.TimerPending(QMVUIReportViewController::RequestTimer));
+        qmv::Clock::advance(1000);
+        EXPECT_EQ(screen.requests, 1);
+        EXPECT_EQ(screen.pushes, 0);
+    }
+}
+
+TEST_F(ManualClock, DelaysAreAtLeastOneTenthOfASecond)
+{
+    struct Case
+    {
+        double seconds;
+        int waitMs;
+    };
+    for (const Case c : {Case{0.05, 100}, Case{0.5, 500}, Case{0, 100}})
+    {
+        SCOPED_TRACE(c.seconds);
+        CountingScreen screen;
+        screen.OpenAndCloseTimer(QMVUIReportViewController::PushTimer, true, false, c.seconds);
+        qmv::Clock::advance(c.waitMs - 1);
+        EXPECT_EQ(screen.pushes, 0);
+        qmv::Clock::advance(1);
+        EXPECT_EQ(screen.pushes, 1);
+    }
+    // A pending timer keeps its own time when opened again with another delay.
+    CountingScreen screen;
+    screen.OpenAndCloseTimer(QMVUIReportViewController::RequestTimer, true, false, 0.5);
+    screen.OpenAndCloseTimer(QMVUIReportViewController::RequestTimer, true, false, 0.1);
+    qmv::Clock::advance(100);
+    EXPECT_EQ(screen.requests, 0);
+    qmv::Clock::advance(400);
+    EXPECT_EQ(screen.requests, 1);
+}
+
+TEST_F(ManualClock, ClosingATimerStopsWhatItHeld)
+{
+    CountingScreen screen;
+    screen.OpenAndCloseTimer(QMVUIReportViewController::PushTimer, true, false, 0);
+    screen.OpenAndCloseTimer(QMVUIReportViewController::RequestTimer, true, false, 0);
+    screen.OpenAndCloseTimer(QMVUIReportViewController::PushTimer, false, false, 0);
+    screen.OpenAndCloseTimer(7, true, true, 0); // no such timer
+    qmv::Clock::advance(200);
+    EXPECT_EQ(screen.pushes, 0);
+    EXPECT_EQ(screen.requests, 1);
+}
