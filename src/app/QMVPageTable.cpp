@@ -5,6 +5,7 @@
 #include "app/QMVUIPageProperty.h"
 #include "foundation/QMVTextUtil.h"
 #include "platform/Navigation.h"
+#include "screens/report/QMVUIReportViewController.h"
 
 namespace
 {
@@ -12,6 +13,7 @@ namespace
 enum class Root
 {
     Frame,   // the titled frame with the page's left menu
+    Report,  // the quote list screen with its left menu of markets
     Trading, // the frame of a trading tab
     None,    // no tab
 };
@@ -24,11 +26,11 @@ struct PageRow
 
 // One row for each page id that has a tab.
 constexpr PageRow kPages[] = {
-    {QMVPageID::Quote1, Root::Frame},         {QMVPageID::Quote2, Root::Frame},
-    {QMVPageID::Quote4, Root::Frame},         {QMVPageID::Quote8, Root::Frame},
-    {QMVPageID::Quote10, Root::Frame},        {QMVPageID::Quote20, Root::Frame},
-    {QMVPageID::Quote40, Root::Frame},        {QMVPageID::Quote8000, Root::Frame},
-    {QMVPageID::Quote40000, Root::Frame},     {QMVPageID::Home, Root::Frame},
+    {QMVPageID::Quote1, Root::Report},        {QMVPageID::Quote2, Root::Report},
+    {QMVPageID::Quote4, Root::Report},          {QMVPageID::Quote8, Root::Report},
+    {QMVPageID::Quote10, Root::Report},         {QMVPageID::Quote20, Root::Report},
+    {QMVPageID::Quote40, Root::Report},         {QMVPageID::Quote8000, Root::Report},
+    {QMVPageID::Quote40000, Root::Report},      {QMVPageID::Home, Root::Frame},
     {QMVPageID::StockTrade, Root::Trading},   {QMVPageID::FundTrade, Root::Trading},
     {QMVPageID::FuturesTrade, Root::Trading}, {QMVPageID::OtherTrade, Root::Trading},
     {QMVPageID::MarginTrade, Root::Trading},  {QMVPageID::Info, Root::Frame},
@@ -66,8 +68,19 @@ std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInf
         page.item = std::make_shared<QMVUITabBarItem>(blank);
         return page;
     }
-    auto screen =
-        std::unique_ptr<QMVPageFrameScreen>(qmv::make<QMVPageFrameScreen>(item->m_nPageID, item->m_nsPageName));
+    std::unique_ptr<qmv::Screen> screen;
+    if (row->root == Root::Report)
+    {
+        // Every quote tab shows the plain list with its left menu of markets.
+        auto* list = qmv::make<QMVUIReportViewController>();
+        list->setTitle(item->m_nsPageName);
+        list->SetMainReport(false, item->m_nPageID);
+        screen.reset(list);
+    }
+    else
+    {
+        screen.reset(qmv::make<QMVPageFrameScreen>(item->m_nPageID, item->m_nsPageName));
+    }
     page.controller = std::make_unique<qmv::NavigationController>(std::move(screen));
     page.controller->setTitle(item->m_nsPageName);
     page.bTrading = row->root == Root::Trading;

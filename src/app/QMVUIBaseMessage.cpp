@@ -13,6 +13,7 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVMarketType.h"
 #include "quote/core/QMVReportInfo.h"
+#include "screens/report/QMVUIReportViewController.h"
 #include "ui/QMVMyTimerViewController.h"
 #include "ui/QMVUIBaseViewController.h"
 #include "ui/QMVUIGlobals.h"
@@ -97,8 +98,34 @@ void ShowRankingTab(const QMVMsgParam& w, const QMVMsgParam& l)
     const auto* report = w.Record<QMVReportInfo>();
     if (!report || l.Value() != 0xFFFFFFFFu || MakeOutFund(report->m_nReportType) == 1)
         return;
-    if (g_tbTabBarController)
-        g_tbTabBarController->ShowViewController(QMVUIBaseMessage::getRootViewControll(QStringLiteral("综合排名")));
+    if (!g_tbTabBarController)
+        return;
+    qmv::Screen* tab = QMVUIBaseMessage::getRootViewControll(QStringLiteral("综合排名"));
+    g_tbTabBarController->ShowViewController(tab);
+    // The tab's list shows the ranking so described.
+    const auto* nav = qobject_cast<const qmv::NavigationController*>(tab);
+    if (auto* list = nav ? qobject_cast<QMVUIReportViewController*>(nav->rootScreen()) : nullptr)
+        list->RequestDataWithHotKey(report->m_nReportType, report->m_nSortColumn, report->m_strPageName,
+                                    QMVReportKind::Paiming, 0);
+}
+
+QMVUIReportViewController* FrontReport()
+{
+    return qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data());
+}
+
+// The quote list on show takes one of the standard lists and asks for it.
+template <QMVReportInfo (*Make)()>
+void ShowStandardList(const QMVMsgParam&, const QMVMsgParam&)
+{
+    if (auto* report = FrontReport())
+        report->InitReport(Make(), true);
+}
+
+void ShowUserStockList(const QMVMsgParam& w, const QMVMsgParam& l)
+{
+    QMVCMsgWnd::GetUserStock(0, true);
+    ShowStandardList<&QMVUIReportViewController::GetUserStockReportInfo>(w, l);
 }
 
 void FundNetValues(const QMVMsgParam&, const QMVMsgParam&)
@@ -176,6 +203,10 @@ constexpr Command kCommands[] = {
     {QMVFunc::ReqUserStockList, ReqUserStockList},
     {QMVFunc::ClearLog, ClearLog},
     {QMVFunc::RankingTab, ShowRankingTab},
+    {QMVFunc::UserStock, ShowUserStockList},
+    {QMVFunc::RecentList, ShowStandardList<&QMVUIReportViewController::GetRecentReportInfo>},
+    {QMVFunc::MainIndices, ShowStandardList<&QMVUIReportViewController::GetDPIndexReportInfo>},
+    {QMVFunc::WorldIndices, ShowStandardList<&QMVUIReportViewController::GetGUOJIIndexReportInfo>},
     {QMVFunc::FundNetValue, FundNetValues},
     {QMVFunc::PhoneList, ShowPhoneList},
     {QMVFunc::StopBusy, StopBusy},
@@ -228,6 +259,11 @@ public:
     void OnMsg(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam& lParam) override
     {
         QMVUIBaseMessage::OnMsg(nMsg, wParam, lParam);
+    }
+    void ShowRootTab(const QString& title) override
+    {
+        if (g_tbTabBarController)
+            g_tbTabBarController->ShowViewController(QMVUIBaseMessage::getRootViewControll(title));
     }
     void GetReportMarket(uint32_t nPageType, QMVCMenuData* menu) override
     {
