@@ -1,6 +1,5 @@
 // The main screen's tabs as the shipped profile gives them: switch tabs on the
 // bar, open the overflow list behind "更多", and choose from a left menu.
-#include "app/QMVPageFrameScreen.h"
 #include "app/QMVPageTable.h"
 #include "app/QMVTabBarProfile.h"
 #include "app/QMVUIBaseMessage.h"
@@ -10,6 +9,7 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "platform/Navigation.h"
 #include "platform/Theme.h"
+#include "screens/report/QMVUIReportViewController.h"
 #include "support/Journey.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/widgets/QMVMyMenuView.h"
@@ -96,7 +96,7 @@ TEST_F(TabsJourney, SwitchesTabsOnTheBar)
     touchPlace(2);
     EXPECT_EQ(shownTitle(), QStringLiteral("股票市场"));
     EXPECT_TRUE(reads(QStringLiteral("股票市场")));
-    auto* frame = qobject_cast<QMVPageFrameScreen*>(g_pCurrentShowVC.data());
+    auto* frame = qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data());
     ASSERT_TRUE(frame && frame->m_pLeftView);
     EXPECT_EQ(frame->m_pLeftView->RowText(1), QStringLiteral(" - 大盘指数"));
     EXPECT_EQ(frame->m_pLeftView->RowText(7), QStringLiteral(" ▶ 外汇市场"));
@@ -146,7 +146,7 @@ TEST_F(TabsJourney, OpensTheOverflowTabsBehindMore)
 TEST_F(TabsJourney, ChoosesFromTheLeftMenu)
 {
     touchPlace(1);
-    auto* frame = qobject_cast<QMVPageFrameScreen*>(g_pCurrentShowVC.data());
+    auto* frame = qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data());
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->title(), QStringLiteral("我的自选"));
     QMVMyMenuView* menu = frame->m_pLeftView;
@@ -159,9 +159,10 @@ TEST_F(TabsJourney, ChoosesFromTheLeftMenu)
     };
 
     clickAt(row(1));
-    EXPECT_TRUE(waitUntil([frame] { return frame->m_nLastMenuID == 3410u; }));
+    EXPECT_TRUE(waitUntil([frame] { return frame->m_nZixuanID == 3410; }));
+    EXPECT_EQ(frame->m_ReportInfo().m_strPageName, QStringLiteral("DaPanIndex"));
     // A market group opens in place and its first market is chosen.
     clickAt(row(4));
     EXPECT_TRUE(waitUntil([menu] { return menu->RowText(5).contains(QStringLiteral("上海商品")); }));
-    EXPECT_EQ(frame->m_nLastMenuID, 3410u);
+    EXPECT_EQ(frame->m_nZixuanID, 3410);
 }
