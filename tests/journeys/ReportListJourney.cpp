@@ -1,0 +1,365 @@
+// The quote lists against the simulator: the Shanghai A-share ranking filled
+// and coloured, sorting by a header, paging to the last page, a push that
+// changes one row, a list of every other market family and the prices moving
+// again after the quote link dropped.
+#include "app/QMVIPadAppObj.h"
+#include "app/QMVUIBaseMessage.h"
+#include "app/QMVUIBaseTabBarViewController.h"
+#include "app/VelmoAppDelegate.h"
+#include "foundation/QMVCMacFilePath.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVServerList.h"
+#include "platform/Bundle.h"
+#include "platform/Navigation.h"
+#include "protocol/QMVQuoteTypes.h"
+#include "quote/core/QMVCDealInitStock.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "screens/report/QMVUIHQINTopView.h"
+#include "screens/report/QMVUIReportViewController.h"
+#include "sim/Server.h"
+#include "support/Journey.h"
+#include "ui/QMVUIGlobals.h"
+#include "ui/widgets/QMVMyMenuView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+
+constexpr uint32_t kRise = 0xFF0000;
+constexpr uint32_t kFall = 0x00FF00;
+
+QString Code(const StockUserInfo& stock)
+{
+    return QString::fromLatin1(stock.m_ciStockCode.m_cCode, int(::strnlen(stock.m_ciStockCode.m_cCode, 6)));
+}
+
+// A figure of a cell: the number in its text, signs and percent aside.
+double Figure(const QMVGridData& cell)
+{
+    QString text = cell.nsName.trimmed();
+    text.remove(QLatin1Char('%'));
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+class ReportListJourney : public qmv::test::Journey
+{
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        ASSERT_TRUE(server.Listen());
+        server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
+        server.SetPushInterval(0); // pushes go out when the journey asks
+        QMVCMacFilePath::SetDataFolder(dataFolder());
+        WriteBundle();
+        delegate = std::make_unique<VelmoAppDelegate>();
+        delegate->didFinishLaunchingWithOptions(&window());
+        ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
+    }
+    void TearDown() override
+    {
+        window().setRootScreen(nullptr);
+        settle();
+        delegate.reset();
+        g_pDealInitStock.reset();
+        QMVCCommDataManager::ReleaseAllComm();
+        QMVServerList::releaseServerList();
+        QMVIPadAppObj::ResetForTests();
+        qmv::Bundle::setOverlay({});
+        Journey::TearDown();
+    }
+
+    // The simulator's bundle with this run's ports.
+    void WriteBundle()
+    {
+        QFile source(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                     QStringLiteral("/../../sim/bundle/config/QMVSystermSetting.ini"));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        QStringList lines;
+        for (QString line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n')))
+        {
+            if (line.startsWith(QLatin1String("qmvJHPort=")))
+                line = QStringLiteral("qmvJHPort=%1").arg(server.DirectoryPort());
+            else if (line.startsWith(QLatin1String("qmvJHServer=")))
+                line = QStringLiteral("qmvJHServer=127.0.0.1");
+            else if (line.startsWith(QLatin1String("JYServerPort=")))
+                line = QStringLiteral("JYServerPort=%1").arg(server.TradePort());
+            else if (line.startsWith(QLatin1String("HQServerPort=")))
+                line = QStringLiteral("HQServerPort=%1").arg(server.QuotePort());
+            lines << line;
+        }
+        const QString folder = dataFolder() + QStringLiteral("/bundle/config");
+        QDir().mkpath(folder);
+        QFile target(folder + QStringLiteral("/QMVSystermSetting.ini"));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(lines.join(QLatin1Char('\n')).toUtf8());
+        target.close();
+        qmv::Bundle::setOverlay(dataFolder() + QStringLiteral("/bundle"));
+    }
+
+    // Touches the tab with the title on the bar.
+    void ShowTab(const QString& title)
+    {
+        QMVUITabBar* bar = g_tbTabBarController->customTabBar();
+        for (const auto& item : bar->itemList())
+            if (item->title == title)
+            {
+                click(bar, item->drawRect.center());
+                break;
+            }
+        ASSERT_TRUE(waitUntil([this, title] { return Screen() && Screen()->title() == title; }));
+    }
+    QMVUIReportViewController* Screen() const
+    {
+        return qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data());
+    }
+    QMVUIReportGridView* Grid() const { return Screen() ? Screen()->m_pGridView() : nullptr; }
+
+    // Waits for the list of the name with a full page of quoted rows.
+    bool Shows(const QString& name, int rows = 1)
+    {
+        return waitUntil(
+            [this, name, rows]
+            {
+                auto* grid = Grid();
+                if (!grid || Screen()->m_ReportInfo().m_strPageName != name || int(grid->m_ayNameData.size()) < rows)
+                    return false;
+                return std::all_of(grid->m_ayGriddata.begin(), grid->m_ayGriddata.end(),
+                                   [](const QMVGridRow& row) { return !row.empty() && !row.front().nsName.isEmpty(); });
+            },
+            20000);
+    }
+
+    // Touches the left-menu row that reads the text (opening groups on the way).
+    bool ChooseMenu(const QString& text)
+    {
+        QMVMyMenuView* menu = Screen() ? Screen()->m_pLeftView.data() : nullptr;
+        if (!menu)
+            return false;
+        for (int row = 0; row < menu->m_tvMenu()->rowCount(0); ++row)
+            if (menu->RowText(row).contains(text))
+            {
+                const QPoint inMenu(menu->width() / 2,
+                                    row * QMVMyMenuView::kRowHeight + QMVMyMenuView::kRowHeight / 2);
+                clickAt(menu->mapTo(window().canvas(), inMenu));
+                return true;
+            }
+        return false;
+    }
+
+    // The column of the header title, -1 when there is none.
+    int Column(const QString& title) const
+    {
+        const auto& titles = Grid()->m_ayTitle;
+        for (size_t i = 0; i < titles.size(); ++i)
+            if (titles[i].m_nsName == title)
+                return int(i);
+        return -1;
+    }
+    void TapHeader(int column)
+    {
+        auto* header = Grid()->m_pINTopView();
+        int x = 0;
+        for (int i = 0; i < column; ++i)
+            x += Grid()->m_ayTitle[size_t(i)].m_nWidth;
+        click(header, QPoint(x + Grid()->m_ayTitle[size_t(column)].m_nWidth / 2, header->height() / 2));
+    }
+    std::vector<double> Figures(int column) const
+    {
+        std::vector<double> values;
+        for (const auto& row : Grid()->m_ayGriddata)
+            if (size_t(column) < row.size())
+                values.push_back(Figure(row[size_t(column)]));
+        return values;
+    }
+    std::vector<QString> Texts() const
+    {
+        std::vector<QString> texts;
+        for (const auto& row : Grid()->m_ayGriddata)
+        {
+            QString line;
+            for (const auto& cell : row)
+                line += cell.nsName + QLatin1Char('|');
+            texts.push_back(line);
+        }
+        return texts;
+    }
+
+    // Moves one stock of the list on show by ten price steps and pushes.
+    QString MoveOneAndPush(int row)
+    {
+        const StockUserInfo stock = Screen()->m_pStockList()[size_t(row)];
+        const sim::Security* security = market.Find(stock.m_ciStockCode.m_cCodeType, Code(stock).toStdString());
+        EXPECT_TRUE(security);
+        if (!security)
+            return {};
+        const int32_t price = market.QuoteOf(*security).price;
+        market.ScriptPrice(*security, price + 10 * market.StepAt(*security, price));
+        server.PushNow();
+        return Code(stock);
+    }
+    bool Subscribed()
+    {
+        return waitUntil([this] { return !server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).empty(); },
+                         20000);
+    }
+
+    sim::Market market{7, QDate::currentDate(), 2000};
+    sim::Broker broker;
+    sim::Server server{market, broker};
+    std::unique_ptr<VelmoAppDelegate> delegate;
+};
+
+TEST_F(ReportListJourney, ShanghaiASharesAreFilledAndColoured)
+{
+    ShowTab(QStringLiteral("股票市场"));
+    ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
+    auto* grid = Grid();
+    EXPECT_EQ(grid->m_ayNameData.size(), 20u);
+    EXPECT_EQ(grid->m_ayCodeData.size(), 20u);
+    EXPECT_EQ(Screen()->m_pStockList().size(), 20u);
+    // Every row is a Shanghai A share, rising rows red and falling ones green.
+    for (const auto& stock : Screen()->m_pStockList())
+        EXPECT_EQ(stock.m_ciStockCode.m_cCodeType, 0x1101);
+    bool red = false;
+    bool green = false;
+    for (const auto& row : grid->m_ayGriddata)
+        for (const auto& cell : row)
+        {
+            red = red || cell.ulColor == kRise;
+            green = green || cell.ulColor == kFall;
+        }
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(green);
+    // The first row is shown as the screen's stock.
+    EXPECT_EQ(Code(*Screen()->GetStock()), Code(Screen()->m_pStockList().front()));
+    shot(QStringLiteral("list-a-shares"));
+}
+
+TEST_F(ReportListJourney, AHeaderTapSortsAndASecondReverses)
+{
+    ShowTab(QStringLiteral("股票市场"));
+    ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
+    const int column = Column(QStringLiteral("涨幅"));
+    ASSERT_GE(column, 0);
+    const int16_t code = Grid()->m_ayTitle[size_t(column)].m_nColCode;
+
+    TapHeader(column);
+    ASSERT_TRUE(waitUntil([this, code] {
+        auto* report = Grid()->m_pReportBase();
+        return report && report->GetnPageItem() == uint16_t(code) && !Figures(Column(QStringLiteral("涨幅"))).empty();
+    }));
+    ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
+    const auto first = Figures(column);
+    EXPECT_TRUE(std::is_sorted(first.rbegin(), first.rend())) << "descending at first";
+
+    TapHeader(column);
+    ASSERT_TRUE(waitUntil([this, column, first] {
+        const auto now = Figures(column);
+        return !now.empty() && now != first && std::is_sorted(now.begin(), now.end());
+    }));
+    EXPECT_EQ(Grid()->m_pReportBase()->GetAscending(), 1);
+}
+
+TEST_F(ReportListJourney, PagingBackFromTheFirstPageReachesTheLastPage)
+{
+    ShowTab(QStringLiteral("股票市场"));
+    ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
+    auto* grid = Grid();
+    const int pages = grid->nPageCount;
+    const int rows = grid->nMaxCount();
+    ASSERT_GT(pages, 1);
+    EXPECT_EQ(grid->nCurPage, 1);
+    // A pull past the top turns back, round to the last page.
+    ASSERT_TRUE(Screen()->OnTurnPageBack());
+    ASSERT_TRUE(waitUntil([grid, pages] { return grid->nCurPage == pages; }, 20000));
+    const int last = rows - (pages - 1) * 20;
+    ASSERT_TRUE(Shows(QStringLiteral("上证A股"), last));
+    EXPECT_EQ(int(grid->m_ayNameData.size()), last);
+    EXPECT_EQ(grid->startpos, (pages - 1) * 20 + 1);
+}
+
+TEST_F(ReportListJourney, APushChangesJustItsRow)
+{
+    ShowTab(QStringLiteral("我的自选"));
+    ASSERT_TRUE(Shows(QStringLiteral("我的自选"), 2));
+    ASSERT_TRUE(Subscribed());
+    const auto before = Texts();
+    const QString moved = MoveOneAndPush(1);
+    ASSERT_TRUE(waitUntil([this, before] { return Texts() != before; }));
+    const auto after = Texts();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i] != before[i], i == 1) << "row " << i;
+    EXPECT_EQ(Code(Screen()->m_pStockList()[1]), moved);
+    shot(QStringLiteral("list-watch"));
+}
+
+namespace
+{
+
+struct Family
+{
+    const char* group; // left-menu group
+    const char* shot;
+    uint16_t family; // high nibble of the market types
+};
+
+constexpr Family kFamilies[] = {
+    {"港股市场", "list-hong-kong", 0x2000},
+    {"期货市场", "list-futures", 0x4000},
+    {"外汇市场", "list-forex", 0x8000},
+    {"外盘市场", nullptr, 0x5000},
+};
+
+} // namespace
+
+class ReportFamilyJourney : public ReportListJourney, public ::testing::WithParamInterface<Family>
+{
+};
+
+TEST_P(ReportFamilyJourney, EachMarketFamilyHasItsList)
+{
+    const Family family = GetParam();
+    ShowTab(QStringLiteral("股票市场"));
+    ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
+    ASSERT_TRUE(ChooseMenu(QString::fromUtf8(family.group)));
+    ASSERT_TRUE(waitUntil([this, family] {
+        return (Screen()->m_ReportInfo().m_nReportType & 0xF000) == family.family && !Grid()->m_ayNameData.empty() &&
+               !Screen()->m_pStockList().empty() &&
+               (Screen()->m_pStockList().front().m_ciStockCode.m_cCodeType & 0xF000) == family.family;
+    }, 20000));
+    ASSERT_TRUE(Shows(Screen()->m_ReportInfo().m_strPageName));
+    for (const auto& stock : Screen()->m_pStockList())
+        EXPECT_EQ(stock.m_ciStockCode.m_cCodeType, Screen()->m_ReportInfo().m_nReportType);
+    if (family.shot)
+        shot(QString::fromUtf8(family.shot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ReportFamilyJourney, ::testing::ValuesIn(kFamilies),
+                         [](const auto& info) { return std::to_string(info.param.family); });
+
+TEST_F(ReportListJourney, PricesMoveAgainAfterTheLinkDropped)
+{
+    ShowTab(QStringLiteral("我的自选"));
+    ASSERT_TRUE(Shows(QStringLiteral("我的自选"), 2));
+    ASSERT_TRUE(Subscribed());
+    server.DropConnections(sim::Link::Quote);
+    server.ClearRequests();
+    // The link comes back and the list subscribes its rows again.
+    ASSERT_TRUE(waitUntil([] { return g_pComm && g_pComm->IsReady(); }, 20000));
+    ASSERT_TRUE(Subscribed());
+    const auto before = Texts();
+    MoveOneAndPush(0);
+    ASSERT_TRUE(waitUntil([this, before] { return !Texts().empty() && Texts().front() != before.front(); }));
+}
