@@ -347,7 +347,7 @@ TEST_P(ReportFamilyJourney, EachMarketFamilyHasItsList)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ReportFamilyJourney, ::testing::ValuesIn(kFamilies),
-                         [](const auto& info) { return std::to_string(info.param.family); });
+                         [](const auto& param) { return std::to_string(param.param.family); });
 
 TEST_F(ReportListJourney, PricesMoveAgainAfterTheLinkDropped)
 {

@@ -112,11 +112,6 @@ void QMVUIReportViewController::refreshViewWithMarketType(int market, int comman
     // distance of its number from the first ranking command.
     const int item = command < 0 ? -1 : QMVPaimingItem::CommandToItem(command, uint16_t(market));
     const QMVReportInfo info = MakeInfo(name, uint16_t(market), item, QMVReportKind::Paiming);
-    if (m_grid && m_grid->editStock() != 0)
-    {
-        m_grid->setEditStock(0);
-        m_grid->reportType = 1;
-    }
     m_bFirst = true;
     m_bDoubleClick = false;
     if (m_grid)
