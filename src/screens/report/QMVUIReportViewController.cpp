@@ -11,6 +11,7 @@
 #include "ui/QMVUIShell.h"
 #include "ui/widgets/QMVMyMenuView.h"
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
+#include "ui/widgets/QMVUIBaseTextField.h"
 
 namespace
 {

@@ -47,7 +47,7 @@ public:
     int pushes = 0;
 };
 
-class ManualClock : public ::testing::Test
+class QMVUIReportDelayTimers : public ::testing::Test
 {
 protected:
     void SetUp() override { qmv::Clock::setManual(true); }
@@ -163,7 +163,7 @@ TEST(QMVUIReportViewController, PagesWithGapsOrTooFewCells)
     g_ayUserStock.clear();
 }
 
-TEST_F(ManualClock, DelayTimersCoalesceARequestBurst)
+TEST_F(QMVUIReportDelayTimers, DelayTimersCoalesceARequestBurst)
 {
     for (const bool restart : {false, true})
     {
@@ -184,7 +184,7 @@ TEST_F(ManualClock, DelayTimersCoalesceARequestBurst)
     }
 }
 
-TEST_F(ManualClock, DelaysAreAtLeastOneTenthOfASecond)
+TEST_F(QMVUIReportDelayTimers, DelaysAreAtLeastOneTenthOfASecond)
 {
     struct Case
     {
@@ -211,7 +211,7 @@ TEST_F(ManualClock, DelaysAreAtLeastOneTenthOfASecond)
     EXPECT_EQ(screen.requests, 1);
 }
 
-TEST_F(ManualClock, ClosingATimerStopsWhatItHeld)
+TEST_F(QMVUIReportDelayTimers, ClosingATimerStopsWhatItHeld)
 {
     CountingScreen screen;
     screen.OpenAndCloseTimer(QMVUIReportViewController::PushTimer, true, false, 0);
