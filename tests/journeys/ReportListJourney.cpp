@@ -82,8 +82,7 @@ protected:
     // The simulator's bundle with this run's ports.
     void WriteBundle()
     {
-        QFile source(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                     QStringLiteral("/../../sim/bundle/config/QMVSystermSetting.ini"));
+        QFile source(QStringLiteral(QMV_SOURCE_DIR "/sim/bundle/config/QMVSystermSetting.ini"));
         ASSERT_TRUE(source.open(QIODevice::ReadOnly));
         QStringList lines;
         for (QString line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n')))
