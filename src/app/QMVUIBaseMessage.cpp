@@ -49,19 +49,6 @@ void Back(const QMVMsgParam&, const QMVMsgParam&)
         g_navigationController->pop(false);
 }
 
-// The watch list: the tab goes back to its root screen and the shared watch
-// list is loaded afresh.
-void UserStock(const QMVMsgParam&, const QMVMsgParam&)
-{
-    Home(0, 0);
-    QMVCMsgWnd::GetUserStock(0, false);
-}
-
-// The main market indices: the tab goes back to its root screen.
-void MainIndices(const QMVMsgParam&, const QMVMsgParam&)
-{
-    Home(0, 0);
-}
 
 void AddDelUserStock(const QMVMsgParam& w, const QMVMsgParam&)
 {
@@ -122,11 +109,23 @@ void ShowStandardList(const QMVMsgParam&, const QMVMsgParam&)
         report->InitReport(Make(), true);
 }
 
-void ShowUserStockList(const QMVMsgParam& w, const QMVMsgParam& l)
+// The watch list: the tab goes back to its root screen, the shared watch
+// list is loaded afresh and the list on show takes it.
+void UserStock(const QMVMsgParam& w, const QMVMsgParam& l)
 {
+    Home(0, 0);
     QMVCMsgWnd::GetUserStock(0, true);
     ShowStandardList<&QMVUIReportViewController::GetUserStockReportInfo>(w, l);
 }
+
+// The main market indices: the tab goes back to its root screen, whose list
+// takes them.
+void MainIndices(const QMVMsgParam& w, const QMVMsgParam& l)
+{
+    Home(0, 0);
+    ShowStandardList<&QMVUIReportViewController::GetDPIndexReportInfo>(w, l);
+}
+
 
 void FundNetValues(const QMVMsgParam&, const QMVMsgParam&)
 {
@@ -203,9 +202,7 @@ constexpr Command kCommands[] = {
     {QMVFunc::ReqUserStockList, ReqUserStockList},
     {QMVFunc::ClearLog, ClearLog},
     {QMVFunc::RankingTab, ShowRankingTab},
-    {QMVFunc::UserStock, ShowUserStockList},
     {QMVFunc::RecentList, ShowStandardList<&QMVUIReportViewController::GetRecentReportInfo>},
-    {QMVFunc::MainIndices, ShowStandardList<&QMVUIReportViewController::GetDPIndexReportInfo>},
     {QMVFunc::WorldIndices, ShowStandardList<&QMVUIReportViewController::GetGUOJIIndexReportInfo>},
     {QMVFunc::FundNetValue, FundNetValues},
     {QMVFunc::PhoneList, ShowPhoneList},
