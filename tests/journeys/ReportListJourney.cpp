@@ -11,7 +11,9 @@
 #include "net/QMVServerList.h"
 #include "platform/Bundle.h"
 #include "platform/Navigation.h"
+#include "platform/TableView.h"
 #include "protocol/QMVQuoteTypes.h"
+#include "protocol/QMVReportPackets.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/report/QMVUIHQINTopView.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include <algorithm>
 #include <cstring>
@@ -124,8 +127,36 @@ protected:
     }
     QMVUIReportGridView* Grid() const { return Screen() ? Screen()->m_pGridView() : nullptr; }
 
+    // What the list on show holds, for a failure's message.
+    std::string State() const
+    {
+        auto* screen = Screen();
+        if (!screen)
+            return "no list screen in front";
+        QString text = QStringLiteral("list \"%1\" market %2 kind %3 sort %4, %5 stocks")
+                           .arg(screen->m_ReportInfo().m_strPageName)
+                           .arg(screen->m_ReportInfo().m_nReportType, 0, 16)
+                           .arg(screen->m_ReportInfo().m_nCurReportType)
+                           .arg(screen->m_ReportInfo().m_nSortColumn)
+                           .arg(screen->m_pStockList().size());
+        if (auto* grid = Grid(); grid && !grid->m_ayGriddata.empty() && !grid->m_ayGriddata.front().empty())
+            text += QStringLiteral(", first row %1").arg(grid->m_ayNameData.front().nsName);
+        QStringList types;
+        for (const auto& request : server.Requests())
+            if (request.link == sim::Link::Quote)
+                types << QString::number(request.type, 16);
+        return (text + QStringLiteral("; asked ") + types.join(QLatin1Char(' '))).toStdString();
+    }
+
     // Waits for the list of the name with a full page of quoted rows.
     bool Shows(const QString& name, int rows = 1)
+    {
+        const bool shown = Waits(name, rows);
+        if (!shown)
+            ADD_FAILURE() << State();
+        return shown;
+    }
+    bool Waits(const QString& name, int rows)
     {
         return waitUntil(
             [this, name, rows]
@@ -133,27 +164,53 @@ protected:
                 auto* grid = Grid();
                 if (!grid || Screen()->m_ReportInfo().m_strPageName != name || int(grid->m_ayNameData.size()) < rows)
                     return false;
+                // The rows are those of this list, not of the one before.
+                const uint16_t market = Screen()->m_ReportInfo().m_nReportType;
+                if (market != 0 && market != 0x400 &&
+                    !std::all_of(Screen()->m_pStockList().begin(), Screen()->m_pStockList().end(),
+                                 [market](const StockUserInfo& s) { return s.m_ciStockCode.m_cCodeType == market; }))
+                    return false;
                 return std::all_of(grid->m_ayGriddata.begin(), grid->m_ayGriddata.end(),
                                    [](const QMVGridRow& row) { return !row.empty() && !row.front().nsName.isEmpty(); });
             },
             20000);
     }
 
-    // Touches the left-menu row that reads the text (opening groups on the way).
-    bool ChooseMenu(const QString& text)
+    // The first left-menu row from the given one that reads the text, -1
+    // when none does.
+    int MenuRow(const QString& text, int from = 0) const
     {
         QMVMyMenuView* menu = Screen() ? Screen()->m_pLeftView.data() : nullptr;
         if (!menu)
+            return -1;
+        for (int row = from; row < menu->m_tvMenu()->rowCount(0); ++row)
+            if (menu->RowText(row).trimmed().endsWith(text))
+                return row;
+        return -1;
+    }
+    // Touches the first left-menu row from the given one that reads the text.
+    bool ChooseMenu(const QString& text, int from = 0)
+    {
+        const int row = MenuRow(text, from);
+        if (row < 0)
             return false;
-        for (int row = 0; row < menu->m_tvMenu()->rowCount(0); ++row)
-            if (menu->RowText(row).contains(text))
-            {
-                const QPoint inMenu(menu->width() / 2,
-                                    row * QMVMyMenuView::kRowHeight + QMVMyMenuView::kRowHeight / 2);
-                clickAt(menu->mapTo(window().canvas(), inMenu));
-                return true;
-            }
-        return false;
+        qmv::TableView* table = Screen()->m_pLeftView->m_tvMenu();
+        table->scrollToRow({0, row});
+        settle();
+        QWidget* cell = table->cellAt({0, row});
+        if (!cell)
+            return false;
+        click(cell);
+        return true;
+    }
+
+    // The stock market tab opens on its first market; the user picks "上证A股".
+    bool OpenAShares()
+    {
+        ShowTab(QStringLiteral("股票市场"));
+        if (!waitUntil([this] { return Grid() && !Grid()->m_ayNameData.empty(); }, 20000))
+            return false;
+        return ChooseMenu(QStringLiteral("上证A股")) && Shows(QStringLiteral("上证A股"), 20);
     }
 
     // The column of the header title, -1 when there is none.
@@ -221,8 +278,7 @@ protected:
 
 TEST_F(ReportListJourney, ShanghaiASharesAreFilledAndColoured)
 {
-    ShowTab(QStringLiteral("股票市场"));
-    ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
+    ASSERT_TRUE(OpenAShares());
     auto* grid = Grid();
     EXPECT_EQ(grid->m_ayNameData.size(), 20u);
     EXPECT_EQ(grid->m_ayCodeData.size(), 20u);
@@ -230,16 +286,24 @@ TEST_F(ReportListJourney, ShanghaiASharesAreFilledAndColoured)
     // Every row is a Shanghai A share, rising rows red and falling ones green.
     for (const auto& stock : Screen()->m_pStockList())
         EXPECT_EQ(stock.m_ciStockCode.m_cCodeType, 0x1101);
-    bool red = false;
-    bool green = false;
+    // A rise reads red and a fall green.
+    const int column = Column(QStringLiteral("涨幅"));
+    ASSERT_GE(column, 0);
+    int red = 0;
     for (const auto& row : grid->m_ayGriddata)
-        for (const auto& cell : row)
+    {
+        const QMVGridData& cell = row[size_t(column)];
+        if (Figure(cell) > 0)
         {
-            red = red || cell.ulColor == kRise;
-            green = green || cell.ulColor == kFall;
+            EXPECT_EQ(cell.ulColor, kRise) << cell.nsName.toStdString();
         }
-    EXPECT_TRUE(red);
-    EXPECT_TRUE(green);
+        else if (Figure(cell) < 0)
+        {
+            EXPECT_EQ(cell.ulColor, kFall) << cell.nsName.toStdString();
+        }
+        red += cell.ulColor == kRise;
+    }
+    EXPECT_GT(red, 0);
     // The first row is shown as the screen's stock.
     EXPECT_EQ(Code(*Screen()->GetStock()), Code(Screen()->m_pStockList().front()));
     shot(QStringLiteral("list-a-shares"));
@@ -247,8 +311,7 @@ TEST_F(ReportListJourney, ShanghaiASharesAreFilledAndColoured)
 
 TEST_F(ReportListJourney, AHeaderTapSortsAndASecondReverses)
 {
-    ShowTab(QStringLiteral("股票市场"));
-    ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
+    ASSERT_TRUE(OpenAShares());
     const int column = Column(QStringLiteral("涨幅"));
     ASSERT_GE(column, 0);
     const int16_t code = Grid()->m_ayTitle[size_t(column)].m_nColCode;
@@ -272,8 +335,7 @@ TEST_F(ReportListJourney, AHeaderTapSortsAndASecondReverses)
 
 TEST_F(ReportListJourney, PagingBackFromTheFirstPageReachesTheLastPage)
 {
-    ShowTab(QStringLiteral("股票市场"));
-    ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
+    ASSERT_TRUE(OpenAShares());
     auto* grid = Grid();
     const int pages = grid->nPageCount;
     const int rows = grid->nMaxCount();
@@ -309,16 +371,17 @@ namespace
 
 struct Family
 {
-    const char* group; // left-menu group
+    const char* group;  // left-menu group
+    const char* market; // the entry to pick in it, or none for its first market
     const char* shot;
     uint16_t family; // high nibble of the market types
 };
 
 constexpr Family kFamilies[] = {
-    {"港股市场", "list-hong-kong", 0x2000},
-    {"期货市场", "list-futures", 0x4000},
-    {"外汇市场", "list-forex", 0x8000},
-    {"外盘市场", nullptr, 0x5000},
+    {"港股市场", "创业板", "list-hong-kong", 0x2000},
+    {"期货市场", nullptr, "list-futures", 0x4000},
+    {"外汇市场", nullptr, "list-forex", 0x8000},
+    {"外盘市场", nullptr, nullptr, 0x5000},
 };
 
 } // namespace
@@ -330,14 +393,20 @@ class ReportFamilyJourney : public ReportListJourney, public ::testing::WithPara
 TEST_P(ReportFamilyJourney, EachMarketFamilyHasItsList)
 {
     const Family family = GetParam();
-    ShowTab(QStringLiteral("股票市场"));
-    ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
+    ASSERT_TRUE(OpenAShares());
+    const int group = MenuRow(QString::fromUtf8(family.group));
     ASSERT_TRUE(ChooseMenu(QString::fromUtf8(family.group)));
+    if (family.market)
+    {
+        // The group opens; the user picks one of its markets.
+        ASSERT_TRUE(waitUntil([&] { return MenuRow(QString::fromUtf8(family.market), group) >= 0; }));
+        ASSERT_TRUE(ChooseMenu(QString::fromUtf8(family.market), group));
+    }
     ASSERT_TRUE(waitUntil([this, family] {
         return (Screen()->m_ReportInfo().m_nReportType & 0xF000) == family.family && !Grid()->m_ayNameData.empty() &&
                !Screen()->m_pStockList().empty() &&
                (Screen()->m_pStockList().front().m_ciStockCode.m_cCodeType & 0xF000) == family.family;
-    }, 20000));
+    }, 20000)) << State();
     ASSERT_TRUE(Shows(Screen()->m_ReportInfo().m_strPageName));
     for (const auto& stock : Screen()->m_pStockList())
         EXPECT_EQ(stock.m_ciStockCode.m_cCodeType, Screen()->m_ReportInfo().m_nReportType);
@@ -361,4 +430,28 @@ TEST_F(ReportListJourney, PricesMoveAgainAfterTheLinkDropped)
     const auto before = Texts();
     MoveOneAndPush(0);
     ASSERT_TRUE(waitUntil([this, before] { return !Texts().empty() && Texts().front() != before.front(); }));
+}
+
+TEST_F(ReportListJourney, ALongPressOffersTheRankingsAndTurnoverSortsByTurnover)
+{
+    ASSERT_TRUE(OpenAShares());
+    QWidget* body = Grid()->m_pINCenterView();
+    ASSERT_TRUE(body);
+    const QPoint at(body->width() / 4, 60);
+    QTest::mousePress(body, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("排名选项")) != nullptr; }, 5000));
+    QTest::mouseRelease(body, Qt::LeftButton, {}, at);
+    QWidget* turnover = find(QStringLiteral("换手率"));
+    ASSERT_TRUE(turnover);
+    shot(QStringLiteral("list-ranking-options"));
+    server.ClearRequests();
+    click(turnover);
+    // "换手率" is ranking item 6, the turnover column, in the request too.
+    ASSERT_TRUE(waitUntil([this] {
+        for (const auto& request : server.RequestsOf(sim::Link::Quote))
+            if (const auto sort = qmv::ReadSortRequest(request.bytes); sort && sort->column == 10122)
+                return true;
+        return false;
+    }, 20000));
+    EXPECT_EQ(Grid()->m_pReportBase()->m_nSortColumn, 6);
 }

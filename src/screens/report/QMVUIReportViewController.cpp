@@ -152,9 +152,10 @@ void QMVUIReportViewController::LoadPageAndResize(uint32_t, int mode)
             m_pLeftBaseView->raise();
         m_grid = grid;
     }
-    // With the container the grid stands above it whatever the show style;
-    // without one a non-zero style makes the narrow list along the left.
-    if (withContainer || ShowStyle() == 0)
+    // A screen with the quote container lays its grid out as in show style
+    // 0, above the container; without one a non-zero style makes the narrow
+    // list along the left, beside a stock view.
+    if (m_bHaveHQView || ShowStyle() == 0)
     {
         m_grid->setFrame(gridRect);
     }

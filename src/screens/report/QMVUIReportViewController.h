@@ -99,6 +99,8 @@ public:
     // Watch-list synchronisation: the list was downloaded again.
     void DownloadUserStockRecv(bool succ);
     void AddDelUserStockRecv(bool succ) { (void)succ; }
+    // Memory ran short: from now on every stock given is taken as new.
+    void didReceiveMemoryWarning() { m_bReceiveMemoryWarning = true; }
 
     // Report definitions, each a new one.
 
@@ -181,7 +183,6 @@ protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
-    void didReceiveMemoryWarning() { m_bReceiveMemoryWarning = true; }
 
 private:
     void OnDealTimer(int nTimer);

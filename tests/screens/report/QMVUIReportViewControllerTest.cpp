@@ -2,6 +2,10 @@
 
 #include "platform/Clock.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/lists/QMVCReportPage.h"
+#include "quote/lists/QMVPaimingItem.h"
+#include "ui/QMVUIFuncNumbers.h"
+#include "ui/QMVUIShell.h"
 
 #include <gtest/gtest.h>
 
@@ -221,4 +225,157 @@ TEST_F(QMVUIReportDelayTimers, ClosingATimerStopsWhatItHeld)
     qmv::Clock::advance(200);
     EXPECT_EQ(screen.pushes, 0);
     EXPECT_EQ(screen.requests, 1);
+}
+
+namespace
+{
+
+// Records the commands the screen sends.
+class Recorder : public QMVUIShell
+{
+public:
+    Recorder() { QMVSetUIShell(this); }
+    ~Recorder() override { QMVSetUIShell(nullptr); }
+    void OnMsg(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam& lParam) override
+    {
+        const auto* stock = wParam.Record<StockUserInfo>();
+        commands.push_back({nMsg, stock ? *stock : StockUserInfo{}, lParam.Value()});
+    }
+    struct Command
+    {
+        int nMsg;
+        StockUserInfo stock;
+        uint32_t lParam;
+    };
+    std::vector<Command> commands;
+};
+
+// A list screen of the stock market tab, laid out on the canvas's size.
+class MarketScreen : public QMVUIReportViewController
+{
+protected:
+    void viewDidLoad() override
+    {
+        view()->resize(1024, 655);
+        QMVUIReportViewController::viewDidLoad();
+    }
+};
+
+class QMVUIReportScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QMVCReportPage::Install();
+        screen.reset(qmv::make<MarketScreen>());
+        screen->SetMainReport(false, QMVUIReportViewController::PageStockMarket);
+        screen->view();
+    }
+    std::unique_ptr<MarketScreen> screen;
+    Recorder shell;
+};
+
+} // namespace
+
+TEST_F(QMVUIReportScreen, RankingCommandsSortByTheColumnTheirLabelsName)
+{
+    struct Case
+    {
+        int command;
+        uint16_t market;
+        int item;
+        int column;
+    };
+    const Case cases[] = {
+        {2207, 0x1101, 0, 10070}, // "涨幅"
+        {2212, 0x4201, 4, 10172}, // "总持仓" of futures
+        {2213, 0x1101, 5, 10071}, // "委比"
+        {2214, 0x1101, 6, 10122}, // "换手率"
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        screen->refreshViewWithMarketType(c.market, c.command, QStringLiteral("排名"));
+        EXPECT_EQ(screen->m_ReportInfo().m_nSortColumn, c.item);
+        EXPECT_EQ(screen->m_ReportInfo().m_nReportType, c.market);
+        ASSERT_TRUE(screen->ReportView()->ReportPage());
+        EXPECT_EQ(screen->ReportView()->ReportPage()->m_nSortColumn, c.item);
+        EXPECT_EQ(QMVPaimingItem::GetPaimingCol(c.item, c.market), c.column);
+        EXPECT_TRUE(screen->TimerPending(QMVUIReportViewController::RequestTimer));
+    }
+    // A negative command loads nothing.
+    screen->refreshViewWithMarketType(0x1201, -1, QStringLiteral("深证A股"));
+    EXPECT_EQ(screen->m_ReportInfo().m_nReportType, 0x1101);
+}
+
+TEST_F(QMVUIReportScreen, APageBecomesRowsAndItsFirstRowTheStock)
+{
+    screen->m_bGotoFirstLine = true;
+    QMVReportGridData data = Page(3, 3);
+    data.nRowCount = 43;
+    data.nPageCount = 3;
+    data.nActivePage = 1;
+    data.nFirstRow = 20;
+    data.nCurRow = 20;
+    screen->QMVUIBaseHQViewSetData(screen->ReportView(), data);
+    auto* grid = screen->m_pGridView();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->m_ayNameData.size(), 3u);
+    EXPECT_EQ(grid->startpos, 21);
+    EXPECT_EQ(grid->nCurPage, 2);
+    EXPECT_EQ(grid->nPageCount, 3);
+    EXPECT_EQ(grid->nMaxCount(), 43);
+    EXPECT_EQ(screen->m_pStockList().size(), 3u);
+    EXPECT_EQ(QByteArray(screen->GetStock()->m_ciStockCode.m_cCode, 6), QByteArray("600000"));
+    EXPECT_TRUE(screen->m_bFirstShow);
+    EXPECT_TRUE(screen->TimerPending(QMVUIReportViewController::PushTimer));
+
+    // A push refills the rows and changes neither the stock nor the timers.
+    screen->OpenAndCloseTimer(QMVUIReportViewController::PushTimer, false, false, 0);
+    QMVReportGridData pushed = Page(3, 3);
+    pushed.cSendAutoPush = 2;
+    pushed.grid[QMVGridData::GetGridKey(1, 1)].nsName = QStringLiteral("9.99");
+    std::swap(pushed.rows[0], pushed.rows[2]);
+    screen->QMVUIBaseHQViewSetData(screen->ReportView(), pushed);
+    EXPECT_EQ(grid->m_ayGriddata[1][0].nsName, QStringLiteral("9.99"));
+    EXPECT_EQ(QByteArray(screen->GetStock()->m_ciStockCode.m_cCode, 6), QByteArray("600000"));
+    EXPECT_FALSE(screen->TimerPending(QMVUIReportViewController::PushTimer));
+
+    // A tap shows a row's stock; a double tap opens it.
+    grid->setSelectTableIndex(1);
+    screen->OnSelectLine(grid, 1, 1);
+    EXPECT_EQ(QByteArray(screen->GetStock()->m_ciStockCode.m_cCode, 6), QByteArray("600001"));
+    EXPECT_TRUE(shell.commands.empty());
+    grid->setSelectTableIndex(0);
+    screen->OnSelectLine(grid, 0, 2);
+    ASSERT_EQ(shell.commands.size(), 1u);
+    EXPECT_EQ(shell.commands[0].nMsg, QMVFunc::Trend);
+    EXPECT_EQ(QByteArray(shell.commands[0].stock.m_ciStockCode.m_cCode, 6), QByteArray("600002"));
+
+    // No page to show: no stocks and an empty grid.
+    screen->QMVUIBaseHQViewSetData(nullptr, data);
+    EXPECT_TRUE(screen->m_pStockList().empty());
+    EXPECT_TRUE(grid->m_ayNameData.empty());
+}
+
+TEST_F(QMVUIReportScreen, TheCurrentStockIsNewOnlyAfterAMemoryWarning)
+{
+    const StockUserInfo stock = Stock(0x1101, "600036");
+    EXPECT_TRUE(screen->SetStock(&stock));
+    EXPECT_FALSE(screen->SetStock(&stock));
+    const StockUserInfo none{};
+    EXPECT_FALSE(screen->SetStock(&none));
+    EXPECT_FALSE(screen->SetStock(nullptr));
+    screen->didReceiveMemoryWarning();
+    EXPECT_TRUE(screen->SetStock(&stock));
+}
+
+TEST_F(QMVUIReportScreen, AViewChangeStockTakesThePlaceOfTheFirstRowOnce)
+{
+    const StockUserInfo wanted = Stock(0x1201, "000001");
+    screen->SetViewChangeStock(&wanted);
+    screen->QMVUIBaseHQViewSetData(screen->ReportView(), Page(3, 3));
+    EXPECT_EQ(QByteArray(screen->GetStock()->m_ciStockCode.m_cCode, 6), QByteArray("000001"));
+    EXPECT_FALSE(screen->m_sViewChangeStock.has_value());
+    EXPECT_FALSE(screen->m_bFirstShow);
 }
