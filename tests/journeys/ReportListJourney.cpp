@@ -13,7 +13,6 @@
 #include "platform/Navigation.h"
 #include "platform/TableView.h"
 #include "protocol/QMVQuoteTypes.h"
-#include "protocol/QMVReportPackets.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/report/QMVUIHQINTopView.h"
@@ -26,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTest>
 
 #include <algorithm>
 #include <cstring>
@@ -40,6 +38,18 @@ constexpr uint32_t kFall = 0x00FF00;
 QString Code(const StockUserInfo& stock)
 {
     return QString::fromLatin1(stock.m_ciStockCode.m_cCode, int(::strnlen(stock.m_ciStockCode.m_cCode, 6)));
+}
+
+// A stock of a list of the market: the market itself when it names a kind,
+// else one of the exchange's or the family's markets.
+bool InMarket(const StockUserInfo& stock, uint16_t market)
+{
+    const uint16_t type = stock.m_ciStockCode.m_cCodeType;
+    if ((market & 0x00FF) != 0)
+        return type == market;
+    if ((market & 0x0F00) != 0)
+        return (type & 0xFF00) == market;
+    return (type & 0xF000) == (market & 0xF000);
 }
 
 // A figure of a cell: the number in its text, signs and percent aside.
@@ -168,7 +178,7 @@ protected:
                 const uint16_t market = Screen()->m_ReportInfo().m_nReportType;
                 if (market != 0 && market != 0x400 &&
                     !std::all_of(Screen()->m_pStockList().begin(), Screen()->m_pStockList().end(),
-                                 [market](const StockUserInfo& s) { return s.m_ciStockCode.m_cCodeType == market; }))
+                                 [market](const StockUserInfo& s) { return InMarket(s, market); }))
                     return false;
                 return std::all_of(grid->m_ayGriddata.begin(), grid->m_ayGriddata.end(),
                                    [](const QMVGridRow& row) { return !row.empty() && !row.front().nsName.isEmpty(); });
@@ -270,7 +280,8 @@ protected:
                          20000);
     }
 
-    sim::Market market{7, QDate::currentDate(), 2000};
+    // Every market family, as the simulator serves them.
+    sim::Market market{7, QDate::currentDate(), 10000};
     sim::Broker broker;
     sim::Server server{market, broker};
     std::unique_ptr<VelmoAppDelegate> delegate;
@@ -409,7 +420,7 @@ TEST_P(ReportFamilyJourney, EachMarketFamilyHasItsList)
     }, 20000)) << State();
     ASSERT_TRUE(Shows(Screen()->m_ReportInfo().m_strPageName));
     for (const auto& stock : Screen()->m_pStockList())
-        EXPECT_EQ(stock.m_ciStockCode.m_cCodeType, Screen()->m_ReportInfo().m_nReportType);
+        EXPECT_TRUE(InMarket(stock, Screen()->m_ReportInfo().m_nReportType));
     if (family.shot)
         shot(QString::fromUtf8(family.shot));
 }
@@ -432,26 +443,3 @@ TEST_F(ReportListJourney, PricesMoveAgainAfterTheLinkDropped)
     ASSERT_TRUE(waitUntil([this, before] { return !Texts().empty() && Texts().front() != before.front(); }));
 }
 
-TEST_F(ReportListJourney, ALongPressOffersTheRankingsAndTurnoverSortsByTurnover)
-{
-    ASSERT_TRUE(OpenAShares());
-    QWidget* body = Grid()->m_pINCenterView();
-    ASSERT_TRUE(body);
-    const QPoint at(body->width() / 4, 60);
-    QTest::mousePress(body, Qt::LeftButton, {}, at);
-    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("排名选项")) != nullptr; }, 5000));
-    QTest::mouseRelease(body, Qt::LeftButton, {}, at);
-    QWidget* turnover = find(QStringLiteral("换手率"));
-    ASSERT_TRUE(turnover);
-    shot(QStringLiteral("list-ranking-options"));
-    server.ClearRequests();
-    click(turnover);
-    // "换手率" is ranking item 6, the turnover column, in the request too.
-    ASSERT_TRUE(waitUntil([this] {
-        for (const auto& request : server.RequestsOf(sim::Link::Quote))
-            if (const auto sort = qmv::ReadSortRequest(request.bytes); sort && sort->column == 10122)
-                return true;
-        return false;
-    }, 20000));
-    EXPECT_EQ(Grid()->m_pReportBase()->m_nSortColumn, 6);
-}

@@ -56,6 +56,8 @@ QMVUIReportViewController::QMVUIReportViewController(QObject* parent)
     , m_pDelayRequestTimer(new qmv::Timer(this))
     , m_pDelayAutoPushTimer(new qmv::Timer(this))
 {
+    // Wide enough for a market group's name beside its open or closed mark.
+    leftViewWidth = kMenuWidth;
     connect(m_pDelayRequestTimer, &qmv::Timer::timeout, this, [this] { OnDealTimer(RequestTimer); });
     connect(m_pDelayAutoPushTimer, &qmv::Timer::timeout, this, [this] { OnDealTimer(PushTimer); });
 }

@@ -64,6 +64,7 @@ public:
     static constexpr int kReloadDelayMs = 200; // ForceReloadData
     static constexpr int kHQViewHeight = 305;  // the quote container under the grid
     static constexpr int kNarrowWidth = 250;   // the list beside a stock view
+    static constexpr int kMenuWidth = 130;     // the left menu of markets
     static constexpr uint32_t kWatchListYellow = 0xFFFF00;
 
     explicit QMVUIReportViewController(QObject* parent = nullptr);

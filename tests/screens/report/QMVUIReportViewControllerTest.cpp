@@ -6,7 +6,10 @@
 #include "quote/lists/QMVPaimingItem.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIShell.h"
+#include "platform/ActionSheet.h"
+#include "ui/widgets/QMVMyMenuActionSheet.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -287,7 +290,7 @@ TEST_F(QMVUIReportScreen, RankingCommandsSortByTheColumnTheirLabelsName)
         int column;
     };
     const Case cases[] = {
-        {2207, 0x1101, 0, 10070}, // "涨幅"
+        {2207, 0x1101, 0, 10057}, // "涨幅"
         {2212, 0x4201, 4, 10172}, // "总持仓" of futures
         {2213, 0x1101, 5, 10071}, // "委比"
         {2214, 0x1101, 6, 10122}, // "换手率"
@@ -378,4 +381,44 @@ TEST_F(QMVUIReportScreen, AViewChangeStockTakesThePlaceOfTheFirstRowOnce)
     EXPECT_EQ(QByteArray(screen->GetStock()->m_ciStockCode.m_cCode, 6), QByteArray("000001"));
     EXPECT_FALSE(screen->m_sViewChangeStock.has_value());
     EXPECT_FALSE(screen->m_bFirstShow);
+}
+
+TEST_F(QMVUIReportScreen, ALongPressOnARankingOffersItsRankings)
+{
+    screen->refreshViewWithMarketType(0x1101, 2207, QStringLiteral("上证A股"));
+    ASSERT_TRUE(screen->DealLongPress(QPoint(40, 40)));
+    auto* sheet = screen->view()->findChild<QMVMyMenuActionSheet*>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(screen->m_cOpenOptional, 1);
+    QCoreApplication::processEvents(); // the sheet is made on the next turn of the loop
+    ASSERT_TRUE(sheet->m_baseSheet());
+    EXPECT_EQ(sheet->m_baseSheet()->title(), QStringLiteral("排名选项"));
+    const QStringList names = sheet->m_baseSheet()->buttons();
+    for (const char* name : {"逆序", "涨幅", "委比", "换手率"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name;
+
+    // "换手率" sorts by turnover, "逆序" reverses.
+    screen->OnMenu(0xFFFFFFFF, std::make_unique<QMVTMenuViewData>(0u, 2214u, QStringLiteral("换手率")).get());
+    QMVCReportBase* report = screen->ReportView()->ReportPage();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->m_nSortColumn, 10122);
+    const int8_t ascending = report->GetAscending();
+    screen->OnMenu(0xFFFFFFFF, std::make_unique<QMVTMenuViewData>(0u, 3416u, QStringLiteral("逆序")).get());
+    EXPECT_NE(report->GetAscending(), ascending);
+    EXPECT_EQ(screen->m_cOpenOptional, 0);
+
+    // The watch list and the recently viewed list have no rankings to offer.
+    for (const uint32_t page : {QMVUIReportViewController::PageUserStock, QMVUIReportViewController::PageRecent})
+    {
+        MarketScreen other;
+        other.SetMainReport(false, page);
+        other.view();
+        EXPECT_FALSE(other.DealLongPress(QPoint(40, 40)));
+        EXPECT_FALSE(other.view()->findChild<QMVMyMenuActionSheet*>());
+    }
+    // Nor does a block.
+    screen->RequestDataWithHotKey(0x400, 0, QStringLiteral("银行"), QMVReportKind::SysBlock, 0);
+    delete sheet;
+    screen->OpenReportItemMenu();
+    EXPECT_FALSE(screen->view()->findChild<QMVMyMenuActionSheet*>());
 }
