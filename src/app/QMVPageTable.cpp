@@ -27,10 +27,10 @@ struct PageRow
 // One row for each page id that has a tab.
 constexpr PageRow kPages[] = {
     {QMVPageID::Quote1, Root::Report},        {QMVPageID::Quote2, Root::Report},
-    {QMVPageID::Quote4, Root::Report},          {QMVPageID::Quote8, Root::Report},
-    {QMVPageID::Quote10, Root::Report},         {QMVPageID::Quote20, Root::Report},
-    {QMVPageID::Quote40, Root::Report},         {QMVPageID::Quote8000, Root::Report},
-    {QMVPageID::Quote40000, Root::Report},      {QMVPageID::Home, Root::Frame},
+    {QMVPageID::Quote4, Root::Report},        {QMVPageID::Quote8, Root::Report},
+    {QMVPageID::Quote10, Root::Report},       {QMVPageID::Quote20, Root::Report},
+    {QMVPageID::Quote40, Root::Report},       {QMVPageID::Quote8000, Root::Report},
+    {QMVPageID::Quote40000, Root::Report},    {QMVPageID::Home, Root::Frame},
     {QMVPageID::StockTrade, Root::Trading},   {QMVPageID::FundTrade, Root::Trading},
     {QMVPageID::FuturesTrade, Root::Trading}, {QMVPageID::OtherTrade, Root::Trading},
     {QMVPageID::MarginTrade, Root::Trading},  {QMVPageID::Info, Root::Frame},

@@ -49,7 +49,6 @@ void Back(const QMVMsgParam&, const QMVMsgParam&)
         g_navigationController->pop(false);
 }
 
-
 void AddDelUserStock(const QMVMsgParam& w, const QMVMsgParam&)
 {
     if (const auto* stock = Stock(w))
@@ -125,7 +124,6 @@ void MainIndices(const QMVMsgParam& w, const QMVMsgParam& l)
     Home(0, 0);
     ShowStandardList<&QMVUIReportViewController::GetDPIndexReportInfo>(w, l);
 }
-
 
 void FundNetValues(const QMVMsgParam&, const QMVMsgParam&)
 {

@@ -328,19 +328,24 @@ TEST_F(ReportListJourney, AHeaderTapSortsAndASecondReverses)
     const int16_t code = Grid()->m_ayTitle[size_t(column)].m_nColCode;
 
     TapHeader(column);
-    ASSERT_TRUE(waitUntil([this, code] {
-        auto* report = Grid()->m_pReportBase();
-        return report && report->GetnPageItem() == uint16_t(code) && !Figures(Column(QStringLiteral("涨幅"))).empty();
-    }));
+    ASSERT_TRUE(waitUntil(
+        [this, code]
+        {
+            auto* report = Grid()->m_pReportBase();
+            return report && report->GetnPageItem() == uint16_t(code) &&
+                   !Figures(Column(QStringLiteral("涨幅"))).empty();
+        }));
     ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
     const auto first = Figures(column);
     EXPECT_TRUE(std::is_sorted(first.rbegin(), first.rend())) << "descending at first";
 
     TapHeader(column);
-    ASSERT_TRUE(waitUntil([this, column, first] {
-        const auto now = Figures(column);
-        return !now.empty() && now != first && std::is_sorted(now.begin(), now.end());
-    }));
+    ASSERT_TRUE(waitUntil(
+        [this, column, first]
+        {
+            const auto now = Figures(column);
+            return !now.empty() && now != first && std::is_sorted(now.begin(), now.end());
+        }));
     EXPECT_EQ(Grid()->m_pReportBase()->GetAscending(), 1);
 }
 
@@ -352,8 +357,8 @@ TEST_F(ReportListJourney, PagingBackFromTheFirstPageReachesTheLastPage)
     const int rows = grid->nMaxCount();
     ASSERT_GT(pages, 1);
     EXPECT_EQ(grid->nCurPage, 1);
-    // A pull past the top turns back, round to the last page.
-    ASSERT_TRUE(Screen()->OnTurnPageBack());
+    // Rolling the wheel on past the top turns back, round to the last page.
+    wheel(grid->m_pINCenterView(), 1, QPoint(60, 60));
     ASSERT_TRUE(waitUntil([grid, pages] { return grid->nCurPage == pages; }, 20000));
     const int last = rows - (pages - 1) * 20;
     ASSERT_TRUE(Shows(QStringLiteral("上证A股"), last));
@@ -413,11 +418,15 @@ TEST_P(ReportFamilyJourney, EachMarketFamilyHasItsList)
         ASSERT_TRUE(waitUntil([&] { return MenuRow(QString::fromUtf8(family.market), group) >= 0; }));
         ASSERT_TRUE(ChooseMenu(QString::fromUtf8(family.market), group));
     }
-    ASSERT_TRUE(waitUntil([this, family] {
-        return (Screen()->m_ReportInfo().m_nReportType & 0xF000) == family.family && !Grid()->m_ayNameData.empty() &&
-               !Screen()->m_pStockList().empty() &&
-               (Screen()->m_pStockList().front().m_ciStockCode.m_cCodeType & 0xF000) == family.family;
-    }, 20000)) << State();
+    ASSERT_TRUE(waitUntil(
+        [this, family]
+        {
+            return (Screen()->m_ReportInfo().m_nReportType & 0xF000) == family.family &&
+                   !Grid()->m_ayNameData.empty() && !Screen()->m_pStockList().empty() &&
+                   (Screen()->m_pStockList().front().m_ciStockCode.m_cCodeType & 0xF000) == family.family;
+        },
+        20000))
+        << State();
     ASSERT_TRUE(Shows(Screen()->m_ReportInfo().m_strPageName));
     for (const auto& stock : Screen()->m_pStockList())
         EXPECT_TRUE(InMarket(stock, Screen()->m_ReportInfo().m_nReportType));
@@ -442,4 +451,3 @@ TEST_F(ReportListJourney, PricesMoveAgainAfterTheLinkDropped)
     MoveOneAndPush(0);
     ASSERT_TRUE(waitUntil([this, before] { return !Texts().empty() && Texts().front() != before.front(); }));
 }
-

@@ -1,8 +1,7 @@
-#include "screens/report/QMVUIReportViewController.h"
-
 #include "net/QMVCCommDataManager.h"
 #include "platform/Clock.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "screens/report/QMVUIReportViewController.h"
 
 #include <QMetaObject>
 
@@ -16,7 +15,8 @@ namespace
 bool HasStock(const QMVUserNewReportData& row)
 {
     const CodeInfo& code = row.Stock.m_ciStockCode;
-    return code.m_cCodeType != 0 || std::any_of(std::begin(code.m_cCode), std::end(code.m_cCode), [](char c) { return c != 0; });
+    return code.m_cCodeType != 0 ||
+           std::any_of(std::begin(code.m_cCode), std::end(code.m_cCode), [](char c) { return c != 0; });
 }
 
 } // namespace

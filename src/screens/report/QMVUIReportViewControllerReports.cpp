@@ -1,7 +1,6 @@
-#include "screens/report/QMVUIReportViewController.h"
-
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/lists/QMVPaimingItem.h"
+#include "screens/report/QMVUIReportViewController.h"
 #include "ui/widgets/QMVMyMenuActionSheet.h"
 
 namespace
@@ -35,8 +34,8 @@ struct SpecialRanking
 
 // One row for each comprehensive ranking.
 constexpr SpecialRanking kSpecialRankings[] = {
-    {80, "沪深A股综合排名", 0x1301}, {81, "上证A股综合排名", 0x1101}, {82, "上证B股综合排名", 0x1102},
-    {83, "深证A股综合排名", 0x1201}, {84, "深证B股综合排名", 0x1202}, {85, "上证债券综合排名", 0x1103},
+    {80, "沪深A股综合排名", 0x1301},  {81, "上证A股综合排名", 0x1101},  {82, "上证B股综合排名", 0x1102},
+    {83, "深证A股综合排名", 0x1201},  {84, "深证B股综合排名", 0x1202},  {85, "上证债券综合排名", 0x1103},
     {86, "深证债券综合排名", 0x1203}, {87, "上证基金综合排名", 0x1104}, {88, "深证基金综合排名", 0x1204},
     {89, "中小板综合排名", 0x1206},   {90, "创业板综合排名", 0x120B},
 };

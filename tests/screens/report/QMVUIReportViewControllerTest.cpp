@@ -1,12 +1,12 @@
 #include "screens/report/QMVUIReportViewController.h"
 
+#include "platform/ActionSheet.h"
 #include "platform/Clock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/lists/QMVCReportPage.h"
 #include "quote/lists/QMVPaimingItem.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIShell.h"
-#include "platform/ActionSheet.h"
 #include "ui/widgets/QMVMyMenuActionSheet.h"
 
 #include <QCoreApplication>
@@ -37,10 +37,12 @@ QMVReportGridData Page(int rows, int cols)
         row.Stock = Stock(0x1101, QByteArray::number(600000 + r).constData());
         data.rows.push_back(row);
         for (int c = 0; c < cols; ++c)
-            data.grid.insert(QMVGridData::GetGridKey(r, c), QMVGridData(QStringLiteral("%1-%2").arg(r).arg(c), 0x00FF00));
+            data.grid.insert(QMVGridData::GetGridKey(r, c),
+                             QMVGridData(QStringLiteral("%1-%2").arg(r).arg(c), 0x00FF00));
     }
     for (int c = 0; c < cols; ++c)
-        data.head.push_back(QMVColumnConfig{.m_nColCode = int16_t(10000 + c), .m_nsName = QStringLiteral("T%1").arg(c)});
+        data.head.push_back(
+            QMVColumnConfig{.m_nColCode = int16_t(10000 + c), .m_nsName = QStringLiteral("T%1").arg(c)});
     return data;
 }
 
