@@ -3,6 +3,7 @@
 // there after a restart.
 #include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
+#include "app/QMVUITabBar.h"
 #include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCMacFilePath.h"
 #include "net/QMVCCommDataManager.h"
@@ -17,12 +18,14 @@
 #include "screens/search/QMVStockQueryViewController.h"
 #include "sim/Server.h"
 #include "support/Journey.h"
-#include "ui/QMVUIBaseIPadViewController.h"
+#include "ui/QMVUIBaseHQViewController.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 
 class SearchJourney : public qmv::test::Journey
 {
@@ -91,25 +94,31 @@ protected:
         g_ayUserStock.clear();
     }
 
-    // Opens the search pop-over from the title of the screen in front.
+    // Opens the stock market tab, then the search pop-over from the search
+    // bar in its title, as the user would.
     QMVStockQueryViewController* OpenSearch()
     {
-        auto* front = g_navigationController
-                          ? qobject_cast<QMVUIBaseIPadViewController*>(g_navigationController->topScreen())
-                          : nullptr;
-        if (!front)
+        QMVUITabBar* bar = g_tbTabBarController->customTabBar();
+        click(bar, bar->itemList()[2]->drawRect.center());
+        settle();
+        auto* front = qobject_cast<QMVUIBaseHQViewController*>(g_pCurrentShowVC.data());
+        if (!front || !front->m_pNavTitleView() || !front->m_pNavTitleView()->m_searchBar())
             return nullptr;
-        const QRect anchor(640, 0, 60, 44);
-        auto query = QMVUIStockQuery::Make(QString::fromLatin1(QMVUIStockQuery::kNibDigits));
-        if (!query)
-            return nullptr;
-        query->needCancelButton = false;
-        query->delegate = front;
-        query->m_rcFrom = anchor;
-        query->view()->setBackgroundColor(Qt::white);
-        front->PopViewController(std::move(query), anchor, 1);
+        click(front->m_pNavTitleView()->m_searchBar());
         settle();
         return qobject_cast<QMVStockQueryViewController*>(front->PopoverContent());
+    }
+    QLineEdit* TitleSearchBar() const
+    {
+        auto* front = qobject_cast<QMVUIBaseHQViewController*>(g_pCurrentShowVC.data());
+        return front && front->m_pNavTitleView() ? front->m_pNavTitleView()->m_searchBar() : nullptr;
+    }
+    // A key typed where the keyboard's focus is.
+    void Type(int code)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        key(focus, code);
     }
 
     // Taps keys of the digit pop-over by their titles.
@@ -160,10 +169,15 @@ TEST_F(SearchJourney, AddsAStockToTheWatchListThatOutlivesARestart)
     EXPECT_TRUE(reads(name));
     EXPECT_TRUE(reads(QStringLiteral("(%1)").arg(code)));
 
+    // The title's search bar shows the text too.
+    ASSERT_TRUE(TitleSearchBar());
+    EXPECT_EQ(TitleSearchBar()->text(), QStringLiteral("6000"));
+
     // The keyboard types as the keys do; Backspace takes the last digit off.
-    key(query->view(), Qt::Key_1);
+    EXPECT_EQ(QApplication::focusWidget(), query->view());
+    Type(Qt::Key_1);
     EXPECT_EQ(query->m_text->text(), QStringLiteral("60001"));
-    key(query->view(), Qt::Key_Backspace);
+    Type(Qt::Key_Backspace);
     ASSERT_TRUE(waitUntil([&] { return query && query->queriedData.size() > 1; }, 20000));
     shot(QStringLiteral("search"));
 
@@ -193,7 +207,8 @@ TEST_F(SearchJourney, AddsAStockToTheWatchListThatOutlivesARestart)
     Launch();
     query = OpenSearch();
     ASSERT_TRUE(query);
-    typeText(query->view(), QStringLiteral("6000"));
+    for (const int digit : {Qt::Key_6, Qt::Key_0, Qt::Key_0, Qt::Key_0})
+        Type(digit);
     ASSERT_TRUE(waitUntil([&] { return query && query->queriedData.size() > 1; }, 20000));
     int row = -1;
     for (std::size_t i = 0; i < query->queriedData.size(); ++i)

@@ -9,7 +9,6 @@ constexpr int RankingTab = 1539; // a ranking description in w, l all bits set
 constexpr int ShowStock = 3409;  // the chosen stock, in search mode
 constexpr int F10WithoutStock = 3412;
 constexpr int OfferToEditor = 3459; // the chosen stock, in add mode
-constexpr int StockDisplay = 3470;  // the stock display screen, on the page in l
 } // namespace QMVSearchFunc
 
 // What the search asks of the quote list screen in front.
