@@ -12,6 +12,8 @@
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVReportInfo.h"
+#include "quote/lists/QMVCReportPage.h"
+#include "screens/report/QMVUIReportViewController.h"
 #include "screens/search/QMVStockQueryFront.h"
 #include "ui/QMVUIBaseIPadViewController.h"
 #include "ui/QMVUIFuncNumbers.h"
@@ -448,6 +450,23 @@ TEST_F(StockQuery, IndexKeysGiveTheIndexOrTheOwnersFixedStock)
     m_query->doSelect(4);
     EXPECT_EQ(m_owner.barStocks, (std::vector<std::string>{"600000", "000001"}));
     EXPECT_TRUE(m_shell.commands.empty());
+}
+
+TEST_F(StockQuery, OnTheQuoteListAFiveCharacterTextListsItsHongKongCodeFirst)
+{
+    QMVCReportPage::Install();
+    std::unique_ptr<QMVUIReportViewController> report(qmv::make<QMVUIReportViewController>());
+    report->SetMainReport(false, QMVUIReportViewController::PageStockMarket);
+    report->view();
+    for (const bool inFront : {true, false})
+    {
+        g_pCurrentShowVC = inFront ? report.get() : nullptr;
+        Make();
+        Type({k1, k2, k3, k1, k2});
+        Answer({Record(0x1101, "123120", "甲乙"), Record(0x2000, "H12312", "港丙")});
+        EXPECT_EQ(Codes().front(), inFront ? QStringLiteral("H12312") : QStringLiteral("123120"));
+    }
+    g_pCurrentShowVC = nullptr;
 }
 
 class OlderLetterPad : public StockQuery
