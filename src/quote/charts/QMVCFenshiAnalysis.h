@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ class QObject;
 namespace qmv
 {
 class WireReader;
-}
+struct RealTimeRow;
+} // namespace qmv
 
 #pragma pack(push, 1)
 // What the intraday page reads of any market's real-time block (44 bytes).
@@ -294,6 +296,25 @@ private:
     bool TakeTickReply(const QByteArray& packet, std::span<StockTick> list, int32_t count, int direction,
                        uint16_t& offset, bool indexRule);
     bool TrendReplyHead(qmv::WireReader& reader, int& n, StockOtherData& other, ShareRealTimeData& block);
+    // Files a pushed row with the window and starts a new day when its
+    // minute lies behind; the minute, or -1 when the arrays cannot hold it.
+    int TakePushedRow(const qmv::RealTimeRow& row, GeneralRealTimeData& general);
+    // Puts the pushed price at the minute (the one before when it had no
+    // trade); the index of the minute.
+    size_t SetPushedPrice(int t, int32_t price, int32_t reference);
+    // How a trend reply's points are laid out and what taking it files.
+    struct TrendReplyForm
+    {
+        size_t start;            // offset of the first point
+        size_t pointSize;        // bytes a point
+        bool clearPower;         // the buy and sell power go, unless their pane shows them
+        bool fileRecords;        // the window takes the reply's records
+        bool futuresFamilyExact; // only market 0x4000 counts as futures
+    };
+    // Takes the head of a trend reply of n points: renews the arrays, the
+    // cursor, the window's records and the reference price. The market, or
+    // nothing when the reply does not fit.
+    std::optional<uint16_t> TakeTrendReply(const QByteArray& packet, const TrendReplyForm& form, int& n);
 
     std::unique_ptr<QObject> m_pContext; // posted notices die with the page
     bool m_bRefreshPending = false;

@@ -190,13 +190,7 @@ bool QMVCFenshiAnalysis::RealTimeGeneralStock(const QByteArray& packet)
                 m_pChiCangValues[n] = m_pChiCangValues[n - 1];
             ++m_nValueNum;
         }
-        if (m_nValueNum <= t)
-            m_nValueNum = t + 1;
-        const size_t k = size_t(m_nValueNum - 1);
-        if (m_pChengJiaoValues[k] == 0 && g.m_lNewPrice == 0)
-            m_pPriceValues[k] = k > 0 ? m_pPriceValues[k - 1] : reference;
-        else
-            m_pPriceValues[k] = g.m_lNewPrice;
+        const size_t k = SetPushedPrice(t, g.m_lNewPrice, reference);
         int32_t delta = 0;
         if (m_pPriceValues[k] != 0)
         {
@@ -233,6 +227,44 @@ bool QMVCFenshiAnalysis::RealTimeGeneralStock(const QByteArray& packet)
     return merged;
 }
 
+int QMVCFenshiAnalysis::TakePushedRow(const qmv::RealTimeRow& row, GeneralRealTimeData& general)
+{
+    const uint16_t type = row.head.m_ciStockCode.m_cCodeType;
+    if (m_pMsgWnd)
+    {
+        m_pMsgWnd->SetShareRealTimeData(row.block.m_cBytes, type);
+        m_pMsgWnd->SetStockOtherData(&row.head.m_othData);
+        if (row.blockSize == int(sizeof(HSIndexRealTime)))
+            m_pMsgWnd->SetIndexNowData(&row.block.m_indData);
+    }
+    const int t = row.head.m_othData.m_nTime;
+    // A minute behind the day at its first second is a new trading day.
+    if (m_nValueNum >= m_nUsedRang && t < m_nValueNum - 1 && row.head.m_othData.m_nSecond == 0)
+    {
+        ChangeFenShiRang(1, 0);
+        m_lTotalVol = 0;
+        m_lTotalPrice = 0;
+        m_nValueNum = t + 1;
+    }
+    if (!CheckValidAndRenew(t + 1))
+        return -1;
+    GetRealTimeData(type, {row.block.m_cBytes, size_t(row.blockSize)}, general);
+    return t;
+}
+
+size_t QMVCFenshiAnalysis::SetPushedPrice(int t, int32_t price, int32_t reference)
+{
+    if (m_nValueNum <= t)
+        m_nValueNum = t + 1;
+    const size_t k = size_t(m_nValueNum - 1);
+    // A minute without a trade keeps the price before it.
+    if (m_pChengJiaoValues[k] == 0 && price == 0)
+        m_pPriceValues[k] = k > 0 ? m_pPriceValues[k - 1] : reference;
+    else
+        m_pPriceValues[k] = price;
+    return k;
+}
+
 bool QMVCFenshiAnalysis::RealTimeIndexStock(const QByteArray& packet)
 {
     const auto rows = qmv::ReadRealTimeRows(packet);
@@ -245,26 +277,10 @@ bool QMVCFenshiAnalysis::RealTimeIndexStock(const QByteArray& packet)
     {
         if (QMVComCodeInfo(&row.head.m_ciStockCode, &m_stockInfo.m_ciStockCode) != 0)
             continue;
-        const uint16_t type = row.head.m_ciStockCode.m_cCodeType;
-        if (m_pMsgWnd)
-        {
-            m_pMsgWnd->SetShareRealTimeData(row.block.m_cBytes, type);
-            m_pMsgWnd->SetStockOtherData(&row.head.m_othData);
-            if (row.blockSize == int(sizeof(HSIndexRealTime)))
-                m_pMsgWnd->SetIndexNowData(&row.block.m_indData);
-        }
-        const int t = row.head.m_othData.m_nTime;
-        if (m_nValueNum >= m_nUsedRang && t < m_nValueNum - 1 && row.head.m_othData.m_nSecond == 0)
-        {
-            ChangeFenShiRang(1, 0);
-            m_lTotalVol = 0;
-            m_lTotalPrice = 0;
-            m_nValueNum = t + 1;
-        }
-        if (!CheckValidAndRenew(t + 1))
-            break;
         GeneralRealTimeData general{};
-        GetRealTimeData(type, {row.block.m_cBytes, size_t(row.blockSize)}, general);
+        const int t = TakePushedRow(row, general);
+        if (t < 0)
+            break;
         const GeneralIndexRealTimeData& g = general.m_index;
         while (m_nValueNum < t)
         {
@@ -280,13 +296,7 @@ bool QMVCFenshiAnalysis::RealTimeIndexStock(const QByteArray& packet)
             }
             ++m_nValueNum;
         }
-        if (m_nValueNum <= t)
-            m_nValueNum = t + 1;
-        const size_t k = size_t(m_nValueNum - 1);
-        if (m_pChengJiaoValues[k] == 0 && g.m_lNewPrice == 0)
-            m_pPriceValues[k] = k > 0 ? m_pPriceValues[k - 1] : reference;
-        else
-            m_pPriceValues[k] = g.m_lNewPrice;
+        const size_t k = SetPushedPrice(t, g.m_lNewPrice, reference);
         if (g.m_lTotal != 0)
         {
             const int32_t delta = std::max(0, ToI32(double(g.m_lTotal) - m_lTotalVol));
@@ -336,26 +346,10 @@ bool QMVCFenshiAnalysis::RealTimeShSzStock(const QByteArray& packet)
     {
         if (QMVComCodeInfo(&row.head.m_ciStockCode, &m_stockInfo.m_ciStockCode) != 0)
             continue;
-        const uint16_t type = row.head.m_ciStockCode.m_cCodeType;
-        if (m_pMsgWnd)
-        {
-            m_pMsgWnd->SetShareRealTimeData(row.block.m_cBytes, type);
-            m_pMsgWnd->SetStockOtherData(&row.head.m_othData);
-            if (row.blockSize == int(sizeof(HSIndexRealTime)))
-                m_pMsgWnd->SetIndexNowData(&row.block.m_indData);
-        }
-        const int t = row.head.m_othData.m_nTime;
-        if (m_nValueNum >= m_nUsedRang && t < m_nValueNum - 1 && row.head.m_othData.m_nSecond == 0)
-        {
-            ChangeFenShiRang(1, 0);
-            m_lTotalVol = 0;
-            m_lTotalPrice = 0;
-            m_nValueNum = t + 1;
-        }
-        if (!CheckValidAndRenew(t + 1))
-            break;
         GeneralRealTimeData general{};
-        GetRealTimeData(type, {row.block.m_cBytes, size_t(row.blockSize)}, general);
+        const int t = TakePushedRow(row, general);
+        if (t < 0)
+            break;
         const GeneralIndexRealTimeData& g = general.m_index;
         while (m_nValueNum < t)
         {
@@ -366,13 +360,7 @@ bool QMVCFenshiAnalysis::RealTimeShSzStock(const QByteArray& packet)
             m_pChengJiaoValues[n] = 0;
             ++m_nValueNum;
         }
-        if (m_nValueNum <= t)
-            m_nValueNum = t + 1;
-        const size_t k = size_t(m_nValueNum - 1);
-        if (m_pChengJiaoValues[k] == 0 && g.m_lNewPrice == 0)
-            m_pPriceValues[k] = k > 0 ? m_pPriceValues[k - 1] : reference;
-        else
-            m_pPriceValues[k] = g.m_lNewPrice;
+        const size_t k = SetPushedPrice(t, g.m_lNewPrice, reference);
         int32_t delta = 0;
         if (g.m_lTotal != 0)
         {

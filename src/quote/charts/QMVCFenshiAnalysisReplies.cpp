@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace
 {
@@ -366,35 +367,45 @@ struct QMVTrendPass
     }
 };
 
-bool QMVCFenshiAnalysis::UpDateTrend(const QByteArray& packet)
+std::optional<uint16_t> QMVCFenshiAnalysis::TakeTrendReply(const QByteArray& packet, const TrendReplyForm& form, int& n)
 {
     qmv::WireReader reader(packet);
-    int n = 0;
     StockOtherData other{};
     ShareRealTimeData block{};
-    if (!TrendReplyHead(reader, n, other, block) || !CountFits(packet, kTrendPoints, n, 8))
-        return false;
+    if (!TrendReplyHead(reader, n, other, block) || !CountFits(packet, form.start, n, form.pointSize))
+        return std::nullopt;
     // With the buy/sell-power pane the power came first and stays.
-    if (!m_pPrice || !m_pPrice->IsSubType(QMVLiangBiType::BuySell))
+    if (form.clearPower && (!m_pPrice || !m_pPrice->IsSubType(QMVLiangBiType::BuySell)))
     {
         std::fill(m_pBuyValues.begin(), m_pBuyValues.end(), 0);
         std::fill(m_pSellValues.begin(), m_pSellValues.end(), 0);
     }
     if (!CheckValidAndRenew(n))
-        return false;
+        return std::nullopt;
     m_nValueNum = n;
     if (m_nCursorPos > n - 1)
         m_nCursorPos = n - 1;
     const uint16_t market = MarketOfWindow();
-    if (m_pMsgWnd)
+    if (form.fileRecords && m_pMsgWnd)
     {
         m_pMsgWnd->SetStockOtherData(&other);
         m_pMsgWnd->SetShareRealTimeData(block.m_cBytes, market);
     }
     m_stockInfo.m_lPrevClose = TrendReference(other, block, 0);
-    if ((market & 0xF000) == 0x4000 && m_pMsgWnd)
+    // Futures are drawn against the previous settlement price.
+    const bool futures = form.futuresFamilyExact ? market == 0x4000 : (market & 0xF000) == 0x4000;
+    if (futures && m_pMsgWnd)
         m_stockInfo.m_lPrevClose = m_pMsgWnd->m_nowData.m_qhData.m_lPreJieSuanPrice;
-    QMVTrendPass pass{*this, (market & 0xF000) == 0x2000};
+    return market;
+}
+
+bool QMVCFenshiAnalysis::UpDateTrend(const QByteArray& packet)
+{
+    int n = 0;
+    const auto market = TakeTrendReply(packet, {kTrendPoints, 8, true, true, false}, n);
+    if (!market)
+        return false;
+    QMVTrendPass pass{*this, (*market & 0xF000) == 0x2000};
     pass.Run(n,
              [&](int i) -> std::pair<int32_t, int64_t>
              {
@@ -408,33 +419,12 @@ bool QMVCFenshiAnalysis::UpDateTrend(const QByteArray& packet)
 
 bool QMVCFenshiAnalysis::UpdateSimple_Trend(const QByteArray& packet)
 {
-    qmv::WireReader reader(packet);
     int n = 0;
-    StockOtherData other{};
-    ShareRealTimeData block{};
-    if (!TrendReplyHead(reader, n, other, block) || !CountFits(packet, kSimplePoints, n, 6))
+    const auto market = TakeTrendReply(packet, {kSimplePoints, 6, true, true, false}, n);
+    if (!market)
         return false;
-    if (!m_pPrice || !m_pPrice->IsSubType(QMVLiangBiType::BuySell))
-    {
-        std::fill(m_pBuyValues.begin(), m_pBuyValues.end(), 0);
-        std::fill(m_pSellValues.begin(), m_pSellValues.end(), 0);
-    }
-    if (!CheckValidAndRenew(n))
-        return false;
-    m_nValueNum = n;
-    if (m_nCursorPos > n - 1)
-        m_nCursorPos = n - 1;
-    const uint16_t market = MarketOfWindow();
-    if (m_pMsgWnd)
-    {
-        m_pMsgWnd->SetStockOtherData(&other);
-        m_pMsgWnd->SetShareRealTimeData(block.m_cBytes, market);
-    }
-    m_stockInfo.m_lPrevClose = TrendReference(other, block, 0);
-    if ((market & 0xF000) == 0x4000 && m_pMsgWnd)
-        m_stockInfo.m_lPrevClose = m_pMsgWnd->m_nowData.m_qhData.m_lPreJieSuanPrice;
     const int32_t base = At<int32_t>(packet, kTrendPoints);
-    QMVTrendPass pass{*this, (market & 0xF000) == 0x2000};
+    QMVTrendPass pass{*this, (*market & 0xF000) == 0x2000};
     pass.Run(n,
              [&](int i) -> std::pair<int32_t, int64_t>
              {
@@ -450,24 +440,9 @@ bool QMVCFenshiAnalysis::UpdateSimple_Trend(const QByteArray& packet)
 
 bool QMVCFenshiAnalysis::UpdateSimple_Price(const QByteArray& packet)
 {
-    qmv::WireReader reader(packet);
     int n = 0;
-    StockOtherData other{};
-    ShareRealTimeData block{};
-    if (!TrendReplyHead(reader, n, other, block) || !CountFits(packet, kSimplePoints, n, 4) || !CheckValidAndRenew(n))
+    if (!TakeTrendReply(packet, {kSimplePoints, 4, false, true, true}, n))
         return false;
-    m_nValueNum = n;
-    if (m_nCursorPos > n - 1)
-        m_nCursorPos = n - 1;
-    const uint16_t market = MarketOfWindow();
-    if (m_pMsgWnd)
-    {
-        m_pMsgWnd->SetStockOtherData(&other);
-        m_pMsgWnd->SetShareRealTimeData(block.m_cBytes, market);
-    }
-    m_stockInfo.m_lPrevClose = TrendReference(other, block, 0);
-    if (market == 0x4000 && m_pMsgWnd)
-        m_stockInfo.m_lPrevClose = m_pMsgWnd->m_nowData.m_qhData.m_lPreJieSuanPrice;
     QMVTrendPass pass{*this, false, true, false};
     pass.Run(n,
              [&](int i) -> std::pair<int32_t, int64_t> {
@@ -479,20 +454,11 @@ bool QMVCFenshiAnalysis::UpdateSimple_Price(const QByteArray& packet)
 
 bool QMVCFenshiAnalysis::UpdateSimple_Volume(const QByteArray& packet)
 {
-    qmv::WireReader reader(packet);
     int n = 0;
-    StockOtherData other{};
-    ShareRealTimeData block{};
-    if (!TrendReplyHead(reader, n, other, block) || !CountFits(packet, kSimplePoints, n, 4) || !CheckValidAndRenew(n))
+    const auto market = TakeTrendReply(packet, {kSimplePoints, 4, false, false, false}, n);
+    if (!market)
         return false;
-    m_nValueNum = n;
-    if (m_nCursorPos > n - 1)
-        m_nCursorPos = n - 1;
-    const uint16_t market = MarketOfWindow();
-    m_stockInfo.m_lPrevClose = TrendReference(other, block, 0);
-    if ((market & 0xF000) == 0x4000 && m_pMsgWnd)
-        m_stockInfo.m_lPrevClose = m_pMsgWnd->m_nowData.m_qhData.m_lPreJieSuanPrice;
-    QMVTrendPass pass{*this, (market & 0xF000) == 0x2000, false, true};
+    QMVTrendPass pass{*this, (*market & 0xF000) == 0x2000, false, true};
     pass.Run(n,
              [&](int i) -> std::pair<int32_t, int64_t> {
                  return {0, At<uint32_t>(packet, kSimplePoints + size_t(i) * 4)};
