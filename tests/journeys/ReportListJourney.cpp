@@ -2,6 +2,7 @@
 // and coloured, sorting by a header, paging to the last page, a push that
 // changes one row, a list of every other market family and the prices moving
 // again after the quote link dropped.
+#include "SimBundle.h"
 #include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseMessage.h"
 #include "app/QMVUIBaseTabBarViewController.h"
@@ -95,28 +96,7 @@ protected:
     // The simulator's bundle with this run's ports.
     void WriteBundle()
     {
-        QFile source(QStringLiteral(QMV_SOURCE_DIR "/sim/bundle/config/QMVSystermSetting.ini"));
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        QStringList lines;
-        for (QString line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n')))
-        {
-            if (line.startsWith(QLatin1String("qmvJHPort=")))
-                line = QStringLiteral("qmvJHPort=%1").arg(server.DirectoryPort());
-            else if (line.startsWith(QLatin1String("qmvJHServer=")))
-                line = QStringLiteral("qmvJHServer=127.0.0.1");
-            else if (line.startsWith(QLatin1String("JYServerPort=")))
-                line = QStringLiteral("JYServerPort=%1").arg(server.TradePort());
-            else if (line.startsWith(QLatin1String("HQServerPort=")))
-                line = QStringLiteral("HQServerPort=%1").arg(server.QuotePort());
-            lines << line;
-        }
-        const QString folder = dataFolder() + QStringLiteral("/bundle/config");
-        QDir().mkpath(folder);
-        QFile target(folder + QStringLiteral("/QMVSystermSetting.ini"));
-        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
-        target.write(lines.join(QLatin1Char('\n')).toUtf8());
-        target.close();
-        qmv::Bundle::setOverlay(dataFolder() + QStringLiteral("/bundle"));
+        ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
     }
 
     // Touches the tab with the title on the bar.

@@ -1,6 +1,7 @@
 // The stock search against the simulator: a code typed on the keypad finds
 // its stocks, one is added to the watch list from its row, and it is still
 // there after a restart.
+#include "SimBundle.h"
 #include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUITabBar.h"
@@ -48,28 +49,7 @@ protected:
     // The simulator's bundle with this run's ports.
     void WriteBundle()
     {
-        QFile source(QStringLiteral(QMV_SOURCE_DIR "/sim/bundle/config/QMVSystermSetting.ini"));
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        QStringList lines;
-        for (QString line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n')))
-        {
-            if (line.startsWith(QLatin1String("qmvJHPort=")))
-                line = QStringLiteral("qmvJHPort=%1").arg(server.DirectoryPort());
-            else if (line.startsWith(QLatin1String("qmvJHServer=")))
-                line = QStringLiteral("qmvJHServer=127.0.0.1");
-            else if (line.startsWith(QLatin1String("JYServerPort=")))
-                line = QStringLiteral("JYServerPort=%1").arg(server.TradePort());
-            else if (line.startsWith(QLatin1String("HQServerPort=")))
-                line = QStringLiteral("HQServerPort=%1").arg(server.QuotePort());
-            lines << line;
-        }
-        const QString folder = dataFolder() + QStringLiteral("/bundle/config");
-        QDir().mkpath(folder);
-        QFile target(folder + QStringLiteral("/QMVSystermSetting.ini"));
-        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
-        target.write(lines.join(QLatin1Char('\n')).toUtf8());
-        target.close();
-        qmv::Bundle::setOverlay(dataFolder() + QStringLiteral("/bundle"));
+        ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
     }
 
     void Launch()

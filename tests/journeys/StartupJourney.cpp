@@ -1,6 +1,7 @@
 // The client starts against the simulator: the splash with its tips, load
 // balancing, the start-up data and the tab bar; a second start the same day,
 // a dead directory address, minimising and restoring, and a lost network.
+#include "SimBundle.h"
 #include "app/QMVIPadAppObj.h"
 #include "app/QMVInitViewController.h"
 #include "app/QMVUIBaseTabBarViewController.h"
@@ -53,28 +54,8 @@ protected:
     // The simulator's bundle with this run's ports and the directory list.
     void WriteBundle(const QString& directories)
     {
-        QFile source(QStringLiteral(QMV_SOURCE_DIR "/sim/bundle/config/QMVSystermSetting.ini"));
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        QStringList lines;
-        for (QString line : QString::fromUtf8(source.readAll()).split(QLatin1Char('\n')))
-        {
-            if (line.startsWith(QLatin1String("qmvJHPort=")))
-                line = QStringLiteral("qmvJHPort=%1").arg(server.DirectoryPort());
-            else if (line.startsWith(QLatin1String("qmvJHServer=")))
-                line = QStringLiteral("qmvJHServer=") + directories;
-            else if (line.startsWith(QLatin1String("JYServerPort=")))
-                line = QStringLiteral("JYServerPort=%1").arg(server.TradePort());
-            else if (line.startsWith(QLatin1String("HQServerPort=")))
-                line = QStringLiteral("HQServerPort=%1").arg(server.QuotePort());
-            lines << line;
-        }
-        const QString folder = dataFolder() + QStringLiteral("/bundle/config");
-        QDir().mkpath(folder);
-        QFile target(folder + QStringLiteral("/QMVSystermSetting.ini"));
-        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
-        target.write(lines.join(QLatin1Char('\n')).toUtf8());
-        target.close();
-        qmv::Bundle::setOverlay(dataFolder() + QStringLiteral("/bundle"));
+        ASSERT_TRUE(
+            WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort(), directories));
     }
 
     void Launch()
