@@ -98,6 +98,18 @@ const char* ByPage(int page, const char* margin, const char* multiBank, const ch
     return QMVTradePageKind::IsDFBankJYMsgType(page) ? multiBank : other;
 }
 
+// The first lines of a transfer or balance request: its action by the kind of
+// page, the fund account of a multi-bank page, the header and the direction.
+void BeginBankLines(Lines& lines, int page, const char* margin, const char* multiBank, const char* other,
+                    const std::string& fundAccount, int32_t key)
+{
+    lines.Text().AddStr(std::string(ByPage(page, margin, multiBank, other)) + "\r\n");
+    if (QMVTradePageKind::IsDFBankJYMsgType(page) && !fundAccount.empty())
+        lines.Add("FUNDACCOUNT", fundAccount);
+    Header(lines.Text(), key, page);
+    lines.Add("Direction", "B");
+}
+
 } // namespace
 
 void QMVCardBankTransform::SaveBankToDealerInfo(const QMVCJyDataParse* reply, bool fromLogin, bool clear)
@@ -315,11 +327,7 @@ bool QMVCardBankTransform::IsShowBankPW(std::string_view bank) const
 QMVCHqDataBuffer QMVCardBankTransform::MakeStrBankToDealer(int page) const
 {
     Lines lines;
-    lines.Text().AddStr(std::string(ByPage(page, "ACTION=425", "ACTION=345", "ACTION=126")) + "\r\n");
-    if (QMVTradePageKind::IsDFBankJYMsgType(page) && !m_sFundAccount.empty())
-        lines.Add("FUNDACCOUNT", m_sFundAccount);
-    Header(lines.Text(), m_nKey, page);
-    lines.Add("Direction", "B");
+    BeginBankLines(lines, page, "ACTION=425", "ACTION=345", "ACTION=126", m_sFundAccount, m_nKey);
     lines.Add("ACCOUNTTYPE", "ZJACCOUNT");
     lines.Add("ACCOUNT", m_sAccount);
     lines.Add("ENCRYPT", "1");
@@ -337,11 +345,7 @@ QMVCHqDataBuffer QMVCardBankTransform::MakeStrBankToDealer(int page) const
 QMVCHqDataBuffer QMVCardBankTransform::MakeStrDealerToBank(int page) const
 {
     Lines lines;
-    lines.Text().AddStr(std::string(ByPage(page, "ACTION=425", "ACTION=345", "ACTION=126")) + "\r\n");
-    if (QMVTradePageKind::IsDFBankJYMsgType(page) && !m_sFundAccount.empty())
-        lines.Add("FUNDACCOUNT", m_sFundAccount);
-    Header(lines.Text(), m_nKey, page);
-    lines.Add("Direction", "B");
+    BeginBankLines(lines, page, "ACTION=425", "ACTION=345", "ACTION=126", m_sFundAccount, m_nKey);
     lines.Add("ACCOUNTTYPE", "ZJACCOUNT");
     lines.Add("ACCOUNT", m_sAccount);
     lines.Add("ENCRYPT", "1");
@@ -357,11 +361,7 @@ QMVCHqDataBuffer QMVCardBankTransform::MakeStrDealerToBank(int page) const
 QMVCHqDataBuffer QMVCardBankTransform::MakeStrQueryBalance(int page) const
 {
     Lines lines;
-    lines.Text().AddStr(std::string(ByPage(page, "ACTION=427", "ACTION=346", "ACTION=128")) + "\r\n");
-    if (QMVTradePageKind::IsDFBankJYMsgType(page) && !m_sFundAccount.empty())
-        lines.Add("FUNDACCOUNT", m_sFundAccount);
-    Header(lines.Text(), m_nKey, page);
-    lines.Add("Direction", "B");
+    BeginBankLines(lines, page, "ACTION=427", "ACTION=346", "ACTION=128", m_sFundAccount, m_nKey);
     lines.Add("ENCRYPT", "1");
     lines.Add("PASSWORD", m_sAccountPW);
     lines.Add("BANKPASSWORD", m_sBankPW);
