@@ -368,7 +368,12 @@ QByteArray FinanceReply(const Market& market, const QByteArray& request)
         code = reader.read<CodeInfo>();
     qmv::WireWriter out;
     out.u16(QMVQuoteType::RT_FINANCE).u8(ask->m_nIndex).u8(0).u32(ask->m_lKey).put(code);
-    out.u32(0); // @16
+    // @16 the figures asked for: 0x7FFFFFFF all, else the one position (any
+    // option that names none asks for the circulating shares).
+    const bool one = ask->m_nSize != 9999;
+    const int asked = int(std::uint16_t(~ask->m_nOption));
+    const int position = asked < 39 ? asked : 8;
+    out.u32(one ? std::uint32_t(position) : 0x7FFFFFFFu);
     const Security* security = market.Find(code.m_cCodeType, std::string(qmv::FieldText(code.m_cCode)));
     if (!security || !security->hasFinance)
     {
@@ -387,13 +392,8 @@ QByteArray FinanceReply(const Market& market, const QByteArray& request)
     all[35] = float(f.navps);
     all[38] = float(f.roe);
     std::vector<float> figures = all;
-    if (ask->m_nSize != 9999)
-    {
-        // One figure: the position is the complement of the option; any
-        // other option asks for the circulating shares.
-        const int position = int(std::uint16_t(~ask->m_nOption));
-        figures = {position >= 0 && position < 39 ? all[std::size_t(position)] : all[8]};
-    }
+    if (one)
+        figures = {all[std::size_t(position)]};
     out.u32(static_cast<std::uint32_t>(figures.size()));
     for (float v : figures)
         out.put(v);

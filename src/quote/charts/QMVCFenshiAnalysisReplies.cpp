@@ -705,16 +705,16 @@ bool QMVCFenshiAnalysis::UpdateCaiwuData(const QByteArray& packet)
         return false;
     const uint32_t held = std::min<uint32_t>(count, uint32_t((packet.size() - 24) / 4));
     const auto figure = [&](uint32_t pos) { return pos < held ? At<float>(packet, 24 + size_t(pos) * 4) : 0.0f; };
-    if (selector >= kAllFigures)
+    if (count > 1)
     {
         // All figures, each at its own position.
-        if (held == 1)
-            m_pMsgWnd->setM_fCaiWuLiuTong(figure(0));
-        else
-        {
-            m_pMsgWnd->setM_fCaiWuLiuTong(figure(kCirculatingPos));
-            m_pMsgWnd->setM_fCaiWuStockFY(figure(kEarningsPos));
-        }
+        m_pMsgWnd->setM_fCaiWuLiuTong(figure(kCirculatingPos));
+        m_pMsgWnd->setM_fCaiWuStockFY(figure(kEarningsPos));
+        return true;
+    }
+    if (selector >= kAllFigures)
+    {
+        m_pMsgWnd->setM_fCaiWuLiuTong(figure(0));
         return true;
     }
     const int32_t id = FinanceDataId(selector);

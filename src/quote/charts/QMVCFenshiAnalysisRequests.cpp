@@ -11,6 +11,7 @@
 #include "quote/charts/QMVLevelHq.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVLevelRight.h"
+#include "quote/panels/QMVFinanceShow.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,10 +77,7 @@ bool QMVCFenshiAnalysis::RequestData(const StockUserInfo* stock)
     const int8_t index = QMVPacketIndex(1);
     QMVRequestList list;
     if (!m_pMsgWnd->OnGetCurrentFinanceData(&m_stockInfo) && !m_pMsgWnd->ShowSplit())
-    {
-        const CodeInfo code = m_stockInfo.m_ciStockCode;
-        list.Add(qmv::MakeAskData(QMVQuoteType::RT_FINANCE, index, Key(), std::span(&code, 1), 0, &code));
-    }
+        list.Add(QMVFinanceShow::GetFinanceDataAll(&m_stockInfo, Key(), index));
     if ((m_stockInfo.m_ciStockCode.m_cCodeType & 0xF000) == 0x4000)
         list.Add(GetFuturesData(&m_stockInfo.m_ciStockCode, index));
     GetRequestData(&m_stockInfo, index, list);

@@ -112,6 +112,10 @@ TEST_F(FenshiFixture, FinanceFiguresAreTakenFromTheirPositions)
     ASSERT_TRUE(page.UpdateCaiwuData(reply(0x7FFFFFFF, all)));
     EXPECT_FLOAT_EQ(m_wnd->m_fCaiWuLiuTong, 5000.0f);
     EXPECT_FLOAT_EQ(m_wnd->m_fCaiWuStockFY, 0.25f);
+    // All the figures are read by position whatever the selector says.
+    all[8] = 6000.0f;
+    ASSERT_TRUE(page.UpdateCaiwuData(reply(0, all)));
+    EXPECT_FLOAT_EQ(m_wnd->m_fCaiWuLiuTong, 6000.0f);
     ASSERT_TRUE(page.UpdateCaiwuData(reply(0x7FFFFFFF, {7.0f})));
     EXPECT_FLOAT_EQ(m_wnd->m_fCaiWuLiuTong, 7.0f);
     ASSERT_TRUE(page.UpdateCaiwuData(reply(8, {9.0f})));
