@@ -87,20 +87,26 @@ std::vector<std::uint32_t> TrendVolumes(const Market& market, const Security& s,
 }
 
 // The lead line of an index, in ten-thousandths of the previous close, and
-// its rise and fall trends, from the minute's move.
+// its rise and fall trends, from the minute's move; buy and sell are the
+// day's volumes traded at the ask and at the bid up to the minute, in hands,
+// as the index's block carries them.
 struct IndexMinute
 {
     std::int16_t lead = 0, rise = 0, fall = 0;
     std::int32_t adl = 0;
     std::int32_t buy = 0, sell = 0;
 };
-std::vector<IndexMinute> IndexMinutes(const std::vector<TrendPoint>& points, std::int32_t prevClose)
+std::vector<IndexMinute> IndexMinutes(const std::vector<TrendPoint>& points, std::int32_t prevClose,
+                                      const std::vector<Tick>& ticks = {})
 {
     std::vector<IndexMinute> out;
     std::int32_t adl = 0;
     std::int32_t before = prevClose;
-    for (const TrendPoint& p : points)
+    double outside = 0, inside = 0;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < points.size(); ++i)
     {
+        const TrendPoint& p = points[i];
         IndexMinute m;
         if (prevClose > 0)
             m.lead = Clamp16((double(p.average) - prevClose) * 10000.0 / prevClose);
@@ -109,9 +115,12 @@ std::vector<IndexMinute> IndexMinutes(const std::vector<TrendPoint>& points, std
         m.fall = static_cast<std::int16_t>(100 - m.rise);
         adl += m.rise - m.fall;
         m.adl = adl;
-        const double hands = p.volume / 100.0;
-        m.buy = Clamp32(hands * (move >= 0 ? 0.55 : 0.45));
-        m.sell = Clamp32(hands - m.buy);
+        // The trend has a point for every minute with ticks, in their order.
+        const int point = next < ticks.size() ? ticks[next].point : -1;
+        for (; next < ticks.size() && ticks[next].point == point; ++next)
+            (ticks[next].buy ? outside : inside) += ticks[next].volume;
+        m.buy = Clamp32(outside / 100);
+        m.sell = Clamp32(inside / 100);
         out.push_back(m);
         before = p.price;
     }
@@ -156,7 +165,7 @@ QByteArray IndexTrendReply(const Market& market, const Security& s, const AskDat
     const auto points = market.Trend(s);
     const auto volumes = TrendVolumes(market, s, points);
     qmv::RealTimeRow row = RealTimeRowOf(market, s);
-    const auto minutes = IndexMinutes(points, row.block.m_indData.m_lPreClose);
+    const auto minutes = IndexMinutes(points, row.block.m_indData.m_lPreClose, market.Ticks(s));
     HSIndexRealTime block = row.block.m_indData;
     if (!minutes.empty())
     {
@@ -278,11 +287,6 @@ QByteArray FuturesTotalReply(const Market& market, const Security& s, const AskD
     return out.take();
 }
 
-int MinuteOfDay(int hhmmss)
-{
-    return hhmmss / 10000 * 60 + hhmmss / 100 % 100;
-}
-
 // A page of ticks, oldest first: start -1 is the newest page, and a start of
 // 0 or more counts back from the newest tick.
 QByteArray TickReply(const Market& market, const Security& s, const AskData& ask, std::uint16_t type,
@@ -303,7 +307,7 @@ QByteArray TickReply(const Market& market, const Security& s, const AskData& ask
         const Tick& t = ticks[i];
         total += t.volume;
         StockTick tick{};
-        tick.m_nTime = static_cast<std::int16_t>(MinuteOfDay(t.time));
+        tick.m_nTime = static_cast<std::int16_t>(t.point); // the minute of the trading day
         tick.m_nBuyOrSell = t.buy ? 1 : 2;
         tick.m_lNewPrice = t.price;
         tick.m_lCurrent = ClampU32(double(total));
@@ -486,6 +490,18 @@ T TailAt(const qmv::AskPacket& ask, std::size_t unit, std::size_t offset)
     return value;
 }
 } // namespace
+
+void SetIndexTrends(const Market& market, const Security& s, HSIndexRealTime& block)
+{
+    const auto points = market.Trend(s);
+    const auto minutes = IndexMinutes(points, block.m_lPreClose);
+    if (minutes.empty())
+        return;
+    block.m_nLead = minutes.back().lead;
+    block.m_nRiseTrend = minutes.back().rise;
+    block.m_nFallTrend = minutes.back().fall;
+    block.m_lADL = minutes.back().adl;
+}
 
 std::optional<std::vector<QByteArray>> ChartReplies(const Market& market, const QByteArray& request)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/QMVQuoteRecords.h"
 #include "sim/Market.h"
 
 #include <QByteArray>
@@ -18,5 +19,9 @@ namespace sim
 // type is not one of them (the caller answers it). An empty list answers a
 // request that needs no reply (a push subscription) or names no security.
 std::optional<std::vector<QByteArray>> ChartReplies(const Market& market, const QByteArray& request);
+
+// Fills an index's block with the lead line, rise and fall trends and ADL of
+// its latest minute, as its trend replies carry them.
+void SetIndexTrends(const Market& market, const Security& s, HSIndexRealTime& block);
 
 } // namespace sim

@@ -502,6 +502,9 @@ void Server::PushNow()
                 continue;
             c->m_pushedTicks[key] = stamp;
             rows.push_back(RealTimeRowOf(m_market, *security));
+            // An index's push carries on the lines of its trend.
+            if (m_market.MarketOf(*security).board == Board::Index)
+                SetIndexTrends(m_market, *security, rows.back().block.m_indData);
         }
         if (!rows.empty())
             c->SendPacket(qmv::MakeRealTimeReply(QMVQuoteType::RT_AUTOPUSH, 0, 0, rows));

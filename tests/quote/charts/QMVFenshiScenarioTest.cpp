@@ -5,7 +5,9 @@
 #include "platform/Notifications.h"
 #include "quote/core/QMVLevelRight.h"
 #include "sim/Broker.h"
+#include "sim/ChartReplies.h"
 #include "sim/Server.h"
+#include "sim/StartupData.h"
 
 #include <QTest>
 
@@ -82,6 +84,12 @@ TEST_F(FenshiScenario, AShareDrawsItsDayAndAPushExtendsIt)
     }
     EXPECT_EQ(volume, int64_t(m_market.QuoteOf(share).volume));
     EXPECT_EQ(page.m_stockInfo.m_lPrevClose, m_market.QuoteOf(share).prevClose);
+    // The finance figures come whole: the turnover rate reads the
+    // circulating shares from their own position.
+    ASSERT_TRUE(share.hasFinance);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_wnd->m_fCaiWuLiuTong != 0; }, kWaitMs));
+    EXPECT_FLOAT_EQ(m_wnd->m_fCaiWuLiuTong, float(share.finance.floatShares * 10000));
+    EXPECT_FLOAT_EQ(m_wnd->m_fCaiWuStockFY, float(share.finance.eps));
 
     // Two minutes later a push carries the day on.
     const CodeInfo code = m_stock.m_ciStockCode;
@@ -126,6 +134,45 @@ TEST_F(FenshiScenario, IndexFuturesAndHongKongDaysArrive)
     }
 }
 
+TEST_F(FenshiScenario, AnIndexPushCarriesItsLinesOn)
+{
+    const sim::Security& index = Find(sim::Board::Index, 0x1100);
+    const struct
+    {
+        int pane;
+        std::function<int32_t(const QMVCFenshiAnalysis&, size_t)> value;
+        std::function<int32_t(const HSIndexRealTime&)> expected;
+    } cases[] = {
+        {QMVLiangBiType::ADL, [](const QMVCFenshiAnalysis& p, size_t k) { return p.m_pADLValues[k]; },
+         [](const HSIndexRealTime& b) { return b.m_lADL; }},
+        {QMVLiangBiType::DuoKong, [](const QMVCFenshiAnalysis& p, size_t k) { return p.m_pDuoKongValues[k]; },
+         [](const HSIndexRealTime& b) { return int32_t(b.m_nRiseTrend) - b.m_nFallTrend; }},
+        {QMVLiangBiType::IndexBuySell, [](const QMVCFenshiAnalysis& p, size_t k) { return p.m_pBuyValues[k]; },
+         [](const HSIndexRealTime& b) { return int32_t(b.m_lBuyCount); }},
+    };
+    for (const auto& c : cases)
+    {
+        QMVCFenshiAnalysis& page = OpenOn(index, 0, c.pane);
+        const int points = int(m_market.Trend(index).size());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.m_nValueNum == points; }, kWaitMs));
+        // The last minute of the reply and a push at once agree.
+        const int32_t before = c.value(page, size_t(points - 1));
+        const CodeInfo code = m_stock.m_ciStockCode;
+        const size_t subscribed = m_server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).size();
+        ASSERT_TRUE(m_wnd->SendAuotPushData(std::span(&code, 1)));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return m_server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).size() > subscribed; },
+            kWaitMs));
+        m_market.SetNow(m_market.Now() + 120);
+        m_server.PushNow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.m_nValueNum > points; }, kWaitMs)) << c.pane;
+        HSIndexRealTime block = sim::RealTimeRowOf(m_market, index).block.m_indData;
+        sim::SetIndexTrends(m_market, index, block);
+        EXPECT_EQ(c.value(page, size_t(page.m_nValueNum - 1)), c.expected(block)) << c.pane;
+        EXPECT_NE(before, 0) << c.pane;
+    }
+}
+
 TEST_F(FenshiScenario, TheTickListPagesBackFromTheNewest)
 {
     const sim::Security& share = Find(sim::Board::Stock, 0x1200);
@@ -136,6 +183,8 @@ TEST_F(FenshiScenario, TheTickListPagesBackFromTheNewest)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_wnd->m_ptraData[count - 1].m_lNewPrice != 0; }, kWaitMs));
     EXPECT_EQ(+m_wnd->m_ptraData[count - 1].m_lNewPrice, ticks.back().price);
     EXPECT_EQ(+m_wnd->m_ptraData[count - 1].m_lCurrent, uint32_t(m_market.QuoteOf(share).volume));
+    // Ticks carry the minute of the trading day, as pushes do.
+    EXPECT_EQ(+m_wnd->m_ptraData[count - 1].m_nTime, ticks.back().point);
 
     // A page further back ends where the first began.
     page.m_nOffset = uint16_t(count);
