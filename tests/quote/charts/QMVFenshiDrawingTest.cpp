@@ -1,10 +1,14 @@
 // Layout, drawing and touch of the intraday page and its panes.
 #include "FenshiSupport.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVVugMsgBox.h"
+#include "foundation/QMVfrom.h"
+#include "platform/Alert.h"
 #include "quote/core/QMVCDrawBase.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 namespace
 {
@@ -180,4 +184,66 @@ TEST_F(FenshiFixture, TheVolumeRatioPaneReadsInHundredths)
     EXPECT_EQ(page.m_pLiangBi->m_nDecimal, 2);
     EXPECT_EQ(page.m_pLiangBi->GetVerticalValue(page.m_pLiangBi->GetRect().top), "1.25");
     EXPECT_EQ(page.m_pLiangBi->GetTrendObjType(), 1703);
+}
+
+TEST_F(FenshiFixture, TheQuestionMarkShowsTheLowerPanesHelp)
+{
+    // The bundle's help texts, shown over a window of their own.
+    auto kept = std::move(g_pQMVfrom);
+    g_pQMVfrom = std::make_unique<QMVfrom>();
+    ASSERT_TRUE(g_pQMVfrom->InitPath(QStringLiteral(":/config/QMVfrom.ini")));
+    QWidget host;
+    host.resize(1024, 768);
+    host.show();
+    SetVugMsgBoxHost(&host);
+    const auto shown = [&] { return host.findChildren<qmv::Alert*>(); };
+    const auto closeAll = [&]
+    {
+        for (qmv::Alert* alert : shown())
+            delete alert;
+    };
+
+    QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 50000, false);
+    page.SetStock(&m_stock, QMVLiangBiType::LiangBi);
+    ASSERT_TRUE(page.UpDateTrend(Trend({{1000, 100}, {1010, 300}})));
+    {
+        const Picture picture(*m_wnd);
+    }
+    const QMVCVugRect mark = page.m_pLiangBi->m_rcDrawQuestion;
+    ASSERT_FALSE(QMVIsRectEmpty(&mark));
+    const QMVCVugPoint inside{(mark.left + mark.right) / 2, (mark.top + mark.bottom) / 2};
+
+    // Only while the container allows it does a tap on the mark open the help.
+    ASSERT_TRUE(page.MouseDown(0, inside));
+    EXPECT_TRUE(shown().empty());
+    page.m_bIsMouseDownLiangBi = true;
+    ASSERT_TRUE(page.MouseDown(0, inside));
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_EQ(shown().front()->title(), QStringLiteral("量比"));
+    EXPECT_TRUE(shown().front()->message().startsWith(QStringLiteral("量比是")));
+    EXPECT_EQ(shown().front()->buttons(), QStringList{QStringLiteral("确定")});
+    closeAll();
+
+    // Every lower pane has its name and text.
+    const struct
+    {
+        int type;
+        const char* name;
+    } panes[] = {{1, "量比"}, {2, "买卖力道"}, {3, "ADL"}, {4, "多空指标"}, {5, "指数买卖力道"}, {6, "资金流向"}};
+    for (const auto& p : panes)
+    {
+        page.m_pPrice->SetLiangBi(int16_t(p.type));
+        ASSERT_TRUE(page.m_pLiangBi->IsQuestionTrendObj()) << p.type;
+        page.m_pLiangBi->ShowMessage();
+        ASSERT_EQ(shown().size(), 1) << p.type;
+        EXPECT_EQ(shown().front()->title(), QString::fromUtf8(p.name));
+        EXPECT_GT(shown().front()->message().size(), 40) << p.type;
+        closeAll();
+    }
+    // A type without help draws no mark.
+    page.m_pPrice->SetLiangBi(0);
+    EXPECT_FALSE(page.m_pLiangBi->IsQuestionTrendObj());
+
+    SetVugMsgBoxHost(nullptr);
+    g_pQMVfrom = std::move(kept);
 }
