@@ -211,6 +211,7 @@ private:
     void RefreshCtrl();
     void SendBackDate(int nIndex);
     bool RequestOlder();
+    bool TakeTechAnaObj(int nId);
     QRect ViewRect(const QMVCVugRect& rect) const;
 
     void DrawFrame(QMVCVugCDC& dc);

@@ -87,30 +87,38 @@ std::unique_ptr<QMVCTechMasterObj> QMVCTechAnalysis::GetTechAnalysisObj(int32_t 
     return std::make_unique<QMVCTechMasterObj>(this, nType);
 }
 
+// Hands a new indicator of the id to the indicator pane; false when the pane
+// refuses it (no bars yet, or the indicator it already shows).
+bool QMVCTechAnalysis::TakeTechAnaObj(int nId)
+{
+    if (!m_pTechAnaObj)
+        return true;
+    auto obj = GetTechAnalysisObj(nId);
+    if (!obj)
+        return false;
+    const std::string name = obj->GetName();
+    // The pane calculates at once: volumes are divided as the bars need.
+    obj->setM_iDiv(GetZsIndexDiv());
+    // Volumes are whole numbers; the other indicators set their own scale
+    // when they are ranged.
+    const bool volume = nId == TECH_VOLUME;
+    const auto unit = int16_t(volume ? 1 : QMVCMsgWnd::GetStockPriceUnit(m_stockInfo.m_ciStockCode.m_cCodeType));
+    const auto decimals =
+        int16_t(volume ? 0 : QMVCMsgWnd::GetStockPriceDecimal2(m_stockInfo.m_ciStockCode.m_cCodeType, 0));
+    if (!m_pTechAnaObj->SetTechAnaObj(std::move(obj), unit, decimals))
+        return false;
+    if (g_pDefStyle && g_pDefStyle->m_pParam)
+        g_pDefStyle->m_pParam->SetGifZbkind(name);
+    return true;
+}
+
 bool QMVCTechAnalysis::SetTechAnaObj(int nId)
 {
     if (m_nKLineType != QMVKLineKind::Normal || !IsTechId(nId))
         return false;
-    auto obj = GetTechAnalysisObj(nId);
-    if (!obj)
+    // A refused indicator leaves the button naming what is drawn.
+    if (!TakeTechAnaObj(nId))
         return false;
-    if (m_pTechAnaObj)
-    {
-        const std::string name = obj->GetName();
-        // Volumes are whole numbers; the other indicators set their own
-        // scale when they are ranged.
-        const bool volume = nId == TECH_VOLUME;
-        const auto unit = int16_t(volume ? 1 : QMVCMsgWnd::GetStockPriceUnit(m_stockInfo.m_ciStockCode.m_cCodeType));
-        const auto decimals =
-            int16_t(volume ? 0 : QMVCMsgWnd::GetStockPriceDecimal2(m_stockInfo.m_ciStockCode.m_cCodeType, 0));
-        // A refused indicator leaves the button naming what is drawn.
-        if (!m_pTechAnaObj->SetTechAnaObj(std::move(obj), unit, decimals))
-            return false;
-        if (m_pTechAnaObj->m_pTechObj())
-            m_pTechAnaObj->m_pTechObj()->setM_iDiv(GetZsIndexDiv());
-        if (g_pDefStyle && g_pDefStyle->m_pParam)
-            g_pDefStyle->m_pParam->SetGifZbkind(name);
-    }
     m_nTechIndex = nId;
     RefreshCtrl();
     return true;
@@ -123,11 +131,7 @@ bool QMVCTechAnalysis::SetTechAnaObjTurn(int nDirection)
         next = next == TECH_VOLUME ? TECH_MACD : next == TECH_BOLL ? TECH_VOLUME : next + 1;
     else
         next = next == TECH_VOLUME ? TECH_BOLL : next == TECH_MACD ? TECH_VOLUME : next - 1;
-    if (!m_pTechAnaObj)
-        return false;
-    const auto unit = int16_t(QMVCMsgWnd::GetStockPriceUnit(m_stockInfo.m_ciStockCode.m_cCodeType));
-    const auto decimals = int16_t(QMVCMsgWnd::GetStockPriceDecimal2(m_stockInfo.m_ciStockCode.m_cCodeType, 0));
-    if (!m_pTechAnaObj->SetTechAnaObj(GetTechAnalysisObj(next), unit, decimals))
+    if (!m_pTechAnaObj || !TakeTechAnaObj(next))
         return false;
     m_nTechIndex = next;
     RefreshCtrl();

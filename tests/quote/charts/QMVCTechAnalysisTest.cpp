@@ -186,6 +186,20 @@ TEST_F(KLineFixture, ANewlyTakenBollIsRangedFromItsLowestValue)
     EXPECT_LT(pane.m_lMinValue, 50000);
 }
 
+TEST_F(KLineFixture, AnIndicatorTakenOnIndexWeekBarsDividesTheirVolumes)
+{
+    StockUserInfo index{};
+    index.m_ciStockCode.m_cCodeType = 0x1100;
+    SetCodeText(index.m_ciStockCode, "1A0001");
+    m_wnd.RequestData(&index);
+    ASSERT_TRUE(m_wnd.OnMenuMsg(QString::fromUtf8("周线")));
+    ASSERT_TRUE(Answer(DayBars(30)));
+    ASSERT_TRUE(m_wnd.OnMenuMsg(QStringLiteral("WVAD")));
+    // The last six bars: close - open 10, high - low 110, volumes 1024 to
+    // 1029 in hundreds, 10 each: 6 x 10 x 10 / 110 x 100 / 6.
+    EXPECT_EQ(Page().m_pTechAnaObj->m_pTechObj()->m_ppCurveValue[0][29], 90);
+}
+
 TEST_F(KLineFixture, ExRightsModeIsStoredAndCarriedAsTheRequestOption)
 {
     for (const auto& [text, option] : {std::pair{"复权", 0x20}, std::pair{"除权", 0}})

@@ -131,9 +131,10 @@ TEST(QMVTechSeries, MacdSeedsAndSmoothsWithFixedFactors)
     std::vector<double> dif(price.size());
     for (std::size_t i = 25; i < price.size(); ++i)
         dif[i] = fast[i] - slow[i];
-    double dea = 0;
+    double difSum = 0;
     for (int i = 25; i <= 33; ++i)
-        dea += dif[std::size_t(i)] / 9;
+        difSum += dif[std::size_t(i)];
+    double dea = difSum / 9;
     for (int p = 25; p < 80; ++p)
     {
         EXPECT_EQ(At(*obj, 0, p), Round(dif[std::size_t(p)])) << p;
@@ -141,8 +142,8 @@ TEST(QMVTechSeries, MacdSeedsAndSmoothsWithFixedFactors)
             continue;
         if (p > 33)
             dea = dea + 0.2 * (dif[std::size_t(p)] - dea);
-        EXPECT_NEAR(At(*obj, 1, p), Round(dea), 1) << p;
-        EXPECT_NEAR(At(*obj, 2, p), Round(2 * (dif[std::size_t(p)] - dea)), 1) << p;
+        EXPECT_EQ(At(*obj, 1, p), Round(dea)) << p;
+        EXPECT_EQ(At(*obj, 2, p), Round(2 * (dif[std::size_t(p)] - dea))) << p;
     }
 }
 
