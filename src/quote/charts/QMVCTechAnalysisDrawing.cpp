@@ -206,10 +206,8 @@ void QMVCTechAnalysis::ResetLeftMargin(QMVCVugCDC& dc)
 {
     if (!m_pKLineObj)
         return;
-    const bool tech = m_pTechAnaObj && m_pTechAnaObj->IsShow();
-    const bool volume = m_pVolumeObj && m_pVolumeObj->IsShow();
-    if (!tech && !volume)
-        return;
+    // The price pane's scale counts even alone (the funds show no lower
+    // pane), or its texts would run off the page's left edge.
     int32_t width = m_pKLineObj->GetLeftMaxWidth(dc);
     for (QMVCDrawPKLine* pane : {m_pVolumeObj, m_pTechAnaObj})
         if (pane && pane->IsShow())

@@ -425,6 +425,23 @@ TEST_F(KLineFixture, TheCursorBoxShowsTheBarAndTheIntervalFigures)
     EXPECT_EQ(Box().m_pValues, (std::array<int32_t, 7>{})) << "outside the bars";
 }
 
+TEST_F(KLineFixture, AFundsScaleFitsLeftOfItsChart)
+{
+    StockUserInfo fund{};
+    fund.m_ciStockCode.m_cCodeType = 0x4601;
+    SetCodeText(fund.m_ciStockCode, "000001");
+    m_wnd.RequestData(&fund);
+    ASSERT_EQ(Page().GetKLineType(), QMVKLineKind::OutFund);
+    ASSERT_TRUE(Answer(DayBars(60, 20250101, 12037)));
+    ASSERT_FALSE(Page().m_pTechAnaObj->IsShow());
+    QImage image(1024, 700, QImage::Format_RGB32);
+    QPainter painter(&image);
+    m_wnd.DrawSelf(painter);
+    QMVCVugCDC dc(&painter);
+    const auto& pane = *Page().m_pKLineObj;
+    EXPECT_GE(pane.m_rectDraw.left - Page().m_DrawRect.left, pane.GetLeftMaxWidth(dc));
+}
+
 TEST_F(KLineFixture, FundFiguresOfAMoneyMarketFundKeepTheirSign)
 {
     EXPECT_EQ(QMVCTechAnalysis::FundValueText(0x10000005), "-0.0005");
