@@ -398,7 +398,10 @@ void QMVCDrawPKLine::Draw(QMVCVugCDC& dc)
     }
     if (m_nRequestHoriCellNum > m_nHoriCellNum)
     {
-        ScrollTo(m_nFirstPoint + m_nRequestHoriCellNum - m_nHoriCellNum);
+        // The newest bar stays at the right edge; a series shorter than the
+        // pane keeps its oldest bar at the left.
+        ScrollTo(std::min(m_nFirstPoint + m_nRequestHoriCellNum - m_nHoriCellNum,
+                          std::max(0, m_nHoriPoints - m_nHoriCellNum)));
         m_nRequestHoriCellNum = 0;
     }
     if (m_nFirstPoint < 0 || m_nHoriPoints <= 0)

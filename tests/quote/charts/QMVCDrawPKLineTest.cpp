@@ -49,6 +49,24 @@ TEST_F(PaneTest, CellsCandlesAndPositionsFollowTheZoomWidth)
     EXPECT_EQ(pane->SetHoriCellWidth(0), 0);
 }
 
+TEST_F(PaneTest, APaneNarrowerThanItsRequestKeepsTheNewestBarAtTheRightEdge)
+{
+    QImage image(700, 500, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QMVCVugCDC dc(&painter);
+    for (const auto& [count, first] : std::vector<std::pair<int, int>>{{300, 255}, {30, 0}})
+    {
+        const auto bars = DayBars(count);
+        auto pane = Pane(TECH_PKLINE, bars);
+        // The request was sized for 9 cells more than the pane now has.
+        pane->setM_nRequestHoriCellNum(pane->GetHoriCellNum() + 9);
+        pane->ScrollTo(std::max(0, count - pane->GetHoriCellNum() - 9));
+        pane->Draw(dc);
+        EXPECT_EQ(pane->GetFirstPoint(), first) << count;
+        EXPECT_EQ(pane->m_nRequestHoriCellNum, 0);
+    }
+}
+
 TEST_F(PaneTest, TheMaximumMapsInsideTheTopAndTheSeriesFillsThePane)
 {
     auto pane = Pane(TECH_PKLINE, DayBars(40));
