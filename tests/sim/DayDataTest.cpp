@@ -1,0 +1,126 @@
+// The chart bars the simulator answers: periods gathered from day and minute
+// bars, history windows and the dates of minute bars.
+#include "sim/DayData.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+const QDate kToday(2026, 12, 28);
+
+const sim::Security& Share(const sim::Market& market)
+{
+    for (const auto& s : market.Securities())
+        if (s.type == 0x1101)
+            return s;
+    return market.Securities().front();
+}
+
+// Folds consecutive bars that share a key, as a period bar spans them.
+std::vector<sim::ChartBar> Folded(const std::vector<sim::ChartBar>& bars,
+                                  const std::function<bool(const sim::ChartBar&, const sim::ChartBar&, int)>& same)
+{
+    std::vector<sim::ChartBar> out;
+    int inGroup = 0;
+    for (const auto& bar : bars)
+    {
+        if (!out.empty() && same(out.back(), bar, inGroup))
+        {
+            sim::ChartBar& into = out.back();
+            into.high = std::max(into.high, bar.high);
+            into.low = std::min(into.low, bar.low);
+            into.close = bar.close;
+            into.date = bar.date;
+            into.volume += bar.volume;
+            ++inGroup;
+            continue;
+        }
+        out.push_back(bar);
+        inGroup = 1;
+    }
+    return out;
+}
+
+void ExpectSameBars(const std::vector<sim::ChartBar>& got, const std::vector<sim::ChartBar>& want)
+{
+    ASSERT_FALSE(got.empty());
+    ASSERT_GE(want.size(), got.size());
+    const size_t skip = want.size() - got.size();
+    for (size_t i = 0; i < got.size(); ++i)
+    {
+        const auto& a = got[i];
+        const auto& b = want[skip + i];
+        EXPECT_EQ(a.date, b.date) << i;
+        EXPECT_EQ(a.open, b.open) << a.date;
+        EXPECT_EQ(a.high, b.high) << a.date;
+        EXPECT_EQ(a.low, b.low) << a.date;
+        EXPECT_EQ(a.close, b.close) << a.date;
+        EXPECT_EQ(a.volume, b.volume) << a.date;
+    }
+}
+
+QDate DayOf(uint32_t yyyymmdd)
+{
+    return QDate(int(yyyymmdd / 10000), int(yyyymmdd / 100 % 100), int(yyyymmdd % 100));
+}
+} // namespace
+
+TEST(SimDayData, WeekAndMonthBarsGatherTheDaysOfTheirCalendarWeekAndMonth)
+{
+    const sim::Market market(42, kToday, 400);
+    const auto& share = Share(market);
+    const auto days = sim::ChartBars(market, share, 16, 1, 0, 400, false);
+    const auto weeks = Folded(days,
+                              [](const sim::ChartBar& a, const sim::ChartBar& b, int)
+                              {
+                                  int ya = 0, yb = 0;
+                                  const int wa = DayOf(a.date).weekNumber(&ya), wb = DayOf(b.date).weekNumber(&yb);
+                                  return ya == yb && wa == wb;
+                              });
+    const auto months =
+        Folded(days, [](const sim::ChartBar& a, const sim::ChartBar& b, int) { return a.date / 100 == b.date / 100; });
+    ExpectSameBars(sim::ChartBars(market, share, 16, 7, 0, 20, false), weeks);
+    ExpectSameBars(sim::ChartBars(market, share, 16, 30, 0, 6, false), months);
+}
+
+TEST(SimDayData, MinuteBarsCarryTheYearAndGroupWithinADay)
+{
+    const sim::Market market(42, kToday, 400);
+    const auto& share = Share(market);
+    const auto ones = sim::ChartBars(market, share, 192, 1, 0, 2000, false);
+    ASSERT_GT(ones.size(), 480u);
+    const auto day = [](uint32_t date) { return date / 10000; };
+    for (const auto& bar : ones)
+    {
+        // The year modulo 20 above MMDDHHMM: 2026 gives 6.
+        EXPECT_EQ(bar.date / 100000000, 6u) << bar.date;
+        EXPECT_LE(bar.date % 100000000 / 1000000, 12u) << bar.date;
+    }
+    for (size_t i = 1; i < ones.size(); ++i)
+        EXPECT_LT(ones[i - 1].date, ones[i].date) << i;
+    const auto inGroupsOf = [&](int n)
+    {
+        return [=](const sim::ChartBar& a, const sim::ChartBar& b, int inGroup)
+        { return day(a.date) == day(b.date) && inGroup < n; };
+    };
+    const auto fives = Folded(ones, inGroupsOf(5));
+    ExpectSameBars(sim::ChartBars(market, share, 48, 1, 0, 200, false), fives);
+    ExpectSameBars(sim::ChartBars(market, share, 48, 3, 0, 60, false), Folded(fives, inGroupsOf(3)));
+    ExpectSameBars(sim::ChartBars(market, share, 48, 12, 0, 20, false), Folded(fives, inGroupsOf(12)));
+}
+
+TEST(SimDayData, OlderBarsEndWhereTheBarsHeldBegin)
+{
+    const sim::Market market(42, kToday, 400);
+    const auto& share = Share(market);
+    for (const auto& [type, num] : {std::pair{16, 1}, std::pair{16, 7}, std::pair{48, 3}})
+    {
+        const auto all = sim::ChartBars(market, share, type, num, 0, 150, false);
+        const auto older = sim::ChartBars(market, share, type, num, 50, 100, false);
+        ASSERT_EQ(all.size(), 150u) << type << " " << num;
+        ExpectSameBars(older, std::vector<sim::ChartBar>(all.begin(), all.begin() + 100));
+    }
+}
