@@ -735,7 +735,7 @@ int32_t QMVCDrawPKLine::GetMaxMinVolume_QSLC(int nStart, int nEnd, int32_t lOldM
     return high;
 }
 
-void QMVCDrawPKLine::DrawSeriesTitle(QMVCVugCDC& dc, int32_t x, int32_t date, int nPos)
+int32_t QMVCDrawPKLine::DrawSeriesTitle(QMVCVugCDC& dc, int32_t x, int32_t date, int nPos)
 {
     const int32_t right = m_rectValue.right;
     const int32_t top = m_rectValue.top - 1;
@@ -750,7 +750,7 @@ void QMVCDrawPKLine::DrawSeriesTitle(QMVCVugCDC& dc, int32_t x, int32_t date, in
             continue;
         x += 2;
         if (x > right)
-            return;
+            return x;
         const auto& curve = m_techObj->m_ppCurveValue[size_t(i)];
         const int32_t value = nPos >= 0 && nPos < int(curve.size()) ? curve[size_t(nPos)] : kTechNoValue;
         const int unit = m_nDivide != 0 ? m_nDivide : 1;
@@ -762,6 +762,7 @@ void QMVCDrawPKLine::DrawSeriesTitle(QMVCVugCDC& dc, int32_t x, int32_t date, in
         else
             x += dc.DrawText(text.c_str(), {x, top, right, bottom}, 0x20, colour);
     }
+    return x;
 }
 
 void QMVCDrawPKLine::DrawVolume_OUTFundTitle(QMVCVugCDC& dc)
@@ -769,14 +770,10 @@ void QMVCDrawPKLine::DrawVolume_OUTFundTitle(QMVCVugCDC& dc)
     if ((m_pMsgWnd && m_pMsgWnd->ShowSplit()) || m_pData.empty() || m_nCurPoint < 0 ||
         m_nCurPoint >= int(m_pData.size()) || QMVIsRectEmpty(&m_rectValue) || !m_techObj)
         return;
-    DrawSeriesTitle(dc, 0, int32_t(m_pData[size_t(m_nCurPoint)].m_lDate), m_nCurPoint);
-    if (m_nSecondPoint >= 0 && m_nSecondPoint < int(m_pData.size()))
-    {
-        // The second bar's figures follow the cursor bar's on the same line.
-        QMVCVugRect rest = m_rectValue;
-        rest.left = QMVWidth(m_rectValue) / 2;
-        DrawSeriesTitle(dc, rest.left + 4, int32_t(m_pData[size_t(m_nSecondPoint)].m_lDate), m_nSecondPoint);
-    }
+    const int32_t x = DrawSeriesTitle(dc, 0, int32_t(m_pData[size_t(m_nCurPoint)].m_lDate), m_nCurPoint);
+    // The second bar's figures follow the cursor bar's on the same line.
+    if (m_nSecondPoint >= 0 && m_nSecondPoint < int(m_pData.size()) && x + 4 <= m_rectValue.right)
+        DrawSeriesTitle(dc, x + 4, int32_t(m_pData[size_t(m_nSecondPoint)].m_lDate), m_nSecondPoint);
 }
 
 void QMVCDrawPKLine::DrawVolume_QSLCTitle(QMVCVugCDC& dc)

@@ -146,7 +146,8 @@ private:
     // The y of a value between a minimum (bottom) and a maximum (top).
     int32_t ValueY(int32_t value, int32_t lMax, int32_t lMin) const;
     void RangeAfterScroll();
-    void DrawSeriesTitle(QMVCVugCDC& dc, int32_t x, int32_t date, int nPos);
+    // Draws a bar's date and curve values from x on; answers the x reached.
+    int32_t DrawSeriesTitle(QMVCVugCDC& dc, int32_t x, int32_t date, int nPos);
 
     const QMVCTechWnd* m_pTechWnd = nullptr;
     std::unique_ptr<QMVCTechMasterObj> m_techObj;
