@@ -9,6 +9,7 @@
 #include "quote/core/QMVCDrawBase.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVTraceBoxFill.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -220,8 +221,8 @@ void QMVCFenshiAnalysis::DrawFenShiInfoLine(QMVCVugCDC& dc)
 {
     QMVCDrawBase* axis = Axis(m_pPrice);
     QMVCBase* box = m_pMsgWnd ? m_pMsgWnd->GetTraceBox() : nullptr;
-    QMVTraceBoxData* data = box ? box->GetTraceBoxData() : nullptr;
-    if (!axis || !data || !m_pVolume || !m_pLiangBi)
+    const QMVTraceBoxFill* fill = box ? box->TraceBoxFill() : nullptr;
+    if (!axis || !fill || !m_pVolume || !m_pLiangBi)
         return;
     const QMVCDisStyleObj& style = QMVFenshi::Style();
     const QMVCVugRect& r = m_DrawRect;
@@ -278,7 +279,7 @@ void QMVCFenshiAnalysis::DrawFenShiInfoLine(QMVCVugCDC& dc)
     const int32_t top = m_pLiangBi->IsShow() ? q.bottom : v.bottom;
     const QMVCVugRect timeTag{x, top, x + w, top + m_szFont.height};
     DrawTag(dc, timeTag, image);
-    dc.TextOut(timeTag.left, timeTag.top, data->m_lTime.c_str(), style.m_nReportName, 0);
+    dc.TextOut(timeTag.left, timeTag.top, fill->TimeText().c_str(), style.m_nReportName, 0);
 }
 
 void QMVCFenshiAnalysis::DrawTrendZB(QMVCVugCDC& dc)
@@ -365,8 +366,8 @@ void QMVCFenshiAnalysis::DrawCursorLine(QMVCVugPoint point, bool bKey)
     if (m_nCursorPos < 0)
         return;
     QMVCBase* box = m_pMsgWnd->GetTraceBox();
-    QMVTraceBoxData* data = box ? box->GetTraceBoxData() : nullptr;
-    if (!data)
+    QMVTraceBoxFill* fill = box ? box->TraceBoxFill() : nullptr;
+    if (!fill)
         return;
     int idx = m_nCursorPos;
     box->Show(true);
@@ -374,14 +375,14 @@ void QMVCFenshiAnalysis::DrawCursorLine(QMVCVugPoint point, bool bKey)
         idx = m_nValueNum - 1;
     if (idx < 0 || size_t(idx) >= m_pPriceValues.size())
     {
-        data->m_lTime.clear();
+        fill->SetTimeText({});
         m_pMsgWnd->RefreshCtrl();
         return;
     }
-    data->m_bShowLeft = idx >= m_nUsedRang / 2;
-    data->m_nShowVer = true;
-    data->m_lTime = axis->GetPosTime(idx);
-    std::array<int32_t, 7>& values = data->m_pValues;
+    fill->SetShowLeft(idx >= m_nUsedRang / 2);
+    fill->SetTimeText(axis->GetPosTime(idx));
+    // The minute fills values 0 to 4; 5 and 6 keep what they held.
+    QMVTraceBoxFill::Values7 values = fill->Values();
     const int32_t price = m_pPriceValues[size_t(idx)];
     const int64_t close = m_stockInfo.m_lPrevClose;
     values[0] = price;
@@ -391,6 +392,7 @@ void QMVCFenshiAnalysis::DrawCursorLine(QMVCVugPoint point, bool bKey)
     values[3] = m_pPrice->IsStockType(QMVFenshiStockType::Stock) ? m_pAvePriceValues[size_t(idx)] : volume;
     const int16_t hand = GetHand();
     values[4] = int32_t(int64_t(volume) / (hand == 0 ? 1 : hand));
+    fill->SetValues(values);
     const int32_t x = axis->GetMinutePos(idx);
     if (m_pLiangBi && m_pLiangBi->IsShow())
         m_pLiangBi->SetCurrentPoint(idx);

@@ -41,18 +41,6 @@ struct QMVRequestList
     bool empty() const { return data.empty(); }
 };
 
-// What a chart writes into the cursor box of its window: the time or date
-// text and seven values of the point under the cursor (their meaning is the
-// chart's), and the side of the chart the box should stand on.
-struct QMVTraceBoxData
-{
-    std::string m_lTime;
-    std::array<int32_t, 7> m_pValues{};
-    bool m_bShowLeft = true;
-    bool m_nShowVer = true;
-    int m_nMode = 0; // 0 the normal layouts, else the interval statistics
-};
-
 // The base of every quote chart, pane, panel and list object: a rectangle,
 // the owning window, the parent and the children it owns, the shown flag and
 // the communication state. Pages override what they take part in; every
@@ -189,8 +177,6 @@ public:
     bool m_bIsOtherState = false;
     // While set, a tap inside the lower pane shows its help text.
     bool m_bIsMouseDownLiangBi = false;
-    // The cursor box's data, null for every object but the box.
-    virtual QMVTraceBoxData* GetTraceBoxData() { return nullptr; }
     // The display type of an intraday price pane, and of the intraday page
     // by its price pane: 0 a stock, 1 an index, 2 the other index layouts.
     virtual int GetStockType() const { return 0; }

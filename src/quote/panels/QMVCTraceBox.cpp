@@ -52,8 +52,8 @@ void QMVCTraceBox::Install()
 
 void QMVCTraceBox::Empty()
 {
-    m_data.m_lTime.clear();
-    m_data.m_pValues.fill(0);
+    m_time.clear();
+    m_values.fill(0);
 }
 
 int QMVCTraceBox::PriceStockType() const
@@ -79,7 +79,7 @@ void QMVCTraceBox::Draw(QMVCVugCDC& dc)
     if (!container->IsTechPage() && !container->IsFenShiPage())
         return;
     const int nYGrid = container->IsFenShiPage() && PriceStockType() == 0 ? 6 : 5;
-    if (m_data.m_nMode == 0)
+    if (m_mode == 0)
         DrawGridBox(dc, r.left + 5, r.top, r.right, r.bottom, 1, nYGrid, style.m_GridColor);
     else
         DrawGridBoxEx(dc, r.left + 5, r.top, r.right, r.bottom, 1, nYGrid, style.m_GridColor);
@@ -102,7 +102,7 @@ void QMVCTraceBox::DrawGridBox(QMVCVugCDC& dc, int left, int top, int right, int
     int32_t reference = g_working.reference;
     const bool tech = container->GetPageType() == QMVPageType::Tech;
     if (tech)
-        reference = m_data.m_pValues[6];
+        reference = m_values[6];
     if (container->GetOtherState())
     {
         DrawGirdBoxIndexEX(dc, left, y, g_working.unit, g_working.decimals, reference);
@@ -128,7 +128,7 @@ int QMVCTraceBox::DrawLabel(QMVCVugCDC& dc, const Row& row, int x, const char* l
 
 int QMVCTraceBox::DrawTime(QMVCVugCDC& dc, const Row& row, int x) const
 {
-    return x + dc.TextOut(x, row.y, m_data.m_lTime.c_str(), QMVPanelText::Style().m_clFenshiBottomHor, 0) + kGap;
+    return x + dc.TextOut(x, row.y, m_time.c_str(), QMVPanelText::Style().m_clFenshiBottomHor, 0) + kGap;
 }
 
 int QMVCTraceBox::DrawPrice(QMVCVugCDC& dc, const Row& row, int x, int32_t value, int32_t lMask) const
@@ -198,10 +198,10 @@ int QMVCTraceBox::DrawVolume(QMVCVugCDC& dc, const Row& row, int x, int32_t volu
 
 void QMVCTraceBox::DrawGirdBoxTrend(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)
 {
-    m_data.m_nShowVer = false;
+    m_bShowVer = false;
     const Row row{y, unit, decimals, reference};
     const int32_t label = QMVPanelText::Style().m_FixTextColor;
-    const auto& v = m_data.m_pValues;
+    const auto& v = m_values;
     x = DrawTime(dc, row, DrawLabel(dc, row, x, "时", label));
     x = DrawPrice(dc, row, DrawLabel(dc, row, x, "价", label), v[0], 0x11);
     x = DrawChange(dc, row, DrawLabel(dc, row, x, "涨", label), v[0] - reference);
@@ -212,10 +212,10 @@ void QMVCTraceBox::DrawGirdBoxTrend(QMVCVugCDC& dc, int x, int y, int unit, int 
 
 void QMVCTraceBox::DrawGirdBoxIndexTrend(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)
 {
-    m_data.m_nShowVer = false;
+    m_bShowVer = false;
     const Row row{y, unit, decimals, reference};
     const int32_t label = QMVPanelText::Style().m_FixTextColor;
-    const auto& v = m_data.m_pValues;
+    const auto& v = m_values;
     x = DrawTime(dc, row, DrawLabel(dc, row, x, "时", label));
     x = DrawPrice(dc, row, DrawLabel(dc, row, x, "指", label), v[0], 0x11);
     x = DrawChange(dc, row, DrawLabel(dc, row, x, "涨", label), v[0] - reference);
@@ -225,10 +225,10 @@ void QMVCTraceBox::DrawGirdBoxIndexTrend(QMVCVugCDC& dc, int x, int y, int unit,
 
 void QMVCTraceBox::DrawGirdBoxTech(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)
 {
-    m_data.m_nShowVer = false;
+    m_bShowVer = false;
     const Row row{y, unit, decimals, reference};
     const int32_t label = QMVPanelText::Style().m_FixTextColor;
-    const auto& v = m_data.m_pValues;
+    const auto& v = m_values;
     static constexpr const char* kPrices[] = {"开", "高", "低", "收"};
     x = DrawTime(dc, row, DrawLabel(dc, row, x, "", label));
     for (size_t i = 0; i < 4; ++i)
@@ -241,7 +241,7 @@ void QMVCTraceBox::DrawGirdBoxIndexEX(QMVCVugCDC& dc, int x, int y, int unit, in
 {
     const Row row{y, unit, decimals, reference};
     const int32_t label = QMVPanelText::Style().m_GridColor;
-    const auto& v = m_data.m_pValues;
+    const auto& v = m_values;
     const bool tech = m_pMsgWnd->GetFenShiObj() && m_pMsgWnd->GetFenShiObj()->IsTechPage();
     const int32_t price = tech ? v[3] : v[0];
     const int32_t change = tech ? v[3] - reference : v[1];
@@ -255,7 +255,7 @@ void QMVCTraceBox::DrawGridBoxEx(QMVCVugCDC& dc, int left, int top, int right, i
 {
     (void)right, (void)nXGrid, (void)lineCol;
     const auto& style = QMVPanelText::Style();
-    const auto& v = m_data.m_pValues;
+    const auto& v = m_values;
     if (const StockUserInfo* stock = m_pMsgWnd ? m_pMsgWnd->GetCurrentStock() : nullptr)
     {
         const uint16_t type = stock->m_ciStockCode.m_cCodeType;

@@ -4,6 +4,7 @@
 #include "quote/core/QMVTraceBoxFill.h"
 
 #include <cstdint>
+#include <string>
 
 // The strip above a stock's charts that shows, in one row, what lies under
 // the chart cursor: on the intraday page time, price, change, percentage,
@@ -26,29 +27,28 @@ public:
         m_bShow = true;
     }
     void SetSize(const QMVCVugRect& rect) override { m_DrawRect = rect; }
-    bool m_nShowVer() const { return m_data.m_nShowVer; }
-    void setM_nShowVer(bool value) { m_data.m_nShowVer = value; }
-    bool m_bShowLeft() const { return m_data.m_bShowLeft; }
-    void setM_bShowLeft(bool value) { m_data.m_bShowLeft = value; }
-    int m_nMode() const { return m_data.m_nMode; }
-    void setM_nMode(int mode) override { m_data.m_nMode = mode; }
-    const std::string& m_lTime() const { return m_data.m_lTime; }
-    void setM_lTime(std::string text) { m_data.m_lTime = std::move(text); }
-    const std::array<int32_t, 7>& m_pValues() const { return m_data.m_pValues; }
-    QMVTraceBoxData* GetTraceBoxData() override { return &m_data; }
+    bool m_nShowVer() const { return m_bShowVer; }
+    void setM_nShowVer(bool value) { m_bShowVer = value; }
+    bool m_bShowLeft() const { return m_bLeft; }
+    void setM_bShowLeft(bool value) { m_bLeft = value; }
+    const std::string& m_lTime() const { return m_time; }
+    void setM_lTime(std::string text) { m_time = std::move(text); }
+    const Values7& m_pValues() const { return m_values; }
 
     // What the chart pages write.
     QMVTraceBoxFill* TraceBoxFill() override { return this; }
-    void SetTimeText(const std::string& text) override { m_data.m_lTime = text; }
-    std::string TimeText() const override { return m_data.m_lTime; }
-    void SetValues(const std::array<int32_t, 7>& values) override { m_data.m_pValues = values; }
-    std::array<int32_t, 7> Values() const override { return m_data.m_pValues; }
+    void SetTimeText(const std::string& text) override { m_time = text; }
+    const std::string& TimeText() const override { return m_time; }
+    void SetValues(const Values7& values) override { m_values = values; }
+    const Values7& Values() const override { return m_values; }
     void SetShowLeft(bool bLeft) override
     {
-        m_data.m_bShowLeft = bLeft;
-        m_data.m_nShowVer = true;
+        m_bLeft = bLeft;
+        m_bShowVer = true;
     }
-    bool ShowLeft() const override { return m_data.m_bShowLeft; }
+    bool ShowLeft() const override { return m_bLeft; }
+    void setM_nMode(int mode) override { m_mode = mode; }
+    int m_nMode() const override { return m_mode; }
 
     void Draw(QMVCVugCDC& dc) override;
     // The normal row and the interval-statistics row.
@@ -76,5 +76,9 @@ private:
     // The intraday price pane's display type: 0 a stock, 1 or 2 an index.
     int PriceStockType() const;
 
-    QMVTraceBoxData m_data;
+    std::string m_time;
+    Values7 m_values{};
+    int m_mode = 0;         // 0 the normal layouts, else the interval statistics
+    bool m_bShowVer = true; // reset by every normal row
+    bool m_bLeft = true;
 };

@@ -10,6 +10,7 @@
 #include "quote/charts/QMVCVolume.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVTraceBoxFill.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -17,13 +18,26 @@
 #include <cstring>
 #include <vector>
 
-// The cursor box as the chart sees it.
-class TestTraceBox : public QMVCBase
+// The cursor box as the chart fills it, drawing nothing of its own.
+class TestTraceBox : public QMVCBase, public QMVTraceBoxFill
 {
 public:
     using QMVCBase::QMVCBase;
-    QMVTraceBoxData* GetTraceBoxData() override { return &m_data; }
-    QMVTraceBoxData m_data;
+    QMVTraceBoxFill* TraceBoxFill() override { return this; }
+    void SetTimeText(const std::string& text) override { m_time = text; }
+    const std::string& TimeText() const override { return m_time; }
+    void SetValues(const Values7& values) override { m_values = values; }
+    const Values7& Values() const override { return m_values; }
+    void SetShowLeft(bool bLeft) override { m_left = bLeft; }
+    bool ShowLeft() const override { return m_left; }
+    void setM_nMode(int nMode) override { m_mode = nMode; }
+    int m_nMode() const override { return m_mode; }
+
+private:
+    std::string m_time;
+    Values7 m_values{};
+    bool m_left = true;
+    int m_mode = 0;
 };
 
 // A view that keeps its back messages and counts redraws and taps.
@@ -91,7 +105,7 @@ protected:
         return Page();
     }
     QMVCFenshiAnalysis& Page() const { return *m_wnd->GetFenShiObj()->PageAs<QMVCFenshiAnalysis>(QMVPageRole::FenShi); }
-    QMVTraceBoxData& Box() const { return *m_wnd->GetTraceBox()->GetTraceBoxData(); }
+    QMVTraceBoxFill& Box() const { return *m_wnd->GetTraceBox()->TraceBoxFill(); }
     uint32_t Key() const { return uint32_t(m_wnd->CommKey()); }
 
     static StockUserInfo Stock(uint16_t type, const char* code, int32_t prevClose = 1000, uint32_t fiveDay = 0)

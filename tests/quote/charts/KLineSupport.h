@@ -121,7 +121,7 @@ protected:
         return m_wnd.OnRecvData(kline::Reply(LastRequest(), bars, flags));
     }
     // What the page wrote into the cursor box.
-    QMVTraceBoxData& Box() const { return *m_wnd.GetTraceBox()->GetTraceBoxData(); } // as the box keeps it
+    QMVTraceBoxFill& Box() const { return *m_wnd.GetTraceBox()->TraceBoxFill(); }
     QByteArray LastRequest() const
     {
         for (auto it = m_sent.rbegin(); it != m_sent.rend(); ++it)

@@ -273,15 +273,15 @@ TEST_F(FenshiFixture, RepliesForOtherStocksAreDroppedAndPushesRedrawOnce)
     EXPECT_EQ(page.m_nValueNum, 2);
     ASSERT_FALSE(m_view.messages.empty());
     EXPECT_EQ(m_view.messages.back(), (std::pair<int, int>{3599, 0}));
-    EXPECT_EQ(Box().m_lTime, "09:31");
+    EXPECT_EQ(Box().TimeText(), "09:31");
 
     // A reply of the window's K-line page leaves the cursor and its box.
     page.m_nCursorPos = 0;
-    Box().m_lTime = "kline";
+    Box().SetTimeText("kline");
     auto bars = Head(QMVQuoteType::RT_TECHDATA_EX);
     bars.i32(0);
     EXPECT_FALSE(page.OnUpdateData(bars.take()));
-    EXPECT_EQ(Box().m_lTime, "kline");
+    EXPECT_EQ(Box().TimeText(), "kline");
 
     const int redraws = m_view.redraws;
     ASSERT_TRUE(page.OnUpdateData(Push(1, 30, 1002, 30)));

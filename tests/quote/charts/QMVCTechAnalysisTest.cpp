@@ -341,10 +341,10 @@ TEST_F(KLineFixture, DatesReadAsThePeriodShowsThem)
     StockCompDayDataEx bar = DayBars(1).front();
     bar.m_lDate = 6 * 100000000u + 3151430; // a minute bar of 15 March 14:30
     Page().OnF8(1);
-    EXPECT_EQ(Box().m_lTime, "--") << "no bars";
+    EXPECT_EQ(Box().TimeText(), "--") << "no bars";
     Page().HandleDayData(std::vector{bar});
     EXPECT_EQ(Page().GetTime(0), "03/15 14:30");
-    EXPECT_EQ(Box().m_lTime, "03/15 14:30") << "the cursor box shows the minute bar's own date";
+    EXPECT_EQ(Box().TimeText(), "03/15 14:30") << "the cursor box shows the minute bar's own date";
     Page().OnF8(5);
     Page().HandleDayData(DayBars(1, 20250315));
     EXPECT_EQ(Page().GetTime(0), "2025/03/15");
@@ -407,10 +407,10 @@ TEST_F(KLineFixture, TheCursorBoxShowsTheBarAndTheIntervalFigures)
     auto bars = DayBars(10);
     ASSERT_TRUE(Answer(bars));
     Page().DrawCursorLine({4, 1}, true, false);
-    EXPECT_EQ(Box().m_pValues, (std::array<int32_t, 7>{bars[4].m_lOpenPrice, bars[4].m_lMaxPrice, bars[4].m_lMinPrice,
-                                                       bars[4].m_lClosePrice, int32_t(bars[4].m_lTotal),
-                                                       bars[4].m_lMoney, bars[3].m_lClosePrice}));
-    EXPECT_EQ(Box().m_lTime, "2025/01/05");
+    EXPECT_EQ(Box().Values(), (std::array<int32_t, 7>{bars[4].m_lOpenPrice, bars[4].m_lMaxPrice, bars[4].m_lMinPrice,
+                                                      bars[4].m_lClosePrice, int32_t(bars[4].m_lTotal),
+                                                      bars[4].m_lMoney, bars[3].m_lClosePrice}));
+    EXPECT_EQ(Box().TimeText(), "2025/01/05");
     m_wnd.m_fCaiWuLiuTong = 100000;
     Page().AreaStatistics(6, 2);
     int32_t high = 0, low = INT32_MAX;
@@ -418,11 +418,11 @@ TEST_F(KLineFixture, TheCursorBoxShowsTheBarAndTheIntervalFigures)
     for (int i = 2; i <= 6; ++i)
         high = std::max(high, bars[size_t(i)].m_lMaxPrice), low = std::min(low, bars[size_t(i)].m_lMinPrice),
         volume += bars[size_t(i)].m_lTotal;
-    EXPECT_EQ(Box().m_pValues,
+    EXPECT_EQ(Box().Values(),
               (std::array<int32_t, 7>{bars[2].m_lOpenPrice, high, low, bars[6].m_lClosePrice, bars[2].m_lOpenPrice,
                                       int32_t(volume * 10000 / 100000 + 0.5), 0}));
     Page().AreaStatistics(3, 12);
-    EXPECT_EQ(Box().m_pValues, (std::array<int32_t, 7>{})) << "outside the bars";
+    EXPECT_EQ(Box().Values(), (std::array<int32_t, 7>{})) << "outside the bars";
 }
 
 TEST_F(KLineFixture, AFundsScaleFitsLeftOfItsChart)

@@ -119,11 +119,11 @@ TEST_F(FenshiFixture, ATapTogglesTheCursor)
     ASSERT_TRUE(page.MouseDown(0, {x, 100}));
     EXPECT_TRUE(page.m_bNeedDrawCurLine);
     EXPECT_EQ(page.m_nCursorPos, 40);
-    EXPECT_EQ(Box().m_pValues[0], 1040);
-    EXPECT_EQ(Box().m_pValues[1], 40);
-    EXPECT_EQ(Box().m_pValues[2], 4);
-    EXPECT_EQ(Box().m_lTime, "10:10");
-    EXPECT_FALSE(Box().m_bShowLeft);
+    EXPECT_EQ(Box().Values()[0], 1040);
+    EXPECT_EQ(Box().Values()[1], 40);
+    EXPECT_EQ(Box().Values()[2], 4);
+    EXPECT_EQ(Box().TimeText(), "10:10");
+    EXPECT_FALSE(Box().ShowLeft());
     {
         const Picture picture(*m_wnd);
         EXPECT_GT(picture.Count({x, 10, x + 1, 300}, 0xBABABA), 100);
@@ -132,7 +132,7 @@ TEST_F(FenshiFixture, ATapTogglesTheCursor)
     EXPECT_EQ(page.m_nCursorPos, 90);
     ASSERT_TRUE(page.MouseDown(0, {x, 100}));
     EXPECT_FALSE(page.m_bNeedDrawCurLine);
-    EXPECT_EQ(Box().m_pValues[0], 1099); // the latest minute
+    EXPECT_EQ(Box().Values()[0], 1099); // the latest minute
     const Picture picture(*m_wnd);
     EXPECT_EQ(picture.Count({x, 10, x + 1, 300}, 0xBABABA), 0);
 
@@ -149,7 +149,7 @@ TEST_F(FenshiFixture, TheCursorNeverLeavesTheData)
 {
     QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
     page.DrawCursorLine(); // no minutes: nothing
-    EXPECT_EQ(Box().m_lTime, "");
+    EXPECT_EQ(Box().TimeText(), "");
     ASSERT_TRUE(page.UpDateTrend(Trend({{1000, 10}, {1002, 20}})));
     page.m_bNeedDrawCurLine = true;
     page.DrawCursorLine({1000, 100}, false);

@@ -53,20 +53,21 @@ TEST_F(TraceBoxTest, TheIntradayRowShowsTheMinuteUnderTheCursor)
 {
     QMVCTraceBox* box = Open(1701);
     ASSERT_NE(box, nullptr);
-    QMVTraceBoxData& data = *box->GetTraceBoxData();
-    data.m_lTime = "10:31";
-    data.m_pValues = {10500, 500, 999, 10200, 123, 0, 0}; // value 2 is not read
-    data.m_nShowVer = true;
+    QMVTraceBoxFill& fill = *box->TraceBoxFill();
+    fill.SetTimeText("10:31");
+    fill.SetValues({10500, 500, 999, 10200, 123, 0, 0}); // value 2 is not read
+    fill.SetShowLeft(false);
+    EXPECT_TRUE(box->m_nShowVer());
     EXPECT_EQ(Draw(box),
               (QStringList{"时", "10:31", "价", "10.50", "涨", "0.50", "幅", "5.00%", "均", "10.20", "手", "123"}));
     EXPECT_EQ(Colour("10.50"), Of(m_style.m_UpColor));
     EXPECT_EQ(Colour("5.00%"), Of(m_style.m_UpColor));
     EXPECT_FALSE(box->m_nShowVer());
 
-    data.m_pValues = {10000, 0, 0, 0, 0, 0, 0}; // at the previous close
+    fill.SetValues({10000, 0, 0, 0, 0, 0, 0}); // at the previous close
     EXPECT_EQ(Draw(box).mid(3, 5), (QStringList{"10.00", "涨", "—", "幅", "—"}));
     EXPECT_EQ(Colour("10.00"), Of(m_style.m_clWhite));
-    data.m_pValues = {0, 300, 0, 0, 0, 0, 0}; // no trade yet
+    fill.SetValues({0, 300, 0, 0, 0, 0, 0}); // no trade yet
     EXPECT_EQ(Draw(box).mid(3, 5), (QStringList{"0", "涨", "10.00", "幅", "—"}));
     EXPECT_EQ(Colour("0"), Of(m_style.m_DownColor));
 }
@@ -98,14 +99,14 @@ TEST_F(TraceBoxTest, IntervalStatisticsAgainstTheFirstOpen)
 {
     QMVCTraceBox* box = Open(2676);
     box->setM_nMode(1);
-    box->GetTraceBoxData()->m_pValues = {11000, 12000, 10000, 11500, 11000, 250, 0};
+    box->SetValues({11000, 12000, 10000, 11500, 11000, 250, 0});
     EXPECT_EQ(Draw(box),
               (QStringList{"最高", "12.00", "最低", "10.00", "涨幅", "4.55%", "振幅", "18.18%", "换手", "2.50%"}));
     EXPECT_EQ(Colour("12.00"), Of(m_style.m_UpColor));
     EXPECT_EQ(Colour("10.00"), Of(m_style.m_DownColor));
     EXPECT_EQ(Colour("18.18%"), Of(m_style.m_UpColor));
 
-    box->GetTraceBoxData()->m_pValues = {0, 12000, 10000, 11500, 11000, 0, 0};
+    box->SetValues({0, 12000, 10000, 11500, 11000, 0, 0});
     EXPECT_EQ(Draw(box), (QStringList{"最高", "12.00", "最低", "10.00", "涨幅", "0", "振幅", "0", "换手", "—"}));
 }
 
