@@ -25,6 +25,7 @@
     X(GifRightRate, TrendTech, "RATE", 1, Int, None)                                                                   \
     X(GifClock, TrendTech, "CLOCK", 1, Int, None)                                                                      \
     X(GifWantana, TrendTech, "WANTANA", 1, Int, None)                                                                  \
+    X(GifWanthead, TrendTech, "WANTHEAD", 0, Int, None)                                                                \
     X(GifVolume, TrendTech, "VOLUME", 1, Int, None)                                                                    \
     X(GifFontSize, TrendTech, "FONTSIZE", 18, Int, ZeroIsDefault)                                                      \
     X(CommFontSize, TrendTech, "CommFontSize", 15, Int, ZeroIsDefault)                                                 \

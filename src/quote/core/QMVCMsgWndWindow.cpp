@@ -144,8 +144,10 @@ void QMVCMsgWnd::CreatePanels()
             panel = PanelFactories()[size_t(role)](m_rect, this);
     };
     // The cursor box serves the K-line page too; the other panels belong to
-    // the intraday page.
-    if (!ShowSplit() && !ShowNow() && !ShowLevel2Deail() && m_ShowNowAndTrace != QMVShowMode::ZhuBi)
+    // the intraday page. The display setting "WANTHEAD" leaves the charts
+    // without it.
+    const bool noHead = g_pDefStyle && g_pDefStyle->m_pParam && g_pDefStyle->m_pParam->GetGifWanthead() != 0;
+    if (!ShowSplit() && !ShowNow() && !ShowLevel2Deail() && m_ShowNowAndTrace != QMVShowMode::ZhuBi && !noHead)
         make(QMVPanelRole::TraceBox);
     if (!IsFenShiPage())
         return;

@@ -6,6 +6,8 @@
 #include "protocol/QMVUnionPack.h"
 #include "quote/core/QMVLevelRight.h"
 
+#include <QTemporaryDir>
+
 #include <memory>
 
 namespace
@@ -342,6 +344,16 @@ TEST_F(QuoteWindow, PanelsFollowTheDisplayModeAndThePage)
             EXPECT_EQ(wnd.GetTraceBox()->GetRect(), (QMVCVugRect{0, 0, 400, 23}));
         }
     }
+    // The display setting "WANTHEAD" leaves the charts without a cursor box.
+    QTemporaryDir dir;
+    auto saved = std::move(g_pDefStyle);
+    g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+    ASSERT_TRUE(g_pDefStyle->Init(dir.filePath(QStringLiteral("SysParam.cfg"))));
+    g_pDefStyle->m_pParam->SetGifWanthead(1);
+    QMVCMsgWnd headless;
+    headless.Create({0, 0, 400, 300}, 1701, nullptr);
+    EXPECT_EQ(headless.GetTraceBox(), nullptr);
+    g_pDefStyle = std::move(saved);
     for (int i = 0; i < int(QMVPanelRole::Count); ++i)
         QMVCMsgWnd::SetPanelFactory(QMVPanelRole(i), {});
 }
