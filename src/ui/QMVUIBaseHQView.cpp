@@ -255,7 +255,7 @@ void QMVUIBaseHQView::drawStockName(QPainter& painter, const QRectF& rect)
     painter.save();
     QFont font = painter.font();
     font.setBold(true);
-    font.setPixelSize(18);
+    font.setPixelSize(16);
     painter.setFont(font);
     painter.setPen(QColor(0xE1, 0xE1, 0xE1));
     QTextOption option(Qt::AlignRight);

@@ -1,5 +1,6 @@
 // The chart and panel views: what the factory makes by page type, the window
 // each builds, and the lists of the intraday and K-line views.
+#include "../quote/charts/KLineSupport.h"
 #include "../quote/core/QuoteWindowSupport.h"
 #include "foundation/QMVCDisStyleObj.h"
 #include "platform/ActionSheet.h"
@@ -11,6 +12,7 @@
 #include "screens/stock/QMVUIStockDetailView.h"
 #include "screens/stock/QMVUIStockTechView.h"
 #include "screens/stock/QMVUIStockTrendViewEx.h"
+#include "support/TextRecorder.h"
 
 #include <QTemporaryDir>
 
@@ -166,4 +168,70 @@ TEST_F(ChartViews, TheKLineListsAndThePickerTakeWhatTheChartShows)
     emit view->m_PickerView()[1]->rowSelected(5);
     view->actionSheetClickedButtonAtIndex(4);
     EXPECT_EQ(page->m_nPKLineType, 5);
+}
+
+TEST_F(ChartViews, ThePickerOpensOnTheIndicatorChosenInTheList)
+{
+    QMVCTechAnalysis::Install();
+    std::unique_ptr<QMVUIStockTechView> view(qmv::make<QMVUIStockTechView>());
+    const StockUserInfo stock = Stock(0x1101, "600000");
+    view->SetStock(&stock);
+    view->NewDispObject({0, 0, 600, 400}, false);
+    QMVCMsgWnd* wnd = view->GetMsgWnd();
+    QByteArray request;
+    wnd->SetSender(
+        [&request](const QByteArray& packet)
+        {
+            request = packet;
+            return true;
+        });
+    wnd->RequestData(&stock);
+    ASSERT_TRUE(wnd->OnRecvData(kline::Reply(request, kline::DayBars(40))));
+    const auto* page = wnd->GetFenShiObj()->PageAs<QMVCTechAnalysis>(QMVPageRole::Tech);
+    ASSERT_NE(page, nullptr);
+
+    // Williams %R goes by "W%R" in the chart and "WR" in the list.
+    view->OnComboxSel(0, 12, QStringLiteral("WR"));
+    EXPECT_EQ(view->FindSaveZhiBiao(), 12);
+    view->OnComboxSel(0, 1, QStringLiteral("MACD"));
+    ASSERT_EQ(view->GetZhiBiaoName(), QStringLiteral("MACD"));
+    view->showZhouqi({100, 100});
+    EXPECT_EQ(view->m_PickerView()[0]->selectedRow(), 1);
+    EXPECT_EQ(view->m_nNewZhiBiaoIndex, 1);
+    // Confirming unturned keeps the indicator chosen in the list.
+    view->actionSheetClickedButtonAtIndex(4);
+    EXPECT_EQ(view->GetZhiBiaoName(), QStringLiteral("MACD"));
+    wnd->SetSender({});
+}
+
+TEST_F(ChartViews, TheTradingPanesCaptionNameAndCode)
+{
+    const auto caption = [](QMVUIBaseHQView& view)
+    {
+        TextRecorder texts(600, 400);
+        QPainter painter(&texts);
+        view.drawRect(painter);
+        for (const auto& run : texts.Runs())
+            if (run.text.endsWith(QStringLiteral("  600000")))
+                return run.point.x();
+        return -1.0;
+    };
+    StockUserInfo stock = Stock(0x1101, "600000");
+    SetStockInfoName("浦发银行", &stock);
+    std::unique_ptr<QMVUIStockTechView> tech(qmv::make<QMVUIStockTechView>());
+    std::unique_ptr<QMVUIStockTrendViewEx> trend(qmv::make<QMVUIStockTrendViewEx>());
+    for (QMVUIQuoteChartView* view : std::initializer_list<QMVUIQuoteChartView*>{tech.get(), trend.get()})
+    {
+        view->setGeometry(0, 0, 600, 400);
+        view->SetStock(&stock);
+        view->NewDispObject({0, 0, 600, 400}, false);
+        EXPECT_LT(caption(*view), 0) << "none on the stock screens";
+    }
+    tech->setPageType(QMVUIBaseHQView::kChartPage21);
+    trend->setPageType(QMVUIBaseHQView::kChartPage22);
+    // Right-aligned 90 points in from the right edge, the same on both.
+    const double x = caption(*tech);
+    EXPECT_GT(x, 300);
+    EXPECT_LT(x, 420);
+    EXPECT_EQ(caption(*trend), x);
 }

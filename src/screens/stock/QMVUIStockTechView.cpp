@@ -165,7 +165,11 @@ QString QMVUIStockTechView::GetZhiBiaoName() const
 
 int QMVUIStockTechView::FindSaveZhiBiao() const
 {
-    const QString name = GetZhiBiaoName();
+    QString name = GetZhiBiaoName();
+    // The indicator library names Williams %R "W%R"; the list and the
+    // window's command map call it "WR".
+    if (name == QStringLiteral("W%R"))
+        name = QStringLiteral("WR");
     return name.isEmpty() ? -1 : int(m_indicators.indexOf(name));
 }
 
@@ -253,7 +257,12 @@ void QMVUIStockTechView::actionSheetClickedButtonAtIndex(int index)
 
 void QMVUIStockTechView::drawRect(QPainter& painter)
 {
+    // The chart is drawn over the ground even when the base draws only the
+    // ground this time.
+    const bool groundOnly = bDrawBack();
     QMVUIQuoteChartView::drawRect(painter);
+    if (groundOnly)
+        drawContect(painter);
     if (pageType() == kChartPage21)
         drawStockName(painter, QRectF(rect()).translated(-90, 0));
 }

@@ -119,5 +119,5 @@ void QMVUIStockTrendViewEx::drawRect(QPainter& painter)
 {
     QMVUIQuoteChartView::drawRect(painter);
     if (GetMsgWnd() && pageType() == kChartPage22)
-        drawStockName(painter, rect());
+        drawStockName(painter, QRectF(rect()).translated(-90, 0));
 }
