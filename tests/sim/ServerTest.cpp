@@ -8,6 +8,7 @@
 #include "protocol/QMVScramble.h"
 #include "protocol/QMVUnionPack.h"
 #include "protocol/QMVWireReader.h"
+#include "sim/DayData.h"
 #include "sim/Names.h"
 #include "sim/StartupData.h"
 
@@ -393,6 +394,47 @@ TEST_F(SimServer, LargeTradingRepliesAreCompressedThenScrambled)
     EXPECT_TRUE(reply.IsValid());
     EXPECT_TRUE(reply.IsIphoneKey(9));
     EXPECT_EQ(reply.m_ayRetGrid.size(), 201u);
+}
+
+// The finance request as the client writes it: the head, whose size and
+// option name the figures, then the code again.
+QByteArray FinanceAsk(const CodeInfo& code, std::int16_t size, std::uint16_t option)
+{
+    qmv::WireWriter out;
+    out.u16(QMVQuoteType::RT_FINANCE).u8(3).u8(0).u32(88).put(code).i16(size).u16(option).put(code);
+    return out.take();
+}
+
+TEST_F(SimServer, FinanceFiguresAllOrOne)
+{
+    const CodeInfo share = Code(0x1101, "600000");
+    const sim::Security* security = market.Find(share.m_cCodeType, "600000");
+    ASSERT_TRUE(security && security->hasFinance);
+    const auto figures = [](const QByteArray& reply)
+    {
+        qmv::WireReader reader(reply);
+        const auto head = reader.read<DataHead>();
+        EXPECT_EQ(head.m_nType, QMVQuoteType::RT_FINANCE);
+        EXPECT_EQ(head.m_nIndex, 3);
+        EXPECT_EQ(head.m_lKey, 88u);
+        reader.seek(20);
+        std::vector<float> out(reader.u32());
+        for (float& f : out)
+            f = reader.read<float>();
+        EXPECT_TRUE(reader.ok() && reader.remaining() == 0);
+        return out;
+    };
+    const auto all = figures(sim::FinanceReply(market, FinanceAsk(share, 9999, 9999)));
+    ASSERT_EQ(all.size(), 39u);
+    EXPECT_FLOAT_EQ(all[8], float(security->finance.floatShares * 10000)); // 11157 "流通A股"
+    EXPECT_FLOAT_EQ(all[34], float(security->finance.eps));                // 11195 "每股收益"
+    // One figure: the option is the complement of its position.
+    EXPECT_EQ(figures(sim::FinanceReply(market, FinanceAsk(share, 1, 0xFFF7))), std::vector<float>{all[8]});
+    EXPECT_EQ(figures(sim::FinanceReply(market, FinanceAsk(share, 1, std::uint16_t(~34)))),
+              std::vector<float>{all[34]});
+    // An index has no figures.
+    EXPECT_TRUE(figures(sim::FinanceReply(market, FinanceAsk(Code(0x1100, "1A0001"), 9999, 9999))).empty());
+    EXPECT_TRUE(sim::FinanceReply(market, QByteArray(10, '\0')).isEmpty());
 }
 
 } // namespace

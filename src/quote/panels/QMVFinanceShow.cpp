@@ -9,7 +9,6 @@
 #include "quote/core/QMVMarketType.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
@@ -25,8 +24,7 @@ struct FinanceAsk
 static_assert(sizeof(FinanceAsk) == 28);
 
 constexpr int16_t kAllFigures = 9999;
-constexpr std::size_t kCountOffset = 20;   // u32 number of figures
-constexpr std::size_t kFiguresOffset = 24; // the figures, f32 each
+constexpr std::size_t kCountOffset = 20; // u32 number of figures, then the f32 figures
 
 bool HasStock(const StockUserInfo& stock)
 {
@@ -190,12 +188,15 @@ bool QMVFinanceShow::OnUpdateData(const QByteArray& packet)
     reader.seek(kCountOffset);
     const uint32_t count = reader.u32();
     const std::size_t taken = std::min<std::size_t>(count, QMVFinanceData::kCount);
+    std::array<float, QMVFinanceData::kCount> figures{};
+    for (std::size_t i = 0; i < taken; ++i)
+        figures[i] = reader.read<float>();
     // A count beyond the bytes that came is a broken reply: nothing changes.
-    if (!reader.ok() || packet.size() < qsizetype(kFiguresOffset + taken * sizeof(float)))
+    if (!reader.ok())
         return false;
-    if (taken > 0)
+    if (taken > 0 && m_finance)
     {
-        std::memcpy(m_financeData.m_fFinanceData.data(), packet.constData() + kFiguresOffset, taken * sizeof(float));
+        std::copy_n(figures.begin(), taken, m_financeData.m_fFinanceData.begin());
         m_finance->setData(m_financeData);
     }
     setM_nCommState(QMVCommState::Full);
