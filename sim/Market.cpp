@@ -943,6 +943,10 @@ bool Market::MatchesFilter(std::uint16_t type, std::uint16_t filter) const
 {
     if (filter == 0)
         return true;
+    // Kind 0xF stands for every kind of the exchange but its indices (kind
+    // 0): the Hong Kong main board, 0x210F, is the shares of 0x21xx.
+    if ((filter & 0x000F) == 0x000F)
+        return (type & 0xFF00) == (filter & 0xFF00) && (type & 0x000F) != 0;
     if ((filter & 0x000F) != 0)
         return type == filter;
     if ((filter & 0x0F00) != 0)

@@ -55,10 +55,16 @@ protected:
         const sim::Security* s = market.Find(row.m_ciStockCode.m_cCodeType, qmv::FieldText(row.m_ciStockCode.m_cCode));
         return s ? sim::ColumnValue(market, *s, sim::RealTimeRowOf(market, *s), column) : -1e300;
     }
+    // Securities of the market; kind 0xF counts every kind of the exchange
+    // but its indices.
     int Count(uint16_t type) const
     {
+        const bool anyKind = (type & 0x000F) == 0x000F;
         return int(std::count_if(market.Securities().begin(), market.Securities().end(),
-                                 [type](const sim::Security& s) { return s.type == type; }));
+                                 [type, anyKind](const sim::Security& s) {
+                                     return anyKind ? (s.type & 0xFF00) == (type & 0xFF00) && (s.type & 0x000F) != 0
+                                                    : s.type == type;
+                                 }));
     }
 
     sim::Market market{42, QDate(2026, 12, 28), 10000};
@@ -76,8 +82,8 @@ TEST_F(SimLists, RankingsAreSortedOverTheWholeMarketAndPaged)
         bool descending;
     };
     const Case cases[] = {
-        {0x1101, 10057, true}, {0x1101, 10051, false}, {0x1201, 10070, true},
-        {0x2101, 10049, true}, {0x4101, 10172, true},  {0x8100, 10057, false},
+        {0x1101, 10057, true}, {0x1101, 10051, false}, {0x1201, 10070, true},  {0x2101, 10049, true},
+        {0x210F, 10057, true}, {0x4101, 10172, true},  {0x8100, 10057, false},
     };
     for (const Case& c : cases)
     {
