@@ -144,7 +144,8 @@ QRect QMVUIBaseIPadViewController::GetSplitViewRect(int part)
         leftViewWidth = kLeftWidth;
     int left = HaveSplitPage(LeftPart) ? leftViewWidth - leftViewXPos : 0;
     const int right = 0;
-    const int news = HaveSplitPage(NewsPart) ? kNewsHeight : 0;
+    // The news bar's strip is kept only while there is a bar to show in it.
+    const int news = HaveSplitPage(NewsPart) && g_pScrollNews ? kNewsHeight : 0;
     if (leftViewFullScreen)
     {
         leftViewXPos = 0;
@@ -174,7 +175,13 @@ void QMVUIBaseIPadViewController::LoadLayoutMutilViews(uint32_t, uint32_t)
     {
         if (!g_pScrollNews)
             if (auto* shell = QMVGetUIShell())
-                g_pScrollNews = shell->MakeScrollerNews(GetSplitViewRect(NewsPart));
+            {
+                // Until the bar is there its strip has no height: it is made
+                // in the place it is about to take.
+                QRect frame = GetSplitViewRect(NewsPart);
+                frame.setTop(frame.top() - kNewsHeight);
+                g_pScrollNews = shell->MakeScrollerNews(frame);
+            }
         m_pScrollerNews = g_pScrollNews;
         if (m_pScrollerNews)
         {

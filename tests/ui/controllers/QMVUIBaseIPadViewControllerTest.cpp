@@ -5,6 +5,7 @@
 #include "platform/Popover.h"
 #include "ui/QMVUIBaseNavController.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUINewsBar.h"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +61,24 @@ private:
 
 } // namespace
 
+// A news bar that stands still.
+class StillNewsBar : public QMVUINewsBar
+{
+public:
+    void StarScroll(bool, bool) override {}
+};
+
 TEST(QMVUIBaseIPadViewController, PartsFollowThePageLayout)
 {
     MenuShell shell;
+    // Without a news bar its strip takes no room.
+    SplitScreen bare(0x1 | 0x4 | 0x8, 4, QSize(1024, 655));
+    bare.view();
+    EXPECT_EQ(bare.m_pCenterView->geometry(), QRect(105, 0, 919, 655));
+    EXPECT_EQ(bare.GetSplitViewRect(3).height(), 0);
+
+    StillNewsBar bar;
+    g_pScrollNews = &bar;
     SplitScreen screen(0x1 | 0x4 | 0x8, 4, QSize(1024, 655));
     screen.view();
     EXPECT_EQ(screen.GetSplitViewRect(0), QRect(0, 0, 105, 629));
@@ -74,6 +90,7 @@ TEST(QMVUIBaseIPadViewController, PartsFollowThePageLayout)
     EXPECT_FALSE(screen.m_pLeftBaseView->isHidden());
     EXPECT_EQ(screen.m_pCenterView->geometry(), QRect(105, 0, 919, 629));
     EXPECT_EQ(screen.m_pLeftMenu->GetCount(), 3);
+    g_pScrollNews = nullptr;
 
     SplitScreen plain(0x4, 0, QSize(1024, 655));
     plain.view();
