@@ -6,6 +6,7 @@
 #include "net/QMVCCommDataManager.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/lists/QMVPaimingItem.h"
+#include "screens/stock/QMVUIMutilHQViews.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIShell.h"
@@ -48,6 +49,23 @@ const char* PageMenuName(uint32_t page)
         return nullptr;
     }
 }
+
+// What a pane taken out of the quote container opens, by the pane's page
+// type: the stock (the screen's own or a fixed index) and the command with
+// its page, for a configuration that returns to the stock display screen and
+// for any other.
+struct PaneOpening
+{
+    int pageType;
+    int fixedIndex; // -1: the screen's stock
+    int displayPage;
+    int otherFunc;
+};
+
+constexpr PaneOpening kPaneOpenings[] = {
+    {1, -1, 1, QMVFunc::Tech}, {2, -1, 2, QMVFunc::Trend}, {3, -1, 3, QMVFunc::StockScreen},
+    {8, 0, 8, QMVFunc::Trend}, {9, 1, 9, QMVFunc::Trend},
+};
 
 } // namespace
 
@@ -259,6 +277,10 @@ void QMVUIReportViewController::viewDidAppear(bool animated)
     g_pCurrentShowVC = this;
     m_bGotoFirstLine = true;
     QMVUIBaseHQViewController::viewDidAppear(animated);
+    // The arrow keys turn the list's pages from the moment it shows, as the
+    // wheel does, without a click on the grid first.
+    if (m_grid)
+        m_grid->setFocus(Qt::OtherFocusReason);
     if (qobject_cast<QMVUIBasePopEmpytViewController*>(preShowVC.data()))
         return;
     if (m_pLeftMenu && m_pLeftMenu->GetCount() > 0 && m_pLeftView)
@@ -453,6 +475,37 @@ bool QMVUIReportViewController::SetStockAndSendPush(const StockUserInfo* stock, 
 void QMVUIReportViewController::SetTitle(const StockUserInfo* stock)
 {
     SetTitleView(stock ? stock : GetStock());
+}
+
+bool QMVUIReportViewController::QMVUIMutilHQViewsClick(QObject* container, int pageType, const StockUserInfo* stock,
+                                                       bool doubleClicked)
+{
+    if (!container)
+        return true;
+    // The screen's delegate hears of it only when it asks to.
+    if (auto* owner = dynamic_cast<QMVUIReportViewControllerDelegate*>(delegate()))
+        owner->QMVUIReportViewControllerClickedViewPageType(this, pageType, stock, doubleClicked);
+    return true;
+}
+
+void QMVUIReportViewController::OpenViewController(int pageType)
+{
+    const auto* row = std::find_if(std::begin(kPaneOpenings), std::end(kPaneOpenings),
+                                   [pageType](const PaneOpening& p) { return p.pageType == pageType; });
+    if (row == std::end(kPaneOpenings))
+        return;
+    const StockUserInfo stock =
+        row->fixedIndex < 0 ? *GetStock() : QMVUIMutilHQViews::GetFixedStockUserInfo(row->fixedIndex);
+    if (g_pSystermConfig && g_pSystermConfig->m_bReturnQueryStock == 2)
+        QMVUIOnMsg(QMVFunc::StockDisplay, QMVMsgParam(&stock), uint32_t(row->displayPage));
+    else
+        QMVUIOnMsg(row->otherFunc, QMVMsgParam(&stock), 1);
+}
+
+void QMVUIReportViewController::CloseViewController(QObject*)
+{
+    if (auto* shell = QMVGetUIShell())
+        shell->DismissModal(this, true);
 }
 
 void QMVUIReportViewController::OnDealCancel()

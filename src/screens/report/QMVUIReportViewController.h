@@ -9,6 +9,8 @@
 #include "quote/lists/QMVCReportBase.h"
 #include "screens/report/QMVUIReportGridView.h"
 #include "screens/report/QMVUIReportListView.h"
+#include "screens/stock/QMVUIMutilHQViewsDelegate.h"
+#include "ui/QMVServerUserStockDelegate.h"
 #include "ui/QMVUIBaseHQViewController.h"
 
 #include <QPointer>
@@ -20,6 +22,17 @@
 #include <vector>
 
 class QMVMyMenuActionSheet;
+class QMVUIReportViewController;
+
+// Who hears of a pane tapped in a list screen's quote container: the screen's
+// delegate, when it adopts this as well.
+class QMVUIReportViewControllerDelegate
+{
+public:
+    virtual ~QMVUIReportViewControllerDelegate() = default;
+    virtual void QMVUIReportViewControllerClickedViewPageType(QMVUIReportViewController* screen, int pageType,
+                                                              const StockUserInfo* stock, bool doubleClicked) = 0;
+};
 
 // One page of a list as the grid takes it: the stocks of the rows, the
 // cells of each row (name first, code last) and the title row.
@@ -37,7 +50,9 @@ struct QMVReportPage
 // one-shot delay timers, so a burst of changes ends in one of each.
 class QMVUIReportViewController : public QMVUIBaseHQViewController,
                                   public QMVUIBaseHQViewDelegate,
-                                  public OnHQScrollViewSelectDelegate
+                                  public OnHQScrollViewSelectDelegate,
+                                  public QMVServerUserStockDelegate,
+                                  public QMVUIMutilHQViewsDelegate
 {
     Q_OBJECT
 public:
@@ -93,13 +108,19 @@ public:
     bool SetStock(const StockUserInfo* stock, bool bDoubleClick);
     bool SetStockAndSendPush(const StockUserInfo* stock, bool bSendPush);
     void SetTitle(const StockUserInfo* stock);
+    // The quote container's reports: a pane tapped, a pane taken out.
+    bool QMVUIMutilHQViewsClick(QObject* container, int pageType, const StockUserInfo* stock,
+                                bool doubleClicked) override;
+    void OpenViewController(int pageType) override;
+    // Dismisses the screen's modal screen.
+    void CloseViewController(QObject* sender);
     void OnDealCancel() override;
     long GetPreHisTrendDate() override { return -1; }
     long GetNextHisTrendDate() override { return -1; }
 
     // Watch-list synchronisation: the list was downloaded again.
-    void DownloadUserStockRecv(bool succ);
-    void AddDelUserStockRecv(bool succ) { (void)succ; }
+    void DownloadUserStockRecv(bool succ) override;
+    void AddDelUserStockRecv(bool succ) override { (void)succ; }
     // Memory ran short: from now on every stock given is taken as new.
     void didReceiveMemoryWarning() { m_bReceiveMemoryWarning = true; }
 

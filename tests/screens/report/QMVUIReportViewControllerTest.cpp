@@ -1,5 +1,7 @@
 #include "screens/report/QMVUIReportViewController.h"
 
+#include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVCSystermConfig.h"
 #include "platform/ActionSheet.h"
 #include "platform/Clock.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -423,4 +425,113 @@ TEST_F(QMVUIReportScreen, ALongPressOnARankingOffersItsRankings)
     delete sheet;
     screen->OpenReportItemMenu();
     EXPECT_FALSE(screen->view()->findChild<QMVMyMenuActionSheet*>());
+}
+
+TEST_F(QMVUIReportScreen, APaneTakenOutOpensItsStockOnTheScreenItNames)
+{
+    auto saved = std::move(g_pSystermConfig);
+    g_pSystermConfig = std::make_unique<QMVCSystermConfig>();
+    const StockUserInfo stock = Stock(0x1101, "600036");
+    screen->SetStock(&stock);
+    struct Case
+    {
+        int pageType;
+        int returnTo; // m_bReturnQueryStock
+        int nMsg;     // 0: nothing is opened
+        uint32_t lParam;
+        const char* code;
+    };
+    const Case cases[] = {
+        {1, 0, QMVFunc::Tech, 1, "600036"},
+        {2, 0, QMVFunc::Trend, 1, "600036"},
+        {3, 0, QMVFunc::StockScreen, 1, "600036"},
+        {8, 0, QMVFunc::Trend, 1, "1A0001"},
+        {9, 2, QMVFunc::StockDisplay, 9, "2A01"},
+        {3, 2, QMVFunc::StockDisplay, 3, "600036"},
+        {4, 0, 0, 0, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pageType);
+        shell.commands.clear();
+        g_pSystermConfig->m_bReturnQueryStock = c.returnTo;
+        screen->OpenViewController(c.pageType);
+        if (c.nMsg == 0)
+        {
+            EXPECT_TRUE(shell.commands.empty());
+            continue;
+        }
+        ASSERT_EQ(shell.commands.size(), 1u);
+        EXPECT_EQ(shell.commands[0].nMsg, c.nMsg);
+        EXPECT_EQ(shell.commands[0].lParam, c.lParam);
+        const CodeInfo& code = shell.commands[0].stock.m_ciStockCode;
+        EXPECT_EQ(QByteArray(code.m_cCode, int(::strnlen(code.m_cCode, 6))), QByteArray(c.code));
+    }
+    g_pSystermConfig = std::move(saved);
+}
+
+namespace
+{
+
+// A screen's owner that asks to hear of pane taps.
+class PaneListener : public QObject, public QMVUIBaseHQViewControllerDelegate, public QMVUIReportViewControllerDelegate
+{
+public:
+    void QMVUIReportViewControllerClickedViewPageType(QMVUIReportViewController* from, int pageType,
+                                                      const StockUserInfo* stock, bool doubleClicked) override
+    {
+        taps.push_back(
+            {from, pageType, stock ? QByteArray(stock->m_ciStockCode.m_cCode, 6) : QByteArray(), doubleClicked});
+    }
+    struct Tap
+    {
+        QMVUIReportViewController* screen;
+        int pageType;
+        QByteArray code;
+        bool doubleClicked;
+    };
+    std::vector<Tap> taps;
+};
+
+} // namespace
+
+TEST_F(QMVUIReportScreen, APaneTapReachesAnOwnerThatAsksForIt)
+{
+    QObject container;
+    const StockUserInfo stock = Stock(0x1201, "000001");
+    // No owner, or no container: nothing to tell, and still taken.
+    EXPECT_TRUE(screen->QMVUIMutilHQViewsClick(&container, 2, &stock, false));
+    PaneListener owner;
+    screen->setDelegate(&owner);
+    EXPECT_TRUE(screen->QMVUIMutilHQViewsClick(nullptr, 2, &stock, false));
+    EXPECT_TRUE(owner.taps.empty());
+    EXPECT_TRUE(screen->QMVUIMutilHQViewsClick(&container, 3, &stock, true));
+    ASSERT_EQ(owner.taps.size(), 1u);
+    EXPECT_EQ(owner.taps[0].screen, screen.get());
+    EXPECT_EQ(owner.taps[0].pageType, 3);
+    EXPECT_EQ(owner.taps[0].code, QByteArray("000001"));
+    EXPECT_TRUE(owner.taps[0].doubleClicked);
+}
+
+TEST_F(QMVUIReportScreen, WithTheQuoteContainerTheGridKeepsTheWholeCentreInEveryStyle)
+{
+    auto saved = std::move(g_pDefStyle);
+    g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+    for (const int style : {0, 1})
+    {
+        SCOPED_TRACE(style);
+        g_pDefStyle->m_nShowStyle = style;
+        MarketScreen list;
+        list.SetMainReport(false, QMVUIReportViewController::PageStockMarket);
+        list.view();
+        ASSERT_TRUE(list.m_pGridView());
+        EXPECT_EQ(list.m_pGridView()->frame(), list.m_pCenterView->frame());
+    }
+    // Without it, a non-zero style makes the narrow list along the left.
+    MarketScreen narrow;
+    narrow.view();
+    ASSERT_TRUE(narrow.m_pGridView());
+    EXPECT_EQ(narrow.m_pGridView()->frame().width(), QMVUIReportViewController::kNarrowWidth);
+    EXPECT_EQ(narrow.m_pGridView()->frame().height(), narrow.m_pCenterView->frame().height());
+    g_pDefStyle = std::move(saved);
 }
