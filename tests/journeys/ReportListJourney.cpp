@@ -23,6 +23,7 @@
 #include "ui/QMVUIGlobals.h"
 #include "ui/widgets/QMVMyMenuView.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,14 +43,15 @@ QString Code(const StockUserInfo& stock)
 }
 
 // A stock of a list of the market: the market itself when it names a kind,
-// else one of the exchange's or the family's markets.
+// else one of the exchange's or the family's markets (kind 0xF: every kind of
+// the exchange).
 bool InMarket(const StockUserInfo& stock, uint16_t market)
 {
     const uint16_t type = stock.m_ciStockCode.m_cCodeType;
-    if ((market & 0x00FF) != 0)
+    if ((market & 0x00FF) != 0 && (market & 0x000F) != 0x000F)
         return type == market;
     if ((market & 0x0F00) != 0)
-        return (type & 0xFF00) == market;
+        return (type & 0xFF00) == (market & 0xFF00);
     return (type & 0xF000) == (market & 0xF000);
 }
 
@@ -346,6 +348,32 @@ TEST_F(ReportListJourney, PagingBackFromTheFirstPageReachesTheLastPage)
     EXPECT_EQ(grid->startpos, (pages - 1) * 20 + 1);
 }
 
+TEST_F(ReportListJourney, TheArrowKeysTurnPagesAsSoonAsAListShows)
+{
+    // The tab opens on its first market, the indices, two pages of them.
+    ShowTab(QStringLiteral("股票市场"));
+    ASSERT_TRUE(Shows(QStringLiteral("上证指数"), 20));
+    auto* grid = Grid();
+    ASSERT_GT(grid->nPageCount, 1);
+    // No click first: the keys reach the grid.
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    const QString first = grid->m_ayNameData.front().nsName;
+    // Down moves the body a screen at a time, then turns the page.
+    for (int i = 0; i < 4 && grid->nCurPage == 1; ++i)
+    {
+        key(QApplication::focusWidget(), Qt::Key_Down);
+        waitUntil([grid] { return grid->nCurPage == 2; }, 1000);
+    }
+    ASSERT_EQ(grid->nCurPage, 2) << State();
+    EXPECT_EQ(grid->startpos, 21);
+    // Up at the top of the second page turns back to the first.
+    key(QApplication::focusWidget(), Qt::Key_Up);
+    ASSERT_TRUE(waitUntil(
+        [grid, first]
+        { return grid->nCurPage == 1 && !grid->m_ayNameData.empty() && grid->m_ayNameData.front().nsName == first; }))
+        << State();
+}
+
 TEST_F(ReportListJourney, APushChangesJustItsRow)
 {
     ShowTab(QStringLiteral("我的自选"));
@@ -371,13 +399,15 @@ struct Family
     const char* market; // the entry to pick in it, or none for its first market
     const char* shot;
     uint16_t family; // high nibble of the market types
+    // A column the ranking's page leaves empty and the first push fills.
+    const char* pushed;
 };
 
 constexpr Family kFamilies[] = {
-    {"港股市场", "创业板", "list-hong-kong", 0x2000},
-    {"期货市场", nullptr, "list-futures", 0x4000},
-    {"外汇市场", nullptr, "list-forex", 0x8000},
-    {"外盘市场", nullptr, nullptr, 0x5000},
+    {"港股市场", "港股主板", "list-hong-kong", 0x2000, nullptr},
+    {"期货市场", nullptr, "list-futures", 0x4000, "买量"},
+    {"外汇市场", nullptr, "list-forex", 0x8000, nullptr},
+    {"外盘市场", nullptr, nullptr, 0x5000, nullptr},
 };
 
 } // namespace
@@ -410,6 +440,23 @@ TEST_P(ReportFamilyJourney, EachMarketFamilyHasItsList)
     ASSERT_TRUE(Shows(Screen()->m_ReportInfo().m_strPageName));
     for (const auto& stock : Screen()->m_pStockList())
         EXPECT_TRUE(InMarket(stock, Screen()->m_ReportInfo().m_nReportType));
+    if (family.pushed)
+    {
+        // Each row reads its figure once the rows on show are pushed.
+        const int column = Column(QString::fromUtf8(family.pushed));
+        ASSERT_GE(column, 0);
+        ASSERT_TRUE(waitUntil(
+            [this, column]
+            {
+                server.PushNow();
+                const auto& rows = Grid()->m_ayGriddata;
+                return !rows.empty() &&
+                       std::all_of(rows.begin(), rows.end(),
+                                   [column](const QMVGridRow& row) { return Figure(row[size_t(column)]) > 0; });
+            },
+            20000))
+            << State();
+    }
     if (family.shot)
         shot(QString::fromUtf8(family.shot));
 }

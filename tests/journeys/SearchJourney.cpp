@@ -16,6 +16,7 @@
 #include "protocol/QMVQuoteTypes.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "screens/report/QMVUIReportViewController.h"
 #include "screens/search/QMVStockQueryViewController.h"
 #include "sim/Server.h"
 #include "support/Journey.h"
@@ -27,6 +28,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+
+#include <algorithm>
 
 class SearchJourney : public qmv::test::Journey
 {
@@ -159,6 +162,19 @@ TEST_F(SearchJourney, AddsAStockToTheWatchListThatOutlivesARestart)
     EXPECT_EQ(query->m_text->text(), QStringLiteral("60001"));
     Type(Qt::Key_Backspace);
     ASSERT_TRUE(waitUntil([&] { return query && query->queriedData.size() > 1; }, 20000));
+    // Behind the pop-over the tab's first market is listed and priced.
+    auto* report = qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data());
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->m_ReportInfo().m_strPageName, QStringLiteral("上证指数"));
+    ASSERT_TRUE(waitUntil(
+        [report]
+        {
+            auto* grid = report->m_pGridView();
+            return grid && grid->m_ayGriddata.size() >= 20 &&
+                   std::all_of(grid->m_ayGriddata.begin(), grid->m_ayGriddata.end(),
+                               [](const QMVGridRow& row) { return !row.empty() && !row.front().nsName.isEmpty(); });
+        },
+        20000));
     shot(QStringLiteral("search"));
 
     // The row's add button asks first; "确定" adds that stock.
