@@ -378,6 +378,22 @@ std::vector<QByteArray> LevelReplies(const Market& market, const Security* s, co
             sell[2 * k] = q.ask[std::size_t(5 + k)];
             sell[2 * k + 1] = static_cast<std::int32_t>(q.askVolume[std::size_t(5 + k)]);
         }
+        // Totals and share-weighted averages over all ten levels.
+        double bidShares = 0, bidValue = 0, askShares = 0, askValue = 0;
+        for (std::size_t k = 0; k < 10; ++k)
+        {
+            bidShares += q.bidVolume[k];
+            bidValue += double(q.bidVolume[k]) * q.bid[k];
+            askShares += q.askVolume[k];
+            askValue += double(q.askVolume[k]) * q.ask[k];
+        }
+        book.m_fBuyTotal = float(bidShares);
+        book.WeightedAvgBidPx = bidShares > 0 ? float(bidValue / bidShares) : 0.0f;
+        book.AltWeightedAvgBidPx = book.WeightedAvgBidPx;
+        book.m_fSellTotal = float(askShares);
+        book.WeightedAvgOfferPx = askShares > 0 ? float(askValue / askShares) : 0.0f;
+        book.AltWeightedAvgOfferPx = book.WeightedAvgOfferPx;
+        book.m_lTickCount = q.ticks;
         out.i32(1).put(code).put(book);
         return {out.take()};
     }
@@ -387,19 +403,26 @@ std::vector<QByteArray> LevelReplies(const Market& market, const Security* s, co
         for (int side = 0; side < 2; ++side)
         {
             LevelOrderQueue queue{};
-            queue.m_cSide = static_cast<std::int8_t>(side);
-            queue.m_lPrice = side == 0 ? q.bid[0] : q.ask[0];
-            queue.m_lTotal = side == 0 ? q.bidVolume[0] : q.askVolume[0];
-            queue.m_ciStockCode = code;
-            std::uint32_t left = queue.m_lTotal;
+            queue.DataTimeStamp = q.time;
+            queue.Side = static_cast<std::int8_t>(side);
+            queue.m_sCode = code;
+            const std::int32_t price = side == 0 ? q.bid[0] : q.ask[0];
+            const std::uint32_t total = side == 0 ? q.bidVolume[0] : q.askVolume[0];
+            queue.DataStatus = static_cast<std::int32_t>(total);
+            LevelOrderQueue_Item& level = queue.data[0];
+            level.Price = float(price) / float(market.MarketOf(*s).priceUnit);
+            std::uint32_t left = total;
             int n = 0;
-            while (left > 0 && n < 520)
+            while (left > 0 && n < 200)
             {
                 const std::uint32_t order = std::min<std::uint32_t>(left, 100u * std::uint32_t(1 + (n * 7 + side) % 9));
-                queue.m_lOrders[n++] = order;
+                if (n < 50)
+                    level.OrderQty[n] = float(order);
+                ++n;
                 left -= order;
             }
-            queue.m_nCount = n;
+            level.NumOrders = n;
+            queue.m_nSize = total > 0 ? 1 : 0;
             auto out = Head(QMVQuoteType::RT_LEVEL_ORDERQUEUE, ask, code);
             out.i32(1).put(queue);
             replies.push_back(out.take());
@@ -410,11 +433,17 @@ std::vector<QByteArray> LevelReplies(const Market& market, const Security* s, co
     {
         VolStatistics stats{};
         const double volume = double(q.volume);
-        const double shares[10] = {0.08, 0.07, 0.12, 0.11, 0.15, 0.14, 0.17, 0.16, 0.0, 0.0};
-        for (int k = 0; k < 8; ++k)
-            stats.m_lValue[k] = ClampU32(volume * shares[k]);
-        stats.m_lValue[8] = ClampU32(double(q.outside));
-        stats.m_lValue[9] = ClampU32(double(q.inside));
+        // Shares of the day's volume by order size: super, big, middle, small.
+        constexpr double kBuy[4] = {0.08, 0.12, 0.15, 0.17};
+        constexpr double kSell[4] = {0.07, 0.11, 0.14, 0.16};
+        for (LevelOdd* odd : {&stats.m_BuyVOL, &stats.m_SellVOL})
+        {
+            const double* share = odd == &stats.m_BuyVOL ? kBuy : kSell;
+            odd->m_fSuper = float(volume * share[0]);
+            odd->m_fBig = float(volume * share[1]);
+            odd->m_fMiddle = float(volume * share[2]);
+            odd->m_fSmall = float(volume * share[3]);
+        }
         auto out = LevelHead(ask, code, kLevelVolStatistic, 1);
         out.put(code).put(stats);
         return {out.take()};

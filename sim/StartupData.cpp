@@ -256,6 +256,7 @@ qmv::RealTimeRow RealTimeRowOf(const Market& market, const Security& security)
             buyOrder[k] = static_cast<std::int16_t>(1 + q.bidVolume[static_cast<std::size_t>(k)] % 17);
             buyOrder[5 + k] = static_cast<std::int16_t>(1 + q.askVolume[static_cast<std::size_t>(k)] % 17);
         }
+        r.m_lIEP = q.open; // the opening auction's price
         r.m_lMatchType = def.lot;
         break;
     }

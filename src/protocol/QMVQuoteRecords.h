@@ -245,7 +245,7 @@ struct StockTick
     uint32_t m_nChiCangLiang; // open interest, or the order of Level-2 ticks
 };
 
-// Level-2 book levels 6 to 10 (108 bytes).
+// Level-2 book levels 6 to 10 with the whole book's totals (108 bytes).
 struct LevelRealTime
 {
     int32_t m_lBuyPrice6;
@@ -268,24 +268,51 @@ struct LevelRealTime
     int32_t m_lSellCount9;
     int32_t m_lSellPrice10;
     int32_t m_lSellCount10;
-    int32_t m_lReserved[7];
+    float m_fBuyTotal;           // +80 shares bid over all levels
+    float WeightedAvgBidPx;      // +84 in price units
+    float AltWeightedAvgBidPx;   // +88
+    float m_fSellTotal;          // +92 shares offered over all levels
+    float WeightedAvgOfferPx;    // +96 in price units
+    float AltWeightedAvgOfferPx; // +100
+    int32_t m_lTickCount;        // +104
+};
+
+// One price level of an order queue (208 bytes): the price in currency
+// units, the orders waiting there and the first 50 of their sizes in shares.
+struct LevelOrderQueue_Item
+{
+    float Price;
+    int32_t NumOrders;
+    float OrderQty[50];
 };
 
 // Level-2 order queue of one side (2101 bytes, the code at 9).
 struct LevelOrderQueue
 {
-    int8_t m_cSide; // 0 buy, 1 sell
-    int32_t m_lPrice;
-    uint32_t m_lTotal;
-    CodeInfo m_ciStockCode;
-    int32_t m_nCount; // orders listed
-    uint32_t m_lOrders[520];
+    int32_t DataTimeStamp; // HHMMSS
+    int32_t DataStatus;    // shares at the first level
+    int8_t Side;           // 0 buy, 1 sell
+    CodeInfo m_sCode;
+    int32_t m_nSize; // levels present
+    LevelOrderQueue_Item data[10];
 };
 
-// Level-2 volume statistics (40 bytes).
+// Volumes in shares by order size (20 bytes); the reserve is not shown.
+struct LevelOdd
+{
+    float m_fSmall;
+    float m_fMiddle;
+    float m_fBig;
+    float m_fSuper;
+    float m_fReserve;
+};
+
+// Level-2 volume statistics (40 bytes): what active buyers and sellers
+// traded by order size.
 struct VolStatistics
 {
-    uint32_t m_lValue[10];
+    LevelOdd m_BuyVOL;
+    LevelOdd m_SellVOL;
 };
 
 // Level-2 big-order statistics (216 bytes).
@@ -369,7 +396,9 @@ static_assert(sizeof(HSRealTimeSimple) == 44);
 static_assert(sizeof(IndexNowData_Disp) == 88);
 static_assert(sizeof(StockTick) == 24);
 static_assert(sizeof(LevelRealTime) == 108);
-static_assert(sizeof(LevelOrderQueue) == 2101 && offsetof(LevelOrderQueue, m_ciStockCode) == 9);
+static_assert(sizeof(LevelOrderQueue_Item) == 208);
+static_assert(sizeof(LevelOrderQueue) == 2101 && offsetof(LevelOrderQueue, m_sCode) == 9);
+static_assert(offsetof(LevelRealTime, m_fBuyTotal) == 80);
 static_assert(sizeof(VolStatistics) == 40);
 static_assert(sizeof(YDLDStatistics) == 216);
 static_assert(sizeof(LevelTractor) == 29 && offsetof(LevelTractor, m_ciStockCode) == 4);

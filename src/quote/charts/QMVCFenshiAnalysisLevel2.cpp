@@ -257,7 +257,7 @@ bool QMVCFenshiAnalysis::RealTimeGeneralLevel_OrderQueue(const QByteArray& packe
     if (!m_pMsgWnd)
         return false;
     const auto queues = Records<LevelOrderQueue>(packet, 20, std::min(At<int32_t>(packet, 16), 1));
-    if (queues.empty() || QMVComCodeInfo(&queues[0].m_ciStockCode, &m_stockInfo.m_ciStockCode) != 0)
+    if (queues.empty() || QMVComCodeInfo(&queues[0].m_sCode, &m_stockInfo.m_ciStockCode) != 0)
         return false;
     m_pMsgWnd->SetLevelOrderQueue(&queues[0]);
     return true;

@@ -543,7 +543,7 @@ void QMVCMsgWnd::SetLevelOrderQueue(const LevelOrderQueue* data)
         m_LevelOrderSell = {};
         return;
     }
-    (data->m_cSide == 0 ? m_LevelOrderBuy : m_LevelOrderSell) = *data;
+    (data->Side == 0 ? m_LevelOrderBuy : m_LevelOrderSell) = *data;
 }
 
 void QMVCMsgWnd::SetLevelVolStatistics(const VolStatistics* data)
