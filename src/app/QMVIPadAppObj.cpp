@@ -20,6 +20,7 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVStockTypeEx.h"
 #include "quote/lists/QMVCReportPage.h"
+#include "quote/panels/QMVCNowAndTrace.h"
 #include "quote/panels/QMVCTraceBottomBox.h"
 #include "quote/panels/QMVCTraceBox.h"
 #include "quote/panels/QMVFinanceShow.h"
@@ -112,6 +113,7 @@ void QMVIPadAppObj::InitData()
     QMVFinanceShow::Install();
     QMVCTraceBox::Install();
     QMVCTraceBottomBox::Install();
+    QMVCNowAndTrace::Install();
     QMVUIBaseMessage::SetSheetSize(&QMVKLineAvgViewController::staticMetaObject, QMVKLineAvgViewController::kSheetSize);
     QMVCFenshiAnalysis::InstallPage();
     QMVCReportPage::Install();

@@ -15,32 +15,6 @@ namespace
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int kTappedBuy = 1;
 
-// Restores the font that was selected when it was made.
-class FontScope
-{
-public:
-    explicit FontScope(QMVCVugCDC& dc)
-        : m_dc(dc)
-        , m_saved(dc.m_pFont())
-    {
-    }
-    ~FontScope() { m_dc.setM_pFont(m_saved); }
-    FontScope(const FontScope&) = delete;
-    FontScope& operator=(const FontScope&) = delete;
-    // Selects the largest font whose digit fits the box; the digit's width.
-    int Select(double height, double width)
-    {
-        int digit = 0;
-        if (auto font = m_dc.GetTextObjeceFont(int(height), int(width), &digit))
-            m_dc.SelectObjectFont(std::move(font));
-        return digit;
-    }
-    int Height() const { return m_dc.m_pFont() ? m_dc.m_pFont()->GetFontHeight() : m_szFont.height; }
-
-private:
-    QMVCVugCDC& m_dc;
-    std::shared_ptr<QMVCMacFont> m_saved;
-};
 } // namespace
 
 // The figures of one drawing.
@@ -216,7 +190,7 @@ void QMVCTraceBottomBox::DrawGridBoxEx(QMVCVugCDC& dc, int left, int top, int ri
     const double row = BeginRows(top, bottom, 2);
     const double h = int(row + 0.5);
 
-    FontScope fonts(dc);
+    QMVPanelText::FontScope fonts(dc);
     fonts.Select(h, width * 2 / 3 / 13);
     const double offset = (row - fonts.Height()) / 2;
     dc.Line(left, top, right, top, style.m_GridColor);
@@ -245,7 +219,7 @@ void QMVCTraceBottomBox::DrawGridBox(QMVCVugCDC& dc, int left, int top, int righ
     const double h = int(row + 0.5);
     const double middle = left + width / 2;
 
-    FontScope fonts(dc);
+    QMVPanelText::FontScope fonts(dc);
     fonts.Select(h, width / 2 / 13);
     const double offset = (row - fonts.Height()) / 2;
     dc.Line(int32_t(middle), top, int32_t(middle), bottom, style.m_GridColor);

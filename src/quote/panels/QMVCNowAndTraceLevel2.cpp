@@ -1,0 +1,363 @@
+// The Level-2 panels: order queue, big-order monitor, money flow and the
+// heading of the tractor orders, with their rows.
+#include "foundation/QMVCMacFont.h"
+#include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVCVugTime.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVMarketType.h"
+#include "quote/panels/QMVCNowAndTrace.h"
+#include "quote/panels/QMVPanelRows.h"
+#include "quote/panels/QMVPanelText.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+constexpr const char* kTractorHeadings[] = {"序号", "名称", "价格", "买卖", "笔数", "手数", "总手"};
+constexpr const char* kFlowHeadings[] = {"时间 ", "净额(万) ", "主力(万) ", "大户(万) ", "中户(万) ", "散户(万) "};
+constexpr const char* kClassLabels[] = {"特大 ", "大单 ", "中单 ", "小单 "};
+constexpr const char* kSquare = "■ ";
+// Slices: buy super, big, middle, small, then the sell classes.
+constexpr int32_t kClassColours[] = {0x500F2A, 0x811C40, 0xB53068, 0xD84383, 0x083531, 0x156A66, 0x21A89D, 0x2DCEBA};
+constexpr int kFlowSlots = 241;
+constexpr int kQueueOrders = 50; // sizes a level lists
+constexpr int kQueueLines = 7;
+constexpr int8_t kLevel2Trade = 0x33; // a Level-2 tick that is no trade
+
+// The Level-2 panels draw for Shanghai and Shenzhen securities on the
+// intraday and K-line pages; all but the order queue only for Level-2
+// markets.
+bool Level2Entry(const QMVCMsgWnd* wnd, int nType, bool needLevelMarket)
+{
+    const StockUserInfo* stock = wnd ? wnd->GetCurrentStock() : nullptr;
+    if (!stock || MakeMarket(stock->m_ciStockCode.m_cCodeType) != QMVMarket::Stock || (nType != 0 && nType != 1))
+        return false;
+    const uint16_t type = stock->m_ciStockCode.m_cCodeType;
+    return needLevelMarket ? MakeLevelMarket(type) : !MakeIndexMarket(type);
+}
+
+// Lots of a Level-2 panel: 100 for Shanghai kind 10, else by the stock.
+int32_t Level2Lot(const StockUserInfo& stock, int nHand)
+{
+    const uint16_t type = stock.m_ciStockCode.m_cCodeType;
+    if ((type & 0xFFF0) == 0x1100 && (type & 0x000F) == 10)
+        return 100;
+    return std::max(1, QMVCMsgWnd::GetStockHand2(&stock.m_ciStockCode, nHand));
+}
+
+// Volumes in lots, in 万 above 10000 lots.
+void LotText(double shares, int32_t lot, QMVCHqDataBuffer* text)
+{
+    const double lots = shares / lot;
+    if (lots > 10000)
+    {
+        QMVCMsgWnd::LongToString3(lots / 10000, 0, 1, 2, text, 0);
+        text->AddStr("万");
+    }
+    else
+        QMVCMsgWnd::LongToString3(double(QMVToInt32(lots)), 0, 1, 0, text, 0);
+}
+
+void ShareText(double part, double total, QMVCHqDataBuffer* text)
+{
+    if (total > 0)
+    {
+        QMVCMsgWnd::LongToString3(part * 100 / total, 0, 1, 2, text, 0);
+        text->AddStr("%");
+    }
+    else
+        QMVCMsgWnd::LongToString(0, 0, 0, 2, text);
+}
+} // namespace
+
+void QMVCNowAndTrace::DrawLevelTractor(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
+                                       int nType)
+{
+    (void)bottom, (void)lineCol;
+    if (!Level2Entry(m_pMsgWnd, nType, true))
+        return;
+    m_cRow = 10;
+    const auto& style = QMVPanelText::Style();
+    const int c = (right - left) / 9;
+    for (int i = 0; i < 9 && i < int(std::size(kTractorHeadings)); ++i)
+        dc.TextOut(i == 0 ? left + 4 : int(float(left - 4) + float(i * c)), top + 3, kTractorHeadings[i],
+                   style.m_FixTextColor, 0);
+}
+
+void QMVCNowAndTrace::DrawZijinLiuxiang(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
+                                        int nType)
+{
+    (void)lineCol;
+    if (!Level2Entry(m_pMsgWnd, nType, true))
+        return;
+    m_cRow = 10;
+    const auto& style = QMVPanelText::Style();
+    const StockUserInfo* stock = m_pMsgWnd->GetCurrentStock();
+    const float h = float((bottom - top) / (m_cRow + 1));
+    const int c = (right - left) / 6;
+    for (int i = 0; i < 6; ++i)
+        dc.TextOut(i == 0 ? left + 4 : left - 4 + i * c, top + 3, kFlowHeadings[i], style.m_FixTextColor, 0);
+    m_pMsgWnd->m_nCurPhoneTrend = std::clamp(m_pMsgWnd->m_nCurPhoneTrend, 0, kFlowSlots - 1);
+    m_pMsgWnd->m_nShowPhoneTrend = m_cRow - 1;
+    const auto& flow = m_pMsgWnd->m_pLevelPhoneTrend;
+    // The latest nine minutes with data, oldest first.
+    int start = 0;
+    int k = 1;
+    for (int s = m_pMsgWnd->m_nCurPhoneTrend; s >= 0; --s)
+    {
+        if (flow[size_t(s)].m_lTime == 0)
+            continue;
+        dc.Line(left, int(float(top + 6) + float(k) * h), right, int(float(top + 6) + float(k) * h), style.m_GridColor);
+        start = s;
+        if (++k >= m_cRow)
+            break;
+    }
+    if (k < m_cRow)
+        start = 0;
+    const int32_t unit = QMVCMsgWnd::GetStockPriceUnit(stock->m_ciStockCode.m_cCodeType) * 10000;
+    int row = 1;
+    for (int s = start; s < kFlowSlots && row < m_cRow; ++s)
+    {
+        if (flow[size_t(s)].m_lTime == 0)
+            continue;
+        DrawZijinliuxiangTrace(dc, left, right, int(float(top + 3) + float(row) * h), s, unit);
+        ++row;
+    }
+    dc.Line(left, int(float(top + 6) + float(row) * h), right, int(float(top + 6) + float(row) * h), style.m_GridColor);
+}
+
+void QMVCNowAndTrace::DrawZijinliuxiangTrace(QMVCVugCDC& dc, int left, int right, int top, int nPos, int iUnit)
+{
+    if (!m_pMsgWnd || nPos < 0 || nPos >= kFlowSlots)
+        return;
+    const LevelPhoneTrend& point = m_pMsgWnd->m_pLevelPhoneTrend[size_t(nPos)];
+    if (point.m_lTime == 0)
+        return;
+    const auto& style = QMVPanelText::Style();
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%02ld:%02ld", long(point.m_lTime / 10000), long((point.m_lTime / 100) % 100));
+    int x = left + 4;
+    int width = dc.TextOut(x, top + 4, clock, style.m_clXianShou, 0);
+    const float c = float(right - left) / 6.0f;
+    const float figures[] = {point.m_fRetailMain + point.m_fRetailLarge, point.m_fRetailMain, point.m_fRetailLarge,
+                             point.m_fRetailMidHold, point.m_fRetailSmall};
+    for (float figure : figures)
+    {
+        x = int(float(x) + std::max(float(width + 4), c));
+        width = m_pMsgWnd->DrawFloat(dc, figure, 0, float(iUnit), 2, x, top + 4, -1);
+    }
+}
+
+void QMVCNowAndTrace::DrawDadanJiankong(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
+                                        int nType)
+{
+    (void)lineCol;
+    if (!Level2Entry(m_pMsgWnd, nType, true))
+        return;
+    const auto& style = QMVPanelText::Style();
+    const StockUserInfo& stock = *m_pMsgWnd->GetCurrentStock();
+    const int32_t lot = Level2Lot(stock, 100);
+    const VolStatistics& v = m_pMsgWnd->m_VolStatistics;
+    const float buy[] = {v.m_BuyVOL.m_fSuper, v.m_BuyVOL.m_fBig, v.m_BuyVOL.m_fMiddle, v.m_BuyVOL.m_fSmall};
+    const float sell[] = {v.m_SellVOL.m_fSuper, v.m_SellVOL.m_fBig, v.m_SellVOL.m_fMiddle, v.m_SellVOL.m_fSmall};
+
+    // The pie of the eight classes.
+    const int r = int(std::min(float((right - left) / 2 - 2), float((bottom - top) / 2 - 2)));
+    std::vector<std::pair<float, int32_t>> slices;
+    for (int k = 0; k < 4; ++k)
+        if (buy[k] > 0)
+            slices.push_back({buy[k], kClassColours[k]});
+    for (int k = 0; k < 4; ++k)
+        if (sell[k] > 0)
+            slices.push_back({sell[k], kClassColours[4 + k]});
+    if (r > 0)
+        dc.DrawPie({left + r + 2, top + r + 2}, float(r), slices);
+
+    // The table right of it.
+    const int x0 = left + 2 * std::max(r, 0) + 10;
+    const int xm = x0 + (right - x0) / 2;
+    const float step = float(bottom - top) / 6.0f;
+    const int y1 = int(float(top) + step);
+    dc.Line(x0, top, x0, bottom, style.m_GridColor);
+    dc.Line(xm, top, xm, bottom, style.m_GridColor);
+    dc.Line(x0, y1, right, y1, style.m_GridColor);
+    const int half = (right - x0) / 2;
+    const int c6 = (right - x0) / 6;
+    const int square = dc.GetChineseTextExtent(kSquare, nullptr, 14).width;
+    dc.TextOut(x0 + (half - square) / 2, top + 3, "主买(手)", style.m_FixTextColor, 0);
+    dc.TextOut(x0 + half + (half - square) / 2, top + 3, "主卖(手)", style.m_FixTextColor, 0);
+
+    double B = 0, S = 0;
+    for (int k = 0; k < 4; ++k)
+        B += buy[k], S += sell[k];
+    QMVCHqDataBuffer text;
+    const auto title = [&](int x, int y, double value, bool share)
+    {
+        if (share)
+            ShareText(value, B + S, &text);
+        else
+            LotText(value, lot, &text);
+        return dc.TextOut(x, y, text.m_lpszBuffer() + 1, style.m_TitleColor, 0);
+    };
+    for (int side = 0; side < 2; ++side)
+    {
+        const int x = side == 0 ? x0 : xm;
+        const int w = dc.TextOut(x, y1 + 3, "共 ", style.m_FixTextColor, 0);
+        title(x + w, y1 + 3, side == 0 ? B : S, false);
+        title(x + 2 * c6, y1 + 3, side == 0 ? B : S, true);
+    }
+    int y = y1;
+    for (int k = 0; k < 4; ++k)
+    {
+        y = int(float(y) + step);
+        dc.TextOut(x0, y + 3, kSquare, kClassColours[k], 0);
+        dc.TextOut(xm, y + 3, kSquare, kClassColours[4 + k], 0);
+        const int wl = std::max(dc.TextOut(x0 + square + 3, y + 3, kClassLabels[k], style.m_TitleColor, 0),
+                                dc.TextOut(xm + square + 3, y + 3, kClassLabels[k], style.m_TitleColor, 0));
+        const int o = std::max(square + wl + 6, c6);
+        const int wv = std::max(title(x0 + o, y + 3, buy[k], false), title(xm + o, y + 3, sell[k], false));
+        const int o2 = std::max(o + wv + 3, 2 * c6);
+        title(x0 + o2, y + 3, buy[k], true);
+        title(xm + o2, y + 3, sell[k], true);
+        dc.Line(x0, y, right, y, style.m_GridColor);
+    }
+}
+
+int QMVCNowAndTrace::DrawGridOrder(QMVCVugCDC& dc, int left, int right, int top, int nPos, int nCol, float fValue,
+                                   int nHand, int32_t lColor)
+{
+    (void)right, (void)nPos, (void)nCol;
+    QMVCHqDataBuffer text;
+    QMVCMsgWnd::LongToString(QMVToInt32(fValue), 0, std::max(1, nHand), 0, &text);
+    return dc.TextOut(left, top, text.m_lpszBuffer() + 1, lColor, 0);
+}
+
+void QMVCNowAndTrace::DrawGridLevel2OrderQueue(QMVCVugCDC& dc, int left, int top, int right, int bottom,
+                                               int32_t lineCol, int nType)
+{
+    (void)lineCol;
+    if (!Level2Entry(m_pMsgWnd, nType, false))
+        return;
+    m_cRow = 10;
+    QMVPanelContext ctx(*this, dc, left, top, right, bottom);
+    const auto& style = ctx.style;
+    const float h = float(bottom - top) / 10.0f;
+    const int xm = int(float(left) + float(right - left) * 0.5f);
+    const float w = (float((right - left) / 2) - 2) / 8.0f;
+    QMVPanelText::FontScope fonts(dc);
+    fonts.SelectChinese(m_szFont.height, int(w));
+    ctx.L = Level2Lot(*ctx.stock, ctx.Stock().m_nHand & 0xFFFF);
+    dc.Line(xm, top, xm, bottom, style.m_GridColor);
+
+    // The orders waiting at the best price of one side, line by line.
+    const auto orders = [&](const LevelOrderQueue& queue, int from, int to, int32_t colour)
+    {
+        if (queue.m_nSize < 1)
+            return;
+        const LevelOrderQueue_Item& level = queue.data[0];
+        const int n = std::clamp(int(level.NumOrders), 0, kQueueOrders);
+        int i = 0;
+        float y = float(int(float(top) + 2 * h));
+        for (int line = 0; line < kQueueLines && y < float(bottom) && i < n; ++line, y = float(int(y + h)))
+        {
+            int x = from;
+            while (i < n && x < to)
+            {
+                QMVCHqDataBuffer text;
+                QMVCMsgWnd::LongToString(QMVToInt32(level.OrderQty[i]), 0, ctx.L, 0, &text);
+                const int cellWidth = std::max(int(w), int(dc.GetTextExtent(text.m_lpszBuffer() + 1).width));
+                if (x + cellWidth > to)
+                    break;
+                const int drawn = DrawGridOrder(dc, x, to, int(y), line, i, level.OrderQty[i], ctx.L, colour);
+                x += std::max(int(w), drawn + 4);
+                ++i;
+            }
+        }
+    };
+    orders(m_pMsgWnd->m_LevelOrderSell, left, xm, style.m_DownColor);
+    orders(m_pMsgWnd->m_LevelOrderBuy, xm, right, style.m_UpColor);
+
+    // The heads: title and time, the best price, its volume and order count.
+    const int y1 = int(float(top) + h);
+    const int y2 = int(float(y1) + h);
+    ClickMaiMaiPrice* cell = &m_cells[size_t(kOrderQueueCell)];
+    const auto head = [&](const LevelOrderQueue& queue, int x, int titleY, const char* title, const char* best)
+    {
+        int at = x + dc.TextOut(x, titleY, title, style.m_TitleColor, 0) + 4;
+        char stamp[16];
+        std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d", queue.DataTimeStamp / 10000,
+                      (queue.DataTimeStamp / 100) % 100, queue.DataTimeStamp % 100);
+        dc.TextOut(at, titleY, stamp, style.m_TitleColor, 0);
+        at = x + dc.TextOut(x, y1, best, style.m_clWhite, 0) + 4;
+        const bool present = queue.m_nSize >= 1;
+        const int32_t price = present ? QMVToInt32(double(queue.data[0].Price) * ctx.u) : 0;
+        at += DrawCellPrice(ctx, cell, price, ctx.p, at, y1) + 4;
+        at += ctx.Count(present ? queue.DataStatus : 0, ctx.L, style.m_clXianShou, at, y1) + 4;
+        ctx.Count(present ? queue.data[0].NumOrders : 0, 1, style.m_clXianShou, at, y1);
+    };
+    head(m_pMsgWnd->m_LevelOrderSell, left, top, "委卖队列", "卖一 ");
+    dc.Line(left, y2, xm, y2, style.m_GridColor);
+    head(m_pMsgWnd->m_LevelOrderBuy, xm, int(float(y2) - 2 * h), "委买队列", "买一 ");
+    dc.Line(xm, y2, right, y2, style.m_GridColor);
+
+    // The totals of the whole book.
+    const LevelRealTime& book = m_pMsgWnd->m_DataLevel;
+    const int y3 = int(float(bottom) - h);
+    dc.Line(left, y3, right, y3, style.m_GridColor);
+    const float c = float(right - left) / 10.0f;
+    const int w0 = dc.GetTextExtent("总卖 ").width;
+    const float d = 2 * c - float(w0);
+    dc.TextOut(left, y3, "总卖 ", style.m_TitleColor, 0);
+    ctx.Count(QMVToInt32(book.m_fSellTotal), ctx.L, style.m_clXianShou, left + w0, y3);
+    const int x1 = int(float(left + w0) + d);
+    dc.TextOut(x1, y3, "均价 ", style.m_TitleColor, 0);
+    DrawCellPrice(ctx, cell, QMVToInt32(book.WeightedAvgOfferPx), ctx.p, x1 + w0, y3);
+    const int x2 = int(float(x1 + w0) + c);
+    dc.TextOut(x2, y3, "总买 ", style.m_TitleColor, 0);
+    ctx.Count(QMVToInt32(book.m_fBuyTotal), ctx.L, style.m_clXianShou, x2 + w0, y3);
+    const int x3 = int(float(x2 + w0) + d);
+    dc.TextOut(x3, y3, "均价 ", style.m_TitleColor, 0);
+    DrawCellPrice(ctx, cell, QMVToInt32(book.WeightedAvgBidPx), ctx.p, x3 + w0, y3);
+    const int x4 = int(float(x3 + w0) + c);
+    dc.TextOut(x4, y3, "单差 ", style.m_TitleColor, 0);
+    ctx.Count(QMVToInt32(double(book.m_fSellTotal) - QMVToInt32(book.m_fBuyTotal)), ctx.L, style.m_clXianShou, x4 + w0,
+              y3);
+}
+
+void QMVCNowAndTrace::DrawGridDataZhubi(QMVCVugCDC& dc, int left, int right, int top, int nPos, uint16_t cCodeType,
+                                        int32_t lPreClose, int iUnit, int sDecimal, int nHand, int cTraceLine)
+{
+    if (!m_pMsgWnd || nPos < 0)
+        return;
+    const int count = std::min<int>(m_pMsgWnd->m_nCurLevelTraceDataCount, int(m_pMsgWnd->m_pLeveltraData.size()));
+    if (nPos >= count)
+        return;
+    const auto& ticks = m_pMsgWnd->m_pLeveltraData;
+    const StockTick& tick = ticks[size_t(nPos)];
+    const int64_t when = int64_t(QMVCMsgWnd::GetTimer(cCodeType, tick.m_nTime, false));
+    if (when == 0 || tick.m_nBuyOrSell == kLevel2Trade)
+        return;
+    const auto& style = QMVPanelText::Style();
+    const float c = float(right - left) / float(std::max(1, cTraceLine));
+    const QMVCVugTime time(when);
+    const int previousMinute = nPos > 0 ? ticks[size_t(nPos - 1)].m_nTime : 0;
+    const int seconds = uint8_t(tick.m_cReserved);
+    char clock[16];
+    if (previousMinute == tick.m_nTime && seconds != 0)
+        std::snprintf(clock, sizeof clock, "%4s.%02d", " ", seconds);
+    else
+        std::snprintf(clock, sizeof clock, "%02d:%02d", time.GetHour(), time.GetMinute());
+    const int wT = dc.TextOut(left + 4, top, clock, style.m_clFenshiBottomHor, 0);
+    const int x1 = int(std::max(float(left + wT + m_szFont.width + 8), float(left) + c));
+    const int wP = m_pMsgWnd->DrawText(dc, tick.m_lNewPrice, lPreClose, iUnit, sDecimal, x1, top, -1, false, true,
+                                       false, false, 0);
+    const int x2 = int(std::max(float(x1 + wP + m_szFont.width + 2), float(left) + 2 * c));
+    const StockTick& before = ticks[size_t(nPos > 0 ? nPos - 1 : nPos)];
+    const int direction = tick.m_lNewPrice <= before.m_lBuyPrice ? -1 : tick.m_lNewPrice >= before.m_lSellPrice ? 1 : 0;
+    m_pMsgWnd->DrawText(dc, direction, 0, 1, 0, x2, top, -1, true, false, false, false, 0);
+    QMVCHqDataBuffer volume;
+    QMVCMsgWnd::LongToString(QMVToInt32(double(tick.m_lCurrent)), 0, std::max(1, nHand), 0, &volume);
+    dc.TextOut(x2 + 4, top, volume.m_lpszBuffer() + 1, style.m_clXianShou, 0);
+}

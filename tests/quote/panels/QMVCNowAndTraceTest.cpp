@@ -1,0 +1,259 @@
+// The quote panel's frame: which panel a drawing shows, the figure texts,
+// paging, the tappable prices and the ladders.
+#include "PanelSupport.h"
+#include "foundation/QMVCDisStyleObj.h"
+#include "quote/panels/QMVPanelText.h"
+
+#include <cstring>
+
+namespace
+{
+const auto& Style()
+{
+    return QMVPanelText::Style();
+}
+
+void FillShare(QMVCMsgWnd& wnd)
+{
+    HSStockRealTime& now = wnd.m_nowData.m_nowData;
+    now.m_lOpen = 10010;
+    now.m_lMaxPrice = 10500;
+    now.m_lMinPrice = 9900;
+    now.m_lNewPrice = 10350;
+    now.m_lTotal = 1234500;
+    now.m_fAvgPrice = 123456789.0f;
+    now.m_nHand = 100;
+    // The records are packed: their fields are written by copy.
+    const auto set = [](void* first, int k, int32_t value)
+    { std::memcpy(static_cast<char*>(first) + 4 * k, &value, 4); };
+    for (int k = 0; k < 5; ++k)
+    {
+        set(&now.m_lBuyPrice1, 2 * k, 10340 - 10 * k);
+        set(&now.m_lBuyPrice1, 2 * k + 1, 60000); // 3000 hands on the bid side
+        set(&now.m_lSellPrice1, 2 * k, 10350 + 10 * k);
+        set(&now.m_lSellPrice1, 2 * k + 1, 20000);
+    }
+}
+} // namespace
+
+class NowAndTraceTest : public PanelFixture
+{
+};
+
+TEST_F(NowAndTraceTest, EachFamilyDrawsItsOwnPanel)
+{
+    struct Case
+    {
+        uint16_t type;
+        const char* code;
+        uint16_t mode;
+        const char* shown;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {0x1101, "600000", QMVShowMode::NewPrice, "卖⑤ ", "上涨家数"},         // a share: the ladder
+        {0x1100, "000001", QMVShowMode::NewPrice, "上涨家数", "卖⑤ "},         // an index: its constituents
+        {0x2100, "00700", QMVShowMode::NewPrice, "IEP ", "现结算 "},           // Hong Kong
+        {0x4301, "IF2612", QMVShowMode::NewPrice, "现结算 ", "IEP "},          // futures
+        {0x5101, "CL", QMVShowMode::TraceAndNow, "无相关明细数据", "现结算 "}, // overseas: no tick list
+        {0x8100, "USDCNY", QMVShowMode::NewPrice, "振幅 ", "现结算 "},         // foreign exchange
+        {0x1101, "600000", QMVShowMode::Report, "市盈率  ", "卖⑤ "},           // the report layout
+        {0x1101, "600000", QMVShowMode::DuiLie, "委卖队列", "卖⑤ "},           // a Level-2 panel
+    };
+    for (const auto& c : cases)
+    {
+        Open(Stock(c.type, c.code, 10000), c.mode);
+        Draw();
+        EXPECT_TRUE(Shows(QString::fromUtf8(c.shown))) << c.code << " " << c.mode;
+        EXPECT_FALSE(Shows(QString::fromUtf8(c.absent))) << c.code << " " << c.mode;
+    }
+}
+
+TEST_F(NowAndTraceTest, HistoryModeDrawsNothingAndAnEmptyRectangleIsIgnored)
+{
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::NewPrice);
+    m_wnd->setM_ShowNowAndTrace(QMVShowMode::HistoryTrend);
+    EXPECT_TRUE(Draw().Texts().isEmpty());
+    Panel().SetSize({});
+    EXPECT_EQ(Panel().GetRect().right, 300);
+    Panel().SetPanauision(false);
+    Panel().SetSize({});
+    EXPECT_EQ(Panel().m_cPage, 10);
+}
+
+TEST_F(NowAndTraceTest, FigureTexts)
+{
+    QMVCHqDataBuffer text;
+    const auto ratio = [&](int64_t buy, int64_t sell)
+    {
+        const int32_t colour = QMVCNowAndTrace::GetWeiBiString(buy, sell, &text);
+        return std::pair<QString, int32_t>(QString::fromUtf8(text.m_lpszBuffer()), colour);
+    };
+    EXPECT_EQ(ratio(300, 100), std::pair(QStringLiteral("+50.00%"), Style().m_UpColor));
+    EXPECT_EQ(ratio(100, 300), std::pair(QStringLiteral("-50.00%"), Style().m_DownColor));
+    EXPECT_EQ(ratio(200, 200), std::pair(QStringLiteral(" —"), Style().m_clWhite));
+    EXPECT_EQ(ratio(0, 0), std::pair(QStringLiteral(" —"), Style().m_clWhite));
+    EXPECT_EQ(ratio(20001, 20000), std::pair(QStringLiteral(" —%"), Style().m_clWhite));
+
+    const std::pair<int64_t, const char*> volumes[] = {
+        {10000, "+10000"},      {10001, "+1.00万"}, {100000000, "+10000.00万"},
+        {100000001, "+1.00亿"}, {0, " —"},          {int64_t(5000000000), "+50.00亿"}, // beyond 32 bits
+    };
+    for (const auto& [total, expected] : volumes)
+    {
+        QMVCNowAndTrace::GetTotalHandString(total, &text);
+        EXPECT_STREQ(text.m_lpszBuffer(), expected) << total;
+    }
+    const std::tuple<double, int, const char*> amounts[] = {
+        {50, 100, "+5000"}, {150, 100, "+1万"}, {2500000, 100, "+2.50亿"}, {50, 0, "+50"}};
+    for (const auto& [value, hand, expected] : amounts)
+    {
+        QMVCNowAndTrace::GetAvgPriceString(value, hand, 0, &text);
+        EXPECT_STREQ(text.m_lpszBuffer(), expected) << value;
+    }
+}
+
+TEST_F(NowAndTraceTest, PagingWrapsAndTraceRowsFitTheRectangle)
+{
+    QMVCMsgWnd wnd;
+    QMVCNowAndTrace panel({0, 0, 100, 170}, &wnd);
+    panel.m_cRow = 8;
+    panel.TurnUp();
+    EXPECT_EQ(panel.m_cPos, 7);
+    panel.TurnDown();
+    EXPECT_EQ(panel.m_cPos, 0);
+    EXPECT_EQ(panel.GetCanShowTraceCount(), 10);
+    QMVCNowAndTrace empty({}, &wnd);
+    EXPECT_EQ(empty.GetCanShowTraceCount(), 0);
+}
+
+TEST_F(NowAndTraceTest, ShareClassicFigures)
+{
+    Open(Stock(0x1101, "600000", 10000, 50000));
+    FillShare(*m_wnd);
+    m_wnd->m_othData.m_nTime = 119;
+    m_wnd->m_othData.m_lOutside = 0;
+    m_wnd->m_othData.m_lInside = 50000;
+    m_wnd->m_fCaiWuLiuTong = 50000;
+    Draw();
+    EXPECT_EQ(Colour("10.350"), QColor()); // three decimals would be a wrong unit
+    EXPECT_EQ(Colour(" 0.35"), Rgb(Style().m_UpColor));
+    EXPECT_EQ(Colour(" 3.50%"), Rgb(Style().m_UpColor));
+    EXPECT_EQ(Colour("50.00%"), Rgb(Style().m_UpColor)); // 委比
+    EXPECT_EQ(Colour("2000"), Rgb(Style().m_UpColor));   // 委差 in hands
+    EXPECT_TRUE(Shows("1.23万"));                        // 总手
+    EXPECT_TRUE(Shows("1.23亿"));                        // 金额
+    EXPECT_TRUE(Shows("0.25%"));                         // 换手
+    EXPECT_EQ(Colour("500"), Rgb(Style().m_DownColor));  // 内盘
+    EXPECT_EQ(Colour("10.00"), Rgb(Style().m_clWhite));  // 昨收
+}
+
+TEST_F(NowAndTraceTest, ShareLadderCellsProposeOrdersWhenTapped)
+{
+    Open(Stock(0x1101, "600000", 10000));
+    FillShare(*m_wnd);
+    Draw();
+    const auto& cells = Panel().m_MaiMaiPrice();
+    EXPECT_EQ(cells[6].m_cBuySell, 1); // the best ask proposes a buy
+    EXPECT_EQ(cells[1].m_cBuySell, 2); // the best bid a sell
+    EXPECT_DOUBLE_EQ(cells[1].m_dPrice, 10.34);
+    const QMVCVugRect ask = cells[6].m_rcPrice;
+    EXPECT_TRUE(m_wnd->OnLButtonDblClk(0, {ask.right, ask.bottom}));
+    ASSERT_EQ(m_view.messages.size(), 1u);
+    EXPECT_EQ(m_view.messages[0], kMsgClickPrice);
+    EXPECT_EQ(Panel().IsClickPrice(0, {-50, -50}), 0);
+}
+
+TEST_F(NowAndTraceTest, ShareReportFigures)
+{
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::Report);
+    FillShare(*m_wnd);
+    m_wnd->m_nowData.m_nowData.m_lNewPrice = 10000;
+    m_wnd->m_fCaiWuStockFY = 0.5f;
+    Draw();
+    EXPECT_EQ(Colour("20.00"), Rgb(Style().m_UpColor)); // 市盈率
+    EXPECT_TRUE(Shows("50.00%"));
+    m_wnd->m_fCaiWuStockFY = -0.2f;
+    Draw();
+    EXPECT_FALSE(Shows("20.00"));
+}
+
+TEST_F(NowAndTraceTest, IndexPanels)
+{
+    Open(Stock(0x1100, "000001", 3075000));
+    HSIndexRealTime& index = m_wnd->m_ABprice.m_indData;
+    index.m_lMaxPrice = 3100000;
+    index.m_lMinPrice = 3050000;
+    index.m_lNewPrice = 3080000;
+    index.m_nRiseCount = 600;
+    index.m_nFallCount = 300;
+    index.m_nTotalStock2 = 1000;
+    index.m_lBuyCount = 300000;
+    index.m_lSellCount = 100000;
+    index.m_nHand = 1;
+    // The intraday page shows an index layout: the panel's page kind 2.
+    m_wnd->GetFenShiObj()->PageAs<QMVCFenshiAnalysis>(QMVPageRole::FenShi)->SetStock(&m_stock, -1);
+    Record([this](QMVCVugCDC& dc) { Panel().DrawGridNowDataIndex(dc, 0, 0, 300, 400, 0, 2); });
+    EXPECT_EQ(Colour("1.63%"), Rgb(Style().m_UpColor)); // 振幅
+    EXPECT_TRUE(Shows("100"));                          // 平盘家数
+    EXPECT_TRUE(Shows("200000"));                       // 委差
+    index.m_nTotalStock2 = 0;
+    index.m_nTotalStock1 = 800;
+    Record([this](QMVCVugCDC& dc) { Panel().DrawGridNowDataIndex(dc, 0, 0, 300, 400, 0, 2); });
+    EXPECT_TRUE(Shows("—")); // a negative unchanged count shows 0, the dash
+
+    // The report panel: one column in a tall area, two in a wide one.
+    Record([this](QMVCVugCDC& dc) { Panel().DrawGridReportDataIndex(dc, 0, 0, 200, 400, 0, 2); });
+    EXPECT_EQ(Panel().m_cCount, 13);
+    Record([this](QMVCVugCDC& dc) { Panel().DrawGridReportDataIndex(dc, 0, 0, 300, 200, 0, 2); });
+    EXPECT_EQ(Panel().m_cCount, 16);
+}
+
+TEST_F(NowAndTraceTest, SplitLadders)
+{
+    // A Hong Kong ladder derives its deeper levels by the price step; a side
+    // without a best price shows dashes, not prices near 0.
+    Open(Stock(0x2100, "00700", 5000), QMVShowMode::MaiMai, {0, 0, 300, 300});
+    HSHKStockRealTime& hk = m_wnd->m_nowData.m_hkData;
+    hk.m_lBuyPrice = 5000;
+    hk.m_lSellPrice = 5010;
+    Draw();
+    for (const char* price : {"5.000", "4.975", "4.950", "4.925", "4.900", "5.010", "5.060", "5.210"})
+        EXPECT_TRUE(Shows(price)) << price;
+    hk.m_lBuyPrice = 0;
+    Draw();
+    EXPECT_FALSE(Shows("0.001"));
+    EXPECT_FALSE(Shows("-0.025"));
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_DOUBLE_EQ(Panel().m_MaiMaiPrice()[size_t(slot)].m_dPrice, 0) << slot;
+    EXPECT_EQ(Panel().m_MaiMaiPrice()[6].m_cBuySell, 1);
+
+    // An index has no ladder.
+    Open(Stock(0x1100, "000001", 3000000), QMVShowMode::MaiMai);
+    Draw();
+    EXPECT_TRUE(Shows("无买卖盘数据"));
+    EXPECT_EQ(Panel().IsClickPrice(0, {5, 5}), 0);
+}
+
+TEST_F(NowAndTraceTest, TickRows)
+{
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::TraceAndNow);
+    auto& ticks = m_wnd->m_ptraData;
+    // Tick 0 is the day's first and never a row; the next trade at the
+    // previous bid falls, at the previous ask rises.
+    ticks[0] = {0, 0, 0, 10000, 100, 9990, 10010, 0};
+    ticks[1] = {1, 0, 0, 10010, 600, 10000, 10020, 0};
+    ticks[2] = {2, 0, 0, 10000, 700, 9990, 10010, 0};
+    m_wnd->m_nCurTraceDataCount = 3;
+    Record(
+        [this](QMVCVugCDC& dc)
+        {
+            Panel().DrawTrace(dc, 0, 300, 0, -1, 0x1101, 10000, 1000, 2, 100, 4);
+            Panel().DrawTrace(dc, 0, 300, 20, 0, 0x1101, 10000, 1000, 2, 100, 4);
+            Panel().DrawTrace(dc, 0, 300, 40, 2, 0x1101, 10000, 1000, 2, 100, 4);
+        });
+    EXPECT_EQ(RunsOf("09:31").size(), 1u);
+    EXPECT_EQ(Colour("10.01"), Rgb(Style().m_UpColor));
+    EXPECT_TRUE(Shows(" 0.01")); // the change shows no plus sign
+    EXPECT_TRUE(Shows("5"));     // 500 shares in hands
+}

@@ -1,0 +1,258 @@
+// The now-price panels of Hong Kong, futures, overseas and foreign-exchange
+// quotes, and the Level-2 panels.
+#include "PanelSupport.h"
+#include "foundation/QMVCDisStyleObj.h"
+#include "quote/panels/QMVPanelText.h"
+
+#include <cstring>
+
+namespace
+{
+const QMVCDisStyleObj& Style()
+{
+    return QMVPanelText::Style();
+}
+
+// Fields of the packed records are written by copy.
+void SetAt(void* first, int k, int32_t value)
+{
+    std::memcpy(static_cast<char*>(first) + 4 * k, &value, 4);
+}
+} // namespace
+
+class NowPricePanelsTest : public PanelFixture
+{
+};
+
+TEST_F(NowPricePanelsTest, HongKongAverageIsTurnoverOverVolumeAtAnyLot)
+{
+    for (int32_t lot : {100, 500, 2000})
+    {
+        Open(Stock(0x2100, "00700", 10000));
+        HSHKStockRealTime& hk = m_wnd->m_nowData.m_hkData;
+        hk.m_lNewPrice = 10300;
+        hk.m_lTotal = 1000000;
+        hk.m_fAvgPrice = 10250000;
+        hk.m_lMatchType = lot;
+        Draw();
+        EXPECT_EQ(Colour("10.250"), Rgb(Style().m_UpColor)) << lot;
+        EXPECT_TRUE(Shows(QString::number(1000000 / lot))) << lot; // 总手 in lots
+    }
+    // The report layout: without a volume the latest price stands there.
+    Open(Stock(0x2100, "00700", 12000), QMVShowMode::Report);
+    HSHKStockRealTime& hk = m_wnd->m_nowData.m_hkData;
+    hk.m_lTotal = 10000000;
+    hk.m_fAvgPrice = 123450000;
+    Draw();
+    EXPECT_EQ(Colour("12.345"), Rgb(Style().m_UpColor));
+    hk.m_lTotal = 0;
+    hk.m_lNewPrice = 11900;
+    Draw();
+    EXPECT_EQ(RunsOf("11.900").size(), 2u); // 最新 and 均价
+}
+
+TEST_F(NowPricePanelsTest, HongKongLadderWithoutABestPriceShowsDashes)
+{
+    Open(Stock(0x2100, "00700", 5000), QMVShowMode::NewPrice, {0, 0, 400, 420});
+    HSHKStockRealTime& hk = m_wnd->m_nowData.m_hkData;
+    hk.m_lNewPrice = 5000;
+    hk.m_lBuyPrice = 5000;
+    hk.m_lSellPrice = 0;
+    hk.m_lMatchType = 100;
+    SetAt(&hk.m_lBuyCount1, 0, 3000);
+    SetAt(&hk.m_lSellCount1, 0, 1000);
+    Draw();
+    for (const char* price : {"4.975", "4.950", "4.925", "4.900"})
+        EXPECT_TRUE(Shows(price)) << price;
+    for (const char* price : {"0.001", "0.002", "0.003", "0.004", "0.050"})
+        EXPECT_FALSE(Shows(price)) << price;
+    EXPECT_EQ(Colour("50.00%"), Rgb(Style().m_UpColor)); // 委比, rounded
+    EXPECT_EQ(Panel().m_MaiMaiPrice()[0].m_cBuySell, 1);
+    EXPECT_DOUBLE_EQ(Panel().m_MaiMaiPrice()[0].m_dPrice, 5.0);
+    EXPECT_DOUBLE_EQ(Panel().m_MaiMaiPrice()[3].m_dPrice, 0);
+}
+
+TEST_F(NowPricePanelsTest, HongKongPagesItsRowsOutsideTheNewestPriceLayout)
+{
+    Open(Stock(0x2100, "00700", 5000), QMVShowMode::Trace, {0, 0, 400, 300});
+    Draw();
+    EXPECT_TRUE(Shows("最新 "));
+    EXPECT_FALSE(Shows("最高 "));
+    Panel().m_cPos = 4;
+    Draw();
+    for (const char* label : {"IEP ", "委比 ", "买① ", "卖① "})
+        EXPECT_TRUE(Shows(label)) << label;
+    EXPECT_FALSE(Shows("买② "));
+}
+
+TEST_F(NowPricePanelsTest, FuturesClassicDrawsAllThreeColumnsAtEveryWidth)
+{
+    for (const auto& [type, right] : {std::pair<uint16_t, int>{0x4301, 302}, {0x4301, 303}, {0x5101, 302}})
+    {
+        Open(Stock(type, "IF2612", 3500000));
+        HSQHRealTime& qh = m_wnd->m_nowData.m_qhData;
+        qh.m_lNewPrice = 3520000;
+        qh.m_lSellPrice1 = 3521000;
+        qh.m_lSellCount1 = 25;
+        qh.m_lBuyCount1 = 17;
+        qh.m_nHand = 1;
+        Record([&](QMVCVugCDC& dc) { Panel().DrawGridNowData(dc, 2, 0, right, 300, 0, 0); });
+        EXPECT_EQ(Colour("25"), Rgb(Style().m_clXianShou)) << type << " " << right;
+        EXPECT_TRUE(Shows("17")) << type << " " << right;
+        EXPECT_TRUE(Shows(" 0.57%")) << type;
+    }
+}
+
+TEST_F(NowPricePanelsTest, FuturesPagingStaysAcrossDrawings)
+{
+    Open(Stock(0x4301, "IF2612", 3500000), QMVShowMode::Trace);
+    Panel().TurnDown();
+    Draw();
+    EXPECT_FALSE(Shows("卖①   "));
+    EXPECT_TRUE(Shows("现手   "));
+    Draw();
+    EXPECT_EQ(Panel().m_cPos, 2);
+}
+
+TEST_F(NowPricePanelsTest, AFallOfOpenInterestKeepsItsMinus)
+{
+    for (uint16_t type : {uint16_t(0x4301), uint16_t(0x5101)})
+    {
+        Open(Stock(type, "IF2612", 3500000), QMVShowMode::Report, {2, 0, 302, 400});
+        HSQHRealTime& qh = m_wnd->m_nowData.m_qhData;
+        qh.m_lChiCangLiang = 1000;
+        qh.m_lPreCloseChiCang = 1200;
+        qh.m_nHand = 1;
+        Draw();
+        EXPECT_EQ(Colour("-200"), Rgb(Style().m_clTotalHand)) << type;
+        qh.m_lChiCangLiang = 1400;
+        Draw();
+        EXPECT_TRUE(Shows(" 200")) << type;
+    }
+}
+
+TEST_F(NowPricePanelsTest, ReportValuePositions)
+{
+    // Futures: values 20 pixels left of their column, the ask volume not.
+    Open(Stock(0x4301, "IF2612", 3500000), QMVShowMode::Report);
+    HSQHRealTime& qh = m_wnd->m_nowData.m_qhData;
+    qh.m_lOpen = 3510000;
+    qh.m_lSellPrice1 = 3530000;
+    qh.m_lSellCount1 = 25;
+    qh.m_nHand = 1;
+    Record([this](QMVCVugCDC& dc) { Panel().DrawGridReportDataFuturesEx(dc, 2, 0, 302, 400, 0, 0); });
+    EXPECT_EQ(RunsOf("3510.00")[0].point.x(), 222);
+    EXPECT_EQ(RunsOf("3530.00")[0].point.x(), 162);
+    EXPECT_EQ(RunsOf("25")[0].point.x(), 242);
+    // Overseas: a third of the width; the previous close of the record.
+    Open(Stock(0x5101, "CL", 3500000), QMVShowMode::Report);
+    HSQHRealTime& wp = m_wnd->m_nowData.m_qhData;
+    wp.m_lOpen = 3510000;
+    wp.m_lSellPrice1 = 3530000;
+    wp.m_lSellCount1 = 25;
+    wp.m_lPreClose = 3600000;
+    wp.m_nHand = 1;
+    Record([this](QMVCVugCDC& dc) { Panel().DrawGridReportDataWPEx(dc, 2, 0, 302, 400, 0, 0); });
+    EXPECT_EQ(RunsOf("3510.00")[0].point.x(), 202);
+    EXPECT_EQ(RunsOf("3530.00")[0].point.x(), 132);
+    EXPECT_EQ(RunsOf("25")[0].point.x(), 202);
+    EXPECT_EQ(Colour("3600.00"), Rgb(Style().m_UpColor));
+    EXPECT_EQ(Colour("3500.00"), Rgb(Style().m_clWhite));
+}
+
+TEST_F(NowPricePanelsTest, ForeignExchange)
+{
+    Open(Stock(0x8100, "USDCNY", 71000));
+    HSWHRealTime& wh = m_wnd->m_nowData.m_whData;
+    wh.m_lMaxPrice = 71500;
+    wh.m_lMinPrice = 70800;
+    Draw();
+    EXPECT_EQ(Colour("7.1500"), Rgb(Style().m_UpColor)); // a high against 0
+    EXPECT_TRUE(Shows("0.99%"));                         // 振幅
+    EXPECT_GE(RunsOf("—").size(), 2u);                   // no trade: the rate and its change
+    wh.m_lMaxPrice = 0;
+    m_wnd->setM_ShowNowAndTrace(QMVShowMode::TraceAndNow);
+    Draw();
+    EXPECT_TRUE(Shows("无相关明细数据"));
+    Open(Stock(0x8100, "USDCNY", 71000), QMVShowMode::Report);
+    m_wnd->setM_ShowNowAndTrace(QMVShowMode::TraceAndNow);
+    Record([this](QMVCVugCDC& dc) { Panel().DrawGridReportDataForeignEx(dc, 0, 0, 300, 400, 0, 0); });
+    EXPECT_TRUE(m_recorder->Texts().isEmpty());
+}
+
+TEST_F(NowPricePanelsTest, MoneyFlowShowsTheLatestMinutes)
+{
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::ZiJin);
+    auto& flow = m_wnd->m_pLevelPhoneTrend;
+    for (int s = 0; s < 12; ++s)
+        flow[size_t(s)] = {93100 + 100 * s, 0, 0, 0, 0};
+    flow[11] = {94200, 2e10f, -5e9f, 0, 0}; // 2000万 main, -500万 large, in price units
+    m_wnd->m_nCurPhoneTrend = 500;          // beyond the day: clamped
+    Draw();
+    EXPECT_EQ(m_wnd->m_nCurPhoneTrend, 240);
+    EXPECT_FALSE(Shows("09:33"));
+    for (const char* time : {"09:34", "09:42"})
+        EXPECT_TRUE(Shows(time)) << time;
+    EXPECT_EQ(Colour("1500.00"), Rgb(Style().m_UpColor)); // the net
+    EXPECT_EQ(Colour("500.00"), Rgb(Style().m_DownColor));
+}
+
+TEST_F(NowPricePanelsTest, BigOrdersAndOrderQueue)
+{
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::DaDan);
+    Draw();
+    EXPECT_GE(RunsOf("—").size(), 2u); // no volumes: the shares are empty
+    VolStatistics& v = m_wnd->m_VolStatistics;
+    v.m_BuyVOL.m_fSuper = 300000;
+    v.m_SellVOL.m_fSmall = 100000;
+    Draw();
+    EXPECT_TRUE(Shows("75.00%"));
+    EXPECT_TRUE(Shows("3000")); // the buy total in lots
+
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::DuiLie);
+    m_wnd->m_nowData.m_nowData.m_nHand = 100;
+    LevelOrderQueue queue{};
+    queue.Side = 1;
+    queue.m_nSize = 1;
+    queue.data[0].Price = 10.05f;
+    queue.data[0].NumOrders = 80;
+    for (int i = 0; i < 50; ++i)
+        queue.data[0].OrderQty[i] = float(100 * (1000 + i));
+    m_wnd->SetLevelOrderQueue(&queue);
+    Draw();
+    EXPECT_TRUE(Shows("10.05"));
+    EXPECT_TRUE(Shows("80")); // the orders waiting, of which 50 are listed
+    int listed = 0;
+    for (const auto& run : m_recorder->Runs())
+        listed += run.text.size() == 4 && run.text.startsWith("10") ? 1 : 0;
+    EXPECT_GT(listed, 0);
+    EXPECT_LE(listed, 50);
+    EXPECT_DOUBLE_EQ(Panel().m_MaiMaiPrice()[QMVCNowAndTrace::kOrderQueueCell].m_dPrice, 0);
+
+    // An index has no queue; a Hong Kong stock no Level-2 panel at all.
+    Open(Stock(0x1100, "000001", 10000), QMVShowMode::DuiLie);
+    EXPECT_TRUE(Draw().Texts().isEmpty());
+    Open(Stock(0x2100, "00700", 10000), QMVShowMode::TljStock);
+    EXPECT_TRUE(Draw().Texts().isEmpty());
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::TljStock);
+    EXPECT_EQ(Draw().Texts(), QStringList({"序号", "名称", "价格", "买卖", "笔数", "手数", "总手"}));
+}
+
+TEST_F(NowPricePanelsTest, LevelTwoTickRows)
+{
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::ZhuBi);
+    auto& ticks = m_wnd->m_pLeveltraData;
+    ticks[0] = {1, 0, 0, 10000, 500, 9990, 10010, 0};
+    ticks[1] = {1, 0, 7, 10010, 300, 10000, 10020, 0};
+    ticks[2] = {1, 0x33, 9, 10010, 300, 10000, 10020, 0}; // no trade
+    m_wnd->m_nCurLevelTraceDataCount = 3;
+    Record(
+        [this](QMVCVugCDC& dc)
+        {
+            for (int n = 0; n < 3; ++n)
+                Panel().DrawGridDataZhubi(dc, 0, 300, 20 * n, n, 0x1101, 10000, 1000, 2, 100, 3);
+        });
+    EXPECT_TRUE(Shows("09:31"));
+    EXPECT_TRUE(Shows("    .07"));
+    EXPECT_FALSE(Shows("    .09"));
+}
