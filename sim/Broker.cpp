@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 
 namespace sim
@@ -60,6 +61,17 @@ bool ParseCents(std::string_view text, std::int64_t* cents)
 bool ParseMilli(std::string_view text, std::int64_t* milli)
 {
     return ParseFixed(text, 3, milli);
+}
+
+std::string MilliText(std::int64_t milli, int decimals)
+{
+    const bool negative = milli < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(milli) : static_cast<std::uint64_t>(milli);
+    std::string fraction = std::to_string(magnitude % 1000);
+    fraction.insert(0, 3 - fraction.size(), '0');
+    fraction.resize(std::size_t(std::clamp(decimals, 0, 3)));
+    return (negative ? "-" : "") + std::to_string(magnitude / 1000) + (fraction.empty() ? "" : "." + fraction);
 }
 
 std::string CentsText(std::int64_t cents)
@@ -132,11 +144,20 @@ bool Broker::LoadText(const QString& text, QString* error)
             a.shanghai = value.toStdString();
         else if (key == QLatin1String("shenzhen"))
             a.shenzhen = value.toStdString();
+        else if (key == QLatin1String("bankpassword"))
+            a.bankPassword = value.toStdString();
         else if (key == QLatin1String("margin"))
             a.margin = value == QLatin1String("1");
+        else if (key == QLatin1String("futures"))
+            a.futures = value == QLatin1String("1");
+        else if (key == QLatin1String("bank"))
+        {
+            if (!ParseCents(value.toStdString(), &a.bankCents) || a.bankCents < 0)
+                return fail(lineNo, QStringLiteral("bank is not an amount: %1").arg(value));
+        }
         else if (key == QLatin1String("cash"))
         {
-            if (!ParseCents(value.toStdString(), &a.cashCents))
+            if (!ParseCents(value.toStdString(), &a.cashCents) || a.cashCents < 0)
                 return fail(lineNo, QStringLiteral("cash is not an amount: %1").arg(value));
         }
         else if (key == QLatin1String("holdings"))
@@ -161,11 +182,18 @@ bool Broker::LoadText(const QString& text, QString* error)
         else
             return fail(lineNo, QStringLiteral("unknown key %1").arg(key));
     }
-    for (const auto& a : accounts)
+    for (auto& a : accounts)
+    {
         if (a.password.empty())
             return fail(0, QStringLiteral("account %1 has no password").arg(QString::fromStdString(a.account)));
+        if (a.bankPassword.empty())
+            a.bankPassword = a.password;
+    }
     m_accounts = std::move(accounts);
     m_tokens.clear();
+    m_orders.clear();
+    m_deals.clear();
+    m_saved.clear();
     return true;
 }
 
@@ -177,24 +205,31 @@ const Account* Broker::Find(std::string_view account) const
     return nullptr;
 }
 
-LoginResult Broker::Login(std::string_view account, std::string_view password, std::string_view branch)
+LoginResult Broker::Login(std::string_view account, std::string_view password, std::string_view branch, int connection)
 {
     const Account* found = Find(account);
     if (!found || found->password != password || (!branch.empty() && branch != found->branch))
         return {kBadLogin, QStringLiteral("账号或密码错误"), {}, nullptr};
+    const std::size_t index = IndexOf(*found);
+    // The account's sessions of a closed connection move to this one.
+    if (connection != 0)
+        for (auto& [token, session] : m_tokens)
+            if (session.account == index && session.suspended)
+                session = {index, connection, false};
     std::string token;
     static const char digits[] = "0123456789abcdef";
     auto* random = QRandomGenerator::system();
-    for (int i = 0; i < 64; ++i)
+    // 32 characters: the client keeps a token in a field of 64 bytes.
+    for (int i = 0; i < 32; ++i)
         token.push_back(digits[random->bounded(16)]);
-    m_tokens[token] = static_cast<std::size_t>(found - m_accounts.data());
+    m_tokens[token] = {index, connection, false};
     return {0, QString(), token, found};
 }
 
 const Account* Broker::CheckToken(std::string_view token) const
 {
     const auto it = m_tokens.find(token);
-    return it == m_tokens.end() ? nullptr : &m_accounts[it->second];
+    return it == m_tokens.end() || it->second.suspended ? nullptr : &m_accounts[it->second.account];
 }
 
 void Broker::Logout(std::string_view token)
@@ -203,15 +238,34 @@ void Broker::Logout(std::string_view token)
         m_tokens.erase(it);
 }
 
+void Broker::ConnectionClosed(int connection)
+{
+    if (connection == 0)
+        return;
+    for (auto& [token, session] : m_tokens)
+        if (session.connection == connection)
+            session.suspended = true;
+}
+
+void Broker::EndSessions(std::string_view account)
+{
+    const Account* found = Find(account);
+    if (!found)
+        return;
+    const std::size_t index = IndexOf(*found);
+    std::erase_if(m_tokens, [index](const auto& entry) { return entry.second.account == index; });
+}
+
 QString Broker::Describe() const
 {
     QString text;
     for (const auto& a : m_accounts)
-        text += QStringLiteral("  account %1  password %2  branch %3  %4  cash %5  holdings %6%7\n")
-                    .arg(QString::fromStdString(a.account), QString::fromStdString(a.password),
-                         QString::fromStdString(a.branch), a.name, QString::fromStdString(CentsText(a.cashCents)))
+        text += QStringLiteral("  account %1  branch %2  %3  cash %4  holdings %5%6%7\n")
+                    .arg(QString::fromStdString(a.account), QString::fromStdString(a.branch), a.name,
+                         QString::fromStdString(CentsText(a.cashCents)))
                     .arg(a.holdings.size())
-                    .arg(a.margin ? QStringLiteral("  margin") : QString());
+                    .arg(a.margin ? QStringLiteral("  margin") : QString(),
+                         a.futures ? QStringLiteral("  futures") : QString());
     return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,27 +12,93 @@
 namespace sim
 {
 
+class Market;
+struct Security;
+
 struct Holding
 {
     std::string code;
     std::uint16_t type = 0;
     std::int64_t quantity = 0;
+    std::int64_t frozen = 0;    // held by sell orders still open
     std::int64_t costMilli = 0; // cost price in thousandths of a yuan
+};
+
+// A bank-to-securities or securities-to-bank transfer, as its history lists it.
+struct Transfer
+{
+    std::string number;
+    int date = 0; // yyyymmdd
+    int time = 0; // HHMMSS
+    bool toSecurities = true;
+    std::int64_t cents = 0;
+    bool done = false;
+    std::string note;
 };
 
 struct Account
 {
     std::string account; // the login account
     std::string password;
+    std::string bankPassword; // the bank's password for transfers; the trade password unless set
     QString name;
     std::string branch; // branch code ("YybCode")
     std::string accountType;
     std::string fundAccount;
     std::string shanghai; // shareholder accounts
     std::string shenzhen;
-    std::int64_t cashCents = 0;
+    std::int64_t cashCents = 0;   // the balance, frozen money included
+    std::int64_t frozenCents = 0; // held by buy orders still open
+    std::int64_t bankCents = 0;   // the balance of the linked bank account
     bool margin = false;
+    bool futures = false;
     std::vector<Holding> holdings;
+    std::vector<Transfer> transfers;
+
+    std::int64_t AvailableCents() const { return cashCents - frozenCents; }
+    Holding* HoldingOf(std::uint16_t type, std::string_view code);
+    const Holding* HoldingOf(std::uint16_t type, std::string_view code) const;
+};
+
+struct Order
+{
+    std::string contact; // the order ("contract") number
+    std::size_t account = 0;
+    int date = 0; // yyyymmdd of the market day
+    int time = 0; // HHMMSS
+    std::uint16_t type = 0;
+    std::string code;
+    QString name;
+    bool buy = true;
+    std::string holder; // shareholder account
+    std::int64_t priceMilli = 0;
+    std::int64_t quantity = 0;
+    std::int64_t filled = 0;
+    std::int64_t filledCents = 0;
+    std::int64_t frozenCents = 0; // a buy's money still held
+    bool withdrawn = false;
+    std::int64_t lastTick = -1; // the market tick it last traded in
+
+    bool Open() const { return !withdrawn && filled < quantity; }
+    // "未成交", "部分成交", "全部成交", "已撤单" or "部分撤单".
+    QString State() const;
+};
+
+struct Deal
+{
+    std::string number;
+    std::string contact;
+    std::size_t account = 0;
+    int date = 0;
+    int time = 0;
+    std::uint16_t type = 0;
+    std::string code;
+    QString name;
+    bool buy = true;
+    std::string holder;
+    std::int64_t priceMilli = 0;
+    std::int64_t quantity = 0;
+    std::int64_t cents = 0;
 };
 
 struct LoginResult
@@ -42,13 +109,21 @@ struct LoginResult
     const Account* account = nullptr;
 };
 
+// The request lines of a trading text, keys upper-cased; a reply in the same
+// form, its grid under "GRIDDATA".
+using TradeFields = std::map<std::string, std::string>;
+
 // The simulated broker: demonstration accounts from a configuration file,
-// logins that check the password and hand out a token of their own, and the
-// check of the token each later request carries.
+// logins that check the password and hand out a token of their own, the
+// check of the token each later request carries, and the business behind
+// it: orders checked against cash, holdings and price limits, money and
+// shares frozen while an order is open, fills against the market's ladder,
+// withdrawals, paged queries and bank transfers.
 class Broker
 {
 public:
     static constexpr int kBadLogin = -100001;
+    static constexpr int kRefused = -1;
     static constexpr int kSessionEnded = -204009; // the client ends its trading session on it
 
     // Reads the accounts file; false with a reason when it cannot be used.
@@ -57,23 +132,72 @@ public:
 
     const std::vector<Account>& Accounts() const { return m_accounts; }
     const Account* Find(std::string_view account) const;
+    const std::vector<Order>& Orders() const { return m_orders; }
+    const std::vector<Deal>& Deals() const { return m_deals; }
 
-    // A fresh token for a login with the right password (the account type and
-    // branch are checked when given); earlier tokens of the account stay valid
-    // until their own logout.
-    LoginResult Login(std::string_view account, std::string_view password, std::string_view branch = {});
-    // The account a token belongs to, null for an unknown token.
+    // A fresh token for a login with the right password (the branch is
+    // checked when given), held by the trading connection it came on (0 for
+    // none).
+    LoginResult Login(std::string_view account, std::string_view password, std::string_view branch = {},
+                      int connection = 0);
+    // The account a token belongs to, null for an unknown or ended token.
     const Account* CheckToken(std::string_view token) const;
     void Logout(std::string_view token);
-    // Every token handed out ends, as when the broker restarts a session.
+    // A connection closed: the logins it held end with it (the client logs
+    // out by closing its link). When the same account logs in again on a
+    // new connection, its former tokens live on there, so that requests
+    // written before the new login's answer still find their session.
+    void ConnectionClosed(int connection);
+    // Ends every login of one account, or all of them, as the firm's
+    // counter may do at any time.
+    void EndSessions(std::string_view account);
     void EndAllSessions() { m_tokens.clear(); }
 
-    // The accounts as printed at start: account, password, name, cash.
+    // Answers one trading request against the market: the reply's lines,
+    // its grid under "GRIDDATA"; empty for requests that get no answer.
+    TradeFields Answer(const TradeFields& request, int connection, const Market& market);
+    // Lets open orders trade against the market's current ladder.
+    void Match(const Market& market);
+
+    // The accounts as printed at start, without passwords.
     QString Describe() const;
 
 private:
+    struct Session
+    {
+        std::size_t account = 0;
+        int connection = 0;
+        bool suspended = false; // its connection closed; ends unless the account logs in again
+    };
+
+    std::size_t IndexOf(const Account& account) const { return std::size_t(&account - m_accounts.data()); }
+    TradeFields Logins(int action, const TradeFields& request, int connection);
+    TradeFields PlaceOrder(Account& account, const TradeFields& request, const Market& market, bool marginAction);
+    TradeFields Inquire(const Account& account, const TradeFields& request, const Market& market, bool buy);
+    TradeFields Withdraw(Account& account, const TradeFields& request);
+    TradeFields BankTransfer(Account& account, const TradeFields& request, const Market& market);
+    TradeFields BankBalance(const Account& account, const TradeFields& request);
+    TradeFields Funds(const Account& account, const TradeFields& request, const Market& market, bool margin);
+    TradeFields Positions(const Account& account, const TradeFields& request, const Market& market);
+    TradeFields OrderList(std::size_t account, const TradeFields& request, bool onlyOpen);
+    TradeFields DealList(std::size_t account, const TradeFields& request, bool dated);
+    TradeFields TransferList(const Account& account, const TradeFields& request);
+    TradeFields TransferAccounts(const Account& account, const TradeFields& request);
+    TradeFields HolderList(const Account& account, const TradeFields& request);
+    TradeFields SavedAccounts(const TradeFields& request, int action);
+    TradeFields ChangePassword(Account& account, const TradeFields& request);
+    bool Trade(Order& order, const Market& market, std::int64_t tick);
+    const Security* Tradable(const Market& market, std::string_view code, std::string_view holderType) const;
+    std::string HolderOf(const Account& account, std::uint16_t type) const;
+    std::string NextNumber(char kind);
+
     std::vector<Account> m_accounts;
-    std::map<std::string, std::size_t, std::less<>> m_tokens; // token -> account index
+    std::map<std::string, Session, std::less<>> m_tokens;
+    std::vector<Order> m_orders;
+    std::vector<Deal> m_deals;
+    // Accounts saved for each device ("DeviceID"): account, branch.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> m_saved;
+    int m_serial = 0;
 };
 
 // Money text with at most two decimals, exact; false for anything else.
@@ -81,5 +205,7 @@ bool ParseCents(std::string_view text, std::int64_t* cents);
 // A price with at most three decimals, in thousandths.
 bool ParseMilli(std::string_view text, std::int64_t* milli);
 std::string CentsText(std::int64_t cents);
+// Thousandths as text with the given decimals (2 or 3).
+std::string MilliText(std::int64_t milli, int decimals);
 
 } // namespace sim

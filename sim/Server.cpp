@@ -413,6 +413,9 @@ void Server::Accept(Link link)
 
 void Server::Forget(Connection* connection)
 {
+    // The client logs out of trading by closing its link.
+    if (connection && connection->link() == Link::Trade)
+        m_broker.ConnectionClosed(connection->serial());
     std::erase_if(m_connections, [connection](const QPointer<Connection>& c) { return !c || c == connection; });
     emit ConnectionCountChanged();
 }
@@ -479,6 +482,7 @@ void Server::Tick()
 {
     if (m_live)
         m_market.SetNow(m_liveBase + std::int64_t(double(m_wall.elapsed()) / 1000.0 * m_speed));
+    m_broker.Match(m_market);
     PushNow();
 }
 
@@ -708,7 +712,19 @@ void Server::HandleTrade(Connection& c, const QByteArray& payload)
                                                                {"SERVERMR", "ServerMr"},
                                                                {"BEGINDATE", "BeginDate"},
                                                                {"SCORE", "Score"},
-                                                               {"USERLEVEL", "UserLevel"}};
+                                                               {"USERLEVEL", "UserLevel"},
+                                                               {"MAXCOUNT", "MaxCount"},
+                                                               {"STOCKCODE", "StockCode"},
+                                                               {"TITLE", "Title"},
+                                                               {"PRICE", "Price"},
+                                                               {"VOLUME", "Volume"},
+                                                               {"BUYSELL", "BuySell"},
+                                                               {"CONTACTID", "ContactID"},
+                                                               {"BANKAMOUNT", "BankAmount"},
+                                                               {"STOCKINDEX", "StockIndex"},
+                                                               {"CONTACTINDEX", "ContactIndex"},
+                                                               {"ACCOUNTINDEX", "AccountIndex"},
+                                                               {"DRAWINDEX", "DrawIndex"}};
     std::map<std::string, std::string> written;
     for (const auto& [key, value] : reply)
     {
@@ -732,60 +748,7 @@ std::map<std::string, std::string> Server::TradeReply(Connection& c, const Recei
             r["SERVERMR"] = m_directoryList.toStdString();
         return r;
     }
-    switch (number)
-    {
-    case 46: // heartbeat
-        return {};
-    case 100:
-    case 104:
-    {
-        LoginResult result;
-        if (number == 104)
-        {
-            const Account* owner = m_broker.CheckToken(request.Field("JYToken"));
-            if (!owner || !owner->margin)
-                return {{"ERRORNO", std::to_string(Broker::kBadLogin)}, {"ERRORMESSAGE", "信用账户登录失败"}};
-            result = m_broker.Login(owner->account, owner->password);
-        }
-        else
-            result = m_broker.Login(request.Field("account"), request.Field("password"), request.Field("YybCode"));
-        if (result.errorNo < 0 || !result.account)
-            return {{"ERRORNO", std::to_string(result.errorNo)}, {"ERRORMESSAGE", result.message.toStdString()}};
-        const Account& a = *result.account;
-        std::string list;
-        if (!a.shanghai.empty())
-            list += "1|" + a.shanghai + "|上海A股|";
-        if (!a.shenzhen.empty())
-            list += "2|" + a.shenzhen + "|深圳A股|";
-        return {{"TOKEN", result.token},
-                {"FUNDACCOUNT", a.fundAccount},
-                {"USERNAME", a.name.toStdString()},
-                {"KHBRANCH", a.branch},
-                {"USERCODE", a.account},
-                {"ACCOUNTLIST", list},
-                {"CREDITFUND", a.margin ? "1" : "0"}};
-    }
-    case 101:
-        return {{"ERRORNO", std::to_string(Broker::kBadLogin)}, {"ERRORMESSAGE", "该账号没有期货账户"}};
-    case 200:
-        return {{"GRIDDATA", "代码|名称\r\n0001|模拟证券\r\n"}};
-    case 201:
-    {
-        std::string grid = "营业部代码|营业部名称\r\n";
-        std::set<std::string> branches;
-        for (const auto& a : m_broker.Accounts())
-            if (branches.insert(a.branch).second)
-                grid += a.branch + "|模拟营业部" + a.branch + "\r\n";
-        return {{"GRIDDATA", grid}};
-    }
-    case 10120: // push device token
-        return {{"ERRORNO", "0"}};
-    default:
-        break;
-    }
-    if (!m_broker.CheckToken(request.Field("Token")))
-        return {{"ERRORNO", std::to_string(Broker::kSessionEnded)}, {"ERRORMESSAGE", "交易会话已结束，请重新登录"}};
-    return {{"ERRORNO", "-1"}, {"ERRORMESSAGE", "模拟柜台暂不提供此功能"}};
+    return m_broker.Answer(request.fields, c.serial(), m_market);
 }
 
 } // namespace sim

@@ -1,11 +1,250 @@
 #include "sim/Broker.h"
 
+#include "protocol/QMVCJyDataParse.h"
+#include "sim/Market.h"
 #include "sim/WebServer.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+
+// A broker with one account, asked directly, against a small market.
+class BrokerRules : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(broker.LoadText(QStringLiteral("[8001]\npassword=111111\nname=测试\nbranch=0001\n"
+                                                   "shanghai=A1\nshenzhen=01\ncash=10000000.00\nbank=5000.00\n"
+                                                   "holdings=600000:0x1101:1000:9.000\n"
+                                                   "[8002]\npassword=222222\nshanghai=A2\ncash=100.00\n")));
+        market.SetNow(600);
+        share = market.Find(0x1101, "600000");
+        ASSERT_NE(share, nullptr);
+        token = broker.Login("8001", "111111", {}, 1).token;
+        ASSERT_FALSE(token.empty());
+    }
+    sim::TradeFields Ask(sim::TradeFields fields, const std::string& with = {})
+    {
+        fields["TOKEN"] = with.empty() ? token : with;
+        return broker.Answer(fields, 1, market);
+    }
+    // An ordinary order at a price in yuan.
+    sim::TradeFields Order(bool buy, const std::string& price, const std::string& volume,
+                           const std::string& code = "600000")
+    {
+        return Ask({{"ACTION", "110"},
+                    {"DIRECTION", buy ? "B" : "S"},
+                    {"STOCKCODE", code},
+                    {"WTACCOUNTTYPE", "1"},
+                    {"PRICE", price},
+                    {"VOLUME", volume}});
+    }
+    // The share's price now, as order text.
+    std::string PriceText(std::int32_t offsetSteps = 0)
+    {
+        return sim::MilliText(market.QuoteOf(*share).price + offsetSteps * 10, 2);
+    }
+    const sim::Account& Me() const { return broker.Accounts()[0]; }
+    static int ErrorNo(const sim::TradeFields& reply) { return std::stoi(reply.at("ERRORNO")); }
+    static QMVCJyDataParse Parsed(const sim::TradeFields& reply)
+    {
+        std::string text;
+        for (const auto& [key, value] : reply)
+            if (key != "GRIDDATA")
+                text += key + "=" + value + "\r\n";
+        if (reply.contains("GRIDDATA"))
+            text += "GRIDDATA=" + std::to_string(reply.at("GRIDDATA").size()) + "\r\n" + reply.at("GRIDDATA");
+        return QMVCJyDataParse(QByteArray::fromStdString(text));
+    }
+
+    static constexpr std::int64_t kCash = 1000000000; // cents
+    sim::Market market{7, QDate(2026, 12, 28), 400};
+    sim::Broker broker;
+    const sim::Security* share = nullptr;
+    std::string token;
+};
+
+TEST_F(BrokerRules, RefusedOrdersChangeNothing)
+{
+    const sim::Quote quote = market.QuoteOf(*share);
+    const std::string above = sim::MilliText(quote.prevClose * 11 / 10 + 10, 2);
+    struct Case
+    {
+        const char* why;
+        bool buy;
+        std::string price, volume, code;
+    } cases[] = {
+        {"unknown code", true, PriceText(), "100", "999999"},
+        {"price off the step", true, sim::MilliText(quote.price + 5, 3), "100", "600000"},
+        {"above the limit", true, above, "100", "600000"},
+        {"not a lot", true, PriceText(), "150", "600000"},
+        {"no quantity", true, PriceText(), "0", "600000"},
+        {"more than the cash", true, PriceText(), "100000000", "600000"},
+        {"more than held", false, PriceText(), "1100", "600000"},
+        {"not held", false, PriceText(), "100", "600010"},
+    };
+    for (const auto& c : cases)
+    {
+        const auto reply = Order(c.buy, c.price, c.volume, c.code);
+        EXPECT_LT(ErrorNo(reply), 0) << c.why;
+        EXPECT_FALSE(reply.at("ERRORMESSAGE").empty()) << c.why;
+    }
+    EXPECT_TRUE(broker.Orders().empty());
+    EXPECT_EQ(Me().frozenCents, 0);
+    EXPECT_EQ(Me().cashCents, kCash);
+    EXPECT_EQ(ErrorNo(Ask({{"ACTION", "116"}}, "not-a-token")), sim::Broker::kSessionEnded);
+    // The wrong shareholder account for the market.
+    auto wrong = Order(true, PriceText(), "100");
+    ASSERT_EQ(ErrorNo(wrong), 0);
+    EXPECT_LT(ErrorNo(Ask({{"ACTION", "110"},
+                           {"DIRECTION", "B"},
+                           {"STOCKCODE", "600000"},
+                           {"WTACCOUNT", "A2"},
+                           {"PRICE", PriceText()},
+                           {"VOLUME", "100"}})),
+              0);
+}
+
+TEST_F(BrokerRules, ABuyBelowTheMarketWaitsWithItsMoneyFrozenThenFills)
+{
+    const std::string low = PriceText(-5);
+    const auto reply = Order(true, low, "100");
+    ASSERT_EQ(ErrorNo(reply), 0);
+    ASSERT_EQ(broker.Orders().size(), 1u);
+    const std::int64_t frozen = broker.Orders()[0].priceMilli * 100 / 10;
+    EXPECT_EQ(Me().frozenCents, frozen);
+    EXPECT_EQ(Me().AvailableCents(), kCash - frozen);
+    EXPECT_EQ(broker.Orders()[0].filled, 0);
+
+    // The market comes down to the order's price in a later tick.
+    market.SetNow(market.Now() + sim::Market::kTickSeconds);
+    market.ScriptPrice(*share, std::int32_t(broker.Orders()[0].priceMilli) - 20);
+    broker.Match(market);
+    const sim::Order& order = broker.Orders()[0];
+    EXPECT_EQ(order.filled, 100);
+    EXPECT_EQ(order.State(), QStringLiteral("全部成交"));
+    const std::int64_t paid = (order.priceMilli - 20) * 100 / 10;
+    EXPECT_EQ(order.filledCents, paid) << "it trades at the market's price";
+    EXPECT_EQ(Me().frozenCents, 0);
+    EXPECT_EQ(Me().cashCents, kCash - paid);
+    ASSERT_NE(Me().HoldingOf(0x1101, "600000"), nullptr);
+    EXPECT_EQ(Me().HoldingOf(0x1101, "600000")->quantity, 1100);
+    ASSERT_EQ(broker.Deals().size(), 1u);
+    EXPECT_EQ(broker.Deals()[0].contact, order.contact);
+}
+
+TEST_F(BrokerRules, ALargeOrderFillsPartlyTickByTick)
+{
+    const std::int32_t price = market.QuoteOf(*share).price;
+    const std::uint32_t offered = market.QuoteOf(*share).askVolume[0];
+    const std::int64_t wanted = (std::int64_t(offered) / 100 + 2) * 100;
+    ASSERT_EQ(ErrorNo(Order(true, PriceText(), std::to_string(wanted))), 0);
+    EXPECT_EQ(broker.Orders()[0].filled, offered);
+    EXPECT_EQ(broker.Orders()[0].State(), QStringLiteral("部分成交"));
+    broker.Match(market);
+    EXPECT_EQ(broker.Orders()[0].filled, offered) << "once in each tick";
+    for (int i = 0; i < 50 && broker.Orders()[0].Open(); ++i)
+    {
+        market.SetNow(market.Now() + sim::Market::kTickSeconds);
+        market.ScriptPrice(*share, price);
+        broker.Match(market);
+    }
+    EXPECT_EQ(broker.Orders()[0].filled, wanted);
+    EXPECT_EQ(Me().frozenCents, 0);
+    EXPECT_EQ(Me().cashCents, kCash - wanted * price / 10);
+}
+
+TEST_F(BrokerRules, WithdrawalReleasesWhatTheOrderHeld)
+{
+    ASSERT_EQ(ErrorNo(Order(false, sim::MilliText(market.QuoteOf(*share).price + 200, 2), "300")), 0);
+    ASSERT_EQ(ErrorNo(Order(true, PriceText(-8), "200")), 0);
+    EXPECT_EQ(Me().HoldingOf(0x1101, "600000")->frozen, 300);
+    EXPECT_GT(Me().frozenCents, 0);
+    const std::string sell = broker.Orders()[0].contact, buy = broker.Orders()[1].contact;
+
+    // Another account cannot withdraw them.
+    const std::string other = broker.Login("8002", "222222").token;
+    EXPECT_LT(ErrorNo(Ask({{"ACTION", "BATCHWITHDRAW"}, {"COMMBATCHENTRUSTINFO", ",A1," + sell + ";"}}, other)), 0);
+
+    const auto done = Ask({{"ACTION", "BATCHWITHDRAW"},
+                           {"CONTACTID", sell},
+                           {"COMMBATCHENTRUSTINFO", ",A1," + sell + ";,A1," + buy + ";"}});
+    ASSERT_EQ(ErrorNo(done), 0);
+    EXPECT_EQ(broker.Orders()[0].State(), QStringLiteral("已撤单"));
+    EXPECT_EQ(Me().HoldingOf(0x1101, "600000")->frozen, 0);
+    EXPECT_EQ(Me().frozenCents, 0);
+    EXPECT_LT(ErrorNo(Ask({{"ACTION", "BATCHWITHDRAW"}, {"COMMBATCHENTRUSTINFO", ",A1," + sell + ";"}})), 0)
+        << "once withdrawn, never again";
+
+    // A filled order is no longer open.
+    ASSERT_EQ(ErrorNo(Order(true, PriceText(5), "100")), 0);
+    const std::string filled = broker.Orders().back().contact;
+    EXPECT_LT(ErrorNo(Ask({{"ACTION", "BATCHWITHDRAW"}, {"COMMBATCHENTRUSTINFO", ",A1," + filled + ";"}})), 0);
+}
+
+TEST_F(BrokerRules, QueriesArePagedWithTheTitlesOnlyOnTheFirstPage)
+{
+    for (int i = 0; i < 25; ++i)
+        ASSERT_EQ(ErrorNo(Order(true, PriceText(-9), "100")), 0);
+    struct Case
+    {
+        int start;
+        std::size_t rows; // grid rows, the title row included
+        bool titles;
+    } cases[] = {{0, 11, true}, {11, 10, false}, {21, 5, false}, {1, 10, false}, {31, 0, false}};
+    for (const auto& c : cases)
+    {
+        const auto reply = Parsed(Ask({{"ACTION", "113"}, {"STARTPOS", std::to_string(c.start)}, {"MAXCOUNT", "10"}}));
+        EXPECT_EQ(reply.GetErrorNo(), 0);
+        EXPECT_EQ(std::string(reply.GetByName("MaxCount")->View()), "25");
+        ASSERT_EQ(reply.m_ayRetGrid.size(), c.rows) << c.start;
+        if (c.rows)
+        {
+            EXPECT_EQ(reply.m_ayRetGrid[0][0].View() == "委托时间", c.titles) << c.start;
+        }
+    }
+    const auto page = Parsed(Ask({{"ACTION", "113"}, {"STARTPOS", "0"}, {"MAXCOUNT", "10"}}));
+    const int contact = std::stoi(std::string(page.GetByName("ContactIndex")->View()));
+    EXPECT_EQ(page.m_ayRetGrid[1][std::size_t(contact)].View(), broker.Orders().back().contact) << "newest first";
+}
+
+TEST_F(BrokerRules, SessionsEndWithTheirConnectionUnlessTheAccountComesBack)
+{
+    const sim::Account* me = broker.CheckToken(token);
+    ASSERT_NE(me, nullptr);
+    broker.ConnectionClosed(1);
+    EXPECT_EQ(broker.CheckToken(token), nullptr);
+    const auto again = broker.Login("8001", "111111", {}, 2);
+    EXPECT_EQ(broker.CheckToken(token), me) << "written before the new login's answer";
+    EXPECT_EQ(broker.CheckToken(again.token), me);
+    broker.EndSessions("8001");
+    EXPECT_EQ(broker.CheckToken(token), nullptr);
+    EXPECT_EQ(broker.CheckToken(again.token), nullptr);
+}
+
+TEST_F(BrokerRules, BankTransfersMoveExactAmounts)
+{
+    auto transfer = [&](const char* direction, const char* volume, const char* password)
+    {
+        return Ask({{"ACTION", "126"},
+                    {"BANKDIRECTION", direction},
+                    {"BANKVOLUME", volume},
+                    {direction[0] == '0' ? "BANKPASSWORD" : "FETCHPASSWORD", password}});
+    };
+    EXPECT_EQ(ErrorNo(transfer("0", "1234.560000", "111111")), 0);
+    EXPECT_EQ(Me().bankCents, 500000 - 123456);
+    EXPECT_EQ(Me().cashCents, kCash + 123456);
+    EXPECT_LT(ErrorNo(transfer("0", "1.000000", "000000")), 0) << "wrong bank password";
+    EXPECT_LT(ErrorNo(transfer("0", "99999.000000", "111111")), 0) << "more than the bank holds";
+    EXPECT_LT(ErrorNo(transfer("0", "0.001000", "111111")), 0) << "not whole cents";
+    EXPECT_EQ(ErrorNo(transfer("1", "999.990000", "111111")), 0);
+    EXPECT_EQ(Me().bankCents, 500000 - 123456 + 99999);
+    EXPECT_EQ(Ask({{"ACTION", "128"}, {"BANKPASSWORD", "111111"}}).at("BANKAMOUNT"), "4765.43");
+    const auto history = Parsed(Ask({{"ACTION", "127"}}));
+    EXPECT_EQ(history.m_ayRetGrid.size(), 5u) << "titles and four transfers, refused ones too";
+}
 
 TEST(SimBroker, LoadsTheDemonstrationAccounts)
 {

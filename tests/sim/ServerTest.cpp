@@ -240,7 +240,7 @@ TEST_F(SimServer, TradingLoginHandsOutATokenThatLaterRequestsMustCarry)
     EXPECT_EQ(accepted.GetReqno(), 31);
     ASSERT_NE(accepted.GetToken(), nullptr);
     const std::string token = accepted.GetToken();
-    EXPECT_EQ(token.size(), 64u);
+    EXPECT_EQ(token.size(), 32u);
     EXPECT_STREQ(accepted.GetFundAccount(), "10000001");
     EXPECT_NE(broker.CheckToken(token), nullptr);
 

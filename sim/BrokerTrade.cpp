@@ -1,0 +1,931 @@
+// The broker's business: the requests after a login, answered from the
+// accounts, the order book and the market.
+#include "sim/Broker.h"
+#include "sim/Market.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <tuple>
+
+namespace sim
+{
+namespace
+{
+
+constexpr const char* kBankCode = "01";
+constexpr const char* kBankName = "模拟银行";
+constexpr const char* kCurrencyCode = "0";
+constexpr const char* kCurrency = "人民币";
+constexpr int kDefaultPage = 200;
+
+std::string Upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return text;
+}
+
+std::string Get(const TradeFields& fields, const char* key)
+{
+    const auto it = fields.find(key);
+    return it == fields.end() ? std::string() : it->second;
+}
+
+// A whole number, optionally written with a zero fraction ("500.00").
+bool ParseWhole(std::string_view text, std::int64_t* out)
+{
+    if (const auto dot = text.find('.'); dot != std::string_view::npos)
+    {
+        if (text.substr(dot + 1).find_first_not_of('0') != std::string_view::npos)
+            return false;
+        text = text.substr(0, dot);
+    }
+    if (text.empty() || text.size() > 12)
+        return false;
+    std::int64_t value = 0;
+    for (const char c : text)
+    {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    *out = value;
+    return true;
+}
+
+int IntOf(const TradeFields& fields, const char* key, int fallback)
+{
+    std::int64_t value = 0;
+    return ParseWhole(Get(fields, key), &value) && value <= 0x7FFFFFFF ? int(value) : fallback;
+}
+
+// A transfer amount as the client prints it ("%f": six decimals), in cents;
+// false unless it is a whole number of cents.
+bool ParseTransferCents(std::string_view text, std::int64_t* cents)
+{
+    const auto dot = text.find('.');
+    std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    if (fraction.size() > 2)
+    {
+        if (fraction.substr(2).find_first_not_of('0') != std::string_view::npos)
+            return false;
+        fraction = fraction.substr(0, 2);
+    }
+    const std::string shortened =
+        std::string(text.substr(0, dot)) + (dot == std::string_view::npos ? "" : "." + std::string(fraction));
+    return ParseCents(shortened, cents);
+}
+
+TradeFields Fail(int errorNo, const QString& message)
+{
+    return {{"ERRORNO", std::to_string(errorNo)}, {"ERRORMESSAGE", message.toStdString()}};
+}
+
+TradeFields Done(const QString& message = {})
+{
+    TradeFields reply{{"ERRORNO", "0"}};
+    if (!message.isEmpty())
+        reply["ERRORMESSAGE"] = message.toStdString();
+    return reply;
+}
+
+// A query's table: its titles, rows and the keys that name its columns.
+struct Table
+{
+    std::vector<std::string> titles;
+    std::vector<std::vector<std::string>> rows;
+    TradeFields columns;
+};
+
+std::string Row(const std::vector<std::string>& cells)
+{
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+    {
+        if (i)
+            line += '|';
+        line += cells[i];
+    }
+    return line + "\r\n";
+}
+
+// One page of a table. Positions count from 1; start 0 is the first page
+// with the title row in front. "MaxCount" of the reply is the number of rows.
+TradeFields Page(const Table& table, const TradeFields& request)
+{
+    const int start = std::max(0, IntOf(request, "STARTPOS", 0));
+    int count = IntOf(request, "MAXCOUNT", 0);
+    if (count <= 0)
+        count = kDefaultPage;
+    std::string grid;
+    if (start == 0)
+        grid += Row(table.titles);
+    const std::size_t first = start == 0 ? 0 : std::size_t(start - 1);
+    for (std::size_t i = first; i < table.rows.size() && i < first + std::size_t(count); ++i)
+        grid += Row(table.rows[i]);
+    TradeFields reply = table.columns;
+    reply["ERRORNO"] = "0";
+    reply["MAXCOUNT"] = std::to_string(table.rows.size());
+    reply["GRIDDATA"] = grid;
+    return reply;
+}
+
+std::string Text(const QString& text)
+{
+    return text.toStdString();
+}
+
+std::string TimeText(int hhmmss)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "%02d:%02d:%02d", hhmmss / 10000, hhmmss / 100 % 100, hhmmss % 100);
+    return text;
+}
+
+// Thousandths times a quantity, in cents: rounded half up, or up.
+std::int64_t AmountCents(std::int64_t milli, std::int64_t quantity, bool up)
+{
+    const std::int64_t tenths = milli * quantity; // in thousandths of a yuan
+    return up ? (tenths + 9) / 10 : (tenths + 5) / 10;
+}
+
+bool IsTradableMarket(std::uint16_t type)
+{
+    switch (type)
+    {
+    case 0x1101:
+    case 0x1103:
+    case 0x1104:
+    case 0x1201:
+    case 0x1203:
+    case 0x1204:
+    case 0x1206:
+    case 0x120B:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Stored prices of a market in thousandths of a yuan.
+std::int64_t ToMilli(const MarketDef& market, std::int64_t price)
+{
+    return price * 1000 / std::max(1, market.priceUnit);
+}
+
+struct Limits
+{
+    std::int64_t up = 0;
+    std::int64_t down = 0;
+};
+
+// The day's price limits, in thousandths, as the market applies them.
+Limits LimitsOf(const MarketDef& market, const Quote& quote)
+{
+    if (market.limit <= 0)
+        return {};
+    const double step = std::max(1, market.step);
+    const auto up = std::int64_t(std::floor(quote.prevClose * (1 + market.limit) / step) * step);
+    const auto down = std::int64_t(std::ceil(quote.prevClose * (1 - market.limit) / step) * step);
+    return {ToMilli(market, up), ToMilli(market, down)};
+}
+
+// The date and time of the market now, from its first share.
+std::pair<int, int> MarketStamp(const Market& market)
+{
+    for (const auto& security : market.Securities())
+        if (security.type == 0x1101)
+        {
+            const Quote quote = market.QuoteOf(security);
+            return {quote.date, quote.time};
+        }
+    return {market.DateOfDay(0), 93000};
+}
+
+} // namespace
+
+Holding* Account::HoldingOf(std::uint16_t type, std::string_view code)
+{
+    for (auto& holding : holdings)
+        if (holding.type == type && holding.code == code)
+            return &holding;
+    return nullptr;
+}
+
+const Holding* Account::HoldingOf(std::uint16_t type, std::string_view code) const
+{
+    return const_cast<Account*>(this)->HoldingOf(type, code);
+}
+
+QString Order::State() const
+{
+    if (withdrawn)
+        return filled > 0 ? QStringLiteral("部分撤单") : QStringLiteral("已撤单");
+    if (filled >= quantity)
+        return QStringLiteral("全部成交");
+    return filled > 0 ? QStringLiteral("部分成交") : QStringLiteral("未成交");
+}
+
+std::string Broker::NextNumber(char kind)
+{
+    return std::string(1, kind) + std::to_string(100000 + ++m_serial);
+}
+
+const Security* Broker::Tradable(const Market& market, std::string_view code, std::string_view holderType) const
+{
+    if (code.empty() || code.size() > 6)
+        return nullptr;
+    // The holder account's exchange comes first: "1" Shanghai, "2" Shenzhen.
+    const std::uint16_t preferred = holderType == "2" ? 0x0200 : holderType == "1" ? 0x0100 : 0;
+    const Security* other = nullptr;
+    for (const auto& def : market.Markets())
+    {
+        if (!IsTradableMarket(def.type))
+            continue;
+        if (const Security* found = market.Find(def.type, code))
+        {
+            if (preferred == 0 || (def.type & 0x0F00) == preferred)
+                return found;
+            other = other ? other : found;
+        }
+    }
+    return other;
+}
+
+std::string Broker::HolderOf(const Account& account, std::uint16_t type) const
+{
+    return (type & 0x0F00) == 0x0200 ? account.shenzhen : account.shanghai;
+}
+
+TradeFields Broker::Answer(const TradeFields& request, int connection, const Market& market)
+{
+    const std::string action = Upper(Get(request, "ACTION"));
+    std::int64_t number = -1;
+    if (!ParseWhole(action, &number))
+        number = -1;
+    Match(market);
+    switch (number)
+    {
+    case 46: // heartbeat
+        return {};
+    case 100:
+    case 101:
+    case 104:
+        return Logins(int(number), request, connection);
+    case 200:
+        return {{"ERRORNO", "0"}, {"GRIDDATA", "代码|名称\r\n0001|模拟证券\r\n"}};
+    case 201:
+    {
+        std::string grid = "营业部代码|营业部名称\r\n";
+        std::set<std::string> branches;
+        for (const auto& a : m_accounts)
+            if (branches.insert(a.branch).second)
+                grid += a.branch + "|模拟营业部" + a.branch + "\r\n";
+        return {{"ERRORNO", "0"},
+                {"GRIDDATA", grid},
+                {"ACCOUNTTYPE", "ZJACCOUNT|资金账号|KHH|客户号"},
+                {"COMPASSWORD", "0"}};
+    }
+    case 207:
+    case 208:
+    case 209:
+        return SavedAccounts(request, int(number));
+    case 10120: // push device token
+        return Done();
+    default:
+        break;
+    }
+    if (action == "GETSPECIALINFO") // the scrolling news, asked without a login
+        return {{"ERRORNO", "0"}, {"GRIDDATA", "内容\r\n模拟柜台：本系统所有行情与交易均为模拟数据。\r\n"}};
+
+    const Account* owner = CheckToken(Get(request, "TOKEN"));
+    if (!owner)
+        return Fail(kSessionEnded, QStringLiteral("交易会话已结束，请重新登录"));
+    Account& account = m_accounts[IndexOf(*owner)];
+    const std::size_t index = IndexOf(account);
+    if (action == "BATCHWITHDRAW")
+        return Withdraw(account, request);
+    switch (number)
+    {
+    case 110: // ordinary orders, and the sell and buy kinds the client names apart
+    case 350:
+    case 351:
+    case 440:
+        return PlaceOrder(account, request, market, false);
+    case 400: // margin orders, paid from the account's own money here
+    case 422:
+        return PlaceOrder(account, request, market, true);
+    case 178:
+        return Fail(kRefused, QStringLiteral("模拟柜台不办理大宗交易"));
+    case 150:
+    case 428:
+        return Inquire(account, request, market, true);
+    case 151:
+    case 429:
+        return Inquire(account, request, market, false);
+    case 116:
+        return Funds(account, request, market, false);
+    case 402:
+        return Funds(account, request, market, true);
+    case 117:
+    case 387:
+    case 403:
+    case 415:
+    case 416:
+        return Positions(account, request, market);
+    case 113:
+    case 179:
+    case 404:
+        return OrderList(index, request, false);
+    case 152:
+    case 157:
+    case 393:
+        return OrderList(index, request, true);
+    case 114:
+    case 405:
+        return DealList(index, request, false);
+    case 115:
+    case 136:
+    case 412:
+    case 433:
+        return DealList(index, request, true);
+    case 198:
+    case 401:
+    case 431:
+        return Withdraw(account, request);
+    case 126:
+    case 345:
+    case 425:
+        return BankTransfer(account, request, market);
+    case 128:
+    case 346:
+    case 427:
+        return BankBalance(account, request);
+    case 127:
+    case 341:
+    case 426:
+        return TransferList(account, request);
+    case 182:
+    {
+        const std::string serial = Get(request, "ERRORNO");
+        for (const auto& t : account.transfers)
+            if (t.number == serial)
+                return Done(t.done ? QStringLiteral("转账成功")
+                                   : QStringLiteral("转账失败：%1").arg(QString::fromStdString(t.note)));
+        return Fail(kRefused, QStringLiteral("没有这笔转账"));
+    }
+    case 194:
+    case 340:
+        return TransferAccounts(account, request);
+    case 122:
+    case 441:
+        return HolderList(account, request);
+    case 112:
+    case 173:
+    case 186:
+    case 205:
+    case 432:
+        return ChangePassword(account, request);
+    default:
+        return Fail(kRefused, QStringLiteral("模拟柜台暂不提供此功能"));
+    }
+}
+
+TradeFields Broker::Logins(int action, const TradeFields& request, int connection)
+{
+    LoginResult result;
+    if (action == 104 && !Get(request, "JYTOKEN").empty())
+    {
+        // The margin login on the stock login's token.
+        const Account* owner = CheckToken(Get(request, "JYTOKEN"));
+        if (!owner || !owner->margin)
+            return Fail(kBadLogin, QStringLiteral("信用账户登录失败"));
+        result = Login(owner->account, owner->password, {}, connection);
+    }
+    else
+        result = Login(Get(request, "ACCOUNT"), Get(request, "PASSWORD"), Get(request, "YYBCODE"), connection);
+    if (result.errorNo < 0 || !result.account)
+        return Fail(result.errorNo, result.message);
+    const Account& a = *result.account;
+    if ((action == 104 && !a.margin) || (action == 101 && !a.futures))
+    {
+        Logout(result.token);
+        return Fail(kBadLogin,
+                    action == 104 ? QStringLiteral("该账号没有信用账户") : QStringLiteral("该账号没有期货账户"));
+    }
+    std::string list;
+    if (!a.shanghai.empty())
+        list += "1|" + a.shanghai + "|上海A股|";
+    if (!a.shenzhen.empty())
+        list += "2|" + a.shenzhen + "|深圳A股|";
+    return {{"ERRORNO", "0"},
+            {"TOKEN", result.token},
+            {"FUNDACCOUNT", a.fundAccount},
+            {"USERNAME", Text(a.name)},
+            {"KHBRANCH", a.branch},
+            {"USERCODE", a.account},
+            {"ACCOUNTLIST", list},
+            {"CREDITFUND", a.margin ? "1" : "0"},
+            // The banks the account transfers with: code, name, currency
+            // code and name, and whether the bank wants its password.
+            {"GRIDDATA", std::string("银行代码|银行名称|币种代码|币种|密码标志\r\n") + kBankCode + "|" + kBankName +
+                             "|" + kCurrencyCode + "|" + kCurrency + "|1\r\n"}};
+}
+
+TradeFields Broker::SavedAccounts(const TradeFields& request, int action)
+{
+    auto& saved = m_saved[Get(request, "DEVICEID")];
+    const std::string accountText = Get(request, "ACCOUNT");
+    if (action == 208)
+    {
+        const Account* found = Find(accountText);
+        if (!found || found->password != Get(request, "PASSWORD") ||
+            (!Get(request, "YYBCODE").empty() && Get(request, "YYBCODE") != found->branch))
+            return Fail(kBadLogin, QStringLiteral("账号或密码错误"));
+        const std::pair<std::string, std::string> entry{found->account, found->branch};
+        if (std::find(saved.begin(), saved.end(), entry) == saved.end())
+            saved.push_back(entry);
+        return Done(QStringLiteral("账号已添加"));
+    }
+    if (action == 209)
+    {
+        const auto before = saved.size();
+        std::erase_if(saved, [&](const auto& entry)
+                      { return entry.first == accountText && entry.second == Get(request, "YYBCODE"); });
+        if (saved.size() == before)
+            return Fail(kRefused, QStringLiteral("没有这个账号"));
+        return Done(QStringLiteral("账号已删除"));
+    }
+    // Account, type, branch, name, kind and the credit flag per saved account.
+    std::string grid = "账号|账号类型|营业部|客户姓名|标志|信用\r\n";
+    for (const auto& [account, branch] : saved)
+        if (const Account* a = Find(account))
+            grid +=
+                a->account + "|ZJACCOUNT|" + branch + "|" + Text(a->name) + "|0|" + (a->margin ? "1" : "0") + "\r\n";
+    return {{"ERRORNO", "0"}, {"GRIDDATA", grid}};
+}
+
+TradeFields Broker::PlaceOrder(Account& account, const TradeFields& request, const Market& market, bool marginAction)
+{
+    const std::string action = Get(request, "ACTION");
+    if (marginAction && !account.margin)
+        return Fail(kRefused, QStringLiteral("该账号没有信用账户"));
+    const std::string direction = Upper(Get(request, "DIRECTION"));
+    bool buy = direction == "B";
+    if (action == "440")
+        buy = true;
+    else if (action == "350" || action == "351")
+        buy = false;
+    else if (direction != "B" && direction != "S")
+        return Fail(kRefused, QStringLiteral("买卖方向无效"));
+    const std::string holderType = Get(request, "WTACCOUNTTYPE");
+    const Security* security = Tradable(market, Get(request, "STOCKCODE"), holderType);
+    if (!security)
+        return Fail(kRefused, QStringLiteral("证券代码不存在或不能交易"));
+    const MarketDef& def = market.MarketOf(*security);
+    const std::string holder = HolderOf(account, security->type);
+    if (holder.empty())
+        return Fail(kRefused, QStringLiteral("没有该市场的股东账号"));
+    if (const std::string given = Get(request, "WTACCOUNT"); !given.empty() && given != holder)
+        return Fail(kRefused, QStringLiteral("股东账号不符"));
+    std::int64_t price = 0;
+    if (!ParseMilli(Get(request, "PRICE"), &price) || price <= 0)
+        return Fail(kRefused, QStringLiteral("委托价格无效"));
+    const std::int64_t step = std::max<std::int64_t>(1, ToMilli(def, std::max(1, def.step)));
+    if (price % step != 0)
+        return Fail(kRefused, QStringLiteral("委托价格不符合最小价格变动单位"));
+    const Quote quote = market.QuoteOf(*security);
+    const Limits limits = LimitsOf(def, quote);
+    if (limits.up > 0 && (price > limits.up || price < limits.down))
+        return Fail(kRefused, QStringLiteral("委托价格超出涨跌停限制（%1 至 %2）")
+                                  .arg(QString::fromStdString(MilliText(limits.down, def.decimals)),
+                                       QString::fromStdString(MilliText(limits.up, def.decimals))));
+    std::int64_t quantity = 0;
+    if (!ParseWhole(Get(request, "VOLUME"), &quantity) || quantity <= 0)
+        return Fail(kRefused, QStringLiteral("委托数量无效"));
+    const int lot = std::max(1, def.lot);
+
+    Order order;
+    order.contact = NextNumber('W');
+    order.account = IndexOf(account);
+    order.date = quote.date;
+    order.time = quote.time;
+    order.type = security->type;
+    order.code = security->code;
+    order.name = security->name;
+    order.buy = buy;
+    order.holder = holder;
+    order.priceMilli = price;
+    order.quantity = quantity;
+    if (buy)
+    {
+        if (quantity % lot != 0)
+            return Fail(kRefused, QStringLiteral("买入数量必须是%1的整数倍").arg(lot));
+        const std::int64_t cost = AmountCents(price, quantity, true);
+        if (cost > account.AvailableCents())
+            return Fail(kRefused, QStringLiteral("可用资金不足"));
+        order.frozenCents = cost;
+        account.frozenCents += cost;
+    }
+    else
+    {
+        Holding* holding = account.HoldingOf(security->type, security->code);
+        const std::int64_t free = holding ? holding->quantity - holding->frozen : 0;
+        if (quantity > free)
+            return Fail(kRefused, QStringLiteral("可用股份不足"));
+        if (quantity % lot != 0 && quantity != free)
+            return Fail(kRefused, QStringLiteral("卖出数量须为%1的整数倍，零股须一次卖出").arg(lot));
+        holding->frozen += quantity;
+    }
+    m_orders.push_back(order);
+    Trade(m_orders.back(), market, market.Now() / Market::kTickSeconds);
+    TradeFields reply = Done(QStringLiteral("委托已受理，合同号：%1").arg(QString::fromStdString(order.contact)));
+    reply["CONTACTID"] = order.contact;
+    return reply;
+}
+
+void Broker::Match(const Market& market)
+{
+    const std::int64_t tick = market.Now() / Market::kTickSeconds;
+    for (auto& order : m_orders)
+        if (order.Open())
+            Trade(order, market, tick);
+}
+
+// An open order trades once in each tick of the market: a buy at or above
+// the price takes at most the volume offered at the first ask, a sell at or
+// below it at most the volume bid at the first bid, at the market's price.
+bool Broker::Trade(Order& order, const Market& market, std::int64_t tick)
+{
+    if (!order.Open() || order.lastTick == tick)
+        return false;
+    const Security* security = market.Find(order.type, order.code);
+    if (!security)
+        return false;
+    const MarketDef& def = market.MarketOf(*security);
+    const Quote quote = market.QuoteOf(*security);
+    const std::int64_t price = ToMilli(def, quote.price);
+    if (price <= 0 || (order.buy ? order.priceMilli < price : order.priceMilli > price))
+        return false;
+    const std::int64_t offered =
+        order.buy ? quote.askVolume[0] : (quote.bidVolume[0] ? quote.bidVolume[0] : quote.askVolume[0]);
+    const std::int64_t quantity = std::min(order.quantity - order.filled, std::max<std::int64_t>(offered, 1));
+    order.lastTick = tick;
+    Account& account = m_accounts[order.account];
+    const std::int64_t cents = AmountCents(price, quantity, false);
+    order.filled += quantity;
+    order.filledCents += cents;
+    if (order.buy)
+    {
+        const std::int64_t release = order.Open()
+                                         ? std::min(order.frozenCents, AmountCents(order.priceMilli, quantity, true))
+                                         : order.frozenCents;
+        order.frozenCents -= release;
+        account.frozenCents -= release;
+        account.cashCents -= cents;
+        Holding* holding = account.HoldingOf(order.type, order.code);
+        if (!holding)
+        {
+            account.holdings.push_back({order.code, order.type, 0, 0, 0});
+            holding = &account.holdings.back();
+        }
+        const std::int64_t total = holding->quantity + quantity;
+        holding->costMilli = (holding->costMilli * holding->quantity + price * quantity + total / 2) / total;
+        holding->quantity = total;
+    }
+    else
+    {
+        account.cashCents += cents;
+        if (Holding* holding = account.HoldingOf(order.type, order.code))
+        {
+            holding->frozen -= quantity;
+            holding->quantity -= quantity;
+            if (holding->quantity <= 0)
+                std::erase_if(account.holdings, [&](const Holding& h) { return &h == holding; });
+        }
+    }
+    Deal deal;
+    deal.number = NextNumber('C');
+    deal.contact = order.contact;
+    deal.account = order.account;
+    deal.date = quote.date;
+    deal.time = quote.time;
+    deal.type = order.type;
+    deal.code = order.code;
+    deal.name = order.name;
+    deal.buy = order.buy;
+    deal.holder = order.holder;
+    deal.priceMilli = price;
+    deal.quantity = quantity;
+    deal.cents = cents;
+    m_deals.push_back(deal);
+    return true;
+}
+
+TradeFields Broker::Withdraw(Account& account, const TradeFields& request)
+{
+    // ",holder,contact;" for each order; the first one also as "CONTACTID".
+    std::vector<std::string> contacts;
+    const std::string list = Get(request, "COMMBATCHENTRUSTINFO");
+    std::size_t at = 0;
+    while (at < list.size())
+    {
+        const auto end = list.find(';', at);
+        const std::string entry = list.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? list.size() : end + 1;
+        const auto comma = entry.rfind(',');
+        if (comma != std::string::npos && comma + 1 < entry.size())
+            contacts.push_back(entry.substr(comma + 1));
+    }
+    if (contacts.empty() && !Get(request, "CONTACTID").empty())
+        contacts.push_back(Get(request, "CONTACTID"));
+    if (contacts.empty())
+        return Fail(kRefused, QStringLiteral("没有指定要撤的委托"));
+    std::vector<Order*> chosen;
+    for (const auto& contact : contacts)
+    {
+        auto it = std::find_if(m_orders.begin(), m_orders.end(),
+                               [&](const Order& o) { return o.contact == contact && o.account == IndexOf(account); });
+        if (it == m_orders.end())
+            return Fail(kRefused, QStringLiteral("委托%1不存在").arg(QString::fromStdString(contact)));
+        if (!it->Open())
+            return Fail(kRefused, QStringLiteral("委托%1已%2，不能撤单")
+                                      .arg(QString::fromStdString(contact),
+                                           it->withdrawn ? QStringLiteral("撤单") : QStringLiteral("全部成交")));
+        chosen.push_back(&*it);
+    }
+    for (Order* order : chosen)
+    {
+        order->withdrawn = true;
+        if (order->buy)
+        {
+            account.frozenCents -= order->frozenCents;
+            order->frozenCents = 0;
+        }
+        else if (Holding* holding = account.HoldingOf(order->type, order->code))
+            holding->frozen -= order->quantity - order->filled;
+    }
+    return Done(QStringLiteral("撤单成功"));
+}
+
+TradeFields Broker::Inquire(const Account& account, const TradeFields& request, const Market& market, bool buy)
+{
+    const Security* security = Tradable(market, Get(request, "STOCKCODE"), {});
+    if (!security)
+        return Fail(kRefused, QStringLiteral("证券代码不存在或不能交易"));
+    const MarketDef& def = market.MarketOf(*security);
+    const Quote quote = market.QuoteOf(*security);
+    auto priceText = [&](std::int64_t stored) { return MilliText(ToMilli(def, stored), def.decimals); };
+    const std::int64_t price = ToMilli(def, quote.price);
+    const std::string holder = HolderOf(account, security->type);
+    std::int64_t volume = 0;
+    if (buy)
+    {
+        const int lot = std::max(1, def.lot);
+        volume = price > 0 ? account.AvailableCents() * 10 / price / lot * lot : 0;
+    }
+    else if (const Holding* h = account.HoldingOf(security->type, security->code))
+        volume = h->quantity - h->frozen;
+    const Limits limits = LimitsOf(def, quote);
+    // The 24 ladder items: the price, bid 1 and ask 1 with volumes, the
+    // previous close, the limits, bids 2 to 5, asks 2 to 5.
+    std::vector<std::string> items{priceText(quote.price),
+                                   priceText(quote.bid[0]),
+                                   std::to_string(quote.bidVolume[0]),
+                                   priceText(quote.ask[0]),
+                                   std::to_string(quote.askVolume[0]),
+                                   priceText(quote.prevClose),
+                                   MilliText(limits.up, def.decimals),
+                                   MilliText(limits.down, def.decimals)};
+    for (int k = 1; k < 5; ++k)
+    {
+        items.push_back(priceText(quote.bid[std::size_t(k)]));
+        items.push_back(std::to_string(quote.bidVolume[std::size_t(k)]));
+    }
+    for (int k = 1; k < 5; ++k)
+    {
+        items.push_back(priceText(quote.ask[std::size_t(k)]));
+        items.push_back(std::to_string(quote.askVolume[std::size_t(k)]));
+    }
+    std::string ladder;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        ladder += (i ? "|" : "") + items[i];
+    const char* holderType = (security->type & 0x0F00) == 0x0200 ? "2" : "1";
+    return {
+        {"ERRORNO", "0"},
+        {"STOCKCODE", security->code},
+        {"TITLE", Text(security->name)},
+        {"PRICE", MilliText(price, def.decimals)},
+        {"VOLUME", std::to_string(volume)},
+        {"BUYSELL", ladder},
+        {"GRIDDATA",
+         std::string("股东代码类型|股东账号|可用数量\r\n") +
+             (holder.empty() ? "" : std::string(holderType) + "|" + holder + "|" + std::to_string(volume) + "\r\n")}};
+}
+
+TradeFields Broker::Funds(const Account& account, const TradeFields& request, const Market& market, bool margin)
+{
+    std::int64_t valueCents = 0;
+    for (const auto& h : account.holdings)
+        if (const Security* s = market.Find(h.type, h.code))
+            valueCents += AmountCents(ToMilli(market.MarketOf(*s), market.QuoteOf(*s).price), h.quantity, false);
+    Table table;
+    const std::string cash = CentsText(account.cashCents), available = CentsText(account.AvailableCents()),
+                      frozen = CentsText(account.frozenCents), value = CentsText(valueCents),
+                      total = CentsText(account.cashCents + valueCents);
+    if (margin)
+    {
+        table.titles = {"币种", "资金余额", "维持担保比例", "可用资金", "冻结资金", "股票市值", "总资产"};
+        table.rows.push_back({kCurrency, cash, "-", available, frozen, value, total});
+        table.columns = {{"KYINDEX", "3"}};
+    }
+    else
+    {
+        table.titles = {"币种", "资金余额", "可用资金", "冻结资金", "股票市值", "总资产", "资金账号"};
+        table.rows.push_back({kCurrency, cash, available, frozen, value, total, account.fundAccount});
+        table.columns = {{"CURRENCYINDEX", "0"}, {"USABLEINDEX", "2"},     {"KYINDEX", "2"},
+                         {"FREEZEINDEX", "3"},   {"STOCKVALUEINDEX", "4"}, {"PROPERTYINDEX", "5"}};
+    }
+    return Page(table, request);
+}
+
+TradeFields Broker::Positions(const Account& account, const TradeFields& request, const Market& market)
+{
+    Table table;
+    table.titles = {"证券代码", "证券名称", "股票余额", "可用数量", "冻结数量",
+                    "成本价",   "当前价",   "最新市值", "盈亏",     "股东账号"};
+    table.columns = {{"STOCKINDEX", "0"}, {"STOCKNUMINDEX", "2"},   {"KYINDEX", "3"},
+                     {"STOREINDEX", "2"}, {"STOCKVALUEINDEX", "7"}, {"ACCOUNTINDEX", "9"}};
+    for (const auto& h : account.holdings)
+    {
+        const Security* s = market.Find(h.type, h.code);
+        const MarketDef* def = s ? &market.MarketOf(*s) : market.FindMarket(h.type);
+        const int decimals = def ? def->decimals : 2;
+        const std::int64_t price = s && def ? ToMilli(*def, market.QuoteOf(*s).price) : h.costMilli;
+        const std::int64_t value = AmountCents(price, h.quantity, false);
+        const std::int64_t cost = AmountCents(h.costMilli, h.quantity, false);
+        table.rows.push_back({h.code, s ? Text(s->name) : h.code, std::to_string(h.quantity),
+                              std::to_string(h.quantity - h.frozen), std::to_string(h.frozen),
+                              MilliText(h.costMilli, 3), MilliText(price, decimals), CentsText(value),
+                              CentsText(value - cost), HolderOf(account, h.type)});
+    }
+    return Page(table, request);
+}
+
+TradeFields Broker::OrderList(std::size_t account, const TradeFields& request, bool onlyOpen)
+{
+    Table table;
+    table.titles = {"委托时间", "证券代码", "证券名称", "买卖",   "委托价格", "委托数量",
+                    "成交数量", "成交均价", "状态",     "合同号", "股东账号", "可撤"};
+    table.columns = {{"STOCKINDEX", "1"}, {"CONTACTINDEX", "9"}, {"ACCOUNTINDEX", "10"}, {"DRAWINDEX", "11"}};
+    // Newest first.
+    for (auto it = m_orders.rbegin(); it != m_orders.rend(); ++it)
+    {
+        const Order& o = *it;
+        if (o.account != account || (onlyOpen && !o.Open()))
+            continue;
+        const std::string average =
+            o.filled > 0 ? MilliText((o.filledCents * 10 + o.filled / 2) / o.filled, 3) : std::string("0.000");
+        table.rows.push_back({TimeText(o.time), o.code, Text(o.name), o.buy ? "买入" : "卖出",
+                              MilliText(o.priceMilli, 3), std::to_string(o.quantity), std::to_string(o.filled), average,
+                              Text(o.State()), o.contact, o.holder, o.Open() ? "1" : "0"});
+    }
+    return Page(table, request);
+}
+
+TradeFields Broker::DealList(std::size_t account, const TradeFields& request, bool dated)
+{
+    const int begin = IntOf(request, "BEGINDATE", 0);
+    const int end = IntOf(request, "ENDDATE", 0);
+    Table table;
+    if (dated)
+        table.titles.push_back("成交日期");
+    const std::size_t shift = dated ? 1 : 0;
+    for (const char* title : {"成交时间", "证券代码", "证券名称", "买卖", "成交价格", "成交数量", "成交金额",
+                              "成交编号", "合同号", "股东账号"})
+        table.titles.push_back(title);
+    table.columns = {{"STOCKINDEX", std::to_string(1 + shift)},
+                     {"DEALNOINDEX", std::to_string(7 + shift)},
+                     {"CONTACTINDEX", std::to_string(8 + shift)},
+                     {"ACCOUNTINDEX", std::to_string(9 + shift)}};
+    if (dated)
+        table.columns["DATEINDEX"] = "0";
+    for (auto it = m_deals.rbegin(); it != m_deals.rend(); ++it)
+    {
+        const Deal& d = *it;
+        if (d.account != account || (dated && ((begin > 0 && d.date < begin) || (end > 0 && d.date > end))))
+            continue;
+        std::vector<std::string> row;
+        if (dated)
+            row.push_back(std::to_string(d.date));
+        for (std::string cell :
+             {TimeText(d.time), d.code, Text(d.name), std::string(d.buy ? "买入" : "卖出"), MilliText(d.priceMilli, 3),
+              std::to_string(d.quantity), CentsText(d.cents), d.number, d.contact, d.holder})
+            row.push_back(std::move(cell));
+        table.rows.push_back(std::move(row));
+    }
+    return Page(table, request);
+}
+
+TradeFields Broker::HolderList(const Account& account, const TradeFields& request)
+{
+    Table table;
+    table.titles = {"股东账号", "市场", "客户姓名", "资金账号"};
+    table.columns = {{"ACCOUNTINDEX", "0"}};
+    if (!account.shanghai.empty())
+        table.rows.push_back({account.shanghai, "上海A股", Text(account.name), account.fundAccount});
+    if (!account.shenzhen.empty())
+        table.rows.push_back({account.shenzhen, "深圳A股", Text(account.name), account.fundAccount});
+    return Page(table, request);
+}
+
+TradeFields Broker::BankTransfer(Account& account, const TradeFields& request, const Market& market)
+{
+    const bool toSecurities = Get(request, "BANKDIRECTION") == "0";
+    if (const std::string bank = Get(request, "BANKINDENT"); !bank.empty() && bank != kBankCode)
+        return Fail(kRefused, QStringLiteral("没有这家银行"));
+    std::int64_t cents = 0;
+    if (!ParseTransferCents(Get(request, "BANKVOLUME"), &cents) || cents <= 0)
+        return Fail(kRefused, QStringLiteral("转账金额无效"));
+    // From the bank the bank's password, to it the fund password.
+    const bool passwordRight = toSecurities ? Get(request, "BANKPASSWORD") == account.bankPassword
+                                            : Get(request, "FETCHPASSWORD") == account.password;
+    Transfer transfer;
+    transfer.number = NextNumber('Z');
+    std::tie(transfer.date, transfer.time) = MarketStamp(market);
+    transfer.toSecurities = toSecurities;
+    transfer.cents = cents;
+    if (!passwordRight)
+        transfer.note = "密码错误";
+    else if (toSecurities ? cents > account.bankCents : cents > account.AvailableCents())
+        transfer.note = toSecurities ? "银行余额不足" : "可取资金不足";
+    else
+    {
+        transfer.done = true;
+        account.bankCents += toSecurities ? -cents : cents;
+        account.cashCents += toSecurities ? cents : -cents;
+    }
+    account.transfers.push_back(transfer);
+    if (!transfer.done)
+        return Fail(kRefused, QStringLiteral("转账失败：%1").arg(QString::fromStdString(transfer.note)));
+    TradeFields reply = Done(QStringLiteral("转账成功，流水号：%1").arg(QString::fromStdString(transfer.number)));
+    reply["SERIALNO"] = transfer.number;
+    return reply;
+}
+
+TradeFields Broker::BankBalance(const Account& account, const TradeFields& request)
+{
+    if (Get(request, "BANKPASSWORD") != account.bankPassword)
+        return Fail(kRefused, QStringLiteral("银行密码错误"));
+    TradeFields reply = Done();
+    reply["BANKAMOUNT"] = CentsText(account.bankCents);
+    return reply;
+}
+
+TradeFields Broker::TransferList(const Account& account, const TradeFields& request)
+{
+    const int begin = IntOf(request, "BANKBEGINDATE", 0);
+    const int end = IntOf(request, "BANKENDDATE", 0);
+    Table table;
+    table.titles = {"转账日期", "转账时间", "流水号", "业务", "金额", "币种", "状态", "备注"};
+    for (auto it = account.transfers.rbegin(); it != account.transfers.rend(); ++it)
+    {
+        if ((begin > 0 && it->date < begin) || (end > 0 && it->date > end))
+            continue;
+        table.rows.push_back({std::to_string(it->date), TimeText(it->time), it->number,
+                              it->toSecurities ? "银行转证券" : "证券转银行", CentsText(it->cents), kCurrency,
+                              it->done ? "成功" : "失败", it->note.empty() ? " " : it->note});
+    }
+    return Page(table, request);
+}
+
+TradeFields Broker::TransferAccounts(const Account& account, const TradeFields& request)
+{
+    Table table;
+    table.titles = {"资金账号", "银行代码", "银行名称", "币种代码", "币种", "可用资金", "可取资金"};
+    table.columns = {{"FUNDACCOUNTINDEX", "0"},  {"BANKINDEX", "1"},     {"BANKNAMEINDEX", "2"},
+                     {"CURRENCYCODEINDEX", "3"}, {"CURRENCYINDEX", "4"}, {"AVAILABLEINDEX", "5"},
+                     {"USABLEINDEX", "6"}};
+    const std::string available = CentsText(account.AvailableCents());
+    table.rows.push_back({account.fundAccount, kBankCode, kBankName, kCurrencyCode, kCurrency, available, available});
+    return Page(table, request);
+}
+
+TradeFields Broker::ChangePassword(Account& account, const TradeFields& request)
+{
+    // One password serves trading and funds here; there is no communication
+    // or service password.
+    const std::string action = Get(request, "ACTION");
+    if (action == "205" || action == "186")
+        return Fail(kRefused, QStringLiteral("模拟柜台没有此类密码"));
+    if (Get(request, "PASSWORD") != account.password)
+        return Fail(kRefused, QStringLiteral("原密码错误"));
+    const std::string fresh = Get(request, "NEWPASSWORD");
+    if (fresh.size() < 6 || fresh.find_first_not_of("0123456789") != std::string::npos)
+        return Fail(kRefused, QStringLiteral("新密码须为六位以上数字"));
+    account.password = fresh;
+    return Done(QStringLiteral("密码已修改"));
+}
+
+} // namespace sim

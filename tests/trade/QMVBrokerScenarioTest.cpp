@@ -1,0 +1,307 @@
+// The trading requesters against the simulated broker over real sockets:
+// logins, orders that freeze money and fill against the market, queries
+// paged to both ends, withdrawals and a login the broker ends.
+#include "TradeFixture.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVCExchangeComm.h"
+#include "net/QMVServerList.h"
+#include "sim/Broker.h"
+#include "sim/Market.h"
+#include "sim/Server.h"
+#include "trade/QMVAccountData.h"
+#include "trade/QMVBuyAndSaleComm.h"
+#include "trade/QMVJYLoginInfo.h"
+#include "trade/QMVJYSearchComm.h"
+#include "trade/QMVTradeLoginRecords.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace tradetest;
+
+namespace
+{
+
+constexpr int kBuyPage = 3803;
+constexpr int kSellPage = 3804;
+constexpr int kOrdersPage = 3806;
+
+// Keeps the texts of the results too: they live only during the call.
+struct Desk : Screen
+{
+    void DealGetTradeDataSucc(const QMVTradeResult& result) override
+    {
+        Screen::DealGetTradeDataSucc(result);
+        texts.clear();
+        for (const QMVCHqDataBuffer* text : result.m_ayTexts)
+            texts.emplace_back(text ? std::string(text->View()) : std::string());
+    }
+    unsigned OnDealError(int errorNo) override
+    {
+        errors.push_back(errorNo);
+        return 0;
+    }
+    std::vector<std::string> texts;
+    std::vector<int> errors;
+};
+
+class BrokerScenario : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(broker.LoadText(QStringLiteral("[8001]\npassword=111111\nname=测试客户\nbranch=0001\n"
+                                                   "shanghai=A1\nshenzhen=01\ncash=100000.00\n"
+                                                   "holdings=600000:0x1101:1000:9.000\n")));
+        ASSERT_TRUE(server.Listen());
+        market.SetNow(600);
+        share = market.Find(0x1101, "600000");
+        ASSERT_NE(share, nullptr);
+        QMVCCommDataManager::SetProxyResolver({});
+        g_bUseWap = false;
+        g_nQMVBack = 0;
+        QMVExchangeDealRequest::HeaderInfo() = QMVTradeHeaderInfo{};
+        std::memset(g_pJyLoginInfo, 0, sizeof(JYLoginData));
+        QMVJYLoginInfo::SetLoginAllOut();
+        QMVServerList::initListServerConnect();
+        g_pServerList->SetJYAddress("127.0.0.1");
+        g_pServerList->SetJYPort(server.TradePort());
+        QMVCCommDataManager::InitAllComm();
+        g_pExchangeCommManager->SetIntervals(30, 10, 40, 2000, 10);
+        QMVCCommDataManager::InitExchangeComm(QString(), 0);
+        ASSERT_TRUE(QTest::qWaitFor([] { return g_pExchangeCommManager->IsReady(); }, 20000));
+    }
+    void TearDown() override
+    {
+        QMVJYLoginInfo::SetLoginAllOut();
+        QMVCCommDataManager::ReleaseAllComm();
+        QMVServerList::releaseServerList();
+        std::memset(g_pJyLoginInfo, 0, sizeof(JYLoginData));
+        messages.Take();
+    }
+
+    // Logs the account in and waits for the login to be filed.
+    bool LogIn()
+    {
+        login.setm_pDelegate(&desk);
+        login.AddComm();
+        login.setM_pLoginData(QMVMakeLoginData(login.m_nKey, QMVLocalZJAccount("8001", "0001"), "111111", "", 1));
+        login.Login();
+        return Heard(QMVTradeCode::JYLogin);
+    }
+    // Waits until the desk has heard a result with this code.
+    bool Heard(int code, std::size_t from = 0)
+    {
+        return QTest::qWaitFor(
+            [&] { return std::find(desk.codes.begin() + long(from), desk.codes.end(), code) != desk.codes.end(); },
+            20000);
+    }
+    bool Order(QMVBuyAndSaleComm& order, bool buy, const std::string& price, const char* volume)
+    {
+        order.setM_BuyOrSell(buy);
+        const std::size_t from = desk.codes.size();
+        if (!order.OnSendBuySellData("600000", "A1", "1", *qmv::Decimal::Parse(price), *qmv::Decimal::Parse(volume), "",
+                                     "", buy ? kBuyPage : kSellPage))
+            return false;
+        return Heard(QMVTradeCode::OrderAnswer, from) && desk.numbers.size() == 1 && desk.numbers[0] == 0;
+    }
+    // Loads a query page and waits for its table.
+    bool Query(QMVBaseJYComm& query, void (QMVBaseJYComm::*turn)() = &QMVBaseJYComm::LoadPage)
+    {
+        const std::size_t from = desk.codes.size();
+        (query.*turn)();
+        return Heard(QMVTradeCode::QueryPage, from);
+    }
+    std::string PriceText(int steps) const { return sim::MilliText(market.QuoteOf(*share).price + steps * 10, 2); }
+    const sim::Account& Me() const { return broker.Accounts()[0]; }
+
+    sim::Market market{11, QDate(2026, 12, 28), 400};
+    sim::Broker broker;
+    sim::Server server{market, broker};
+    const sim::Security* share = nullptr;
+    Messages messages;
+    Desk desk;
+    QMVAccountData login;
+};
+
+TEST_F(BrokerScenario, AWrongPasswordIsRefusedAndTheRightOneLogsIn)
+{
+    login.setm_pDelegate(&desk);
+    login.AddComm();
+    login.setM_pLoginData(QMVMakeLoginData(login.m_nKey, QMVLocalZJAccount("8001", "0001"), "000000", "", 1));
+    login.Login();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.Take().empty(); }, 20000));
+    EXPECT_TRUE(g_LoginAccountArray.empty());
+    EXPECT_TRUE(QMVExchangeDealRequest::HeaderInfo().m_strToken.empty());
+
+    login.setM_pLoginData(QMVMakeLoginData(login.m_nKey, QMVLocalZJAccount("8001", "0001"), "111111", "", 1));
+    login.Login();
+    ASSERT_TRUE(Heard(QMVTradeCode::JYLogin));
+    ASSERT_EQ(g_LoginAccountArray.size(), 1u);
+    const std::string token = QMVExchangeDealRequest::HeaderInfo().m_strToken;
+    EXPECT_EQ(broker.CheckToken(token), &Me());
+    ASSERT_NE(g_curJYLoginInfo, nullptr);
+    EXPECT_EQ(g_curJYLoginInfo->m_nsUserName, "测试客户");
+}
+
+TEST_F(BrokerScenario, ABuyFreezesCashFillsAndIsSold)
+{
+    ASSERT_TRUE(LogIn());
+
+    QMVBuyAndSaleComm order;
+    order.setm_pDelegate(&desk);
+    order.AddComm();
+    // Below the market it waits, and its money is frozen.
+    const std::string low = PriceText(-6);
+    ASSERT_TRUE(Order(order, true, low, "200"));
+    std::size_t from = desk.codes.size();
+    order.InquireFund(kBuyPage);
+    ASSERT_TRUE(Heard(QMVTradeCode::FundInquiry, from));
+    ASSERT_EQ(desk.texts.size(), 4u);
+    const std::int64_t frozen = broker.Orders()[0].priceMilli * 200 / 10;
+    EXPECT_EQ(desk.texts[0], sim::CentsText(frozen)) << "frozen money";
+    EXPECT_EQ(desk.texts[3], sim::CentsText(10000000 - frozen)) << "usable money";
+
+    QMVJYSearchDRWTComm orders;
+    orders.setm_pDelegate(&desk);
+    orders.AddComm();
+    orders.m_nRequestRows = 10;
+    orders.RequestDRWT(kOrdersPage);
+    ASSERT_TRUE(Query(orders));
+    ASSERT_EQ(orders.m_ayGridData.size(), 1u);
+    const int state =
+        int(std::find(orders.m_ayTitleData.begin(), orders.m_ayTitleData.end(), "状态") - orders.m_ayTitleData.begin());
+    ASSERT_LT(state, int(orders.m_ayTitleData.size()));
+    EXPECT_EQ(orders.m_ayGridData[0][std::size_t(state)], "未成交");
+
+    // The market comes down to it: the order fills at the market's price.
+    market.SetNow(market.Now() + sim::Market::kTickSeconds);
+    market.ScriptPrice(*share, std::int32_t(broker.Orders()[0].priceMilli) - 10);
+    ASSERT_TRUE(Query(orders));
+    EXPECT_EQ(orders.m_ayGridData[0][std::size_t(state)], "全部成交");
+    EXPECT_EQ(Me().frozenCents, 0);
+    EXPECT_EQ(Me().cashCents, 10000000 - (broker.Orders()[0].priceMilli - 10) * 200 / 10);
+
+    QMVJYSearchComm holdings;
+    holdings.setm_pDelegate(&desk);
+    holdings.AddComm();
+    holdings.m_nRequestRows = 10;
+    holdings.RequestStock(kOrdersPage);
+    ASSERT_TRUE(Query(holdings));
+    ASSERT_EQ(holdings.m_ayGridData.size(), 1u);
+    EXPECT_EQ(holdings.m_ayGridData[0][std::size_t(holdings.m_nStockNumIndex)], "1200");
+    EXPECT_EQ(holdings.m_ayGridData[0][std::size_t(holdings.m_nKYIndex)], "1200");
+
+    // A sell at the market trades at once.
+    const std::int64_t before = Me().cashCents;
+    ASSERT_TRUE(Order(order, false, PriceText(0), "1200"));
+    EXPECT_EQ(broker.Orders().back().State(), QStringLiteral("全部成交"));
+    EXPECT_GT(Me().cashCents, before);
+    ASSERT_TRUE(Query(holdings));
+    EXPECT_TRUE(holdings.m_ayGridData.empty());
+    const auto received = server.RequestsOf(sim::Link::Trade);
+    EXPECT_EQ(std::count_if(received.begin(), received.end(),
+                            [](const sim::Received& r) { return r.Field("Action") != "46"; }),
+              8)
+        << "each request once";
+}
+
+TEST_F(BrokerScenario, TheMarkedOrderIsWithdrawn)
+{
+    ASSERT_TRUE(LogIn());
+    QMVBuyAndSaleComm order;
+    order.setm_pDelegate(&desk);
+    order.AddComm();
+    ASSERT_TRUE(Order(order, true, PriceText(-5), "100"));
+    ASSERT_TRUE(Order(order, true, PriceText(-7), "300"));
+    messages.Take();
+
+    QMVJYSearchDRWTComm withdraw;
+    withdraw.setm_pDelegate(&desk);
+    withdraw.AddComm();
+    withdraw.m_nRequestRows = 10;
+    withdraw.RequestWithDraw(kOrdersPage);
+    ASSERT_TRUE(Query(withdraw));
+    ASSERT_EQ(withdraw.m_ayGridData.size(), 2u);
+    // Row 1 is the older order, newest first.
+    ASSERT_TRUE(withdraw.SetWithDrawRow(1, 0));
+    EXPECT_EQ(std::string(withdraw.m_pBatchWithDraw.m_contact), broker.Orders()[0].contact);
+    const std::size_t from = desk.codes.size();
+    ASSERT_TRUE(withdraw.RequestWithDraw());
+    ASSERT_TRUE(Heard(QMVTradeCode::Withdrawn, from));
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"撤单成功"});
+    EXPECT_EQ(broker.Orders()[0].State(), QStringLiteral("已撤单"));
+    EXPECT_TRUE(broker.Orders()[1].Open());
+    EXPECT_EQ(Me().frozenCents, broker.Orders()[1].frozenCents);
+
+    ASSERT_TRUE(Query(withdraw));
+    ASSERT_EQ(withdraw.m_ayGridData.size(), 1u);
+    EXPECT_EQ(withdraw.m_ayGridData[0][std::size_t(withdraw.m_nContactIndex)], broker.Orders()[1].contact);
+}
+
+TEST_F(BrokerScenario, PagesRunToBothEnds)
+{
+    ASSERT_TRUE(LogIn());
+    QMVBuyAndSaleComm order;
+    order.setm_pDelegate(&desk);
+    order.AddComm();
+    for (int i = 0; i < 25; ++i)
+        ASSERT_TRUE(Order(order, true, PriceText(-9), "100"));
+    messages.Take();
+
+    QMVJYSearchDRWTComm orders;
+    orders.setm_pDelegate(&desk);
+    orders.AddComm();
+    orders.m_nRequestRows = 10;
+    orders.RequestDRWT(kOrdersPage);
+    ASSERT_TRUE(Query(orders));
+    EXPECT_EQ(orders.m_nMaxCount, 25);
+    const std::size_t contact = std::size_t(orders.m_nContactIndex);
+    auto first = [&] { return orders.m_ayGridData.front()[contact]; };
+    EXPECT_EQ(orders.m_ayGridData.size(), 10u);
+    EXPECT_EQ(first(), broker.Orders()[24].contact);
+    ASSERT_TRUE(Query(orders, &QMVBaseJYComm::NextPage));
+    EXPECT_EQ(orders.m_nStartPos, 11);
+    EXPECT_EQ(first(), broker.Orders()[14].contact);
+    ASSERT_TRUE(Query(orders, &QMVBaseJYComm::NextPage));
+    ASSERT_EQ(orders.m_ayGridData.size(), 5u);
+    EXPECT_EQ(orders.m_ayGridData.back()[contact], broker.Orders()[0].contact);
+    EXPECT_EQ(orders.m_ayTitleData.size(), orders.m_ayGridData.back().size()) << "the titles stay";
+    orders.NextPage();
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{QMVTradeText::LastPage});
+    ASSERT_TRUE(Query(orders, &QMVBaseJYComm::BackPage));
+    ASSERT_TRUE(Query(orders, &QMVBaseJYComm::BackPage));
+    EXPECT_EQ(orders.m_nStartPos, 1);
+    EXPECT_EQ(first(), broker.Orders()[24].contact);
+    orders.BackPage();
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{QMVTradeText::FirstPage});
+}
+
+TEST_F(BrokerScenario, AnEndedLoginAsksTheScreenToLogOut)
+{
+    ASSERT_TRUE(LogIn());
+    QMVBuyAndSaleComm order;
+    order.setm_pDelegate(&desk);
+    order.AddComm();
+    QMVJYSearchComm funds;
+    funds.setm_pDelegate(&desk);
+    funds.AddComm();
+    funds.m_nRequestRows = 10;
+    funds.RequestFund(kOrdersPage);
+    ASSERT_TRUE(Query(funds));
+
+    broker.EndSessions("8001");
+    order.setM_BuyOrSell(true);
+    ASSERT_TRUE(order.OnSendBuySellData("600000", "A1", "1", *qmv::Decimal::Parse(PriceText(0)),
+                                        *qmv::Decimal::Parse("100"), "", "", kBuyPage));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.loggedOut == 1; }, 20000));
+    EXPECT_EQ(desk.numbers, std::vector<double>{double(sim::Broker::kSessionEnded)});
+    funds.LoadPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.errors.empty(); }, 20000));
+    EXPECT_EQ(desk.errors, std::vector<int>{sim::Broker::kSessionEnded});
+    EXPECT_TRUE(broker.Orders().empty()) << "nothing was ordered";
+}
+
+} // namespace
