@@ -111,3 +111,15 @@ TEST_F(KLineAvgEditor, DefaultRestoresFiveTenFifteen)
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("已经还原到默认设置！！")});
     EXPECT_EQ(m_delegate.refreshes, 1);
 }
+
+TEST_F(KLineAvgEditor, ADelegateThatWentIsNotCalled)
+{
+    {
+        RefreshCounter gone;
+        m_editor.setDelegate(&gone);
+    }
+    EXPECT_EQ(m_editor.delegate(), nullptr);
+    m_editor.OnOk();
+    EXPECT_EQ(Stored(), (std::array<int32_t, 3>{5, 10, 15}));
+    EXPECT_EQ(m_delegate.refreshes, 0);
+}

@@ -8,11 +8,13 @@
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "screens/report/QMVUIReportViewController.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
 #include "screens/stock/QMVUIStockDetailView.h"
 #include "screens/stock/QMVUIStockTechView.h"
 #include "screens/stock/QMVUIStockTrendViewEx.h"
 #include "support/TextRecorder.h"
+#include "ui/QMVUIGlobals.h"
 
 #include <QTemporaryDir>
 
@@ -234,4 +236,21 @@ TEST_F(ChartViews, TheTradingPanesCaptionNameAndCode)
     EXPECT_GT(x, 300);
     EXPECT_LT(x, 420);
     EXPECT_EQ(caption(*trend), x);
+}
+
+TEST_F(ChartViews, TheTickerRenewsThePushOfTheListOnShow)
+{
+    struct CountingList : QMVUIReportViewController
+    {
+        void SendAutoPush() override { ++pushes; }
+        int pushes = 0;
+    } list;
+    std::unique_ptr<QMVUIScrolReportView> ticker(qmv::make<QMVUIScrolReportView>());
+    ticker->NewDispObject({0, 0, 600, 30}, false);
+    EXPECT_EQ(ticker->nMenuID(), QMVQuoteMenu::ScrolList);
+    ticker->RequestData(nullptr);
+    g_pCurrentShowVC = &list;
+    ticker->RequestData(nullptr);
+    g_pCurrentShowVC = nullptr;
+    EXPECT_EQ(list.pushes, 1);
 }

@@ -144,8 +144,8 @@ void QMVKLineAvgViewController::CloseAndRefresh()
 {
     if (QMVUIShell* shell = QMVGetUIShell())
         shell->DismissModal(this, false);
-    if (m_delegate)
-        m_delegate->OnRefreshView();
+    if (QMVKLineAvgDelegate* owner = delegate())
+        owner->OnRefreshView();
 }
 
 void QMVKLineAvgViewController::OnOk()

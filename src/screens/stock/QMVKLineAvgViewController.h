@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QLabel;
 class QMVUIImageButton;
@@ -19,9 +20,17 @@ class TextField;
 class QMVKLineAvgDelegate
 {
 public:
+    QMVKLineAvgDelegate() = default;
+    QMVKLineAvgDelegate(const QMVKLineAvgDelegate&) = delete;
+    QMVKLineAvgDelegate& operator=(const QMVKLineAvgDelegate&) = delete;
     virtual ~QMVKLineAvgDelegate() = default;
     // The periods changed: request and draw again.
     virtual void OnRefreshView() {}
+    // Empty once the delegate is gone.
+    std::weak_ptr<QMVKLineAvgDelegate*> Handle() const { return m_handle; }
+
+private:
+    std::shared_ptr<QMVKLineAvgDelegate*> m_handle = std::make_shared<QMVKLineAvgDelegate*>(this);
 };
 
 // The small form in which the periods of the K-line chart's three moving
@@ -45,8 +54,16 @@ public:
     void OnDefault();
     void OnOk();
 
-    void setDelegate(QMVKLineAvgDelegate* delegate) { m_delegate = delegate; }
-    QMVKLineAvgDelegate* delegate() const { return m_delegate; }
+    // Held weakly: the editor never calls a delegate that has gone.
+    void setDelegate(QMVKLineAvgDelegate* delegate)
+    {
+        m_delegate = delegate ? delegate->Handle() : std::weak_ptr<QMVKLineAvgDelegate*>();
+    }
+    QMVKLineAvgDelegate* delegate() const
+    {
+        const auto held = m_delegate.lock();
+        return held ? *held : nullptr;
+    }
 
     int32_t m_nValueMax = 250;
     int32_t m_nValueMin = 1;
@@ -69,5 +86,5 @@ private:
     void EndEditing();
     void CloseAndRefresh();
 
-    QMVKLineAvgDelegate* m_delegate = nullptr; // the K-line view, which outlives its sheet
+    std::weak_ptr<QMVKLineAvgDelegate*> m_delegate; // the K-line view
 };

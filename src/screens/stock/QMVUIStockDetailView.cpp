@@ -2,6 +2,8 @@
 
 #include "net/QMVCCommDataManager.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "screens/report/QMVUIReportViewController.h"
+#include "ui/QMVUIGlobals.h"
 
 bool QMVUIQuoteChartView::BuildWindow(const QMVCVugRect& rect, bool bRefresh, uint16_t mode, uint32_t menuId,
                                       bool viewFirst)
@@ -46,6 +48,13 @@ void QMVUIScrolReportView::NewDispObject(const QMVCVugRect& rect, bool bRefresh)
     m_mode = 13;
     m_nMenuID = QMVQuoteMenu::ScrolList;
     BuildWindow(rect, bRefresh, uint16_t(m_mode), m_nMenuID);
+}
+
+void QMVUIScrolReportView::RequestData(const StockUserInfo* stock)
+{
+    QMVUIStockDetailView::RequestData(stock);
+    if (auto* list = qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data()))
+        list->SendAutoPush();
 }
 
 void QMVUIDetailView::NewDispObject(const QMVCVugRect& rect, bool bRefresh)

@@ -55,6 +55,9 @@ class QMVUIScrolReportView : public QMVUIStockDetailView
 public:
     using QMVUIStockDetailView::QMVUIStockDetailView;
     void NewDispObject(const QMVCVugRect& rect, bool bRefresh) override;
+    // The ticker's request; the quote list on show then renews its push
+    // subscription, which takes in the ticker's stocks.
+    void RequestData(const StockUserInfo* stock) override;
 };
 
 // The now panel with its tick list.

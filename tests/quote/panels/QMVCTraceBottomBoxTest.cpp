@@ -3,6 +3,7 @@
 
 #include "../core/QuoteWindowSupport.h"
 #include "foundation/QMVCVugCDC.h"
+#include "support/TextRecorder.h"
 
 #include <QImage>
 #include <QPainter>
@@ -128,4 +129,30 @@ TEST_F(TraceBottomBoxTest, AnIndexPriceIsNotTappableAndAHiddenBoxDrawsNothing)
 
     box->Show(false);
     EXPECT_TRUE(Blank(Paint()));
+}
+
+TEST_F(TraceBottomBoxTest, ChangeAndPercentAgainstThePreviousClose)
+{
+    StockUserInfo stock = Stock(0x1101, "600000");
+    stock.m_lPrevClose = 10000;
+    Open(stock);
+    const struct
+    {
+        int32_t price;
+        QStringList texts; // price, change, percentage
+    } cases[] = {
+        {0, {"—", "—", "—"}}, // no trade yet
+        {10000, {"10.00", " 0.00", " 0.00%"}},
+        {10500, {"10.50", " 0.50", " 5.00%"}},
+        {9500, {"9.50", "-0.50", "-5.00%"}},
+    };
+    for (const auto& c : cases)
+    {
+        m_wnd.m_nowData.m_nowData.m_lNewPrice = c.price;
+        TextRecorder texts(600, 200);
+        QPainter painter(&texts);
+        QMVCVugCDC dc(&painter);
+        m_wnd.GetTraceBottom()->Draw(dc);
+        EXPECT_EQ(texts.Texts(), c.texts) << c.price;
+    }
 }
