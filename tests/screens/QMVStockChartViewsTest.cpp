@@ -206,7 +206,7 @@ TEST_F(ChartViews, ThePickerOpensOnTheIndicatorChosenInTheList)
     wnd->SetSender({});
 }
 
-TEST_F(ChartViews, TheTradingPanesCaptionNameAndCode)
+TEST_F(ChartViews, TheKLineDrawsOverAGroundPassAndTradingPanesCaptionTheStock)
 {
     const auto caption = [](QMVUIBaseHQView& view)
     {
@@ -229,6 +229,19 @@ TEST_F(ChartViews, TheTradingPanesCaptionNameAndCode)
         view->NewDispObject({0, 0, 600, 400}, false);
         EXPECT_LT(caption(*view), 0) << "none on the stock screens";
     }
+    // A pass that the base gives to the ground alone still shows the chart.
+    QMVCTechAnalysis::Install();
+    std::unique_ptr<QMVUIStockTechView> chart(qmv::make<QMVUIStockTechView>());
+    chart->setGeometry(0, 0, 600, 400);
+    chart->SetStock(&stock);
+    chart->NewDispObject({0, 0, 600, 400}, false);
+    chart->setBDrawBack(true);
+    TextRecorder ground(600, 400);
+    QPainter painter(&ground);
+    chart->drawRect(painter);
+    EXPECT_FALSE(ground.Texts().isEmpty());
+    EXPECT_FALSE(chart->bDrawBack());
+
     tech->setPageType(QMVUIBaseHQView::kChartPage21);
     trend->setPageType(QMVUIBaseHQView::kChartPage22);
     // Right-aligned 90 points in from the right edge, the same on both.
@@ -248,6 +261,7 @@ TEST_F(ChartViews, TheTickerRenewsThePushOfTheListOnShow)
     std::unique_ptr<QMVUIScrolReportView> ticker(qmv::make<QMVUIScrolReportView>());
     ticker->NewDispObject({0, 0, 600, 30}, false);
     EXPECT_EQ(ticker->nMenuID(), QMVQuoteMenu::ScrolList);
+    EXPECT_EQ(ticker->GetMsgWnd()->m_ShowNowAndTrace, 13);
     ticker->RequestData(nullptr);
     g_pCurrentShowVC = &list;
     ticker->RequestData(nullptr);

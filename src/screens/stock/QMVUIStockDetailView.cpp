@@ -45,9 +45,9 @@ void QMVUIScrolReportView::NewDispObject(const QMVCVugRect& rect, bool bRefresh)
 {
     if (GetMsgWnd())
         return;
-    m_mode = 13;
+    // The ticker's now panel; the view's own display mode stays as it is.
     m_nMenuID = QMVQuoteMenu::ScrolList;
-    BuildWindow(rect, bRefresh, uint16_t(m_mode), m_nMenuID);
+    BuildWindow(rect, bRefresh, 13, m_nMenuID);
 }
 
 void QMVUIScrolReportView::RequestData(const StockUserInfo* stock)
