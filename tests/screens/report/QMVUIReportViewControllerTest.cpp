@@ -8,13 +8,16 @@
 #include "quote/lists/QMVCReportPage.h"
 #include "quote/lists/QMVPaimingItem.h"
 #include "ui/QMVUIFuncNumbers.h"
+#include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIShell.h"
 #include "ui/widgets/QMVMyMenuActionSheet.h"
+#include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
 namespace
 {
@@ -534,4 +537,108 @@ TEST_F(QMVUIReportScreen, WithTheQuoteContainerTheGridKeepsTheWholeCentreInEvery
     EXPECT_EQ(narrow.m_pGridView()->frame().width(), QMVUIReportViewController::kNarrowWidth);
     EXPECT_EQ(narrow.m_pGridView()->frame().height(), narrow.m_pCenterView->frame().height());
     g_pDefStyle = std::move(saved);
+}
+
+TEST_F(QMVUIReportScreen, MenuChoicesBecomeListsOrCommands)
+{
+    const auto choose = [this](uint32_t menuType, int32_t id, const char* name)
+    {
+        const QMVTMenuViewData item(0u, uint32_t(id), QString::fromUtf8(name));
+        screen->OnMenu(menuType, &item);
+    };
+    struct Case
+    {
+        bool leftMenu; // else menu type 0
+        int32_t id;
+        const char* name;
+        uint16_t market;
+        int kind;
+    };
+    const Case lists[] = {
+        {false, -0x300005, "银行", 0x400, QMVReportKind::SysBlock},
+        {true, 0x1201, "深证A股", 0x1201, QMVReportKind::Paiming},
+    };
+    for (const auto& c : lists)
+    {
+        SCOPED_TRACE(c.name);
+        screen->OpenAndCloseTimer(QMVUIReportViewController::RequestTimer, false, false, 0);
+        choose(c.leftMenu ? screen->LeftMenuType() : 0, c.id, c.name);
+        EXPECT_EQ(screen->m_ReportInfo().m_strPageName, QString::fromUtf8(c.name));
+        EXPECT_EQ(screen->m_ReportInfo().m_nReportType, c.market);
+        EXPECT_EQ(screen->m_ReportInfo().m_nCurReportType, c.kind);
+        EXPECT_EQ(screen->m_ReportInfo().m_nSortColumn, 0);
+        EXPECT_TRUE(screen->TimerPending(QMVUIReportViewController::RequestTimer));
+    }
+    EXPECT_EQ(screen->m_nZixuanID, 0x1201);
+
+    // The standard lists of the left menu go to the dispatcher; -1 is no choice.
+    shell.commands.clear();
+    choose(screen->LeftMenuType(), QMVFunc::RecentList, "最近浏览");
+    choose(screen->LeftMenuType(), -1, "");
+    ASSERT_EQ(shell.commands.size(), 1u);
+    EXPECT_EQ(shell.commands[0].nMsg, QMVFunc::RecentList);
+    EXPECT_EQ(screen->m_nZixuanID, QMVFunc::RecentList);
+    EXPECT_EQ(screen->m_ReportInfo().m_nReportType, 0x1201);
+}
+
+TEST_F(QMVUIReportScreen, ADoubleTapOpensTheScreenTheConfigurationNames)
+{
+    auto saved = std::move(g_pSystermConfig);
+    g_pSystermConfig = std::make_unique<QMVCSystermConfig>();
+    screen->QMVUIBaseHQViewSetData(screen->ReportView(), Page(3, 3));
+    for (const auto& [returnTo, nMsg, lParam] : {std::tuple{0, QMVFunc::Trend, 1u}, {2, QMVFunc::StockDisplay, 2u}})
+    {
+        SCOPED_TRACE(returnTo);
+        shell.commands.clear();
+        g_pSystermConfig->m_bReturnQueryStock = returnTo;
+        screen->ShowListInfoView(2, true);
+        ASSERT_EQ(shell.commands.size(), 1u);
+        EXPECT_EQ(shell.commands[0].nMsg, nMsg);
+        EXPECT_EQ(shell.commands[0].lParam, lParam);
+        EXPECT_EQ(QByteArray(shell.commands[0].stock.m_ciStockCode.m_cCode, 6), QByteArray("600002"));
+    }
+    // A row outside the page opens nothing.
+    shell.commands.clear();
+    screen->ShowListInfoView(3, true);
+    EXPECT_TRUE(shell.commands.empty());
+    g_pSystermConfig = std::move(saved);
+}
+
+namespace
+{
+
+class ShownScreen : public MarketScreen
+{
+public:
+    using QMVUIReportViewController::viewDidAppear;
+};
+
+} // namespace
+
+TEST_F(QMVUIReportScreen, TheWatchListTabAsksAgainOnAppearingUnlessAPopUpWasInFront)
+{
+    ShownScreen watch;
+    watch.SetMainReport(false, QMVUIReportViewController::PageUserStock);
+    watch.view();
+    watch.refreshViewWithMarketType(0x1101, 2207, QStringLiteral("上证A股"));
+    watch.OpenAndCloseTimer(QMVUIReportViewController::RequestTimer, false, false, 0);
+
+    // Back from a pop-up screen the list stays as it was.
+    QMVUIBasePopEmpytViewController popUp;
+    g_pCurrentShowVC = &popUp;
+    g_bIsUserStockChanged = true;
+    watch.viewDidAppear(false);
+    EXPECT_EQ(g_pCurrentShowVC, &watch);
+    EXPECT_EQ(watch.m_ReportInfo().m_strPageName, QStringLiteral("上证A股"));
+    EXPECT_FALSE(watch.TimerPending(QMVUIReportViewController::RequestTimer));
+    EXPECT_TRUE(g_bIsUserStockChanged);
+
+    // From anywhere else the watch list comes back, read again when it changed.
+    g_pCurrentShowVC = nullptr;
+    watch.viewDidAppear(false);
+    EXPECT_EQ(watch.m_ReportInfo().m_strPageName, QStringLiteral("我的自选"));
+    EXPECT_EQ(watch.m_nZixuanID, QMVFunc::UserStock);
+    EXPECT_TRUE(watch.TimerPending(QMVUIReportViewController::RequestTimer));
+    EXPECT_FALSE(g_bIsUserStockChanged);
+    g_pCurrentShowVC = nullptr;
 }
