@@ -36,6 +36,15 @@ struct Transfer
     std::string note;
 };
 
+// A question sent to the service desk.
+struct Question
+{
+    int date = 0;
+    std::string kind;
+    std::string title;
+    std::string text;
+};
+
 struct Account
 {
     std::string account; // the login account
@@ -54,6 +63,11 @@ struct Account
     bool futures = false;
     std::vector<Holding> holdings;
     std::vector<Transfer> transfers;
+    std::string reservedMessage; // shown back at each login, so the customer knows the server
+    // The watch lists kept for the client, by group: market type and code.
+    std::map<int, std::vector<std::pair<std::uint16_t, std::string>>> watchLists;
+    int watchVersion = 0; // changes with every change of a watch list
+    std::vector<Question> questions;
 
     std::int64_t AvailableCents() const { return cashCents - frozenCents; }
     Holding* HoldingOf(std::uint16_t type, std::string_view code);
@@ -179,13 +193,18 @@ private:
     TradeFields BankBalance(const Account& account, const TradeFields& request);
     TradeFields Funds(const Account& account, const TradeFields& request, const Market& market, bool margin);
     TradeFields Positions(const Account& account, const TradeFields& request, const Market& market);
-    TradeFields OrderList(std::size_t account, const TradeFields& request, bool onlyOpen);
+    TradeFields OrderList(std::size_t account, const TradeFields& request, bool onlyOpen, bool dated = false);
     TradeFields DealList(std::size_t account, const TradeFields& request, bool dated);
     TradeFields TransferList(const Account& account, const TradeFields& request);
     TradeFields TransferAccounts(const Account& account, const TradeFields& request);
     TradeFields HolderList(const Account& account, const TradeFields& request);
     TradeFields SavedAccounts(const TradeFields& request, int action);
     TradeFields ChangePassword(Account& account, const TradeFields& request);
+    // The requests beside trading: watch lists, the reserved message,
+    // questions, statements, credit figures and what the counter refuses.
+    TradeFields Services(Account& account, int action, const TradeFields& request, const Market& market);
+    TradeFields WatchList(Account& account, int action, const TradeFields& request, const Market& market);
+    TradeFields Statement(const Account& account, const TradeFields& request, bool delivery);
     bool Trade(Order& order, const Market& market, std::int64_t tick);
     const Security* Tradable(const Market& market, std::string_view code, std::string_view holderType) const;
     std::string HolderOf(const Account& account, std::uint16_t type) const;

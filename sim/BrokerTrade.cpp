@@ -1,6 +1,7 @@
 // The broker's business: the requests after a login, answered from the
 // accounts, the order book and the market.
 #include "sim/Broker.h"
+#include "sim/BrokerText.h"
 #include "sim/Market.h"
 
 #include <algorithm>
@@ -14,141 +15,7 @@ namespace sim
 namespace
 {
 
-constexpr const char* kBankCode = "01";
-constexpr const char* kBankName = "模拟银行";
-constexpr const char* kCurrencyCode = "0";
-constexpr const char* kCurrency = "人民币";
-constexpr int kDefaultPage = 200;
-
-std::string Upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
-}
-
-std::string Get(const TradeFields& fields, const char* key)
-{
-    const auto it = fields.find(key);
-    return it == fields.end() ? std::string() : it->second;
-}
-
-// A whole number, optionally written with a zero fraction ("500.00").
-bool ParseWhole(std::string_view text, std::int64_t* out)
-{
-    if (const auto dot = text.find('.'); dot != std::string_view::npos)
-    {
-        if (text.substr(dot + 1).find_first_not_of('0') != std::string_view::npos)
-            return false;
-        text = text.substr(0, dot);
-    }
-    if (text.empty() || text.size() > 12)
-        return false;
-    std::int64_t value = 0;
-    for (const char c : text)
-    {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    *out = value;
-    return true;
-}
-
-int IntOf(const TradeFields& fields, const char* key, int fallback)
-{
-    std::int64_t value = 0;
-    return ParseWhole(Get(fields, key), &value) && value <= 0x7FFFFFFF ? int(value) : fallback;
-}
-
-// A transfer amount as the client prints it ("%f": six decimals), in cents;
-// false unless it is a whole number of cents.
-bool ParseTransferCents(std::string_view text, std::int64_t* cents)
-{
-    const auto dot = text.find('.');
-    std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
-    if (fraction.size() > 2)
-    {
-        if (fraction.substr(2).find_first_not_of('0') != std::string_view::npos)
-            return false;
-        fraction = fraction.substr(0, 2);
-    }
-    const std::string shortened =
-        std::string(text.substr(0, dot)) + (dot == std::string_view::npos ? "" : "." + std::string(fraction));
-    return ParseCents(shortened, cents);
-}
-
-TradeFields Fail(int errorNo, const QString& message)
-{
-    return {{"ERRORNO", std::to_string(errorNo)}, {"ERRORMESSAGE", message.toStdString()}};
-}
-
-TradeFields Done(const QString& message = {})
-{
-    TradeFields reply{{"ERRORNO", "0"}};
-    if (!message.isEmpty())
-        reply["ERRORMESSAGE"] = message.toStdString();
-    return reply;
-}
-
-// A query's table: its titles, rows and the keys that name its columns.
-struct Table
-{
-    std::vector<std::string> titles;
-    std::vector<std::vector<std::string>> rows;
-    TradeFields columns;
-};
-
-std::string Row(const std::vector<std::string>& cells)
-{
-    std::string line;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-    {
-        if (i)
-            line += '|';
-        line += cells[i];
-    }
-    return line + "\r\n";
-}
-
-// One page of a table. Positions count from 1; start 0 is the first page
-// with the title row in front. "MaxCount" of the reply is the number of rows.
-TradeFields Page(const Table& table, const TradeFields& request)
-{
-    const int start = std::max(0, IntOf(request, "STARTPOS", 0));
-    int count = IntOf(request, "MAXCOUNT", 0);
-    if (count <= 0)
-        count = kDefaultPage;
-    std::string grid;
-    if (start == 0)
-        grid += Row(table.titles);
-    const std::size_t first = start == 0 ? 0 : std::size_t(start - 1);
-    for (std::size_t i = first; i < table.rows.size() && i < first + std::size_t(count); ++i)
-        grid += Row(table.rows[i]);
-    TradeFields reply = table.columns;
-    reply["ERRORNO"] = "0";
-    reply["MAXCOUNT"] = std::to_string(table.rows.size());
-    reply["GRIDDATA"] = grid;
-    return reply;
-}
-
-std::string Text(const QString& text)
-{
-    return text.toStdString();
-}
-
-std::string TimeText(int hhmmss)
-{
-    char text[16];
-    std::snprintf(text, sizeof(text), "%02d:%02d:%02d", hhmmss / 10000, hhmmss / 100 % 100, hhmmss % 100);
-    return text;
-}
-
-// Thousandths times a quantity, in cents: rounded half up, or up.
-std::int64_t AmountCents(std::int64_t milli, std::int64_t quantity, bool up)
-{
-    const std::int64_t tenths = milli * quantity; // in thousandths of a yuan
-    return up ? (tenths + 9) / 10 : (tenths + 5) / 10;
-}
+using namespace brokertext;
 
 bool IsTradableMarket(std::uint16_t type)
 {
@@ -189,18 +56,6 @@ Limits LimitsOf(const MarketDef& market, const Quote& quote)
     const auto up = std::int64_t(std::floor(quote.prevClose * (1 + market.limit) / step) * step);
     const auto down = std::int64_t(std::ceil(quote.prevClose * (1 - market.limit) / step) * step);
     return {ToMilli(market, up), ToMilli(market, down)};
-}
-
-// The date and time of the market now, from its first share.
-std::pair<int, int> MarketStamp(const Market& market)
-{
-    for (const auto& security : market.Securities())
-        if (security.type == 0x1101)
-        {
-            const Quote quote = market.QuoteOf(security);
-            return {quote.date, quote.time};
-        }
-    return {market.DateOfDay(0), 93000};
 }
 
 } // namespace
@@ -387,8 +242,11 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
     case 205:
     case 432:
         return ChangePassword(account, request);
+    case 135:
+    case 389:
+        return OrderList(index, request, false, true);
     default:
-        return Fail(kRefused, QStringLiteral("模拟柜台暂不提供此功能"));
+        return Services(account, int(number), request, market);
     }
 }
 
@@ -419,18 +277,21 @@ TradeFields Broker::Logins(int action, const TradeFields& request, int connectio
         list += "1|" + a.shanghai + "|上海A股|";
     if (!a.shenzhen.empty())
         list += "2|" + a.shenzhen + "|深圳A股|";
-    return {{"ERRORNO", "0"},
-            {"TOKEN", result.token},
-            {"FUNDACCOUNT", a.fundAccount},
-            {"USERNAME", Text(a.name)},
-            {"KHBRANCH", a.branch},
-            {"USERCODE", a.account},
-            {"ACCOUNTLIST", list},
-            {"CREDITFUND", a.margin ? "1" : "0"},
-            // The banks the account transfers with: code, name, currency
-            // code and name, and whether the bank wants its password.
-            {"GRIDDATA", std::string("银行代码|银行名称|币种代码|币种|密码标志\r\n") + kBankCode + "|" + kBankName +
-                             "|" + kCurrencyCode + "|" + kCurrency + "|1\r\n"}};
+    TradeFields reply{{"ERRORNO", "0"},
+                      {"TOKEN", result.token},
+                      {"FUNDACCOUNT", a.fundAccount},
+                      {"USERNAME", Text(a.name)},
+                      {"KHBRANCH", a.branch},
+                      {"USERCODE", a.account},
+                      {"ACCOUNTLIST", list},
+                      {"CREDITFUND", a.margin ? "1" : "0"},
+                      // The banks the account transfers with: code, name, currency
+                      // code and name, and whether the bank wants its password.
+                      {"GRIDDATA", std::string("银行代码|银行名称|币种代码|币种|密码标志\r\n") + kBankCode + "|" +
+                                       kBankName + "|" + kCurrencyCode + "|" + kCurrency + "|1\r\n"}};
+    if (!a.reservedMessage.empty())
+        reply["YLXX"] = a.reservedMessage;
+    return reply;
 }
 
 TradeFields Broker::SavedAccounts(const TradeFields& request, int action)
@@ -773,23 +634,46 @@ TradeFields Broker::Positions(const Account& account, const TradeFields& request
     return Page(table, request);
 }
 
-TradeFields Broker::OrderList(std::size_t account, const TradeFields& request, bool onlyOpen)
+TradeFields Broker::OrderList(std::size_t account, const TradeFields& request, bool onlyOpen, bool dated)
 {
+    const int begin = IntOf(request, "BEGINDATE", 0);
+    const int end = IntOf(request, "ENDDATE", 0);
     Table table;
     table.titles = {"委托时间", "证券代码", "证券名称", "买卖",   "委托价格", "委托数量",
                     "成交数量", "成交均价", "状态",     "合同号", "股东账号", "可撤"};
-    table.columns = {{"STOCKINDEX", "1"}, {"CONTACTINDEX", "9"}, {"ACCOUNTINDEX", "10"}, {"DRAWINDEX", "11"}};
+    const int shift = dated ? 1 : 0;
+    if (dated)
+        table.titles.insert(table.titles.begin(), "委托日期");
+    table.columns = {{"STOCKINDEX", std::to_string(1 + shift)},
+                     {"CONTACTINDEX", std::to_string(9 + shift)},
+                     {"ACCOUNTINDEX", std::to_string(10 + shift)},
+                     {"DRAWINDEX", std::to_string(11 + shift)}};
+    if (dated)
+        table.columns["DATEINDEX"] = "0";
     // Newest first.
     for (auto it = m_orders.rbegin(); it != m_orders.rend(); ++it)
     {
         const Order& o = *it;
-        if (o.account != account || (onlyOpen && !o.Open()))
+        if (o.account != account || (onlyOpen && !o.Open()) ||
+            (dated && ((begin > 0 && o.date < begin) || (end > 0 && o.date > end))))
             continue;
         const std::string average =
             o.filled > 0 ? MilliText((o.filledCents * 10 + o.filled / 2) / o.filled, 3) : std::string("0.000");
-        table.rows.push_back({TimeText(o.time), o.code, Text(o.name), o.buy ? "买入" : "卖出",
-                              MilliText(o.priceMilli, 3), std::to_string(o.quantity), std::to_string(o.filled), average,
-                              Text(o.State()), o.contact, o.holder, o.Open() ? "1" : "0"});
+        std::vector<std::string> row{TimeText(o.time),
+                                     o.code,
+                                     Text(o.name),
+                                     o.buy ? "买入" : "卖出",
+                                     MilliText(o.priceMilli, 3),
+                                     std::to_string(o.quantity),
+                                     std::to_string(o.filled),
+                                     average,
+                                     Text(o.State()),
+                                     o.contact,
+                                     o.holder,
+                                     o.Open() ? "1" : "0"};
+        if (dated)
+            row.insert(row.begin(), std::to_string(o.date));
+        table.rows.push_back(std::move(row));
     }
     return Page(table, request);
 }

@@ -224,6 +224,32 @@ TEST_F(BrokerRules, SessionsEndWithTheirConnectionUnlessTheAccountComesBack)
     EXPECT_EQ(broker.CheckToken(again.token), nullptr);
 }
 
+TEST_F(BrokerRules, TheServerKeepsTheWatchListAndTheReservedMessage)
+{
+    for (const char* code : {"600000", "600010"})
+        ASSERT_EQ(ErrorNo(Ask({{"ACTION", "45"}, {"DIRECTION", "0"}, {"STOCKCODE", code}, {"VOLUME", "0"}})), 0);
+    std::string shenzhen;
+    for (const auto& s : market.Securities())
+        if ((s.type & 0xFF00) == 0x1200 && shenzhen.empty())
+            shenzhen = s.code;
+    ASSERT_FALSE(shenzhen.empty());
+    ASSERT_EQ(ErrorNo(Ask({{"ACTION", "45"}, {"DIRECTION", "0"}, {"STOCKCODE", shenzhen}, {"VOLUME", "9"}})), 0);
+    ASSERT_EQ(ErrorNo(Ask({{"ACTION", "45"}, {"DIRECTION", "1"}, {"STOCKCODE", "600000"}})), 0);
+    const auto list = Parsed(Ask({{"ACTION", "59"}, {"STOCKINDEX", "0"}}));
+    ASSERT_EQ(list.m_ayRetGrid.size(), 2u);
+    // Taken last to first, the rows give the list in its order.
+    EXPECT_EQ(list.m_ayRetGrid[1][1].View(), "600010");
+    EXPECT_EQ(list.m_ayRetGrid[0][1].View(), shenzhen);
+    const std::string version(list.GetByName("Volume")->View());
+    EXPECT_EQ(std::string(Parsed(Ask({{"ACTION", "59"}, {"VOLUME", version}})).GetByName("MaxCount")->View()), "0")
+        << "an unchanged list is not sent again";
+
+    ASSERT_EQ(ErrorNo(Ask({{"ACTION", "515"}, {"PRESETINFO", "芝麻开门"}})), 0);
+    EXPECT_EQ(Parsed(Ask({{"ACTION", "514"}})).m_ayRetGrid.back()[0].View(), "芝麻开门");
+    const auto login = broker.Answer({{"ACTION", "100"}, {"ACCOUNT", "8001"}, {"PASSWORD", "111111"}}, 3, market);
+    EXPECT_EQ(login.at("YLXX"), "芝麻开门");
+}
+
 TEST_F(BrokerRules, BankTransfersMoveExactAmounts)
 {
     auto transfer = [&](const char* direction, const char* volume, const char* password)
@@ -260,6 +286,7 @@ TEST(SimBroker, LoadsTheDemonstrationAccounts)
     EXPECT_EQ(first.holdings[0].type, 0x1101);
     EXPECT_EQ(first.holdings[0].costMilli, 9850);
     EXPECT_TRUE(broker.Describe().contains(QStringLiteral("10000001")));
+    EXPECT_FALSE(broker.Describe().contains(QString::fromStdString(first.password))) << "passwords are not printed";
 }
 
 TEST(SimBroker, RefusesFilesItCannotUse)

@@ -1,0 +1,234 @@
+// The broker's requests beside trading: the watch lists it keeps for the
+// client, the reserved message, questions to the service desk, statements
+// and credit figures, and the services this counter does not offer.
+#include "sim/Broker.h"
+#include "sim/BrokerText.h"
+#include "sim/Market.h"
+
+#include <algorithm>
+
+namespace sim
+{
+namespace
+{
+
+using namespace brokertext;
+
+// Actions the simulated counter answers with a refusal, and why.
+struct Refusal
+{
+    int first;
+    int last;
+    const char* reason;
+};
+
+constexpr Refusal kRefusals[] = {
+    {141, 141, "委托不存在"}, // fund orders are not taken, so none can be withdrawn
+    {343, 344, "只有一个资金账号，无须归集或内转"},
+    {383, 385, "模拟柜台不办理报价回购"},
+    {388, 388, "模拟柜台不办理报价回购"},
+    {390, 392, "模拟柜台不办理报价回购"},
+    {395, 397, "模拟柜台不使用动态令牌"},
+    {681, 683, "模拟柜台不使用动态令牌"},
+    {10113, 10113, "模拟柜台不提供消息订阅"},
+    {20107, 20107, "模拟柜台不提供消息订阅"},
+};
+
+// Queries whose tables are empty here: allotment numbers, fund orders,
+// credit stock and credit contracts.
+struct EmptyQuery
+{
+    int action;
+    std::vector<std::string> titles;
+};
+
+const std::vector<EmptyQuery>& EmptyQueries()
+{
+    static const std::vector<EmptyQuery> queries = {
+        {123, {"配号日期", "证券代码", "证券名称", "起始配号", "配号数量", "股东账号"}},
+        {134, {"委托日期", "基金代码", "基金名称", "业务", "委托金额", "委托份额", "状态", "合同号", "可撤"}},
+        {157, {"委托日期", "基金代码", "基金名称", "业务", "委托金额", "委托份额", "状态", "合同号", "可撤"}},
+        {438, {"证券代码", "证券名称", "融券数量", "已还数量", "股东账号"}},
+        {439, {"合约编号", "证券代码", "证券名称", "合约类型", "合约金额", "合约数量", "到期日期"}},
+    };
+    return queries;
+}
+
+} // namespace
+
+TradeFields Broker::Services(Account& account, int action, const TradeFields& request, const Market& market)
+{
+    for (const Refusal& r : kRefusals)
+        if (action >= r.first && action <= r.last)
+            return Fail(kRefused, QString::fromUtf8(r.reason));
+    for (const EmptyQuery& q : EmptyQueries())
+        if (q.action == action)
+        {
+            Table table;
+            table.titles = q.titles;
+            return Page(table, request);
+        }
+    switch (action)
+    {
+    case 45:
+    case 47:
+    case 59:
+        return WatchList(account, action, request, market);
+    case 514: // the reserved message
+    {
+        Table table;
+        table.titles = {"预留信息"};
+        if (!account.reservedMessage.empty())
+            table.rows.push_back({account.reservedMessage});
+        return Page(table, request);
+    }
+    case 515:
+    {
+        const std::string text = Get(request, "PRESETINFO");
+        if (text.empty() || text.size() > 60 || text.find('|') != std::string::npos)
+            return Fail(kRefused, QStringLiteral("预留信息须为一至二十个字，且不含“|”"));
+        account.reservedMessage = text;
+        return Done(QStringLiteral("预留信息已设置"));
+    }
+    case 220:
+    {
+        Question question{MarketStamp(market).first, Get(request, "QT_TYPE"), Get(request, "QT_TITLE"),
+                          Get(request, "QUESTION")};
+        if (question.title.empty() || question.text.empty())
+            return Fail(kRefused, QStringLiteral("请填写问题的标题和内容"));
+        for (std::string* text : {&question.title, &question.text})
+            std::replace(text->begin(), text->end(), '|', '/');
+        account.questions.push_back(std::move(question));
+        return Done(QStringLiteral("问题已提交，客服人员将尽快答复"));
+    }
+    case 221:
+    {
+        const int begin = IntOf(request, "BEGINDATE", 0);
+        const int end = IntOf(request, "ENDDATE", 0);
+        Table table;
+        table.titles = {"提问日期", "类别", "标题", "内容", "答复"};
+        for (auto it = account.questions.rbegin(); it != account.questions.rend(); ++it)
+            if ((begin <= 0 || it->date >= begin) && (end <= 0 || it->date <= end))
+                table.rows.push_back(
+                    {std::to_string(it->date), it->kind.empty() ? " " : it->kind, it->title, it->text, "待答复"});
+        return Page(table, request);
+    }
+    case 121:
+        return Statement(account, request, true);
+    case 125:
+        return Statement(account, request, false);
+    case 437: // credit assets: no credit is used here
+    {
+        Table table;
+        table.titles = {"币种", "资金余额", "可用资金", "融资负债", "融券负债", "维持担保比例"};
+        table.rows.push_back(
+            {kCurrency, CentsText(account.cashCents), CentsText(account.AvailableCents()), "0.00", "0.00", "-"});
+        return Page(table, request);
+    }
+    case 414: // collateral: every share the account holds counts in full
+    {
+        Table table;
+        table.titles = {"证券代码", "证券名称", "折算率", "持有数量"};
+        table.columns = {{"STOCKINDEX", "0"}};
+        for (const auto& h : account.holdings)
+        {
+            const Security* s = market.Find(h.type, h.code);
+            table.rows.push_back({h.code, s ? Text(s->name) : h.code, "1.00", std::to_string(h.quantity)});
+        }
+        return Page(table, request);
+    }
+    case 10211: // adverts: none
+    {
+        TradeFields reply{{"ERRORNO", "0"}, {"GRIDDATA", "标题|地址|编号\r\n"}};
+        reply["URLINDEX"] = "1";
+        reply["IDINDEX"] = "2";
+        return reply;
+    }
+    case 10212:
+        return Done();
+    case 20190: // no quote menu of the server's own
+        return {{"ERRORNO", "0"}, {"VERSION", Get(request, "VERSION")}};
+    default:
+        return Fail(kRefused, QStringLiteral("模拟柜台暂不提供此功能"));
+    }
+}
+
+TradeFields Broker::WatchList(Account& account, int action, const TradeFields& request, const Market& market)
+{
+    // Group: the "errorno" line of the multi-group requests, else 0.
+    const bool multi = action == 47 || (action == 59 && Get(request, "STOCKINDEX") == "1");
+    const int group = multi ? std::clamp(IntOf(request, "ERRORNO", 0), 0, 99) : 0;
+    auto& list = account.watchLists[group];
+    const std::string version = "v" + std::to_string(account.watchVersion);
+    if (action == 59)
+    {
+        // Nothing changed since the client's copy: "MaxCount" 0.
+        if (Get(request, "VOLUME") == version)
+            return {{"ERRORNO", "0"}, {"MAXCOUNT", "0"}, {"VOLUME", version}};
+        // Name, code, market type; the client takes the rows last to first.
+        std::string grid;
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+        {
+            const Security* s = market.Find(it->first, it->second);
+            grid += (s ? Text(s->name) : it->second) + "|" + it->second + "|" + std::to_string(it->first) + "\r\n";
+        }
+        return {{"ERRORNO", "0"}, {"MAXCOUNT", std::to_string(list.size())}, {"VOLUME", version}, {"GRIDDATA", grid}};
+    }
+    // Direction 0 adds the code at the position, 1 deletes it.
+    const std::string code = Get(request, "STOCKCODE");
+    const Security* security = market.FindCode(code);
+    if (!security)
+        return Fail(kRefused, QStringLiteral("证券代码不存在"));
+    const std::pair<std::uint16_t, std::string> entry{security->type, security->code};
+    std::erase(list, entry);
+    if (Get(request, "DIRECTION") != "1")
+    {
+        const auto at = std::size_t(std::clamp(IntOf(request, "VOLUME", 0), 0, int(list.size())));
+        list.insert(list.begin() + long(at), entry);
+    }
+    ++account.watchVersion;
+    return Done();
+}
+
+// Money movements from the deals and the bank transfers, newest first; the
+// delivery lists only the deals, with the amounts settled.
+TradeFields Broker::Statement(const Account& account, const TradeFields& request, bool delivery)
+{
+    const int begin = IntOf(request, "BEGINDATE", 0);
+    const int end = IntOf(request, "ENDDATE", 0);
+    auto within = [&](int date) { return (begin <= 0 || date >= begin) && (end <= 0 || date <= end); };
+    struct Line
+    {
+        int date;
+        int time;
+        std::vector<std::string> cells;
+    };
+    std::vector<Line> lines;
+    const std::size_t index = IndexOf(account);
+    for (const Deal& d : m_deals)
+        if (d.account == index && within(d.date))
+            lines.push_back({d.date,
+                             d.time,
+                             {std::to_string(d.date), d.buy ? "证券买入" : "证券卖出", d.code, Text(d.name),
+                              std::to_string(d.quantity), MilliText(d.priceMilli, 3),
+                              CentsText(d.buy ? -d.cents : d.cents), d.contact}});
+    if (!delivery)
+        for (const Transfer& t : account.transfers)
+            if (t.done && within(t.date))
+                lines.push_back({t.date,
+                                 t.time,
+                                 {std::to_string(t.date), t.toSecurities ? "银行转证券" : "证券转银行", " ", " ", " ",
+                                  " ", CentsText(t.toSecurities ? t.cents : -t.cents), t.number}});
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line& a, const Line& b) { return a.date != b.date ? a.date > b.date : a.time > b.time; });
+    Table table;
+    table.titles = {
+        delivery ? "交割日期" : "发生日期", "业务", "证券代码", "证券名称", "成交数量", "成交价格", "发生金额",
+        delivery ? "合同号" : "流水号"};
+    table.columns = {{"STOCKINDEX", "2"}, {"DATEINDEX", "0"}};
+    for (auto& line : lines)
+        table.rows.push_back(std::move(line.cells));
+    return Page(table, request);
+}
+
+} // namespace sim
