@@ -5,6 +5,7 @@
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
 #include "net/QMVServerList.h"
+#include "net/QMVServerListDeal.h"
 #include "sim/Broker.h"
 #include "sim/Market.h"
 #include "sim/Server.h"
@@ -302,6 +303,33 @@ TEST_F(BrokerScenario, AnEndedLoginAsksTheScreenToLogOut)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.errors.empty(); }, 20000));
     EXPECT_EQ(desk.errors, std::vector<int>{sim::Broker::kSessionEnded});
     EXPECT_TRUE(broker.Orders().empty()) << "nothing was ordered";
+}
+
+TEST_F(BrokerScenario, ALogoutEndsTheTokenAndAReconnectionKeepsTheLogin)
+{
+    ASSERT_TRUE(LogIn());
+    const std::string first = QMVExchangeDealRequest::HeaderInfo().m_strToken;
+    // The server restarts the connection: the client logs in again, and the
+    // session goes on.
+    server.DropConnections(sim::Link::Trade);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            return QMVExchangeDealRequest::HeaderInfo().m_strToken != first &&
+                   !QMVExchangeDealRequest::HeaderInfo().m_strToken.empty();
+        },
+        20000));
+    EXPECT_EQ(broker.CheckToken(QMVExchangeDealRequest::HeaderInfo().m_strToken), &Me());
+    QMVBuyAndSaleComm order;
+    order.setm_pDelegate(&desk);
+    order.AddComm();
+    ASSERT_TRUE(Order(order, true, PriceText(-3), "100"));
+
+    // Logging out closes the link, and with it the session.
+    const std::string last = QMVExchangeDealRequest::HeaderInfo().m_strToken;
+    QMVServerListDeal::SetTradeLogState(0, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return broker.CheckToken(last) == nullptr; }, 20000));
+    EXPECT_EQ(broker.CheckToken(first), nullptr);
 }
 
 } // namespace
