@@ -141,17 +141,20 @@ QByteArray TrendReply(const Market& market, const Security& s, const AskData& as
 
 QByteArray BuySellReply(const Market& market, const Security& s, const AskData& ask)
 {
-    // The volumes traded at the ask and at the bid within each minute.
+    // The bid and ask volumes of the five best levels at the end of each
+    // minute, as the stock's pushed quote carries them.
+    const auto ticks = market.Ticks(s);
+    const auto book = market.BookVolumes(s);
     std::vector<std::pair<std::int32_t, std::int32_t>> power;
     int point = -1;
-    for (const Tick& tick : market.Ticks(s))
+    for (std::size_t i = 0; i < ticks.size() && i < book.size(); ++i)
     {
-        if (tick.point != point)
+        if (ticks[i].point != point)
         {
             power.emplace_back(0, 0);
-            point = tick.point;
+            point = ticks[i].point;
         }
-        (tick.buy ? power.back().first : power.back().second) += static_cast<std::int32_t>(tick.volume);
+        power.back() = {Clamp32(double(book[i].first)), Clamp32(double(book[i].second))};
     }
     auto out = Head(QMVQuoteType::RT_BUYSELLPOWER, ask, ask.m_nPrivateKey.m_pCode);
     out.i16(static_cast<std::int16_t>(power.size())).i16(0);

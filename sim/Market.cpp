@@ -863,6 +863,33 @@ std::vector<Tick> Market::Ticks(const Security& security) const
     return ticks;
 }
 
+std::vector<std::pair<std::uint64_t, std::uint64_t>> Market::BookVolumes(const Security& security) const
+{
+    const PathState& now = Advance(security);
+    const int perDay = TicksPerDay(security);
+    PathState walk;
+    walk.valid = true;
+    StartDay(security, walk, now.quote.day, now.quote.prevClose);
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> out;
+    out.reserve(static_cast<std::size_t>(now.quote.ticks));
+    const std::int64_t first = static_cast<std::int64_t>(now.quote.day) * perDay;
+    for (int t = 0; t < now.quote.ticks; ++t)
+    {
+        Tick tick;
+        StepTick(security, walk, first + t, &tick);
+        Quote book = walk.quote;
+        FillLadder(security, book, first + t, tick.buy);
+        std::uint64_t bid = 0, ask = 0;
+        for (std::size_t k = 0; k < 5; ++k)
+        {
+            bid += book.bidVolume[k];
+            ask += book.askVolume[k];
+        }
+        out.emplace_back(bid, ask);
+    }
+    return out;
+}
+
 std::vector<TrendPoint> Market::Trend(const Security& security) const
 {
     const MarketDef& market = MarketOf(security);

@@ -186,6 +186,9 @@ public:
     std::uint64_t FiveDayVolume(const Security& security) const;
     std::vector<TrendPoint> Trend(const Security& security) const;
     std::vector<Tick> Ticks(const Security& security) const;
+    // The bid and the ask volume of the five best levels after each of
+    // today's ticks, as a quote read at that tick carries them.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> BookVolumes(const Security& security) const;
     // The last count day bars, oldest first, ending with today's.
     std::vector<DayBar> DayBars(const Security& security, int count) const;
     // The securities of the markets matching the filter (a full type, or a

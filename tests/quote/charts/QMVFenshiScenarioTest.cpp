@@ -134,6 +134,22 @@ TEST_F(FenshiScenario, IndexFuturesAndHongKongDaysArrive)
     }
 }
 
+TEST_F(FenshiScenario, BuyAndSellPowerEndsAtTheBook)
+{
+    // The last minute's power is the five best levels the quote shows, as a
+    // push would bring it.
+    const sim::Security& share = Find(sim::Board::Stock, 0x1100);
+    QMVCFenshiAnalysis& page = OpenOn(share, 0, QMVLiangBiType::BuySell);
+    const int points = int(m_market.Trend(share).size());
+    const size_t last = size_t(points - 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.m_nValueNum == points && page.m_pBuyValues[last] != 0; }, kWaitMs));
+    const HSStockRealTime& now = m_wnd->m_nowData.m_nowData;
+    EXPECT_EQ(page.m_pBuyValues[last],
+              now.m_lBuyCount1 + now.m_lBuyCount2 + now.m_lBuyCount3 + now.m_lBuyCount4 + now.m_lBuyCount5);
+    EXPECT_EQ(page.m_pSellValues[last],
+              now.m_lSellCount1 + now.m_lSellCount2 + now.m_lSellCount3 + now.m_lSellCount4 + now.m_lSellCount5);
+}
+
 TEST_F(FenshiScenario, AnIndexPushCarriesItsLinesOn)
 {
     const sim::Security& index = Find(sim::Board::Index, 0x1100);
