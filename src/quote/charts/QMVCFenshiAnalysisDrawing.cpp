@@ -153,7 +153,9 @@ void QMVCFenshiAnalysis::Draw(QMVCVugCDC& dc)
         DrawTraceBottom(dc);
         return;
     }
-    if (m_pLiangBi->IsShow() && m_pPrice->IsSubType(QMVLiangBiType::LevelZjlx))
+    // The fund-flow layout is the lower pane alone; elsewhere the money flow
+    // is drawn under the price and volume like any lower pane.
+    if (m_pLiangBi->IsShow() && m_pPrice->IsSubType(QMVLiangBiType::LevelZjlx) && m_pMsgWnd->ShowZijinLiuxiang())
     {
         m_pLiangBi->Draw(dc);
         if (m_prevx != 0 && m_bNeedDrawCurLine)
@@ -368,7 +370,13 @@ void QMVCFenshiAnalysis::DrawCursorLine(QMVCVugPoint point, bool bKey)
     QMVCBase* box = m_pMsgWnd->GetTraceBox();
     QMVTraceBoxFill* fill = box ? box->TraceBoxFill() : nullptr;
     if (!fill)
+    {
+        // Layouts without a cursor box (the fund flow) still show the
+        // cursor's minute, or the latest, in the lower pane's title.
+        if (m_pLiangBi && m_pLiangBi->IsShow())
+            m_pLiangBi->SetCurrentPoint(m_bNeedDrawCurLine ? m_nCursorPos : m_nValueNum - 1);
         return;
+    }
     int idx = m_nCursorPos;
     box->Show(true);
     if (!m_bNeedDrawCurLine)

@@ -1,5 +1,6 @@
 #include "quote/charts/QMVCLiangBi.h"
 
+#include "foundation/QMVCMacFont.h"
 #include "foundation/QMVCMacImage.h"
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVVugMsgBox.h"
@@ -256,11 +257,22 @@ void QMVCLiangBi::DrawCurrentPoint(QMVCVugCDC& dc)
     int32_t x = m_rectValue.left;
     if (!style.m_nDrawVerScale)
         x += 6 * dc.GetTextExtent("0").width;
+    // The row is one character cell high: the texts stand on its last pixels
+    // above the pane's frame, as a font's line is taller than its figures.
+    int32_t lineTop = m_rectValue.top;
+    int32_t lineBottom = m_rectValue.bottom;
+    int format = 0x24;
+    if (const auto& font = dc.m_pFont())
+    {
+        lineTop = m_rectValue.bottom - 2 - int32_t(std::lround(font->BaselineOffset()));
+        lineBottom = lineTop + font->GetFontHeight();
+        format = 0x20;
+    }
     const auto put = [&](const std::string& text, int32_t colour)
     {
-        const QMVCVugRect rect{x, m_rectValue.top, m_rectValue.right, m_rectValue.bottom};
+        const QMVCVugRect rect{x, lineTop, m_rectValue.right, lineBottom};
         if (x < m_rectValue.right)
-            x += dc.DrawText(text.c_str(), rect, 0x24, colour);
+            x += dc.DrawText(text.c_str(), rect, format, colour);
     };
     const int type = Type();
     const int p = m_nCurPoint;
@@ -284,7 +296,14 @@ void QMVCLiangBi::DrawCurrentPoint(QMVCVugCDC& dc)
         const LevelPhoneTrend record = beyond || !m_pMsgWnd || size_t(p) >= m_pMsgWnd->m_pLevelPhoneTrend.size()
                                            ? LevelPhoneTrend{}
                                            : m_pMsgWnd->m_pLevelPhoneTrend[size_t(p)];
-        const auto amount = [&](double v) { return beyond ? std::string("- ") : CalLevelZjlx(v); };
+        // Each amount is followed by a blank, as those with a unit are.
+        const auto amount = [&](double v)
+        {
+            std::string text = beyond ? std::string("- ") : CalLevelZjlx(v);
+            if (text.back() != ' ')
+                text += ' ';
+            return text;
+        };
         put("净" + amount(beyond ? 0 : m_pValues[size_t(p)]), style.m_TitleColor);
         put("主" + amount(record.m_fRetailMain / 1000.0), style.m_clWhite);
         put("大" + amount(record.m_fRetailLarge / 1000.0), style.m_LianBi);

@@ -247,3 +247,34 @@ TEST_F(FenshiFixture, TheQuestionMarkShowsTheLowerPanesHelp)
     SetVugMsgBoxHost(nullptr);
     g_pQMVfrom = std::move(kept);
 }
+
+TEST_F(FenshiFixture, TheMoneyFlowStandsAloneOnlyInItsOwnLayout)
+{
+    std::vector<LevelPhoneTrend> flow;
+    for (int i = 0; i < 3; ++i)
+        flow.push_back({93000 + 100 * i, float(1000 * (i + 1)), 0, 0, 0});
+    const std::vector<TrendPoint> day{{1000, 10}, {1010, 20}, {1005, 30}};
+
+    // Under the plain chart the money flow is a lower pane like any other.
+    QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
+    page.SetStock(&m_stock, QMVLiangBiType::LevelZjlx);
+    m_wnd->SetLevelPhoneTrend(flow);
+    page.m_bLevelZB = true;
+    ASSERT_TRUE(page.UpDateTrend(Trend(day)));
+    {
+        const Picture picture(*m_wnd);
+        EXPECT_GT(picture.Count(page.m_pPrice->GetRect(), 0xFFFFFF), 0);
+    }
+
+    // The fund-flow layout has no cursor box: its title follows the latest
+    // minute all the same.
+    QMVCFenshiAnalysis& alone = Open(0x1101, "600000", QMVShowMode::ZiJin, 1000, 0, false);
+    m_wnd->SetLevelPhoneTrend(flow);
+    alone.m_bLevelZB = true;
+    ASSERT_TRUE(alone.UpDateTrend(Trend(day)));
+    ASSERT_EQ(m_wnd->GetTraceBox(), nullptr);
+    alone.DrawCursorLine();
+    EXPECT_EQ(alone.m_pLiangBi->m_nCurPoint, 2);
+    const Picture picture(*m_wnd);
+    EXPECT_EQ(picture.Count(alone.m_pLiangBi->GetRect(), 0xFFFFFF), 0); // no price line over it
+}
