@@ -202,7 +202,7 @@ public:
     LevelOrderQueue m_LevelOrderSell{};
     VolStatistics m_VolStatistics{};
     YDLDStatistics m_YDLDStatistics{};
-    LevelTractor m_LevelTractor{};
+    LevelTractor m_TLJLevelTractor{};
     std::array<LevelPhoneTrend, 241> m_pLevelPhoneTrend{};
     int m_nCurPhoneTrend = 0;
     int m_nShowPhoneTrend = 0;

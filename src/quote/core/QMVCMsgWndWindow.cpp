@@ -317,7 +317,7 @@ void QMVCMsgWnd::ClearRecords()
     m_LevelOrderSell = {};
     m_VolStatistics = {};
     m_YDLDStatistics = {};
-    m_LevelTractor = {};
+    m_TLJLevelTractor = {};
     m_pLevelPhoneTrend = {};
     m_nCurPhoneTrend = 0;
     m_pStockYdldData = {};
@@ -565,7 +565,7 @@ void QMVCMsgWnd::SetStockYdldData(std::span<const StockYdld> data)
 
 void QMVCMsgWnd::SetLevelTLJTractor(const LevelTractor* data)
 {
-    m_LevelTractor = data ? *data : LevelTractor{};
+    m_TLJLevelTractor = data ? *data : LevelTractor{};
 }
 
 void QMVCMsgWnd::SetLevelPhoneTrend(std::span<const LevelPhoneTrend> points)
