@@ -67,7 +67,13 @@ void QMVCDrawPKLine::SetTechType(int32_t nType)
     if (!m_techObj)
         m_techObj = std::make_unique<QMVCTechMasterObj>(m_pTechWnd, nType);
     else if (nType == TECH_PKLINE || nType == TECH_VOLUME)
+    {
+        // Reshaped for new moving-average periods, the volumes stay in the
+        // units of the bars held (hundreds for index weeks and months).
+        const int32_t div = m_techObj->m_iDiv();
         m_techObj->CTechMasterObj(m_pTechWnd, nType);
+        m_techObj->setM_iDiv(div);
+    }
     else
         return;
     // A new object has no values yet: give it the bars the pane holds.

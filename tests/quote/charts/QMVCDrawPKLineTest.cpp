@@ -67,6 +67,18 @@ TEST_F(PaneTest, APaneNarrowerThanItsRequestKeepsTheNewestBarAtTheRightEdge)
     }
 }
 
+TEST_F(PaneTest, NewAveragePeriodsKeepTheVolumeDivisor)
+{
+    const auto bars = DayBars(30);
+    auto pane = Pane(TECH_VOLUME, bars);
+    pane->m_pTechObj()->setM_iDiv(100);
+    pane->OnUpdate(bars, 0, 30);
+    pane->SetTechType(TECH_VOLUME);
+    EXPECT_EQ(pane->m_pTechObj()->m_iDiv(), 100);
+    // Volumes 1025 to 1029, each 10 in hundreds.
+    EXPECT_EQ(pane->m_pTechObj()->m_ppCurveValue[0][29], 10);
+}
+
 TEST_F(PaneTest, TheMaximumMapsInsideTheTopAndTheSeriesFillsThePane)
 {
     auto pane = Pane(TECH_PKLINE, DayBars(40));
