@@ -425,6 +425,33 @@ TEST_F(KLineFixture, TheCursorBoxShowsTheBarAndTheIntervalFigures)
     EXPECT_EQ(Box().Values(), (std::array<int32_t, 7>{})) << "outside the bars";
 }
 
+TEST_F(KLineFixture, FinanceRepliesGiveTheCirculatingSharesByPosition)
+{
+    const auto reply = [&](const CodeInfo& code, std::vector<float> figures)
+    {
+        qmv::WireWriter out;
+        out.u16(QMVQuoteType::RT_FINANCE).u8(1).u8(0).u32(uint32_t(m_wnd.CommKey())).put(code);
+        out.u32(0).u32(uint32_t(figures.size()));
+        for (float f : figures)
+            out.put(f);
+        return out.take();
+    };
+    std::vector<float> all(39, 1.0f);
+    all[8] = 5000.0f; // 11157, the circulating shares
+    all[34] = 0.25f;  // 11195, the earnings per share
+    ASSERT_TRUE(Page().OnUpdateData(reply(m_stock.m_ciStockCode, all)));
+    EXPECT_FLOAT_EQ(m_wnd.m_fCaiWuLiuTong, 5000.0f);
+    EXPECT_FLOAT_EQ(m_wnd.m_fCaiWuStockFY, 0.25f);
+    ASSERT_TRUE(Page().OnUpdateData(reply(m_stock.m_ciStockCode, {7000.0f})));
+    EXPECT_FLOAT_EQ(m_wnd.m_fCaiWuLiuTong, 7000.0f);
+    // Another stock's figures, or none, change nothing.
+    CodeInfo other = m_stock.m_ciStockCode;
+    SetCodeText(other, "600001");
+    EXPECT_FALSE(Page().OnUpdateData(reply(other, {9000.0f})));
+    EXPECT_FALSE(Page().OnUpdateData(reply(m_stock.m_ciStockCode, {})));
+    EXPECT_FLOAT_EQ(m_wnd.m_fCaiWuLiuTong, 7000.0f);
+}
+
 TEST_F(KLineFixture, AFundsScaleFitsLeftOfItsChart)
 {
     StockUserInfo fund{};
