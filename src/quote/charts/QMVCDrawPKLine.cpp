@@ -335,15 +335,15 @@ int32_t QMVCDrawPKLine::LongToVertPos(int32_t value) const
 {
     const int64_t range = int64_t(m_lMaxValue) - m_lMinValue;
     const int32_t height = QMVHeight(m_rectDraw);
-    int32_t y = m_rectDraw.bottom;
+    // 64 bits: a value far outside the range lies far outside the pane.
+    int64_t y = m_rectDraw.bottom;
     if (range != 0)
-        y = m_rectDraw.bottom -
-            Clamp32(int64_t(double(height) * double(int64_t(value) - m_lMinValue) / double(range) + 0.5));
+        y -= int64_t(double(height) * double(int64_t(value) - m_lMinValue) / double(range) + 0.5);
     if (y <= m_rectDraw.top)
-        y = m_rectDraw.top + m_nAxisLineWidth;
-    else if (y >= m_rectDraw.bottom)
-        y = m_rectDraw.bottom - m_nAxisLineWidth;
-    return y;
+        return m_rectDraw.top + m_nAxisLineWidth;
+    if (y >= m_rectDraw.bottom)
+        return m_rectDraw.bottom - m_nAxisLineWidth;
+    return int32_t(y);
 }
 
 std::string QMVCDrawPKLine::GetVerticalValue(int32_t y) const

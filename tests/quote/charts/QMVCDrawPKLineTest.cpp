@@ -84,6 +84,9 @@ TEST_F(PaneTest, TheMaximumMapsInsideTheTopAndTheSeriesFillsThePane)
     auto pane = Pane(TECH_PKLINE, DayBars(40));
     EXPECT_EQ(pane->LongToVertPos(pane->m_lMaxValue), pane->m_rectDraw.top + 1);
     EXPECT_EQ(pane->LongToVertPos(pane->m_lMinValue), pane->m_rectDraw.bottom - 1);
+    // Values far outside the range stay at the edges.
+    EXPECT_EQ(pane->LongToVertPos(INT32_MIN), pane->m_rectDraw.bottom - 1);
+    EXPECT_EQ(pane->LongToVertPos(INT32_MAX), pane->m_rectDraw.top + 1);
     int32_t high = 0;
     for (const auto& bar : DayBars(40))
         high = std::max(high, bar.m_lMaxPrice);
