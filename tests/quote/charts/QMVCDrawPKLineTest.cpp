@@ -87,6 +87,11 @@ TEST_F(PaneTest, TheMaximumMapsInsideTheTopAndTheSeriesFillsThePane)
     // Values far outside the range stay at the edges.
     EXPECT_EQ(pane->LongToVertPos(INT32_MIN), pane->m_rectDraw.bottom - 1);
     EXPECT_EQ(pane->LongToVertPos(INT32_MAX), pane->m_rectDraw.top + 1);
+    QImage image(700, 500, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QMVCVugCDC dc(&painter);
+    const int32_t far[] = {INT32_MIN + 1, 9, INT32_MAX - 1};
+    pane->DrawCurveStyle1(dc, 1, 0xFFFFFF, far, 10, 9, 3);
     int32_t high = 0;
     for (const auto& bar : DayBars(40))
         high = std::max(high, bar.m_lMaxPrice);
