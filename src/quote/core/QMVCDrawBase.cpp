@@ -168,9 +168,13 @@ int32_t QMVCDrawBase::GetMaxMinValue(std::span<const int32_t> values, int nStart
 
 int32_t QMVCDrawBase::ValueY(int32_t value, int32_t lMax, int32_t lMin) const
 {
-    const double share = double(int64_t(value) - lMin) / double(int64_t(lMax) - lMin);
-    const int32_t y = m_rectDraw.bottom - int32_t(std::lround(share * QMVHeight(m_rectDraw)));
-    return std::clamp(y, m_rectDraw.top, m_rectDraw.bottom);
+    const int64_t range = int64_t(lMax) - lMin;
+    if (range == 0)
+        return m_rectDraw.bottom;
+    // 64 bits and a bounded offset: a value far outside the range lies at an edge.
+    const double offset = std::clamp(double(int64_t(value) - lMin) / double(range) * QMVHeight(m_rectDraw), -1e9, 1e9);
+    const int64_t y = int64_t(m_rectDraw.bottom) - std::llround(offset);
+    return int32_t(std::clamp<int64_t>(y, m_rectDraw.top, m_rectDraw.bottom));
 }
 
 void QMVCDrawBase::DrawCurveStyle1(QMVCVugCDC& dc, int nLineWidth, int32_t crLineColor, std::span<const int32_t> values,

@@ -92,6 +92,7 @@ TEST_F(PaneTest, TheMaximumMapsInsideTheTopAndTheSeriesFillsThePane)
     QMVCVugCDC dc(&painter);
     const int32_t far[] = {INT32_MIN + 1, 9, INT32_MAX - 1};
     pane->DrawCurveStyle1(dc, 1, 0xFFFFFF, far, 10, 9, 3);
+    pane->DrawCurveStyle2(dc, 7, 0xFFFFFF, far, 10, 9, 3);
     int32_t high = 0;
     for (const auto& bar : DayBars(40))
         high = std::max(high, bar.m_lMaxPrice);
