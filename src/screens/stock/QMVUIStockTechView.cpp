@@ -18,6 +18,10 @@ namespace
 {
 constexpr int kSheetOk = 4;
 const QSize kPickerSize{275, 220};
+// The wheels lie over the sheet's four blank rows, so that "确定" and "取消"
+// stay in sight below them.
+constexpr int kSheetRow = 44;
+constexpr int kWheelHeight = 4 * kSheetRow;
 
 QStringList Texts(std::initializer_list<const char*> texts)
 {
@@ -198,7 +202,7 @@ void QMVUIStockTechView::showZhouqi(QPointF point)
     m_sheet->setCancelIndex(5);
 
     auto* picker = new QWidget;
-    picker->setFixedSize(kPickerSize);
+    picker->resize(kPickerSize.width(), kWheelHeight);
     auto* layout = new QHBoxLayout(picker);
     layout->setContentsMargins(0, 0, 0, 0);
     const QStringList* rows[] = {&m_indicators, &m_periods};
@@ -220,7 +224,7 @@ void QMVUIStockTechView::showZhouqi(QPointF point)
     if (Row_zhibiao >= 0)
         m_wheels[0]->setSelectedRow(Row_zhibiao);
     m_wheels[1]->setSelectedRow(Row_zhouqi);
-    m_sheet->setContent(picker, kPickerSize.height());
+    m_sheet->setContent(picker, kWheelHeight);
 
     const QPoint at = mapTo(window(), point.toPoint());
     showRect = QRect(at, kPickerSize);
