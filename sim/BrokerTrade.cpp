@@ -363,7 +363,8 @@ TradeFields Broker::PlaceOrder(Account& account, const TradeFields& request, con
                                   .arg(QString::fromStdString(MilliText(limits.down, def.decimals)),
                                        QString::fromStdString(MilliText(limits.up, def.decimals))));
     std::int64_t quantity = 0;
-    if (!ParseWhole(Get(request, "VOLUME"), &quantity) || quantity <= 0)
+    // At most a billion shares, so that no amount overflows.
+    if (!ParseWhole(Get(request, "VOLUME"), &quantity) || quantity <= 0 || quantity > 1000000000)
         return Fail(kRefused, QStringLiteral("委托数量无效"));
     const int lot = std::max(1, def.lot);
 

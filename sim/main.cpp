@@ -108,7 +108,7 @@ int main(int argc, char** argv)
         << "  quote 127.0.0.1:" << server.QuotePort() << "  trade 127.0.0.1:" << server.TradePort()
         << "  directory 127.0.0.1:" << server.DirectoryPort() << "  proxy 127.0.0.1:" << proxy.Port()
         << "  web http://127.0.0.1:" << web.Port() << "/\n"
-        << "demonstration accounts (" << accounts << "):\n"
+        << "demonstration accounts (their passwords are in " << accounts << "):\n"
         << broker.Describe();
     out.flush();
     return app.exec();

@@ -81,6 +81,7 @@ TEST_F(BrokerRules, RefusedOrdersChangeNothing)
         {"above the limit", true, above, "100", "600000"},
         {"not a lot", true, PriceText(), "150", "600000"},
         {"no quantity", true, PriceText(), "0", "600000"},
+        {"beyond any account", true, PriceText(), "999999999999", "600000"},
         {"more than the cash", true, PriceText(), "100000000", "600000"},
         {"more than held", false, PriceText(), "1100", "600000"},
         {"not held", false, PriceText(), "100", "600010"},
