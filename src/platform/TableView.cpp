@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace qmv
 {
 
@@ -87,7 +89,8 @@ TableCell::TableCell(Style style, QWidget* parent)
     , m_detail(plainLabel(this, QPalette::PlaceholderText))
 {
     setAutoFillBackground(false);
-    m_detail->setVisible(style != Style::Default);
+    if (style == Style::Default)
+        m_detail->hide();
     if (style == Style::Value)
         m_detail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -99,7 +102,8 @@ void TableCell::setAccessory(QWidget* accessory)
     if (accessory)
     {
         accessory->setParent(this);
-        accessory->show();
+        if (accessory->isHidden())
+            accessory->show();
     }
     layoutContent(rect().adjusted(0, 0, -m_reserveRight, 0));
 }
@@ -175,11 +179,41 @@ void TableView::setSource(TableSource* source)
 
 void TableView::reloadData()
 {
+    m_rowsStale = true;
+    if (isVisible())
+        buildRows();
+}
+
+void TableView::layoutIfNeeded()
+{
+    ensureRows();
+}
+
+void TableView::ensureRows() const
+{
+    if (m_rowsStale)
+        const_cast<TableView*>(this)->buildRows();
+}
+
+void TableView::buildRows()
+{
+    m_rowsStale = false;
     for (Section& s : m_sections)
     {
         delete s.header;
         for (TableCell* cell : s.cells)
+        {
+            // A cell may be running its own handler: it goes later. One that
+            // was never styled leaves the tree at once, so that nothing styles
+            // it on the way out; the table still owns it.
+            cell->hide();
+            if (!cell->testAttribute(Qt::WA_WState_Polished))
+            {
+                cell->setParent(nullptr);
+                connect(this, &QObject::destroyed, cell, [cell] { delete cell; });
+            }
             cell->deleteLater();
+        }
     }
     m_sections.clear();
     m_confirming.reset();
@@ -196,7 +230,8 @@ void TableView::reloadData()
                 auto* header = plainLabel(m_content, QPalette::PlaceholderText);
                 header->setText(title);
                 header->setIndent(kPad);
-                header->show();
+                if (header->isHidden())
+                    header->show();
                 m_sections[s].header = header;
             }
             const int rows = std::max(0, m_source->numberOfRows(*this, s));
@@ -215,6 +250,16 @@ void TableView::reloadData()
     if (m_selected)
         cellAt(*m_selected)->setSelected(true);
     layoutRows();
+    // Until the rows are on show the scroll range is not known: the scroll
+    // waits for the show.
+    if (m_content->isVisible())
+        scrollPending();
+}
+
+void TableView::scrollPending()
+{
+    if (const std::optional<IndexPath> scroll = std::exchange(m_pendingScroll, std::nullopt))
+        scrollToRow(*scroll);
 }
 
 void TableView::attach(TableCell* cell, IndexPath path)
@@ -251,7 +296,26 @@ void TableView::attach(TableCell* cell, IndexPath path)
         else if (code == kArrowRight)
             showDelete(std::nullopt);
     };
-    cell->show();
+    if (cell->isHidden())
+        cell->show();
+}
+
+int TableView::sectionCount() const
+{
+    ensureRows();
+    return static_cast<int>(m_sections.size());
+}
+
+std::optional<IndexPath> TableView::selectedRow() const
+{
+    ensureRows();
+    return m_selected;
+}
+
+std::optional<IndexPath> TableView::confirmingDelete() const
+{
+    ensureRows();
+    return m_confirming;
 }
 
 int TableView::rowCount(int section) const
@@ -276,6 +340,7 @@ QRect TableView::rectForRow(IndexPath path) const
 
 std::optional<IndexPath> TableView::rowAt(QPoint contentPoint) const
 {
+    ensureRows();
     for (const Section& s : m_sections)
     {
         for (const TableCell* cell : s.cells)
@@ -289,6 +354,7 @@ std::optional<IndexPath> TableView::rowAt(QPoint contentPoint) const
 
 void TableView::layoutRows()
 {
+    ensureRows();
     const int width = viewport()->width();
     int y = 0;
     for (int s = 0; s < sectionCount(); ++s)
@@ -337,8 +403,16 @@ void TableView::resizeEvent(QResizeEvent* event)
     layoutRows();
 }
 
+void TableView::showEvent(QShowEvent* event)
+{
+    ScrollView::showEvent(event);
+    ensureRows();
+    scrollPending();
+}
+
 void TableView::selectRow(std::optional<IndexPath> path)
 {
+    ensureRows();
     if (m_selected)
     {
         if (TableCell* old = cellAt(*m_selected))
@@ -351,12 +425,19 @@ void TableView::selectRow(std::optional<IndexPath> path)
 
 void TableView::scrollToRow(IndexPath path)
 {
+    if (m_rowsStale)
+    {
+        m_pendingScroll = path;
+        return;
+    }
+    m_pendingScroll.reset();
     if (const TableCell* cell = cellAt(path))
         ensureVisible(0, cell->geometry().center().y(), 0, cell->height() / 2 + 1);
 }
 
 void TableView::setEditing(bool editing)
 {
+    ensureRows();
     m_editing = editing;
     m_confirming.reset();
     layoutRows();

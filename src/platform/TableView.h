@@ -105,23 +105,28 @@ public:
 
     // The source is not owned and must outlive the table or be cleared.
     void setSource(TableSource* source);
+    // Asks the source for the rows again. Off screen the rows are made when
+    // they are next needed (shown, or asked for), so that a table reloaded
+    // several times before it appears builds its cells once.
     void reloadData();
+    // Makes the rows of a reload now.
+    void layoutIfNeeded();
 
-    int sectionCount() const { return static_cast<int>(m_sections.size()); }
+    int sectionCount() const;
     int rowCount(int section) const;
     TableCell* cellAt(IndexPath path) const;
     QRect rectForRow(IndexPath path) const;
     // The row at a point of the content, or nullopt.
     std::optional<IndexPath> rowAt(QPoint contentPoint) const;
 
-    std::optional<IndexPath> selectedRow() const { return m_selected; }
+    std::optional<IndexPath> selectedRow() const;
     void selectRow(std::optional<IndexPath> path);
     void scrollToRow(IndexPath path);
 
     void setEditing(bool editing);
     bool isEditing() const { return m_editing; }
     // The row whose delete button is on show outside editing mode.
-    std::optional<IndexPath> confirmingDelete() const { return m_confirming; }
+    std::optional<IndexPath> confirmingDelete() const;
 
     // Removes a row the source has already removed from its data.
     void deleteRow(IndexPath path);
@@ -139,6 +144,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Section
@@ -147,6 +153,10 @@ private:
         std::vector<TableCell*> cells;
     };
 
+    void buildRows();
+    // Builds the rows of a reload that waited for them.
+    void ensureRows() const;
+    void scrollPending();
     void layoutRows();
     void attach(TableCell* cell, IndexPath path);
     void showDelete(std::optional<IndexPath> path);
@@ -161,6 +171,8 @@ private:
     std::optional<IndexPath> m_confirming;
     std::optional<IndexPath> m_moving;
     bool m_editing = false;
+    bool m_rowsStale = false;                 // reloaded off screen, rows not made yet
+    std::optional<IndexPath> m_pendingScroll; // asked for while the rows were not made
 };
 
 } // namespace qmv

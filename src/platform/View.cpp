@@ -41,7 +41,7 @@ void View::addSubview(QWidget* child)
     const QRect frame = child->geometry();
     child->setParent(this);
     child->setGeometry(frame);
-    if (!child->isHidden() || !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+    if (child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
         child->show();
 }
 

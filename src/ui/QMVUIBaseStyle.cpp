@@ -190,7 +190,8 @@ QLabel* MenuLabel(qmv::TableCell* cell, const QString& text, int fontSize, bool 
         label->setGeometry(0, 0, 320, 43);
         StyleMenuLabel(label, fontSize);
         label->setText(text);
-        label->show();
+        if (label->isHidden())
+            label->show();
         auto* backgrounds = CellBackgrounds::Of(cell);
         if (auto* selected = ImageBackground(MenuSelectArt()))
             backgrounds->Set(kSelectedName, selected);

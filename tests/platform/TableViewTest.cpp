@@ -3,6 +3,7 @@
 #include "platform/ScrollView.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,8 +21,11 @@ struct Source : qmv::TableSource
 
     int numberOfSections(const qmv::TableView&) override { return static_cast<int>(rows.size()); }
     int numberOfRows(const qmv::TableView&, int s) override { return static_cast<int>(rows[s].size()); }
+    int cellsMade = 0;
+
     qmv::TableCell* cellForRow(qmv::TableView&, qmv::IndexPath p) override
     {
+        ++cellsMade;
         auto* cell = new qmv::TableCell;
         cell->textLabel()->setText(rows[p.section][p.row]);
         return cell;
@@ -80,6 +84,41 @@ TEST(TableView, LaysOutSectionsAndAnswersTapsAndDoubleTaps)
     QTest::keyClick(&f.table, Qt::Key_Down);
     EXPECT_EQ(f.source.log,
               (std::vector<QString>{"select 招商银行", "double 中国平安", "select 中国平安", "select 上证指数"}));
+}
+
+// Off screen a reload only marks the rows; they are made once, when shown or
+// asked for, and a scroll asked for meanwhile is kept until then. Cells made
+// off screen are not styled before they come on show.
+TEST(TableView, ReloadsOffScreenMakeTheRowsOnceWhenNeeded)
+{
+    Source source;
+    source.rows = {QStringList(40, "浦发银行")};
+    qmv::TableView table;
+    table.resize(320, 200);
+    table.setSource(&source);
+    table.reloadData();
+    table.reloadData();
+    table.scrollToRow({0, 39});
+    EXPECT_EQ(source.cellsMade, 0);
+
+    table.show();
+    QApplication::processEvents();
+    EXPECT_EQ(source.cellsMade, 40);
+    EXPECT_GT(table.verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(table.cellAt({0, 39})->isVisible());
+
+    // On show a reload is made at once, and asking for rows of a hidden
+    // table makes them.
+    source.rows[0].removeLast();
+    table.reloadData();
+    EXPECT_EQ(source.cellsMade, 79);
+    table.hide();
+    source.rows[0] = QStringList{"招商银行"};
+    table.reloadData();
+    EXPECT_EQ(table.rowCount(0), 1);
+    EXPECT_EQ(table.cellAt({0, 0})->textLabel()->text(), "招商银行");
+    EXPECT_FALSE(table.cellAt({0, 0})->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_EQ(source.cellsMade, 80);
 }
 
 TEST(TableView, DeletesBySwipeOrInEditingMode)

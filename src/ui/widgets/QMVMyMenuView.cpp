@@ -29,6 +29,21 @@ int32_t IdOf(const QMVTMenuViewData* item)
     return item ? int32_t(item->m_nID) : 0;
 }
 
+// The row of the default entry, a top-level leaf, that showing the menu makes
+// the current row; -1 when there is none. The last match wins, as the cells
+// are made in row order.
+int DefaultRow(const QMVCMenuData* shown, int32_t defaultID)
+{
+    int row = -1;
+    for (int i = 0; shown && i < shown->GetCount(); ++i)
+    {
+        const QMVTMenuViewData* item = shown->GetDataAt(i);
+        if (item && item->m_pParent == 0 && !IsGroup(item) && IdOf(item) == defaultID)
+            row = i;
+    }
+    return row;
+}
+
 std::shared_ptr<QMVTMenuViewData> RowCopy(const QMVTMenuViewData& item)
 {
     auto row = std::make_shared<QMVTMenuViewData>(item.m_nType, item.m_nID, item.m_strName);
@@ -171,8 +186,18 @@ void QMVMyMenuView::AppendMenuData(const std::vector<std::shared_ptr<QMVTMenuVie
 
 void QMVMyMenuView::ScrollToFirst()
 {
-    if (m_table)
-        m_table->reloadData();
+    if (!m_table)
+        return;
+    m_table->reloadData();
+    MarkDefaultRow();
+}
+
+void QMVMyMenuView::MarkDefaultRow()
+{
+    // Off screen the table makes its cells later; the default entry is the
+    // current row from the reload on all the same.
+    if (const int row = DefaultRow(m_menuShow, m_nDefaultID); row >= 0)
+        m_nSelectIndex = row;
 }
 
 void QMVMyMenuView::SetMenu(QMVCMenuData* menu)
@@ -189,8 +214,8 @@ void QMVMyMenuView::reloadData()
     if (!m_table)
         return;
     m_table->reloadData();
-    if (m_table->rowCount(0) > 0)
-        m_table->scrollToRow({0, 0});
+    MarkDefaultRow();
+    m_table->scrollToRow({0, 0});
 }
 
 QMVTMenuViewData* QMVMyMenuView::ItemAt(int row) const
@@ -292,6 +317,8 @@ void QMVMyMenuView::Reshaped()
         return;
     m_bReshaping = true;
     m_table->reloadData();
+    // The cells are asked for while the flag holds, on screen or off.
+    m_table->layoutIfNeeded();
     m_bReshaping = false;
 }
 
@@ -501,7 +528,10 @@ void QMVMyMenuView::OnReturnBack()
     {
         m_menuShow = m_menuShow->m_pParent.data();
         if (m_table)
+        {
             m_table->reloadData();
+            MarkDefaultRow();
+        }
     }
 }
 

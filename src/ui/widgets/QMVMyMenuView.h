@@ -88,6 +88,7 @@ public:
 
 private:
     QMVTMenuViewData* ItemAt(int row) const;
+    void MarkDefaultRow();
     void Refill(std::vector<std::shared_ptr<QMVTMenuViewData>> rows);
     void Reshaped();
     void OpenGroup(int row);

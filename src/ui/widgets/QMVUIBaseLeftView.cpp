@@ -229,7 +229,8 @@ void QMVUIBaseLeftView::setShowInView(QWidget* view)
     if (auto* menu = qobject_cast<QMVMyMenuView*>(view))
         menu->ScrollToFirst();
     addSubview(view);
-    view->show();
+    if (view->isHidden())
+        view->show();
     view->lower();
     OnSizeChange(frame());
 }
@@ -242,7 +243,8 @@ void QMVUIBaseLeftView::setShowWebView(QWidget* view)
     if (!view)
         return;
     addSubview(view);
-    view->show();
+    if (view->isHidden())
+        view->show();
     view->lower();
     OnSizeChange(frame());
 }
