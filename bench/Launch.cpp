@@ -1,7 +1,9 @@
 // Starting the client up to its tab bar, with the code tables of 10,000
 // securities already stored (so start-up asks the simulator for no data),
 // against starting an empty window of the same libraries. Both are processes
-// of their own; the client is timed to its log line of the built main screen.
+// of their own; the client is timed to its log line of the built main screen,
+// the empty window to its line saying it is on show. Closing either process
+// afterwards is not part of its start and is left out of the time.
 #include "Harness.h"
 #include "sim/Server.h"
 
@@ -13,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 
 namespace
@@ -34,7 +37,7 @@ struct Fixture
     {
         if (!dir.isValid() || !server.Listen() || !WriteBundle())
             return;
-        ready = RunClient() && RunClient();
+        ready = RunClient(nullptr) && RunClient(nullptr);
     }
 
     QString Path(const QString& name) const { return dir.filePath(name); }
@@ -71,8 +74,8 @@ struct Fixture
     }
 
     // Starts the client, waits for its main screen and closes it; false when
-    // it did not get there.
-    bool RunClient()
+    // it did not get there. With a state, the closing is not timed.
+    bool RunClient(benchmark::State* state)
     {
         const QString log = Path(QStringLiteral("data/QmvData/Log/QMVlog.dat"));
         QFile::remove(log);
@@ -95,9 +98,13 @@ struct Fixture
             QFile file(log);
             built = file.open(QIODevice::ReadOnly) && file.readAll().contains("main screen built");
         }
+        if (state)
+            state->PauseTiming();
         ::kill(pid_t(client.processId()), SIGTERM);
         while (client.state() != QProcess::NotRunning && !client.waitForFinished(10))
             QCoreApplication::processEvents();
+        if (state)
+            state->ResumeTiming();
         return built;
     }
 };
@@ -118,7 +125,7 @@ void LaunchToTabBar(benchmark::State& state)
     }
     for (auto _ : state)
     {
-        if (!fixture.RunClient())
+        if (!fixture.RunClient(&state))
         {
             state.SkipWithError("the tab bar was not reached");
             break;
@@ -133,7 +140,19 @@ void EmptyWindow(benchmark::State& state)
         QProcess window;
         window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         window.start(QStringLiteral(QMV_EMPTY_WINDOW_PATH), {});
+        QElapsedTimer clock;
+        clock.start();
+        bool shown = false;
+        while (!shown && window.waitForReadyRead(int(std::max<qint64>(1, kBoundMs - clock.elapsed()))))
+            shown = window.readAll().contains("shown");
+        state.PauseTiming();
         window.waitForFinished(kBoundMs);
+        state.ResumeTiming();
+        if (!shown)
+        {
+            state.SkipWithError("the empty window did not come on show");
+            break;
+        }
     }
 }
 
