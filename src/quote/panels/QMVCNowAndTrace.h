@@ -102,6 +102,15 @@ public:
     void DrawGridReportDataForeignEx(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
                                      int nType);
     void DrawGridReportDataHKEx(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol, int nType);
+    // Report forms no display mode selects.
+    void DrawGridReportDataStock_KW(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
+                                    int nType);
+    void DrawGridReportDataHK(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol, int nType);
+    void DrawGridReportDataFutures(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
+                                   int nType);
+    void DrawGridReportDataWP(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol, int nType);
+    void DrawGridReportDataForeign(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
+                                   int nType);
 
     // Level-2 panels.
     void DrawGridLevel2OrderQueue(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol, int nType);

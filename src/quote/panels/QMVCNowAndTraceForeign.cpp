@@ -154,37 +154,39 @@ void QMVCNowAndTrace::DrawGridReportDataForeignEx(QMVCVugCDC& dc, int left, int 
     QMVDrawPanelValues(ctx, kReport, rows);
 }
 
-void QMVCNowAndTrace::DrawGridNowDataForeign(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
-                                             int nType)
+namespace
 {
-    (void)lineCol;
-    if (!m_pMsgWnd || !IsForex(m_pMsgWnd->GetCurrentStock()) || nType != 0)
-        return;
-    QMVPanelContext ctx(*this, dc, left, top, right, bottom);
-    const uint16_t mode = m_pMsgWnd->m_ShowNowAndTrace;
-    if (mode == QMVShowMode::TraceAndNow || mode == QMVShowMode::LevelTrace)
+// The classic panel; its other form centres its texts in their rows as the
+// report layout does and draws no tick notice.
+void DrawForeignClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int right, int bottom, bool centred)
+{
+    QMVPanelContext ctx(panel, dc, left, top, right, bottom);
+    const uint16_t mode = ctx.wnd.m_ShowNowAndTrace;
+    if (mode == QMVShowMode::TraceAndNow || (mode == QMVShowMode::LevelTrace && !centred))
     {
-        dc.DrawText(kNoDetail, {left, top, right, top + 40}, 5, ctx.style.m_clWhite);
+        if (!centred)
+            dc.DrawText(kNoDetail, {left, top, right, top + 40}, 5, ctx.style.m_clWhite);
         return;
     }
-    m_cCount = 20;
-    m_cRow = 10;
-    m_cPos = 0;
+    panel.m_cCount = 20;
+    panel.m_cRow = 10;
+    panel.m_cPos = 0;
     ctx.h = RowHeight(top, bottom, 10);
     ctx.w = float(right - left) / 2;
     const int reference = dc.GetTextExtent("    ").width;
     QMVPanelText::FontScope fonts(dc);
     SelectPanelFont(fonts, mode, ctx.h, ctx.w);
+    const int v = centred ? std::max(0, int((ctx.h - float(fonts.SavedHeight())) * 0.5f)) : 4;
 
     QMVPanelGrid grid;
-    grid.rows = m_cRow;
-    grid.quoteRows = m_cRow;
+    grid.rows = panel.m_cRow;
+    grid.quoteRows = panel.m_cRow;
     grid.columns = 2;
-    grid.cellCount = m_cCount;
+    grid.cellCount = panel.m_cCount;
     grid.rowHeight = ctx.h;
     grid.labelX = {left + 4, int(float(left) + ctx.w) + 4, 0};
-    grid.labelDy = 4;
-    grid.valueDy = 4;
+    grid.labelDy = v;
+    grid.valueDy = v;
     grid.tickLines = false;
     grid.lastY = int(float(bottom) - ctx.h);
     auto rows = QMVGridRows(ctx, grid);
@@ -192,7 +194,8 @@ void QMVCNowAndTrace::DrawGridNowDataForeign(QMVCVugCDC& dc, int left, int top, 
     // across the panel.
     for (size_t r = 1; r < rows.size(); ++r)
         rows[r].lineFrom = r <= 3 ? int(float(left) + ctx.w) : left;
-    QMVDrawPanelLabels(ctx, kClassic, rows);
+    if (mode != QMVShowMode::LevelTrace)
+        QMVDrawPanelLabels(ctx, kClassic, rows);
     const std::vector<QMVPanelRow> upper(rows.begin(), rows.begin() + std::min<ptrdiff_t>(7, rows.size()));
     const int x0 = left + QMVWidestLabel(ctx, kClassic, upper) + reference;
     for (auto& row : rows)
@@ -200,6 +203,23 @@ void QMVCNowAndTrace::DrawGridNowDataForeign(QMVCVugCDC& dc, int left, int top, 
         row.places[0].valueX = x0;
         row.places[1].valueX = int(float(x0) + ctx.w);
     }
-    ctx.gap = 2; // the big rate stands 2 pixels below the row's text line
+    ctx.gap = centred ? 0 : 2; // the big rate stands 2 pixels below the row's text line
     QMVDrawPanelValues(ctx, kClassic, rows);
+}
+} // namespace
+
+void QMVCNowAndTrace::DrawGridNowDataForeign(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
+                                             int nType)
+{
+    (void)lineCol;
+    if (m_pMsgWnd && IsForex(m_pMsgWnd->GetCurrentStock()) && nType == 0)
+        DrawForeignClassic(*this, dc, left, top, right, bottom, false);
+}
+
+void QMVCNowAndTrace::DrawGridReportDataForeign(QMVCVugCDC& dc, int left, int top, int right, int bottom,
+                                                int32_t lineCol, int nType)
+{
+    (void)lineCol;
+    if (m_pMsgWnd && IsForex(m_pMsgWnd->GetCurrentStock()) && nType == 0)
+        DrawForeignClassic(*this, dc, left, top, right, bottom, true);
 }

@@ -44,15 +44,16 @@ int Volume(QMVPanelContext& ctx, int x, int y, int32_t colour)
 }
 int BigPrice(QMVPanelContext& ctx, int, int y)
 {
-    return ctx.BigPrice(ctx.QH().m_lNewPrice, ctx.h, 4, ctx.left, y + 2, nullptr);
+    return ctx.BigPrice(ctx.QH().m_lNewPrice, ctx.h, 4, ctx.left, y + ctx.bigDy, nullptr);
 }
 int Change(QMVPanelContext& ctx, int, int y)
 {
-    return ctx.Change(ctx.QH().m_lNewPrice, ctx.left + m_szFont.width + 4, int(float(y) + ctx.h));
+    return ctx.Change(ctx.QH().m_lNewPrice, ctx.left + m_szFont.width + 4,
+                      ctx.changeOwnRow ? y : int(float(y) + ctx.h));
 }
 int ChangePercent(QMVPanelContext& ctx, int x, int y)
 {
-    return ctx.ChangePercent(ctx.QH().m_lNewPrice, x + ctx.gap, y);
+    return ctx.ChangePercent(ctx.QH().m_lNewPrice, x + ctx.gap, y + ctx.percentDy);
 }
 int Time(QMVPanelContext& ctx, int x, int y)
 {
@@ -211,12 +212,22 @@ struct Layout
     bool ticks = false; // ticks only
 };
 
-// The classic panel of a futures or overseas contract; overseas contracts
-// show no tick-only list and put the change percent at its cell.
-void DrawClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int right, int bottom, bool overseas)
+// The forms of the nine-row block.
+enum class Block
+{
+    Futures,        // the classic futures panel
+    Overseas,       // the classic overseas panel: no tick-only list
+    FuturesReport,  // the block placed as the report layout places its rows
+    OverseasReport, // the same, with the change and percent as classic
+};
+
+// The nine-row block of a futures or overseas contract.
+void DrawClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int right, int bottom, Block form)
 {
     QMVPanelContext ctx(panel, dc, left, top, right, bottom);
     const uint16_t mode = ctx.wnd.m_ShowNowAndTrace;
+    const bool overseas = form == Block::Overseas;
+    const bool report = form == Block::FuturesReport || form == Block::OverseasReport;
     if (overseas && (mode == QMVShowMode::TraceAndNow || mode == QMVShowMode::LevelTrace))
     {
         dc.DrawText(kNoDetail, {left, top, right, top + 40}, 5, ctx.style.m_clWhite);
@@ -228,7 +239,7 @@ void DrawClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int 
     Layout layout{9, kClassicCells};
     if (mode == QMVShowMode::Trace)
         layout.rows = T + 8, layout.last = T + kClassicCells - 1;
-    else if (mode == QMVShowMode::TraceAndNow || mode == QMVShowMode::LevelTrace)
+    else if (mode == QMVShowMode::TraceAndNow || (mode == QMVShowMode::LevelTrace && !report))
     {
         panel.m_cRow = 0;
         panel.m_cCount = 0;
@@ -257,6 +268,7 @@ void DrawClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int 
         fonts.Select(F, int(C * 100 / float(layout.parts) / 100));
     else
         fonts.SelectChinese(F, int(C * 100 / 6 / 100));
+    const int V = report ? std::max(0, int((H - float(fonts.SavedHeight())) * 0.5f)) : 4;
 
     QMVPanelGrid grid;
     grid.rows = layout.rows;
@@ -269,19 +281,25 @@ void DrawClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int 
     for (auto& x : grid.labelX)
         x += 4;
     grid.valueX = ValueX(left, C, 0);
-    grid.labelDy = 4;
-    grid.valueDy = 4;
+    grid.labelDy = V;
+    grid.valueDy = V;
     grid.lineFrom = int(float(left) + C);
     grid.lastY = int(float(bottom) - H);
     const auto rows = QMVGridRows(ctx, grid);
-    if (!layout.ticks)
+    if (!layout.ticks && mode != QMVShowMode::LevelTrace)
         QMVDrawPanelLabels(ctx, kClassic, rows);
     if (float(top) > float(bottom) - H || 3 * panel.m_cPos > layout.last || layout.rows < 1)
         return;
     ctx.L = QMVCMsgWnd::GetStockHand(ctx.type, ctx.QH().m_nHand & 0xFFFF);
-    ctx.tickParts = overseas ? 4 : layout.parts;
-    ctx.gap = overseas ? 0 : 4;
-    if (!overseas && mode == QMVShowMode::LevelTrace)
+    ctx.tickParts = form == Block::Futures ? layout.parts : 4;
+    ctx.gap = form == Block::Futures ? 4 : 0;
+    if (report)
+    {
+        ctx.bigDy = 0;
+        ctx.changeOwnRow = form == Block::FuturesReport;
+        ctx.percentDy = form == Block::FuturesReport ? -int(H) : 0;
+    }
+    if (form == Block::Futures && mode == QMVShowMode::LevelTrace)
     {
         ctx.tickLeft2 = int(float(left) + C / 2);
         ctx.tickShift2 = layout.rows - 3;
@@ -369,7 +387,7 @@ void QMVCNowAndTrace::DrawGridNowDataFutures(QMVCVugCDC& dc, int left, int top, 
 {
     (void)lineCol;
     if (m_pMsgWnd && OfFamily(m_pMsgWnd->GetCurrentStock(), QMVMarket::Futures) && nType == 0)
-        DrawClassic(*this, dc, left, top, right, bottom, false);
+        DrawClassic(*this, dc, left, top, right, bottom, Block::Futures);
 }
 
 void QMVCNowAndTrace::DrawGridNowDataWP(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
@@ -377,7 +395,7 @@ void QMVCNowAndTrace::DrawGridNowDataWP(QMVCVugCDC& dc, int left, int top, int r
 {
     (void)lineCol;
     if (m_pMsgWnd && OfFamily(m_pMsgWnd->GetCurrentStock(), QMVMarket::Overseas) && nType == 0)
-        DrawClassic(*this, dc, left, top, right, bottom, true);
+        DrawClassic(*this, dc, left, top, right, bottom, Block::Overseas);
 }
 
 void QMVCNowAndTrace::DrawGridReportDataFuturesEx(QMVCVugCDC& dc, int left, int top, int right, int bottom,
@@ -394,4 +412,20 @@ void QMVCNowAndTrace::DrawGridReportDataWPEx(QMVCVugCDC& dc, int left, int top, 
     (void)lineCol;
     if (m_pMsgWnd && OfFamily(m_pMsgWnd->GetCurrentStock(), QMVMarket::Overseas) && nType == 0)
         DrawReport(*this, dc, left, top, right, bottom, true);
+}
+
+void QMVCNowAndTrace::DrawGridReportDataFutures(QMVCVugCDC& dc, int left, int top, int right, int bottom,
+                                                int32_t lineCol, int nType)
+{
+    (void)lineCol;
+    if (m_pMsgWnd && OfFamily(m_pMsgWnd->GetCurrentStock(), QMVMarket::Futures) && nType == 0)
+        DrawClassic(*this, dc, left, top, right, bottom, Block::FuturesReport);
+}
+
+void QMVCNowAndTrace::DrawGridReportDataWP(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
+                                           int nType)
+{
+    (void)lineCol;
+    if (m_pMsgWnd && OfFamily(m_pMsgWnd->GetCurrentStock(), QMVMarket::Overseas) && nType == 0)
+        DrawClassic(*this, dc, left, top, right, bottom, Block::OverseasReport);
 }

@@ -371,3 +371,88 @@ void QMVCNowAndTrace::DrawGridReportDataHKEx(QMVCVugCDC& dc, int left, int top, 
     grid.valueX = {x0 - 20, int(float(x0 - 20) + ctx.w) - 20, 0};
     QMVDrawPanelValues(ctx, kHKReportCells, QMVGridRows(ctx, grid));
 }
+
+namespace
+{
+// Each cell a label with its value beside it.
+constexpr QMVPanelCell kHKVariantCells[] = {
+    kHKCells[0],  kHKCells[1],  {"均价 ", ReportAverage},
+    kHKCells[3],  kHKCells[4],  kHKCells[5],
+    kHKCells[6],  kHKCells[7],  kHKCells[8],
+    kHKCells[9],  kHKCells[10], kHKCells[11],
+    kHKCells[12], kHKCells[13], kHKCells[14],
+    kHKCells[15], kHKCells[16], {" "},
+};
+} // namespace
+
+void QMVCNowAndTrace::DrawGridReportDataHK(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
+                                           int nType)
+{
+    (void)lineCol;
+    if (!m_pMsgWnd)
+        return;
+    const StockUserInfo* stock = m_pMsgWnd->GetCurrentStock();
+    if ((stock && !IsHongKong(stock)) || nType != 0)
+        return;
+    QMVPanelContext ctx(*this, dc, left, top, right, bottom);
+    const uint16_t mode = m_pMsgWnd->m_ShowNowAndTrace;
+    const bool ticks = mode == QMVShowMode::TraceAndNow;
+    const int cells = int(std::size(kHKVariantCells));
+    m_cCount = int8_t(cells);
+    m_cRow = 9;
+    int rows = 3;
+    if (mode == QMVShowMode::NewPrice || ticks)
+    {
+        m_cPos = 0;
+        rows = 9;
+        if (ticks)
+            m_cCount = int8_t(cells + ctx.TraceCount());
+    }
+    const int H = m_szFont.height;
+    float h = 0;
+    if (IsPanauision())
+        h = float(bottom - top) / float(rows);
+    else
+    {
+        h = float(bottom - top) / float(std::max<int>(1, m_cCount));
+        if (h <= float(H + 4))
+            h = float(H + 3);
+        rows = m_cCount;
+    }
+    ctx.h = h;
+    ctx.w = float(right - left) / 2;
+
+    QMVPanelText::FontScope fonts(dc);
+    const int size = mode == QMVShowMode::NewPrice ? int(h + 0.5f) - 4 : ticks ? int(h + 0.5f) : H + 4;
+    if (ticks)
+        fonts.Select(size, int(ctx.w * 100 / 4 / 100));
+    else
+        fonts.SelectChinese(size, int(ctx.w * 100 / 6 / 100));
+    if (ticks)
+    {
+        // The heading and its lines only: the ticks are not drawn here.
+        QMVDrawTickHeading(ctx, h, 4, 2, true);
+        return;
+    }
+    QMVPanelGrid grid;
+    grid.rows = rows;
+    grid.quoteRows = rows;
+    grid.columns = 2;
+    grid.firstCell = m_cPos * 2;
+    grid.cellCount = cells;
+    grid.rowHeight = h;
+    grid.labelX = QMVColumnX(left, ctx.w);
+    grid.labelDy = 2;
+    grid.tickLines = false;
+    grid.lastY = int(float(bottom) - h);
+    auto rowList = QMVGridRows(ctx, grid);
+    QMVDrawPanelLabels(ctx, kHKVariantCells, rowList);
+    if (!stock)
+        return;
+    const int widest = QMVWidestLabel(ctx, kHKVariantCells, rowList);
+    for (auto& row : rowList)
+        for (int c = 0; c < row.count; ++c)
+            row.places[size_t(c)].valueX = c == 0 ? left + widest : int(float(left + widest) + ctx.w);
+    ctx.L = m_pMsgWnd->GetStockHKHand(&stock->m_ciStockCode, 0);
+    QMVDrawPanelValues(ctx, kHKVariantCells, rowList);
+}

@@ -222,6 +222,46 @@ constexpr QMVPanelCell kStockReportCells[] = {
     {"       "},
 };
 
+// Cells of the report form with the latest price and its change.
+int LatestPrice(QMVPanelContext& ctx, int x, int y)
+{
+    return ctx.Price(ctx.Stock().m_lNewPrice, ctx.p, x, y);
+}
+int PlainChange(QMVPanelContext& ctx, int x, int y)
+{
+    return ctx.wnd.DrawText(ctx.dc, QMVToInt32(double(ctx.Stock().m_lNewPrice) - ctx.p), 0, ctx.u, ctx.decimals, x, y,
+                            -1, false, true, false, false, 0);
+}
+int PlainPercent(QMVPanelContext& ctx, int x, int y)
+{
+    const int32_t change = QMVToInt32((double(ctx.Stock().m_lNewPrice) - ctx.p) * 100);
+    return ctx.wnd.DrawText(ctx.dc, change, 0, ctx.p, ctx.decimals, x, y, -1, false, true, false, false, 0, 0x4);
+}
+int PlainAmplitude(QMVPanelContext& ctx, int x, int y)
+{
+    const int32_t range = QMVToInt32((double(ctx.Stock().m_lMaxPrice) - ctx.Stock().m_lMinPrice) * 100);
+    return ctx.wnd.DrawText(ctx.dc, range, ctx.p, ctx.p, ctx.decimals, x, y, -1, false, true, false, false, 0);
+}
+
+constexpr QMVPanelCell kStockReportKWCells[] = {
+    {"最新    ", LatestPrice},
+    {"开盘    ", Price<&HSStockRealTime::m_lOpen>},
+    {"涨跌    ", PlainChange},
+    {"最高    ", Price<&HSStockRealTime::m_lMaxPrice>},
+    {"涨幅    ", PlainPercent},
+    {"最低    ", Price<&HSStockRealTime::m_lMinPrice>},
+    {"振幅    ", PlainAmplitude},
+    {"均价    ", Average},
+    {"总手    ", Total},
+    {"金额    ", ReportAmount},
+    {"现手    ", Current},
+    {"换手    ", Turnover},
+    {"委比    ", ReportOrderRatio},
+    {"量比    ", VolumeRatio},
+    {"外盘    ", Outside},
+    {"内盘    ", Inside},
+};
+
 // Cells of an index.
 
 template <int32_t HSIndexRealTime::*Field>
@@ -468,18 +508,21 @@ void QMVCNowAndTrace::DrawGridNowDataStock(QMVCVugCDC& dc, int left, int top, in
     QMVDrawPanelValues(ctx, kStockCells, rowList);
 }
 
-void QMVCNowAndTrace::DrawGridReportDataStock(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
-                                              int nType)
+namespace
 {
-    (void)lineCol;
-    if (!m_pMsgWnd || !IsSecurity(m_pMsgWnd->GetCurrentStock()))
+// The report panel of a security; its other form shows the latest price and
+// its change in place of the previous close, earnings and order difference.
+void DrawStockReport(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int right, int bottom, int nType,
+                     bool latest)
+{
+    if (!panel.m_pMsgWnd || !IsSecurity(panel.m_pMsgWnd->GetCurrentStock()))
         return;
-    QMVPanelContext ctx(*this, dc, left, top, right, bottom);
-    const uint16_t mode = m_pMsgWnd->m_ShowNowAndTrace;
+    QMVPanelContext ctx(panel, dc, left, top, right, bottom);
+    const uint16_t mode = panel.m_pMsgWnd->m_ShowNowAndTrace;
     const int T = ctx.TraceCount();
-    m_cRow = 8;
-    m_cPos = 0;
-    m_cCount = 16;
+    panel.m_cRow = 8;
+    panel.m_cPos = 0;
+    panel.m_cCount = 16;
     int rows = 8, columns = 2;
     const bool tickOnly = mode == QMVShowMode::TraceAndNow;
     if (mode == QMVShowMode::Trace)
@@ -487,15 +530,15 @@ void QMVCNowAndTrace::DrawGridReportDataStock(QMVCVugCDC& dc, int left, int top,
     else if (tickOnly)
     {
         rows = T, columns = 1;
-        m_cRow = 0;
-        m_cCount = 0;
+        panel.m_cRow = 0;
+        panel.m_cCount = 0;
     }
     const int W = right - left;
     const int H = m_szFont.height;
     const float h = RowHeight(top, bottom, rows);
     ctx.h = h;
-    ctx.w = tickOnly ? float(W) : 2 * (float(W) * 0.25f);
-    const int E = TextWidth(dc, "开盘    ");
+    ctx.w = tickOnly ? float(W) : latest ? 2 * (float(W) / 5) : 2 * (float(W) * 0.25f);
+    const int E = TextWidth(dc, latest ? "最新    " : "开盘    ");
 
     QMVPanelText::FontScope fonts(dc);
     if (tickOnly)
@@ -504,13 +547,13 @@ void QMVCNowAndTrace::DrawGridReportDataStock(QMVCVugCDC& dc, int left, int top,
         fonts.SelectChinese(mode == QMVShowMode::NewPrice ? int(double(h) + 0.5) - 4 : H, int(ctx.w * 100 / 6 / 100));
     const int v = std::max(0, int((h - float(fonts.Height())) * 0.5f));
     if (tickOnly)
-        ctx.top = QMVDrawTickHeading(ctx, h, 4, v, false);
+        ctx.top = QMVDrawTickHeading(ctx, h, 4, v, latest && rows > 1);
 
     QMVPanelGrid grid;
     grid.rows = rows;
-    grid.quoteRows = m_cRow;
+    grid.quoteRows = panel.m_cRow;
     grid.columns = columns;
-    grid.cellCount = m_cRow > 0 ? 16 : 0;
+    grid.cellCount = panel.m_cRow > 0 ? 16 : 0;
     grid.rowHeight = h;
     grid.labelX = QMVColumnX(left, ctx.w);
     for (auto& x : grid.labelX)
@@ -518,10 +561,13 @@ void QMVCNowAndTrace::DrawGridReportDataStock(QMVCVugCDC& dc, int left, int top,
     grid.valueX = {left + E, int(float(left + E) + ctx.w), 0};
     grid.labelDy = v;
     grid.valueDy = v;
+    grid.lineFrom = latest ? left : -1;
     grid.lastY = int(float(bottom) - h);
     const auto rowList = QMVGridRows(ctx, grid);
+    const std::span<const QMVPanelCell> cells =
+        latest ? std::span<const QMVPanelCell>(kStockReportKWCells) : std::span<const QMVPanelCell>(kStockReportCells);
     if (!tickOnly)
-        QMVDrawPanelLabels(ctx, kStockReportCells, rowList);
+        QMVDrawPanelLabels(ctx, cells, rowList);
     if (nType != 0 || float(ctx.top) > float(bottom) - h)
         return;
     const int hand = QMVCMsgWnd::GetStockHand2(&ctx.stock->m_ciStockCode, ctx.Stock().m_nHand & 0xFFFF);
@@ -531,7 +577,22 @@ void QMVCNowAndTrace::DrawGridReportDataStock(QMVCVugCDC& dc, int left, int top,
     for (const auto& row : rowList)
         if (row.tick < 0 || mode == QMVShowMode::Trace || tickOnly)
             shown.push_back(row);
-    QMVDrawPanelValues(ctx, kStockReportCells, shown);
+    QMVDrawPanelValues(ctx, cells, shown);
+}
+} // namespace
+
+void QMVCNowAndTrace::DrawGridReportDataStock(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
+                                              int nType)
+{
+    (void)lineCol;
+    DrawStockReport(*this, dc, left, top, right, bottom, nType, false);
+}
+
+void QMVCNowAndTrace::DrawGridReportDataStock_KW(QMVCVugCDC& dc, int left, int top, int right, int bottom,
+                                                 int32_t lineCol, int nType)
+{
+    (void)lineCol;
+    DrawStockReport(*this, dc, left, top, right, bottom, nType, true);
 }
 
 void QMVCNowAndTrace::DrawGridNowDataIndex(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,

@@ -45,6 +45,12 @@ struct QMVPanelContext
     int tickLeft = -1;      // the left edge of a tick row; -1 the panel's
     bool valuesEnd = false; // values end at their x instead of starting there
     int gap = 0;            // offset of a cell's second figure
+    // Where the futures panels' forms put the big latest price (below the
+    // row's text line), the change (its own row or the next) and the change
+    // percent (below its row).
+    int bigDy = 2;
+    bool changeOwnRow = false;
+    int percentDy = 0;
 
     const HSStockRealTime& Stock() const;
     const HSIndexRealTime& Index() const;

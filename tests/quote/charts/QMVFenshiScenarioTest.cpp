@@ -247,7 +247,13 @@ TEST_F(FenshiScenario, LevelTwoPanelsAreFilled)
         std::function<bool()> filled;
     } cases[] = {
         {QMVShowMode::DuiLie,
-         [&] { return m_wnd->m_LevelOrderBuy.m_nSize > 0 && m_wnd->m_LevelOrderSell.m_nSize > 0; }},
+         [&]
+         {
+             const LevelOrderQueue_Item& best = m_wnd->m_LevelOrderBuy.data[0];
+             return m_wnd->m_LevelOrderBuy.m_nSize > 0 && m_wnd->m_LevelOrderSell.m_nSize > 0 && best.Price > 0 &&
+                    best.NumOrders > 0 && best.OrderQty[0] > 0 && m_wnd->m_DataLevel.m_fBuyTotal > 0 &&
+                    m_wnd->m_DataLevel.WeightedAvgOfferPx > 0;
+         }},
         {QMVShowMode::DaDan, [&] { return m_wnd->m_VolStatistics.m_BuyVOL.m_fSmall > 0; }},
         {QMVShowMode::ZiJin, [&] { return m_wnd->m_pLevelPhoneTrend[0].m_lTime > 0; }},
         {QMVShowMode::ZhuBi, [&] { return m_wnd->m_pLeveltraData[0].m_lNewPrice > 0; }},

@@ -256,3 +256,44 @@ TEST_F(NowPricePanelsTest, LevelTwoTickRows)
     EXPECT_TRUE(Shows("    .07"));
     EXPECT_FALSE(Shows("    .09"));
 }
+
+TEST_F(NowPricePanelsTest, ReportFormsNoModeSelects)
+{
+    using Form = void (QMVCNowAndTrace::*)(QMVCVugCDC&, int, int, int, int, int32_t, int);
+    struct Case
+    {
+        uint16_t type;
+        Form panel;
+        const char* shown;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {0x1101, &QMVCNowAndTrace::DrawGridReportDataStock_KW, "涨幅    ", "市盈率  "},
+        {0x2100, &QMVCNowAndTrace::DrawGridReportDataHK, "手数 ", "买① "},
+        {0x4301, &QMVCNowAndTrace::DrawGridReportDataFutures, "现结算 ", "日增"},
+        {0x5101, &QMVCNowAndTrace::DrawGridReportDataWP, "现结算 ", "日增"},
+        {0x8100, &QMVCNowAndTrace::DrawGridReportDataForeign, "振幅 ", "无相关明细数据"},
+    };
+    for (const auto& c : cases)
+    {
+        Open(Stock(c.type, "X", 10000));
+        Record([&](QMVCVugCDC& dc) { (Panel().*c.panel)(dc, 0, 0, 300, 400, 0, 0); });
+        EXPECT_TRUE(Shows(QString::fromUtf8(c.shown))) << c.type;
+        EXPECT_FALSE(Shows(QString::fromUtf8(c.absent))) << c.type;
+        // Another family draws nothing.
+        Open(Stock(c.type == 0x1101 ? 0x2100 : 0x1101, "X", 10000));
+        Record([&](QMVCVugCDC& dc) { (Panel().*c.panel)(dc, 0, 0, 300, 400, 0, 0); });
+        EXPECT_TRUE(m_recorder->Texts().isEmpty()) << c.type;
+    }
+
+    // The latest price's change and the amplitude, without signs.
+    Open(Stock(0x1101, "600000", 10000));
+    HSStockRealTime& now = m_wnd->m_nowData.m_nowData;
+    now.m_lNewPrice = 10350;
+    now.m_lMaxPrice = 10500;
+    now.m_lMinPrice = 9900;
+    Record([this](QMVCVugCDC& dc) { Panel().DrawGridReportDataStock_KW(dc, 0, 0, 300, 400, 0, 0); });
+    EXPECT_EQ(Colour("0.35"), Rgb(Style().m_UpColor));
+    EXPECT_EQ(Colour("3.50%"), Rgb(Style().m_UpColor));
+    EXPECT_EQ(Colour("6.00"), Rgb(Style().m_UpColor));
+}
