@@ -119,16 +119,20 @@ int QMVPanelContext::TextAfterSign(int x, int y, const char* text, int32_t colou
     return dc.TextOut(x, y, text + 1, colour, 0);
 }
 
-int QMVPanelContext::Change(int32_t price, int x, int y) const
+int QMVPanelContext::Change(int32_t price, int x, int y)
 {
-    if (price > 0)
-        return wnd.DrawText(dc, QMVToInt32(double(price) - p), 0, u, decimals, x, y, -1, true, true, true, false, 0,
-                            0x1F1);
-    return wnd.DrawText(dc, 0, 0, u, decimals, x, y, -1, false, true, false, false, 0);
+    const int width = price > 0 ? wnd.DrawText(dc, QMVToInt32(double(price) - p), 0, u, decimals, x, y, -1, true, true,
+                                               true, false, 0, 0x1F1)
+                                : wnd.DrawText(dc, 0, 0, u, decimals, x, y, -1, false, true, false, false, 0);
+    changeEnd = {x + width, y};
+    return width;
 }
 
 int QMVPanelContext::ChangePercent(int32_t price, int x, int y) const
 {
+    // On the change's line the percent stands after it.
+    if (changeEnd.second != std::numeric_limits<int>::min() && std::abs(changeEnd.second - y) <= 2)
+        x = std::max(x, changeEnd.first + 4);
     QMVCHqDataBuffer text;
     if (price <= 0)
     {
@@ -312,13 +316,21 @@ void QMVDrawPanelValues(QMVPanelContext& ctx, std::span<const QMVPanelCell> cell
                                     ctx.p, ctx.u, ctx.decimals, ctx.L, 4);
             continue;
         }
+        // A value wider than its column pushes the next one right rather
+        // than under it.
+        int end = std::numeric_limits<int>::min();
         for (int i = 0; i < row.count; ++i)
         {
             const QMVPanelSlot& slot = row.places[size_t(i)];
             if (slot.cell < 0 || size_t(slot.cell) >= cells.size())
                 continue;
-            if (QMVCellDraw draw = cells[size_t(slot.cell)].value)
-                draw(ctx, slot.valueX, row.valueY);
+            QMVCellDraw draw = cells[size_t(slot.cell)].value;
+            if (!draw)
+                continue;
+            const int x = end == std::numeric_limits<int>::min() ? slot.valueX : std::max(slot.valueX, end + 2);
+            const int width = draw(ctx, x, row.valueY);
+            if (width > 0)
+                end = x + width;
         }
     }
 }

@@ -8,7 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 class QMVCFenshiAnalysis;
@@ -51,6 +53,7 @@ struct QMVPanelContext
     int bigDy = 2;
     bool changeOwnRow = false;
     int percentDy = 0;
+    std::pair<int, int> changeEnd{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()}; // x, y
 
     const HSStockRealTime& Stock() const;
     const HSIndexRealTime& Index() const;
@@ -75,7 +78,7 @@ struct QMVPanelContext
     int TextAfterSign(int x, int y, const char* text, int32_t colour, bool bPre = false) const;
     // The change with its arrow, a blank for a rise and '-' for a fall; the
     // dash when the price is not above 0.
-    int Change(int32_t price, int x, int y) const;
+    int Change(int32_t price, int x, int y);
     // The change percent, drawn whole with its sign position: the rise or
     // fall colour, white when unchanged; the empty text in white without a
     // price.
