@@ -162,15 +162,16 @@ TEST_F(SearchJourney, AddsAStockToTheWatchListThatOutlivesARestart)
     EXPECT_EQ(query->m_text->text(), QStringLiteral("60001"));
     Type(Qt::Key_Backspace);
     ASSERT_TRUE(waitUntil([&] { return query && query->queriedData.size() > 1; }, 20000));
-    // Behind the pop-over the tab's first market is listed and priced.
+    // Behind the pop-over the tab's first market is listed and priced, once
+    // the left menu has opened it.
     auto* report = qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data());
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->m_ReportInfo().m_strPageName, QStringLiteral("上证指数"));
     ASSERT_TRUE(waitUntil(
         [report]
         {
             auto* grid = report->m_pGridView();
-            return grid && grid->m_ayGriddata.size() >= 20 &&
+            return report->m_ReportInfo().m_strPageName == QStringLiteral("上证指数") && grid &&
+                   grid->m_ayGriddata.size() >= 20 &&
                    std::all_of(grid->m_ayGriddata.begin(), grid->m_ayGriddata.end(),
                                [](const QMVGridRow& row) { return !row.empty() && !row.front().nsName.isEmpty(); });
         },
