@@ -257,3 +257,21 @@ TEST_F(NowAndTraceTest, TickRows)
     EXPECT_TRUE(Shows(" 0.01")); // the change shows no plus sign
     EXPECT_TRUE(Shows("5"));     // 500 shares in hands
 }
+
+TEST_F(NowAndTraceTest, TenLevelLadderTakesTheDeepLevelsFromTheLevel2Book)
+{
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::MaiMai, {0, 0, 300, 600});
+    FillShare(*m_wnd);
+    m_wnd->m_DataLevel.m_lBuyPrice10 = 10250;
+    m_wnd->m_DataLevel.m_lSellPrice10 = 10440;
+    Record([this](QMVCVugCDC& dc) { Panel().DrawGridMaimaiStockEx(dc, {0, 0, 300, 600}, 0, 0); });
+    EXPECT_TRUE(Shows("卖⑩ "));
+    EXPECT_EQ(Panel().m_cCount, 60);
+    const auto& cells = Panel().m_MaiMaiPrice();
+    EXPECT_EQ(cells[20].m_cBuySell, 1); // ask 10 proposes a buy
+    EXPECT_DOUBLE_EQ(cells[20].m_dPrice, 10.44);
+    EXPECT_EQ(cells[10].m_cBuySell, 2); // bid 10 a sell
+    EXPECT_DOUBLE_EQ(cells[10].m_dPrice, 10.25);
+    const QMVCVugRect bid = cells[10].m_rcPrice, ask = cells[20].m_rcPrice;
+    EXPECT_GT(bid.top, ask.top);
+}
