@@ -202,6 +202,7 @@ public:
     bool MouseMove(unsigned nFlags, QMVCVugPoint point, QMVCVugPoint start) override;
     bool MouseUp(unsigned nFlags, QMVCVugPoint point) override;
     void OnFenShiMouseDown(QMVCVugPoint point);
+    void OnTechMouseDown(QMVCVugPoint point) override { OnFenShiMouseDown(point); }
     void ChageLeftVer(const QMVCVugRect& rect);
     void SetStock(const StockUserInfo* stock, int nType) override;
     void SetStock(const StockUserInfo* stock) { SetStock(stock, 0); }

@@ -140,7 +140,7 @@ public:
     bool MouseMove(unsigned nFlags, QMVCVugPoint point, QMVCVugPoint start) override;
     bool MouseUp(unsigned nFlags, QMVCVugPoint point) override;
     bool OnTwoPointMove(QMVCVugPoint first, QMVCVugPoint second) override;
-    void OnTechMouseDown(QMVCVugPoint point);
+    void OnTechMouseDown(QMVCVugPoint point) override;
     bool OnKey(int nKey) override { return OnKey(VugMSG{256, nKey, 0}); }
     bool OnKey(const VugMSG& msg);
     void AreaStatistics(int nBen, int nEnd);

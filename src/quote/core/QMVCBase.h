@@ -119,6 +119,9 @@ public:
         (void)nFlags, (void)point;
         return false;
     }
+    // A finger came down; the tap itself, if it stays one, follows as
+    // MouseDown when the finger lifts.
+    virtual void OnTechMouseDown(QMVCVugPoint point) { (void)point; }
     virtual bool MouseMove(unsigned nFlags, QMVCVugPoint point, QMVCVugPoint start)
     {
         (void)nFlags, (void)point, (void)start;

@@ -133,6 +133,12 @@ bool QMVCFenShiObj::MouseDown(unsigned nFlags, QMVCVugPoint point)
     return page && page->MouseDown(nFlags, point);
 }
 
+void QMVCFenShiObj::OnTechMouseDown(QMVCVugPoint point)
+{
+    if (QMVCBase* page = CurrentPage())
+        page->OnTechMouseDown(point);
+}
+
 bool QMVCFenShiObj::MouseMove(unsigned nFlags, QMVCVugPoint point, QMVCVugPoint start)
 {
     QMVCBase* page = CurrentPage();

@@ -96,6 +96,7 @@ public:
     void SetSize(const QMVCVugRect& rect) override;
     void Draw(QMVCVugCDC& dc) override;
     bool MouseDown(unsigned nFlags, QMVCVugPoint point) override;
+    void OnTechMouseDown(QMVCVugPoint point) override;
     bool MouseMove(unsigned nFlags, QMVCVugPoint point, QMVCVugPoint start) override;
     bool MouseUp(unsigned nFlags, QMVCVugPoint point) override;
     bool OnDblClk(unsigned nFlags, QMVCVugPoint point) override;

@@ -702,7 +702,12 @@ bool QMVCMsgWnd::GetDrawCurLineFlag() const
 
 bool QMVCMsgWnd::OnTechMouseDown(QMVCVugPoint point)
 {
-    return m_pPriceObj && (IsTechPage() || IsFenShiPage()) && m_pPriceObj->MouseDown(0, point);
+    // Only the touch-down: the tap is taken once, when the finger lifts
+    // (OnLButtonDown), so that it toggles the cursor and presses a button once.
+    if (!m_pPriceObj || (!IsTechPage() && !IsFenShiPage()))
+        return false;
+    m_pPriceObj->OnTechMouseDown(point);
+    return true;
 }
 
 bool QMVCMsgWnd::OnMouseMove(unsigned nFlags, QMVCVugPoint point, QMVCVugPoint start)

@@ -133,7 +133,7 @@ TEST_F(QuoteViewInput, ATapReachesTheWindowAsATouchDownAndAButtonDownAtTheStart)
     auto view = MakeView(2, 1701);
     view->touchesBegan({Began({30.7, 40.2})}, 1);
     view->touchesEnded({Ended({31, 41})}, 1);
-    EXPECT_EQ(view->Page()->log, (std::vector<std::string>{"down 0 30,40", "down 0 30,40"}));
+    EXPECT_EQ(view->Page()->log, (std::vector<std::string>{"touch 30,40", "down 0 30,40"}));
     EXPECT_EQ(m_owner.log, (std::vector<std::string>{"down 0 30,40"}));
 }
 
@@ -142,7 +142,7 @@ TEST_F(QuoteViewInput, ADragMovesTheCursorAndItsEndIsASwipe)
     auto view = MakeView(2, 1701);
     Drag(*view, {100, 100}, {40, 110});
     // The window turns the swipe to the left into a back message, not a page release.
-    EXPECT_EQ(view->Page()->log, (std::vector<std::string>{"down 0 100,100", "move 0 40,110 100,100"}));
+    EXPECT_EQ(view->Page()->log, (std::vector<std::string>{"touch 100,100", "move 0 40,110 100,100"}));
     EXPECT_EQ(m_owner.log, (std::vector<std::string>{"move 0 40,110", "moving 37", "up 37 100,100"}));
     EXPECT_EQ(view->iMouseMove, 0);
 
@@ -184,7 +184,7 @@ TEST_F(QuoteViewInput, OnTheKLineAVerticalDragIsDroppedExceptTheFirstMoveAfterAT
     auto view = MakeView(1, 2676);
     view->touchesBegan({Began({100, 100})}, 1);
     view->touchesMoved({Moved({100, 100}, {100, 140})}, 1);
-    EXPECT_EQ(view->Page()->log, (std::vector<std::string>{"down 0 100,100"})) << "a new view drops it";
+    EXPECT_EQ(view->Page()->log, (std::vector<std::string>{"touch 100,100"})) << "a new view drops it";
     view->touchesMoved({Moved({100, 140}, {130, 100})}, 1);
     EXPECT_EQ(view->Page()->log.back(), "move 256 130,100 100,100");
     view->touchesEnded({Ended({130, 100})}, 1);
@@ -311,7 +311,7 @@ TEST_F(QuoteViewInput, TheMouseDrivesTheViewThroughItsGestures)
     QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(view.get(), QPoint(150, 104));
     QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(170, 104));
-    const std::vector<std::string> page{"down 0 100,100", "move 0 150,104 100,100", "move 0 170,104 100,100"};
+    const std::vector<std::string> page{"touch 100,100", "move 0 150,104 100,100", "move 0 170,104 100,100"};
     EXPECT_EQ(view->Page()->log, page);
     EXPECT_EQ(m_owner.log.back(), "up 39 100,100");
     EXPECT_FALSE((*view->nstouchArray)[0].has_value()) << "the finger has left the table";

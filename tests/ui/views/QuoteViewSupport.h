@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-// A page that keeps what reaches it: "down x,y", "move f x,y", "up f x,y",
-// "dbl f x,y", "two x,y x,y" (two fingers down), "key n", "menu n" and
-// "request CODE".
+// A page that keeps what reaches it: "touch x,y" (a finger came down),
+// "down f x,y", "move f x,y", "up f x,y", "dbl f x,y", "two x,y x,y" (two
+// fingers down), "key n", "menu n" and "request CODE".
 class RecordingPage : public QMVCBase
 {
 public:
@@ -20,6 +20,7 @@ public:
 
     static std::string Point(QMVCVugPoint p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
+    void OnTechMouseDown(QMVCVugPoint point) override { log.push_back("touch " + Point(point)); }
     bool MouseDown(unsigned nFlags, QMVCVugPoint point) override
     {
         log.push_back("down " + std::to_string(nFlags) + " " + Point(point));
