@@ -392,3 +392,33 @@ void QMVCFenshiAnalysis::SetData()
         m_pLiangBi->SetUnitValue(nullptr, nullptr, 0, std::max(0, count));
     }
 }
+
+namespace
+{
+struct LowerPaneCommand
+{
+    unsigned cmd;
+    int type;
+};
+constexpr LowerPaneCommand kLowerPaneCommands[] = {
+    {1701, QMVLiangBiType::None},      {1703, QMVLiangBiType::LiangBi}, {1702, QMVLiangBiType::BuySell},
+    {2105, QMVLiangBiType::ADL},       {2106, QMVLiangBiType::DuoKong}, {2107, QMVLiangBiType::IndexBuySell},
+    {2114, QMVLiangBiType::ADL},       {2115, QMVLiangBiType::DuoKong}, {2116, QMVLiangBiType::IndexBuySell},
+    {1801, QMVLiangBiType::LevelZjlx},
+};
+} // namespace
+
+bool QMVCFenshiAnalysis::OnMenuMsg(unsigned nCmd, const StockUserInfo* stock)
+{
+    const auto* row = std::find_if(std::begin(kLowerPaneCommands), std::end(kLowerPaneCommands),
+                                   [nCmd](const LowerPaneCommand& c) { return c.cmd == nCmd; });
+    if (row == std::end(kLowerPaneCommands))
+        return false;
+    const StockUserInfo shown = stock ? *stock : m_stockInfo;
+    // An index's own panes come with the index trends, not the lead line.
+    if (QMVCMsgWnd::IsIndexSubType(row->type) && m_pPrice)
+        m_pPrice->SetStockType(QMVFenshiStockType::Index);
+    SetStock(&shown, row->type);
+    RequestData(&shown);
+    return true;
+}

@@ -107,6 +107,12 @@ public:
     int GetTraceCountEx() const { return 0; }
     int GetLevelTraceCountEx() const { return 0; }
     const StockUserInfo* GetCurrentStock() const { return &m_stockInfo; }
+    // The stock on show, for the window's push subscription.
+    void GetStockList(std::vector<StockUserInfo>& list) const override
+    {
+        if (m_stockInfo.m_ciStockCode.m_cCode[0] != 0)
+            list.push_back(m_stockInfo);
+    }
     void SetCurrentStock(const StockUserInfo* stock);
     // Shanghai and Shenzhen securities other than indices have Level-2 data.
     static bool MakeLevelMarket(uint16_t type);
@@ -114,6 +120,11 @@ public:
     // Requests.
 
     bool RequestData(const StockUserInfo* stock) override;
+    // The lower-pane commands of the intraday view's list (1701 none, 1703
+    // volume ratio, 1702 buy and sell power, the index panes 2105 to 2107 and
+    // 2114 to 2116, 1801 Level-2 money flow): the pane switches and the page
+    // asks for what it draws.
+    bool OnMenuMsg(unsigned nCmd, const StockUserInfo* stock) override;
     void GetRequestData(const StockUserInfo* stock, int8_t nPacketIndex, QMVRequestList& list) override;
     // The main trend request, empty without a price pane.
     QByteArray GetRequestData(const StockUserInfo* stock, int8_t nPacketIndex);

@@ -65,6 +65,12 @@ public:
     }
     void SetCurrentStock(const StockUserInfo* stock);
     const StockUserInfo* GetCurrentStock() const { return &m_stockInfo; }
+    // The stock on show, for the window's push subscription.
+    void GetStockList(std::vector<StockUserInfo>& list) const override
+    {
+        if (m_stockInfo.m_ciStockCode.m_cCode[0] != 0)
+            list.push_back(m_stockInfo);
+    }
     bool RequestData(const StockUserInfo* stock) override;
     bool RequestDayLineData(const StockUserInfo* stock);
     // The 44-byte day-data request; with bSend it is sent and nothing is
