@@ -44,14 +44,19 @@ void QMVCFenshiAnalysis::SetSize()
 {
     if (!m_pPrice || !m_pVolume || !m_pLiangBi || QMVIsRectEmpty(&m_DrawRect))
         return;
-    const QMVCVugRect r = m_DrawRect;
+    const bool split = m_pMsgWnd && m_pMsgWnd->ShowSplit();
+    QMVCVugRect r = m_DrawRect;
+    // The cursor box stands along the top: the panes go below it, so that
+    // neither the top price label nor the line runs under its texts.
+    const QMVCBase* box = m_pMsgWnd ? m_pMsgWnd->GetTraceBox() : nullptr;
+    if (box && !split && !m_bIsOtherState && !QMVIsRectEmpty(&box->GetRect()))
+        r.top = std::clamp(box->GetRect().bottom, r.top, r.bottom);
     const int32_t h = QMVHeight(r);
     const bool zijin = m_pMsgWnd && m_pMsgWnd->ShowZijinLiuxiang();
     if (zijin)
         m_pPrice->SetLiangBi(QMVLiangBiType::LevelZjlx);
     const int32_t cw = QMVFenshi::Style().m_nDrawVerScale ? m_szFont.width : 0;
     const int32_t left = std::max(m_nLeftMargin, nLeftMargin(cw, 4));
-    const bool split = m_pMsgWnd && m_pMsgWnd->ShowSplit();
     if (!(zijin && m_pPrice->IsLiangBi() && !split))
         m_nLeftMargin = left;
     const int32_t x0 = r.left + left;
@@ -178,7 +183,8 @@ void QMVCFenshiAnalysis::Draw(QMVCVugCDC& dc)
         m_pLiangBi->Draw(dc);
     if (m_prevx != 0 && m_bNeedDrawCurLine)
     {
-        dc.FillRect({m_prevx, r.top + 1, m_prevx + 1, r.bottom - m_szFont.height}, kCursorColour);
+        // From the top of the price pane: the cursor box above it keeps its texts clear.
+        dc.FillRect({m_prevx, m_pPrice->GetRect().top + 1, m_prevx + 1, r.bottom - m_szFont.height}, kCursorColour);
         DrawFenShiInfoLine(dc);
     }
     if (m_pInfoMine)

@@ -185,9 +185,10 @@ QMVMsgWndView* QMVCMsgWnd::m_pView() const
 void QMVCMsgWnd::SetRect(const QMVCVugRect& rect)
 {
     m_rect = rect;
+    // The panels first: the charts lay themselves out below the cursor box.
+    LayoutPanels();
     if (m_pPriceObj)
         m_pPriceObj->SetSize(rect);
-    LayoutPanels();
 }
 
 void QMVCMsgWnd::DrawBack(QMVCVugCDC& dc)

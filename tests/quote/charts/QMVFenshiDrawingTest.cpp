@@ -92,7 +92,11 @@ TEST_F(FenshiFixture, PanesShareTheHeight)
 {
     QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
     page.SetStock(&m_stock, QMVLiangBiType::LiangBi);
-    const QMVCVugRect r = page.GetRect();
+    // The panes share what lies below the cursor box along the top.
+    QMVCVugRect r = page.GetRect();
+    ASSERT_TRUE(m_wnd->GetTraceBox());
+    r.top = m_wnd->GetTraceBox()->GetRect().bottom;
+    EXPECT_EQ(page.m_pPrice->GetRect().top, r.top);
     EXPECT_EQ(page.m_pPrice->GetRect().bottom - r.top, (r.bottom - r.top) / 2);
     EXPECT_TRUE(page.m_pLiangBi->IsShow());
     EXPECT_EQ(page.m_pVolume->GetRect().top, page.m_pPrice->GetRect().bottom);
