@@ -103,6 +103,10 @@ void QMVCTraceBox::DrawGridBox(QMVCVugCDC& dc, int left, int top, int right, int
     const bool tech = container->GetPageType() == QMVPageType::Tech;
     if (tech)
         reference = m_values[6];
+    else if (reference == 0 && m_values[0] != 0)
+        // A stock record without its previous close (the fixed indices): the
+        // intraday page wrote the change against the one its reply carried.
+        reference = m_values[0] - m_values[1];
     if (container->GetOtherState())
     {
         DrawGirdBoxIndexEX(dc, left, y, g_working.unit, g_working.decimals, reference);
