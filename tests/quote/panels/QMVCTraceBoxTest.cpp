@@ -25,9 +25,9 @@ protected:
         QuoteWindowFixture::TearDown();
     }
     // A box on the page of the menu id, its stock closing at 10.000 yuan.
-    QMVCTraceBox* Open(int menu)
+    QMVCTraceBox* Open(int menu, int32_t prevClose = 10000)
     {
-        m_stock.m_lPrevClose = 10000;
+        m_stock.m_lPrevClose = prevClose;
         m_wnd.Create({0, 0, 800, 300}, menu, &m_stock);
         return static_cast<QMVCTraceBox*>(m_wnd.GetTraceBox());
     }
@@ -70,6 +70,17 @@ TEST_F(TraceBoxTest, TheIntradayRowShowsTheMinuteUnderTheCursor)
     fill.SetValues({0, 300, 0, 0, 0, 0, 0}); // no trade yet
     EXPECT_EQ(Draw(box).mid(3, 5), (QStringList{"0", "涨", "10.00", "幅", "—"}));
     EXPECT_EQ(Colour("0"), Of(m_style.m_DownColor));
+}
+
+TEST_F(TraceBoxTest, ARecordWithoutItsPreviousCloseReadsTheChangeTheChartWrote)
+{
+    // The fixed indices come without a previous close; the chart's reply carries it.
+    QMVCTraceBox* box = Open(1701, 0);
+    ASSERT_NE(box, nullptr);
+    box->TraceBoxFill()->SetTimeText("10:31");
+    box->TraceBoxFill()->SetValues({10500, 500, 0, 10200, 123, 0, 0});
+    EXPECT_EQ(Draw(box).mid(3, 5), (QStringList{"10.50", "涨", "0.50", "幅", "5.00%"}));
+    EXPECT_EQ(Colour("10.50"), Of(m_style.m_UpColor));
 }
 
 TEST_F(TraceBoxTest, TheKLineRowShowsTheBarAndItsVolume)
