@@ -73,6 +73,8 @@ VelmoAppDelegate::~VelmoAppDelegate()
     qmv::Push::setHandlers({});
     if (Current() == this)
         Current() = nullptr;
+    if (QMVGetTradeShell() == this)
+        QMVSetTradeShell(nullptr);
 }
 
 VelmoAppDelegate* VelmoAppDelegate::instance()
@@ -91,6 +93,7 @@ bool VelmoAppDelegate::didFinishLaunchingWithOptions(qmv::Window* appWindow)
     uint16_t proxyPort = 0;
     g_bUseWap = GetHTTPSProxySetting(&proxyHost, &proxyPort);
     QMVSetUIShell(QMVUIBaseMessage::Shell());
+    QMVSetTradeShell(this);
     QMVStockQueryViewController::InstallMaker();
 
     auto& center = qmv::NotificationCenter::instance();
@@ -277,6 +280,12 @@ void VelmoAppDelegate::ShowViewController(qmv::Screen* tab)
         return;
     rootTabBarController->setSelectedIndex(index);
     tabBarControllerDidSelect(rootTabBarController, tab);
+}
+
+void VelmoAppDelegate::ShowJYViewController()
+{
+    if (qmv::Screen* tab = FindJYViewController())
+        ShowViewController(tab);
 }
 
 qmv::Screen* VelmoAppDelegate::FindJYViewController() const

@@ -2,6 +2,7 @@
 
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "foundation/QMVVugMsgBox.h"
+#include "screens/trade/QMVUIBaseTradeView.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -24,7 +25,10 @@ struct Notification;
 // restoring, reacts to the loss of the network, gates the trading tabs on
 // their logins and receives the push token and notifications. One lives for
 // the whole run.
-class VelmoAppDelegate : public QObject, public QMVUITabBarControllerDelegate, public QMVAlertViewDelegate
+class VelmoAppDelegate : public QObject,
+                         public QMVUITabBarControllerDelegate,
+                         public QMVAlertViewDelegate,
+                         public QMVTradeShell
 {
     Q_OBJECT
 public:
@@ -56,6 +60,8 @@ public:
     void ShowViewController(qmv::Screen* tab);
     // The first tab whose root screen is a trading workspace, or null.
     qmv::Screen* FindJYViewController() const;
+    // QMVTradeShell: the trading tab forward.
+    void ShowJYViewController() override;
     bool IsNeedLoginJY(const qmv::Screen* tab) const;
     bool IsMoreVC(const qmv::Screen* tab) const override;
 

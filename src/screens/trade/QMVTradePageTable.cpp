@@ -1,0 +1,73 @@
+#include "screens/trade/QMVTradePageTable.h"
+
+#include "net/QMVServerListDeal.h"
+#include "screens/trade/QMVUIBaseTradeView.h"
+#include "ui/QMVUIGlobals.h"
+
+#include <array>
+
+namespace
+{
+template <class T>
+QMVUIBaseTradeView* Make()
+{
+    return qmv::make<T>();
+}
+
+// A page id without a class of its own: an empty page that sends nothing
+// (its gate answers false for page id -1).
+class QMVTradePlainPage : public QMVUIBaseTradeView
+{
+public:
+    using QMVUIBaseTradeView::QMVUIBaseTradeView;
+};
+
+constexpr QMVTradePageMaker kPlainPage = &Make<QMVTradePlainPage>;
+
+// One row for each page id range with a class of its own.
+constexpr std::array<QMVTradePageRow, 0> kRows{};
+
+constexpr std::array<int, 7> kCommands{3801, 3802, 4201, 4205, 4468, 4469, 4600};
+} // namespace
+
+std::span<const QMVTradePageRow> QMVTradePageRows()
+{
+    return kRows;
+}
+
+QMVTradePageMaker QMVTradePageMakerOf(int pageId)
+{
+    for (const auto& row : kRows)
+        if (pageId >= row.first && pageId <= row.last)
+            return row.make;
+    return kPlainPage;
+}
+
+std::unique_ptr<QMVUIBaseTradeView> QMVTradeMakePage(int pageId, const QRect& frame)
+{
+    const QMVTradePageMaker maker = QMVTradePageMakerOf(pageId);
+    const int id = maker == kPlainPage ? -1 : pageId;
+    g_nPageType = static_cast<uint32_t>(id);
+    std::unique_ptr<QMVUIBaseTradeView> page(maker());
+    page->setFrame(frame);
+    page->setPageType(id);
+    return page;
+}
+
+QMVTradeMenuRoute QMVTradeRouteMenu(int entryId)
+{
+    using Route = QMVTradeMenuRoute;
+    if (entryId == -1)
+        return {};
+    for (int command : kCommands)
+        if (entryId == command)
+            return {Route::Command, 0, 0};
+    if (entryId >= 3801 && entryId <= 4199)
+        return {Route::Page, QMVTradeLoginKind::Stock, QMVTradeLoginKind::Stock};
+    if (entryId >= 4201 && entryId <= 4299)
+        return {Route::Page, QMVTradeLoginKind::Futures, QMVTradeLoginKind::Futures};
+    // The margin pages test the stock login and ask for the margin one.
+    if (entryId >= 4551 && entryId <= 4602)
+        return {Route::Page, QMVTradeLoginKind::Stock, QMVTradeLoginKind::Margin};
+    return {Route::Page, 0, 0};
+}
