@@ -186,6 +186,9 @@ void QMVCDrawBase::DrawCurveStyle1(QMVCVugCDC& dc, int nLineWidth, int32_t crLin
     const int n = std::min({Clamp(nValueNum, values.size()), int(m_pPointPos.size())});
     bool started = false;
     QMVCVugPoint last{};
+    // One stroke of all the segments: a curve of a whole day costs one call.
+    std::vector<std::pair<QMVCVugPoint, QMVCVugPoint>> segments;
+    segments.reserve(size_t(std::max(0, n)));
     for (int i = 0; i < n; ++i)
     {
         const int32_t v = values[size_t(i)];
@@ -193,13 +196,14 @@ void QMVCDrawBase::DrawCurveStyle1(QMVCVugCDC& dc, int nLineWidth, int32_t crLin
         if (missing && !started)
             continue;
         const QMVCVugPoint point{m_pPointPos[size_t(i)], missing ? last.y : ValueY(v, lMaxValue, lMinValue)};
-        if (!started)
-            dc.MoveTo(point.x, point.y, crLineColor);
-        else
-            dc.LineTo(point.x, point.y, crLineColor);
+        if (started)
+            segments.emplace_back(last, point);
         started = true;
         last = point;
     }
+    dc.Lines(segments, crLineColor);
+    if (started)
+        dc.MoveTo(last.x, last.y, crLineColor);
 }
 
 void QMVCDrawBase::DrawCurveStyle2(QMVCVugCDC& dc, int nLineWidth, int32_t crLineColor, std::span<const int32_t> values,
@@ -236,6 +240,7 @@ void QMVCDrawBase::DrawBarStyle2(QMVCVugCDC& dc, int nLineWidth, int32_t crRise,
         return;
     const int32_t height = QMVHeight(m_rectDraw);
     const int n = std::min(Clamp(nValueNum, values.size()), int(m_pPointPos.size()));
+    std::vector<std::pair<QMVCVugPoint, QMVCVugPoint>> rising, falling;
     for (int i = 0; i < n; ++i)
     {
         const int32_t v = values[size_t(i)];
@@ -243,8 +248,10 @@ void QMVCDrawBase::DrawBarStyle2(QMVCVugCDC& dc, int nLineWidth, int32_t crRise,
             continue;
         const int32_t length = int32_t(std::lround(double(v) * height / lMaxDiff));
         const int32_t y = std::clamp(nRefPos - length, m_rectDraw.top, m_rectDraw.bottom);
-        dc.Line(m_pPointPos[size_t(i)], nRefPos, m_pPointPos[size_t(i)], y, v > 0 ? crRise : crDown);
+        (v > 0 ? rising : falling).push_back({{m_pPointPos[size_t(i)], nRefPos}, {m_pPointPos[size_t(i)], y}});
     }
+    dc.Lines(rising, crRise);
+    dc.Lines(falling, crDown);
 }
 
 void QMVCDrawBase::DrawVolumeBar(QMVCVugCDC& dc, int nLineWidth, std::span<const int32_t> volumes,
@@ -261,6 +268,8 @@ void QMVCDrawBase::DrawVolumeBar(QMVCVugCDC& dc, int nLineWidth, std::span<const
     if (painter)
         painter->setRenderHint(QPainter::Antialiasing, false);
     const int n = std::min(Clamp(nValueNum, volumes.size()), int(m_pPointPos.size()));
+    // The rising and the falling bars, each colour in one stroke.
+    std::vector<std::pair<QMVCVugPoint, QMVCVugPoint>> rising, falling;
     for (int i = 0; i < n; ++i)
     {
         const int32_t v = volumes[size_t(i)];
@@ -268,8 +277,10 @@ void QMVCDrawBase::DrawVolumeBar(QMVCVugCDC& dc, int nLineWidth, std::span<const
             continue;
         const bool fell = i > 0 && size_t(i) < prices.size() && prices[size_t(i)] < prices[size_t(i - 1)];
         const int32_t x = m_pPointPos[size_t(i)];
-        dc.Line(x, m_rectDraw.bottom, x, ValueY(v, lMaxValue, lMinValue), fell ? down : up);
+        (fell ? falling : rising).push_back({{x, m_rectDraw.bottom}, {x, ValueY(v, lMaxValue, lMinValue)}});
     }
+    dc.Lines(rising, up);
+    dc.Lines(falling, down);
     if (painter)
         painter->setRenderHint(QPainter::Antialiasing, smooth);
 }
