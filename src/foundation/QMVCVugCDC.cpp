@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -25,6 +26,59 @@ QString Text(const char* text)
 int32_t Ceil(qreal value)
 {
     return int32_t(std::ceil(value - 1e-6));
+}
+
+// Takes a stroke's pen, its colour carrying the painter's opacity: the raster
+// engine strokes a translucent pen at full opacity on its fast path, but
+// strokes any pen under a lower opacity as a filled outline, many times
+// slower, for the same pixels.
+void SetStrokePen(QPainter& painter, QPen pen)
+{
+    const qreal opacity = painter.opacity();
+    if (opacity < 1.0)
+    {
+        QColor colour = pen.color();
+        colour.setAlphaF(colour.alphaF() * opacity);
+        pen.setColor(colour);
+        painter.setOpacity(1.0);
+    }
+    painter.setPen(pen);
+}
+
+// The pixels of a translucent one-pixel line that runs along a row or a
+// column, as a rectangle (the line from centre to centre with square caps
+// covers both end pixels). The raster engine blends a translucent stroke
+// pixel by pixel, a rectangle row by row.
+std::optional<QRect> AxisRun(const QPainter& painter, const QLineF& line)
+{
+    const QPen& pen = painter.pen();
+    if (pen.style() != Qt::SolidLine || pen.widthF() > 1.0 || pen.color().alpha() == 255 ||
+        painter.transform().type() > QTransform::TxTranslate)
+        return std::nullopt;
+    const QPointF a = line.p1() - QPointF(0.5, 0.5);
+    const QPointF b = line.p2() - QPointF(0.5, 0.5);
+    const bool whole = a.x() == std::floor(a.x()) && a.y() == std::floor(a.y()) && b.x() == std::floor(b.x()) &&
+                       b.y() == std::floor(b.y());
+    if (!whole || (a.x() != b.x() && a.y() != b.y()))
+        return std::nullopt;
+    return QRect(QPoint(int(std::min(a.x(), b.x())), int(std::min(a.y(), b.y()))),
+                 QPoint(int(std::max(a.x(), b.x())), int(std::max(a.y(), b.y()))));
+}
+
+// Draws the lines in the painter's pen, translucent runs along rows and
+// columns as rectangles.
+void DrawStrokes(QPainter& painter, const QVector<QLineF>& lines)
+{
+    QVector<QLineF> rest;
+    for (const QLineF& line : lines)
+    {
+        if (const auto run = AxisRun(painter, line))
+            painter.fillRect(*run, painter.pen().color());
+        else
+            rest.append(line);
+    }
+    if (!rest.isEmpty())
+        painter.drawLines(rest);
 }
 
 } // namespace
@@ -87,8 +141,8 @@ void QMVCVugCDC::Stroke(const QPointF& from, const QPointF& to, int32_t colour, 
         pen.setDashPattern({unit, unit});
     }
     m_painter->save();
-    m_painter->setPen(pen);
-    m_painter->drawLine(from, to);
+    SetStrokePen(*m_painter, pen);
+    DrawStrokes(*m_painter, {QLineF(from, to)});
     m_painter->restore();
 }
 
@@ -130,8 +184,8 @@ void QMVCVugCDC::Lines(const std::vector<std::pair<QMVCVugPoint, QMVCVugPoint>>&
     for (const auto& [from, to] : lines)
         strokes.append(QLineF(PixelCentre(from.x, from.y), PixelCentre(to.x, to.y)));
     m_painter->save();
-    m_painter->setPen(StrokePen(colour));
-    m_painter->drawLines(strokes);
+    SetStrokePen(*m_painter, StrokePen(colour));
+    DrawStrokes(*m_painter, strokes);
     m_painter->restore();
 }
 
@@ -144,7 +198,7 @@ void QMVCVugCDC::Polyline(const std::vector<QMVCVugPoint>& points, int32_t colou
     for (const QMVCVugPoint& point : points)
         line.append(PixelCentre(point.x, point.y));
     m_painter->save();
-    m_painter->setPen(StrokePen(colour));
+    SetStrokePen(*m_painter, StrokePen(colour));
     m_painter->drawPolyline(line);
     m_painter->restore();
 }

@@ -86,6 +86,30 @@ TEST(QMVCVugCDC, BatchedStrokesCoverTheSamePixelsAsSingleOnes)
     EXPECT_EQ(single.image, batched.image);
 }
 
+TEST(QMVCVugCDC, TranslucentStrokesCoverTheirPixelsAtTheirStrength)
+{
+    // At half opacity lines along a row or a column, alone or batched, and a
+    // slanted one cover their pixels at half strength and nothing beside.
+    Canvas canvas;
+    canvas.dc.SetDCAlpha(0.5f);
+    canvas.dc.Line(10, 5, 60, 5, 0xFFFFFF);
+    canvas.dc.Lines({{{5, 10}, {5, 40}}, {{70, 20}, {70, 20}}}, 0xFFFFFF);
+    canvas.dc.Line(20, 20, 40, 40, 0xFFFFFF);
+    canvas.dc.SetDCAlpha(1.0f);
+    canvas.dc.Line(80, 5, 90, 5, 0xFFFFFF);
+    canvas.Finish();
+    const auto half = [&](int x, int y) { return std::abs(qRed(canvas.At(x, y)) - 128) <= 2; };
+    for (int x = 10; x <= 60; ++x)
+        EXPECT_TRUE(half(x, 5)) << x;
+    for (int y = 10; y <= 40; ++y)
+        EXPECT_TRUE(half(5, y)) << y;
+    EXPECT_TRUE(half(70, 20));
+    EXPECT_TRUE(half(30, 30));
+    for (const auto& [x, y] : {std::pair{9, 5}, {61, 5}, {10, 4}, {10, 6}, {5, 9}, {5, 41}, {4, 20}, {71, 20}})
+        EXPECT_EQ(canvas.At(x, y), kGround) << x << "," << y;
+    EXPECT_EQ(canvas.At(85, 5), 0xFFFFFFFFU);
+}
+
 TEST(QMVCVugCDC, FillRectangleTakesTheOpacityInPercent)
 {
     Canvas canvas;
