@@ -108,8 +108,6 @@ int OrderText(const JYBuyData& data, QMVCHqDataBuffer* retStr, bool buy)
     text.Line("StockCode", FieldText(data.m_stockcode))
         .Line("WTAccountType", FieldText(data.m_accountType))
         .Line("WTAccount", FieldText(data.m_account));
-    if (!buy)
-        text.Line("WTAccountType", FieldText(data.m_accountType));
     text.Line("Price", FieldText(data.m_price)).Line("Volume", FieldText(data.m_amount));
     if (!buyKind8)
         text.Line("NeedCheck", data.m_nNeedCheck);

@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVDecimal.h"
 #include "foundation/QMVStockRecords.h"
 #include "foundation/QMVTextUtil.h"
 #include "net/QMVCCommDataManager.h"
@@ -17,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -576,7 +578,10 @@ void QMVAccountData::GetCCStockData(const QMVCJyDataParse& reply)
         if (!codes.empty())
             codes += ",";
         codes += row[std::size_t(codeColumn)].View();
-        sum += double(QMVCJyDataParse::ToNumber(row[std::size_t(valueColumn)].View()));
+        // Values carry decimals ("1234.50"): a whole-number reading would
+        // count them as nothing.
+        if (const auto value = qmv::Decimal::Parse(row[std::size_t(valueColumn)].View()))
+            sum += double(value->Units()) / std::pow(10.0, value->Scale());
     }
     const QMVCHqDataBuffer text(codes);
     QMVTradeResult result{QMVTradeCode::CCSummary};

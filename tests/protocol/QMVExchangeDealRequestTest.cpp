@@ -106,8 +106,7 @@ TEST_F(TradeTexts, OrderKindChoosesActionLinesAndHeader)
          true},
         {6, false,
          "Action=350\r\nDirection=S\r\nStockCode=600000\r\nWTAccountType=SHACCOUNT\r\nWTAccount=A1\r\n"
-         "WTAccountType=SHACCOUNT\r\nPrice=10.50\r\nVolume=100\r\n"
-         "NeedCheck=0\r\n",
+         "Price=10.50\r\nVolume=100\r\nNeedCheck=0\r\n",
          false},
         {8, true,
          "Action=440\r\nStockCode=600000\r\nWTAccountType=SHACCOUNT\r\nWTAccount=A1\r\nPrice=10.50\r\n"

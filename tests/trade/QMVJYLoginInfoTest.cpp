@@ -153,3 +153,14 @@ TEST(QMVJYAccountOperate, Masks)
     EXPECT_EQ(QMVJYAccountOperate::EncryptString("12345", 1, 0), "1***5");
     EXPECT_EQ(QMVJYAccountOperate::EncryptString("12345", 0, 0), "12345");
 }
+
+TEST_F(Logins, TheHoldingsSummaryAddsValuesWithDecimals)
+{
+    const QMVCJyDataParse reply(Text({"Action=117", Key(requester), "ErrorNo=0", "StockIndex=0", "StockValueIndex=2"},
+                                     "代码|名称|市值\r\n600000|浦发|1234.50\r\n000001|平安|100\r\n000002|万科|x\r\n"));
+    requester.OnCommNotify(&reply, nullptr);
+    ASSERT_FALSE(screen.codes.empty());
+    EXPECT_EQ(screen.codes.back(), QMVTradeCode::CCSummary);
+    ASSERT_EQ(screen.numbers.size(), 1u);
+    EXPECT_DOUBLE_EQ(screen.numbers[0], 1334.5);
+}
