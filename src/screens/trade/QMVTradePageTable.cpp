@@ -1,7 +1,10 @@
 #include "screens/trade/QMVTradePageTable.h"
 
 #include "net/QMVServerListDeal.h"
+#include "screens/trade/QMVUIBaseSearchView.h"
+#include "screens/trade/QMVUIBaseSearchViewBS.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
+#include "screens/trade/QMVUISearchDRWTView.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <array>
@@ -25,7 +28,18 @@ public:
 constexpr QMVTradePageMaker kPlainPage = &Make<QMVTradePlainPage>;
 
 // One row for each page id range with a class of its own.
-constexpr std::array<QMVTradePageRow, 0> kRows{};
+constexpr std::array<QMVTradePageRow, 10> kRows{{
+    {3803, 3803, &Make<QMVUIStockBuyView>},
+    {3804, 3804, &Make<QMVUIStockSaleView>},
+    {3805, 3805, &Make<QMVUISearchWithdrawView>},
+    {3814, 3814, &Make<QMVUISearchFundView>},
+    {3816, 3816, &Make<QMVUISearchFundView>},
+    {3821, 3821, &Make<QMVUISearchFundView>},
+    {3822, 3822, &Make<QMVUISearchStockView>},
+    {3823, 3823, &Make<QMVUISearchDRWTView>},
+    {3824, 3824, &Make<QMVUISearchDRCJView>},
+    {3825, 3825, &Make<QMVUISearchGDZLView>},
+}};
 
 constexpr std::array<int, 7> kCommands{3801, 3802, 4201, 4205, 4468, 4469, 4600};
 } // namespace

@@ -5,7 +5,6 @@
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "platform/Navigation.h"
-#include "screens/trade/QMVTradeGate.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
@@ -92,7 +91,7 @@ QMVUIBaseBuySaleView::Variant QMVUIBaseBuySaleView::VariantOfPage(uint32_t pageI
 }
 
 QMVUIBaseBuySaleView::QMVUIBaseBuySaleView(QWidget* parent)
-    : QMVBaseTimerView(parent)
+    : QMVUIBaseTradeView(parent)
 {
 }
 
@@ -107,7 +106,7 @@ QMVUIBaseBuySaleView::~QMVUIBaseBuySaleView()
 
 void QMVUIBaseBuySaleView::InitData()
 {
-    QMVBaseTimerView::InitData();
+    QMVUIBaseTradeView::InitData();
     m_variant = VariantOfPage(g_nPageType);
     m_nsCurCode.clear();
     m_dPrice = 0;
@@ -156,7 +155,7 @@ QString QMVUIBaseBuySaleView::BackgroundImage() const
 
 void QMVUIBaseBuySaleView::setFrame(const QRect& frame)
 {
-    QMVBaseTimerView::setFrame(frame);
+    QMVUIBaseTradeView::setFrame(frame);
     if (m_pBackground && (m_variant != Variant::Standard || m_pBackground->tag() == 1))
         m_pBackground->setImage(BackgroundImage());
     if (m_pLeftView)
@@ -443,12 +442,7 @@ QMVUIImageButton* QMVUIBaseBuySaleView::quoteButton(int index) const
 
 void QMVUIBaseBuySaleView::InitBarRect(const QRect& rect)
 {
-    QMVBaseTimerView::InitBarRect(QRect(0, rect.height() - 54, rect.width(), 10));
-}
-
-bool QMVUIBaseBuySaleView::IsCanTrade(bool askLogin)
-{
-    return QMVTradeCanTrade(pageType(), askLogin, nullptr);
+    QMVUIBaseTradeView::InitBarRect(QRect(0, rect.height() - 54, rect.width(), 10));
 }
 
 void QMVUIBaseBuySaleView::goBuySeal()
@@ -456,20 +450,20 @@ void QMVUIBaseBuySaleView::goBuySeal()
     // The order waits for the open confirmation's answer.
     if (m_confirm && m_confirm->isVisible())
         return;
-    if (!IsCanTrade(true))
+    if (!IsCanTrade(true, nullptr))
         return;
     CheckInPut();
 }
 
 void QMVUIBaseBuySaleView::goFresh()
 {
-    if (IsCanTrade(true))
+    if (IsCanTrade(true, nullptr))
         OnRefresh();
 }
 
 void QMVUIBaseBuySaleView::goClear()
 {
-    if (IsCanTrade(true))
+    if (IsCanTrade(true, nullptr))
         OnClear();
 }
 
@@ -538,7 +532,7 @@ void QMVUIBaseBuySaleView::OnSearchViewSel(QMVUIBaseView* /*view*/, const QStrin
 
 void QMVUIBaseBuySaleView::DealInputData(QMVUINumTextField* field, int /*type*/)
 {
-    if (!field || !IsCanTrade(true))
+    if (!field || !IsCanTrade(true, nullptr))
         return;
     if (field == tfCode)
     {
@@ -959,20 +953,20 @@ void QMVUIBaseBuySaleView::DealGetTradeDataSucc(const QMVTradeResult& result)
 
 void QMVUIBaseBuySaleView::StarProcessBar(int /*kind*/)
 {
-    QMVBaseTimerView::StarProcessBar(true);
+    QMVUIBaseTradeView::StarProcessBar(true);
     m_timeOut->start(kTimeOutMs, false);
 }
 
 void QMVUIBaseBuySaleView::StopProcessBar()
 {
     m_timeOut->stop();
-    QMVBaseTimerView::StopProcessBar();
+    QMVUIBaseTradeView::StopProcessBar();
 }
 
 void QMVUIBaseBuySaleView::OnDealCancel()
 {
     m_timeOut->stop();
-    QMVBaseTimerView::OnDealCancel();
+    QMVUIBaseTradeView::OnDealCancel();
 }
 
 void QMVUIBaseBuySaleView::OnRequestTimedOut()
@@ -981,14 +975,9 @@ void QMVUIBaseBuySaleView::OnRequestTimedOut()
     m_pBuyAndSaleComm->OnTimeOut();
 }
 
-void QMVUIBaseBuySaleView::OnNeedLoginout(bool /*need*/)
-{
-    QMVUIOnMsg(QMVFunc::TradeLogout, 0, 1);
-}
-
 void QMVUIBaseBuySaleView::viewDidAppear(bool animated)
 {
-    QMVBaseTimerView::viewDidAppear(animated);
+    QMVUIBaseTradeView::viewDidAppear(animated);
     m_pBuyAndSaleComm->AddComm();
     // A typed price or quantity stays as typed.
     if (tfPrice && m_dPrice != 0 && tfPrice->text().isEmpty())
@@ -1016,5 +1005,5 @@ void QMVUIBaseBuySaleView::viewDidDisappear(bool animated)
 {
     m_nsCurCode.clear();
     m_pBuyAndSaleComm->RemoveComm();
-    QMVBaseTimerView::viewDidDisappear(animated);
+    QMVUIBaseTradeView::viewDidDisappear(animated);
 }

@@ -7,8 +7,9 @@
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "platform/Navigation.h"
+#include "screens/trade/QMVSearchViewSelDelegate.h"
+#include "screens/trade/QMVUIBaseTradeView.h"
 #include "trade/QMVBuyAndSaleComm.h"
-#include "ui/QMVBaseTimerView.h"
 #include "ui/widgets/QMVCMyComboxView.h"
 #include "ui/widgets/QMVUINumTextField.h"
 
@@ -25,24 +26,16 @@ class QLabel;
 class QMVUIImageButton;
 class QMVUIImageView;
 
-// Who hears of a code chosen or entered in a trading view.
-class QMVSearchViewSelDelegate
-{
-public:
-    virtual ~QMVSearchViewSelDelegate() = default;
-    virtual void OnSearchViewSel(QMVUIBaseView* view, const QString& code, int market) = 0;
-};
-
 // The order ticket: a holder account, a stock code with its name, latest,
 // highest and lowest price, total volume and five bid and ask levels, a
 // price and a quantity, and "确定", "刷新" and "清空". It inquires the stock
 // through its order requester, checks the input, shows a confirmation and
 // sends exactly the order that was confirmed.
-class QMVUIBaseBuySaleView : public QMVBaseTimerView,
-                             public CJYBaseMSg,
+class QMVUIBaseBuySaleView : public QMVUIBaseTradeView,
                              public QMVUINumTextFieldDelegate,
                              public QMVAlertViewDelegate,
-                             public QMVMyComboxSelect
+                             public QMVMyComboxSelect,
+                             public QMVSearchViewSelDelegate
 {
     Q_OBJECT
 public:
@@ -132,21 +125,18 @@ public:
     // QMVMyComboxSelect
     void OnComboxSel(uint32_t comboxId, int row, const QString& text) override;
     // A code chosen elsewhere (a holdings row).
-    void OnSearchViewSel(QMVUIBaseView* view, const QString& code, int market);
+    void OnSearchViewSel(QMVUIBaseView* view, const QString& code, int market) override;
 
     // CJYBaseMSg
     void DealGetTradeDataSucc(const QMVTradeResult& result) override;
     void StarProcessBar(int kind) override;
     void StopProcessBar() override;
-    void OnNeedLoginout(bool need) override;
+    using QMVUIBaseTradeView::StarProcessBar;
     void OnDealCancel() override;
 
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void InitBarRect(const QRect& rect) override;
-
-    // The login gate of the form's page id.
-    bool IsCanTrade(bool askLogin);
 
     // Read by tests and the owning page.
     QMVBuyAndSaleComm* Requester() const { return m_pBuyAndSaleComm.get(); }

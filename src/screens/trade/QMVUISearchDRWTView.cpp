@@ -1,0 +1,164 @@
+#include "screens/trade/QMVUISearchDRWTView.h"
+
+#include "foundation/QMVCHqDataBuffer.h"
+#include "platform/Alert.h"
+#include "platform/Clock.h"
+#include "ui/QMVUIGlobals.h"
+
+#include <cstring>
+
+namespace
+{
+
+constexpr int kReloadDelayMs = 1000;
+
+void CopyCut(char (&field)[64], const std::string& text)
+{
+    std::memset(field, 0, sizeof field);
+    std::memcpy(field, text.data(), std::min(text.size(), sizeof field - 1));
+}
+
+} // namespace
+
+void QMVUISearchDRWTView::InitData()
+{
+    QMVUIBaseSearchView::InitData();
+    m_nDrawIndex = -1;
+    m_nContactIndex = -1;
+    m_nAccountIndex = -1;
+}
+
+void QMVUISearchDRWTView::InitComm()
+{
+    SetRequester(std::make_unique<QMVJYSearchDRWTComm>());
+    m_pJYSearchComm->RequestDRWT(int(g_nPageType));
+}
+
+void QMVUISearchWithdrawView::InitComm()
+{
+    QMVUISearchDRWTView::InitComm();
+    m_pJYSearchComm->RequestWithDraw(int(g_nPageType));
+}
+
+QMVJYSearchDRWTComm* QMVUISearchDRWTView::WithdrawRequester() const
+{
+    return static_cast<QMVJYSearchDRWTComm*>(m_pJYSearchComm.get());
+}
+
+void QMVUISearchDRWTView::CreateToolbar(bool recreate, const QRect& frame)
+{
+    if (m_pToolbar && recreate)
+    {
+        delete m_pToolbar.data();
+        m_pToolbar = nullptr;
+    }
+    if (m_pToolbar)
+    {
+        m_pToolbar->setFrame(frame);
+        return;
+    }
+    m_pToolbar = qmv::make<qmv::Toolbar>(this);
+    m_pToolbar->setItems({
+        {QStringLiteral("刷新"), {}, [this] { LoadPage(); }},
+        {QStringLiteral("上页"), {}, [this] { BackPage(); }},
+        {QStringLiteral("下页"), {}, [this] { NextPage(); }},
+        {QStringLiteral("撤单"), {}, [this] { Operator(); }},
+    });
+    m_pToolbar->setFrame(frame);
+}
+
+std::optional<BatchWithdraw> QMVUISearchDRWTView::ChosenOrder() const
+{
+    const auto& rows = GridRows();
+    if (m_nSelectRow < 0 || m_nSelectRow >= int(rows.size()) || m_nAccountIndex < 0 || m_nContactIndex < 0)
+        return std::nullopt;
+    const auto& row = rows[std::size_t(m_nSelectRow)];
+    if (m_nAccountIndex >= int(row.size()) || m_nContactIndex >= int(row.size()))
+        return std::nullopt;
+    BatchWithdraw record{};
+    record.m_nKind = pageType() == 4561 || pageType() == 4564 ? 2 : 0;
+    CopyCut(record.m_account, row[std::size_t(m_nAccountIndex)]);
+    CopyCut(record.m_contact, row[std::size_t(m_nContactIndex)]);
+    return record;
+}
+
+bool QMVUISearchDRWTView::GetOperatorAndShowMessage(int mode, QMVCHqDataBuffer* text)
+{
+    if (mode == 0)
+    {
+        if (!text)
+            return false;
+        const auto& rows = GridRows();
+        if (m_nSelectRow < 0 || m_nSelectRow >= int(rows.size()) || m_nAccountIndex < 0 || m_nContactIndex < 0)
+            return false;
+        const auto& row = rows[std::size_t(m_nSelectRow)];
+        if (m_nDrawIndex >= 0 && m_nDrawIndex < int(row.size()))
+        {
+            const std::string& flag = row[std::size_t(m_nDrawIndex)];
+            if (flag.empty() || flag == " ")
+                return false;
+            if (flag == "否")
+            {
+                VugMsgBox(QMVTradeText::Title, "该委托不可撤！");
+                return false;
+            }
+        }
+        text->AddStr("您确定对所选委托进行撤单处理吗？");
+        return true;
+    }
+    // The order marked when "撤单" was pressed, whatever has been reloaded
+    // under the open confirmation since.
+    if (!m_marked)
+        return false;
+    BatchWithdraw record = *m_marked;
+    m_marked.reset();
+    QMVJYSearchDRWTComm* requester = WithdrawRequester();
+    if (!requester)
+        return false;
+    record.m_nKey = requester->m_nKey;
+    requester->setM_pBatchWithDraw(record);
+    return requester->RequestWithDraw();
+}
+
+void QMVUISearchDRWTView::Operator()
+{
+    if (!IsCanTrade(true, nullptr))
+        return;
+    QMVCHqDataBuffer text;
+    if (!GetOperatorAndShowMessage(0, &text))
+        return;
+    m_marked = ChosenOrder();
+    if (!m_marked)
+        return;
+    m_confirm = VugMsgBox6(QString::fromUtf8(QMVTradeText::Title), text.GetNsString(), this, kWithdrawTag, 1);
+}
+
+void QMVUISearchDRWTView::OnAlertAnswer(int tag, int buttonIndex)
+{
+    if (tag != kWithdrawTag)
+        return;
+    if (buttonIndex == 0)
+        GetOperatorAndShowMessage(1, nullptr);
+    else
+        m_marked.reset();
+}
+
+void QMVUISearchDRWTView::DealGetTradeDataSucc(const QMVTradeResult& result)
+{
+    if (result.m_nCode == QMVTradeCode::QueryPage && result.m_pSender)
+    {
+        m_nAccountIndex = result.m_pSender->m_nAccountIndex;
+        m_nContactIndex = result.m_pSender->m_nContactIndex;
+        m_nDrawIndex = result.m_pSender->m_nDrawIndex;
+        TakeSearchData(*result.m_pSender);
+    }
+    else if (result.m_nCode == QMVTradeCode::Withdrawn)
+    {
+        OnDealOtherDataSucc();
+    }
+}
+
+void QMVUISearchDRWTView::OnDealOtherDataSucc()
+{
+    qmv::Timer::singleShot(this, kReloadDelayMs, [this] { LoadPage(); });
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "screens/trade/QMVUIBaseSearchView.h"
+
+#include <optional>
+
+class QMVCHqDataBuffer;
+
+// Today's orders (page 3823) with the withdrawal of the chosen one.
+class QMVUISearchDRWTView : public QMVUIBaseSearchView
+{
+    Q_OBJECT
+public:
+    static constexpr int kWithdrawTag = 0x55;
+    using QMVUIBaseSearchView::QMVUIBaseSearchView;
+
+    void InitData() override;
+    void InitComm() override;
+    void CreateToolbar(bool recreate, const QRect& frame) override;
+    // "撤单": checks the chosen row and asks for the confirmation.
+    void Operator();
+    // Mode 0 checks the chosen row and writes the confirmation into text;
+    // any other mode sends the withdrawal taken when "撤单" was pressed.
+    bool GetOperatorAndShowMessage(int mode, QMVCHqDataBuffer* text);
+    void DealGetTradeDataSucc(const QMVTradeResult& result) override;
+    void OnDealOtherDataSucc();
+
+    QMVJYSearchDRWTComm* WithdrawRequester() const;
+    qmv::Alert* confirmation() const { return m_confirm; }
+
+    int m_nDrawIndex = -1;
+    int m_nContactIndex = -1;
+    int m_nAccountIndex = -1;
+
+protected:
+    void OnAlertAnswer(int tag, int buttonIndex) override;
+    // The record of the chosen row, or nothing when it cannot be withdrawn.
+    std::optional<BatchWithdraw> ChosenOrder() const;
+
+private:
+    std::optional<BatchWithdraw> m_marked;
+    QPointer<qmv::Alert> m_confirm;
+};
+
+// The withdrawable orders (page 3805).
+class QMVUISearchWithdrawView : public QMVUISearchDRWTView
+{
+    Q_OBJECT
+public:
+    using QMVUISearchDRWTView::QMVUISearchDRWTView;
+    void InitComm() override;
+};
