@@ -280,6 +280,8 @@ void QMVCLiangBi::DrawCurrentPoint(QMVCVugCDC& dc)
     if (type == 1 || type == 3 || type == 4)
     {
         put(type == 1 ? "量比 " : type == 3 ? "A D L" : "多空 ", style.m_LianBiAxis);
+        if (type == 3) // the one name without a blank after it
+            x += dc.GetTextExtent(" ").width;
         put(beyond ? "-" : Format("%.2f", type == 1 ? m_pValues[size_t(p)] / 100.0 : double(m_pValues[size_t(p)])),
             style.m_LianBiAxis);
     }
