@@ -1,6 +1,7 @@
 #include "screens/stock/QMVUIMutilHQViews.h"
 
 #include "net/QMVCCommDataManager.h"
+#include "screens/stock/QMVUIFinanceView.h"
 #include "screens/stock/QMVUIStockDetailView.h"
 #include "screens/stock/QMVUIStockTechView.h"
 #include "screens/stock/QMVUIStockTrendViewEx.h"
@@ -15,6 +16,7 @@ enum class ViewKind
     Tech,
     Trend,
     Detail,
+    Finance,
 };
 
 // One page type: the view it makes, its display mode, whether it hides the
@@ -29,12 +31,13 @@ struct PageRow
 };
 
 constexpr PageRow kPages[] = {
-    {1, ViewKind::Tech, 0, false, -1},    {2, ViewKind::Trend, 0, false, -1},    {3, ViewKind::Detail, 2, false, -1},
-    {7, ViewKind::Detail, 3, true, -1},   {8, ViewKind::Trend, 0, false, 0},     {9, ViewKind::Trend, 0, false, 1},
-    {10, ViewKind::Tech, 0, false, -1},   {11, ViewKind::Trend, 0, false, -1},   {12, ViewKind::Detail, 9, true, -1},
-    {13, ViewKind::Detail, 20, true, -1}, {14, ViewKind::Detail, 14, false, -1}, {15, ViewKind::Detail, 7, true, -1},
-    {16, ViewKind::Tech, 0, false, 0},    {17, ViewKind::Tech, 0, false, 1},     {50, ViewKind::Detail, 16, false, -1},
-    {51, ViewKind::Detail, 19, true, -1}, {52, ViewKind::Detail, 17, false, -1}, {53, ViewKind::Detail, 18, false, -1},
+    {1, ViewKind::Tech, 0, false, -1},     {2, ViewKind::Trend, 0, false, -1},   {3, ViewKind::Detail, 2, false, -1},
+    {5, ViewKind::Finance, 2, false, -1},  {7, ViewKind::Detail, 3, true, -1},   {8, ViewKind::Trend, 0, false, 0},
+    {9, ViewKind::Trend, 0, false, 1},     {10, ViewKind::Tech, 0, false, -1},   {11, ViewKind::Trend, 0, false, -1},
+    {12, ViewKind::Detail, 9, true, -1},   {13, ViewKind::Detail, 20, true, -1}, {14, ViewKind::Detail, 14, false, -1},
+    {15, ViewKind::Detail, 7, true, -1},   {16, ViewKind::Tech, 0, false, 0},    {17, ViewKind::Tech, 0, false, 1},
+    {50, ViewKind::Detail, 16, false, -1}, {51, ViewKind::Detail, 19, true, -1}, {52, ViewKind::Detail, 17, false, -1},
+    {53, ViewKind::Detail, 18, false, -1},
 };
 
 const PageRow* RowOf(int pageType)
@@ -58,6 +61,14 @@ QMVUIBaseHQView* MakeView(const PageRow& row)
         auto* detail = qmv::make<QMVUIStockDetailView>();
         detail->setM_ShowNowAndTrace(row.mode);
         return detail;
+    }
+    case ViewKind::Finance:
+    {
+        // The finance page's menu id goes in before the display mode.
+        auto* finance = qmv::make<QMVUIFinanceView>();
+        finance->setNMenuID(QMVQuoteMenu::Finance);
+        finance->setM_ShowNowAndTrace(row.mode);
+        return finance;
     }
     }
     return nullptr;
