@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUrlQuery>
 
 namespace sim
 {
@@ -20,6 +21,50 @@ QByteArray Html(const QString& title, const QString& body)
                           "<body><h1>%1</h1>%2<p><small>模拟数据，仅供演示</small></p></body></html>")
         .arg(Escaped(title), body)
         .toUtf8();
+}
+
+QString CompanyBody(const Security& s)
+{
+    QString body = QStringLiteral("<p>代码 %1</p>").arg(Escaped(QString::fromStdString(s.code)));
+    if (s.hasFinance)
+    {
+        const Finance& f = s.finance;
+        body +=
+            QStringLiteral("<table><tr><td>总股本(万股)</td><td>%1</td></tr><tr><td>流通股本(万股)</td><td>%2</td></tr>"
+                           "<tr><td>每股收益(元)</td><td>%3</td></tr><tr><td>每股净资产(元)</td><td>%4</td></tr>"
+                           "<tr><td>净资产收益率(%)</td><td>%5</td></tr><tr><td>报告期</td><td>%6</td></tr></table>")
+                .arg(f.totalShares, 0, 'f', 0)
+                .arg(f.floatShares, 0, 'f', 0)
+                .arg(f.eps, 0, 'f', 3)
+                .arg(f.navps, 0, 'f', 2)
+                .arg(f.roe, 0, 'f', 2)
+                .arg(f.reportDate);
+    }
+    return body;
+}
+
+// The code of a cached company page: "/prefix/CODE.html".
+std::string CachedCode(const QByteArray& bare, const QByteArray& prefix)
+{
+    if (!bare.startsWith(prefix) || !bare.endsWith(".html"))
+        return {};
+    return bare.mid(prefix.size(), bare.size() - prefix.size() - 5).toStdString();
+}
+
+// The price-alert form of a phone number and a code.
+QByteArray AlertForm(const Market& market, const QString& phone, const QString& code)
+{
+    const Security* s = market.FindCode(code.toStdString());
+    if (phone.isEmpty() || !s)
+        return {};
+    const QString body =
+        QStringLiteral("<p>%1 %2</p><p>手机 %3</p><form method=\"get\" action=\"/EarlyWarning/index.php\">"
+                       "<input type=\"hidden\" name=\"mobile_tel\" value=\"%3\">"
+                       "<input type=\"hidden\" name=\"StockCode\" value=\"%2\">"
+                       "<label>价格高于 <input name=\"high\"></label> <label>价格低于 <input name=\"low\"></label> "
+                       "<input type=\"submit\" value=\"设置预警\"></form>")
+            .arg(Escaped(s->name), Escaped(QString::fromStdString(s->code)), Escaped(phone));
+    return Html(QStringLiteral("模拟价格预警"), body);
 }
 
 } // namespace
@@ -59,27 +104,45 @@ QByteArray WebServer::Page(const Market& market, const QByteArray& path, int* st
     }
     if (bare.startsWith("/stock/"))
     {
-        const std::string code = bare.mid(7).toStdString();
+        if (const Security* s = market.FindCode(bare.mid(7).toStdString()))
+            return Html(s->name, CompanyBody(*s));
+    }
+    const QUrlQuery query(QString::fromUtf8(path.mid(bare.size() + 1)));
+    // Fund pages by code; Hong Kong pages by the code less its first digit,
+    // for the client's access token only.
+    if (const std::string code = CachedCode(bare, "/vatn/cachehtml/jjstock/"); !code.empty())
+    {
         if (const Security* s = market.FindCode(code))
+            return Html(s->name, CompanyBody(*s));
+    }
+    if (const std::string code = CachedCode(bare, "/vatn/CacheHTML/NorvHKStockF9/"); !code.empty())
+    {
+        const Security* s = nullptr;
+        for (const Security& one : market.Securities())
+            if ((one.type & 0xF000) == 0x2000 && one.code == "0" + code)
+                s = &one;
+        if (s)
         {
-            QString body = QStringLiteral("<p>代码 %1</p>").arg(Escaped(QString::fromStdString(s->code)));
-            if (s->hasFinance)
+            if (query.queryItemValue(QStringLiteral("gudi")) != QLatin1String(kHongKongToken))
             {
-                const Finance& f = s->finance;
-                body +=
-                    QStringLiteral(
-                        "<table><tr><td>总股本(万股)</td><td>%1</td></tr><tr><td>流通股本(万股)</td><td>%2</td></tr>"
-                        "<tr><td>每股收益(元)</td><td>%3</td></tr><tr><td>每股净资产(元)</td><td>%4</td></tr>"
-                        "<tr><td>净资产收益率(%)</td><td>%5</td></tr><tr><td>报告期</td><td>%6</td></tr></table>")
-                        .arg(f.totalShares, 0, 'f', 0)
-                        .arg(f.floatShares, 0, 'f', 0)
-                        .arg(f.eps, 0, 'f', 3)
-                        .arg(f.navps, 0, 'f', 2)
-                        .arg(f.roe, 0, 'f', 2)
-                        .arg(f.reportDate);
+                *status = 403;
+                return Html(QStringLiteral("无权访问"), QString());
             }
-            return Html(s->name, body);
+            return Html(s->name, CompanyBody(*s));
         }
+    }
+    if (bare == "/EarlyWarning/index.php" || bare == "/warning")
+    {
+        const bool early = bare != "/warning";
+        const QString phone =
+            query.queryItemValue(early ? QStringLiteral("mobile_tel") : QStringLiteral("phone"), QUrl::FullyDecoded);
+        const QString code =
+            query.queryItemValue(early ? QStringLiteral("StockCode") : QStringLiteral("code"), QUrl::FullyDecoded);
+        const QByteArray form = AlertForm(market, phone, code);
+        if (!form.isEmpty())
+            return form;
+        *status = 400;
+        return Html(QStringLiteral("模拟价格预警"), QStringLiteral("<p>缺少手机号码或股票代码。</p>"));
     }
     if (bare.startsWith("/news/"))
     {
@@ -89,8 +152,6 @@ QByteArray WebServer::Page(const Market& market, const QByteArray& path, int* st
             return Html(QStringLiteral("模拟资讯 %1").arg(n),
                         QStringLiteral("<p>这是模拟行情服务提供的第 %1 篇演示文章，内容并非真实资讯。</p>").arg(n));
     }
-    if (bare == "/warning")
-        return Html(QStringLiteral("模拟价格预警"), QStringLiteral("<p>模拟行情服务不发送预警。</p>"));
     *status = 404;
     return Html(QStringLiteral("页面不存在"), QString());
 }

@@ -13,13 +13,18 @@ namespace sim
 {
 
 // A small web server on loopback for the pages the client shows from
-// configured addresses: a company page per security (/stock/CODE), news
-// articles (/news/N) and an index of both (/).
+// configured addresses: a company page per security (/stock/CODE and the
+// cached fund and Hong Kong pages), the price-alert form, news articles
+// (/news/N) and an index of both (/).
 class WebServer : public QObject
 {
     Q_OBJECT
 
 public:
+    // The access token the Hong Kong company pages are served for: the value
+    // of the client's WebHKF9Token setting.
+    static constexpr const char* kHongKongToken = "Q7W2E9R4T6Y1U3I8O5";
+
     explicit WebServer(const Market& market, QObject* parent = nullptr);
     ~WebServer() override;
 

@@ -350,6 +350,28 @@ TEST(SimWeb, PagesForStocksAndNews)
     EXPECT_TRUE(stock.contains(QStringLiteral("模拟数据").toUtf8()));
     sim::WebServer::Page(market, "/news/3", &status);
     EXPECT_EQ(status, 200);
+    // The cached fund and Hong Kong pages, the latter for the client's token only.
+    const sim::Market full(1, QDate(2026, 12, 28));
+    const sim::Security* hk = nullptr;
+    for (const sim::Security& s : full.Securities())
+        if (s.type == 0x2101 && !hk)
+            hk = &s;
+    ASSERT_NE(hk, nullptr);
+    const QByteArray hkPath =
+        "/vatn/CacheHTML/NorvHKStockF9/" + QByteArray::fromStdString(hk->code.substr(1)) + ".html?user=QMVNorv&gudi=";
+    EXPECT_TRUE(
+        sim::WebServer::Page(full, hkPath + "Q7W2E9R4T6Y1U3I8O5&type=VIP", &status).contains(hk->name.toUtf8()));
+    EXPECT_EQ(status, 200);
+    sim::WebServer::Page(full, hkPath + "WRONG&type=VIP", &status);
+    EXPECT_EQ(status, 403);
+    // The alert form shows the phone number and code it was opened for, as text.
+    const QByteArray form =
+        sim::WebServer::Page(market, "/EarlyWarning/index.php?mobile_tel=139%3Cb%3E&StockCode=600000", &status);
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(form.contains("139&lt;b&gt;"));
+    EXPECT_TRUE(form.contains("<form"));
+    sim::WebServer::Page(market, "/EarlyWarning/index.php?StockCode=600000", &status);
+    EXPECT_EQ(status, 400);
     for (const char* missing : {"/news/11", "/news/x", "/stock/999999", "/../etc/passwd"})
     {
         sim::WebServer::Page(market, missing, &status);
