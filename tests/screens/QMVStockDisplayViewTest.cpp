@@ -1,0 +1,382 @@
+// The single-stock view with the factory's real panes: its layout, what a
+// stock change shows, its tabs and chart switch, the watch-list question, the
+// company and price-alert addresses, and the finance figures.
+#include "../quote/QuoteFixture.h"
+#include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVCSystermConfig.h"
+#include "platform/Alert.h"
+#include "platform/Overlay.h"
+#include "platform/ScrollView.h"
+#include "platform/SegmentedControl.h"
+#include "platform/WebView.h"
+#include "platform/Window.h"
+#include "quote/charts/QMVCFenshiAnalysis.h"
+#include "quote/charts/QMVCTechAnalysis.h"
+#include "quote/core/QMVCFenShiObj.h"
+#include "quote/panels/QMVCNowAndTrace.h"
+#include "quote/panels/QMVCTraceBottomBox.h"
+#include "quote/panels/QMVCTraceBox.h"
+#include "quote/panels/QMVFinanceShow.h"
+#include "screens/stock/QMVStockWebAddress.h"
+#include "screens/stock/QMVUIFinanceView.h"
+#include "screens/stock/QMVUIMutilHQViews.h"
+#include "screens/stock/QMVUIStockDisplayView.h"
+#include "screens/stock/QMVUIYuJingInfoView.h"
+#include "support/TextRecorder.h"
+#include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIImageButton.h"
+#include "ui/widgets/QMVUIProgressView.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+
+namespace
+{
+
+struct Owner : QObject, QMVUIStockDisplayViewDelegate
+{
+    void OpenWebViewF10(const QString& address, const QString& title, bool bFlag) override
+    {
+        pages << QStringLiteral("%1|%2|%3").arg(address, title, bFlag ? "F9" : "F10");
+    }
+    void OnStockChangeForce() override { ++changes; }
+    QStringList pages;
+    int changes = 0;
+};
+
+class StockDisplayView : public QuoteFixture
+{
+protected:
+    void SetUp() override
+    {
+        QuoteFixture::SetUp();
+        QMVCTechAnalysis::Install();
+        QMVFinanceShow::Install();
+        QMVCTraceBox::Install();
+        QMVCTraceBottomBox::Install();
+        QMVCNowAndTrace::Install();
+        QMVCFenshiAnalysis::InstallPage();
+        g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+        ASSERT_TRUE(g_pDefStyle->Init(m_dir.filePath(QStringLiteral("SysParam.cfg"))));
+        g_pDefStyle->m_nShowStyle = 1;
+        g_pSystermConfig = std::make_unique<QMVCSystermConfig>();
+        g_pSystermConfig->InitContent(
+            "[SystemSetting]\nWebCompanyHost=http://web.test\nWebHKF9Token=Q7W2E9R4T6Y1U3I8O5\n"
+            "WebF9URL=http://web.test/f9/%@?x=100%\nWebF10URL=http://web.test/f10/%s.html\n"
+            "WebWarningHost=http://alert.test\nMobilePhone=139 0000&1\n");
+        m_window.show();
+        SetVugMsgBoxHost(m_window.canvas());
+        m_view.reset(qmv::make<QMVUIStockDisplayView>(m_window.canvas()));
+        m_view->setM_pDelegate(&m_owner);
+        m_view->setFrame(QRect(0, 0, 1024, 649));
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        SetVugMsgBoxHost(nullptr);
+        g_pSystermConfig.reset();
+        g_pDefStyle.reset();
+        for (int i = 0; i < int(QMVPageRole::Count); ++i)
+            QMVCFenShiObj::SetPageFactory(QMVPageRole(i), {});
+        QuoteFixture::TearDown();
+    }
+    void Choose(qmv::SegmentedControl* control, int index)
+    {
+        control->setSelectedIndex(index);
+        m_view->OnSegMentChange(control);
+    }
+    static bool Shown(const QWidget* widget) { return widget && !widget->isHidden(); }
+    static QString CodeOf(const QMVUIBaseView* pane) { return qmv::StockCodeText(*pane->GetStock()); }
+    qmv::Alert* Question() { return qobject_cast<qmv::Alert*>(qmv::Overlay::topmost(m_window.canvas())); }
+
+    qmv::Window m_window;
+    Owner m_owner;
+    std::unique_ptr<QMVUIStockDisplayView> m_view;
+    const StockUserInfo m_share = Stock(0x1101, "600000", "浦发银行");
+    const StockUserInfo m_shenzhen = Stock(0x1201, "000001", "平安银行");
+    const StockUserInfo m_index = Stock(0x1100, "1A0001", "上证指数");
+    const StockUserInfo m_hk = Stock(0x2000, "00700", "腾讯控股");
+    const StockUserInfo m_fund = Stock(0x1104, "510050", "50ETF");
+    const StockUserInfo m_bond = Stock(0x1103, "010107", "国债");
+    const StockUserInfo m_futures = Stock(0x4000, "IF2401", "沪深主连");
+};
+
+} // namespace
+
+TEST_F(StockDisplayView, TheFullArrangementPlacesEveryPaneAndASecondPassMakesNothing)
+{
+    m_view->setFrame(QRect(0, 0, 1024, 649));
+    EXPECT_EQ(m_view->pUnderView->frame(), QRect(0, 30, 784, 429));
+    EXPECT_EQ(m_view->hqViewMain->frame(), QRect(0, 0, 784, 429));
+    EXPECT_EQ(m_view->hqViewMain->pageType(), 11);
+    EXPECT_EQ(m_view->m_pMidTitleView->frame(), QRect(0, 459, 784, 30));
+    EXPECT_EQ(m_view->hqViewLevelDDJK->frame(), QRect(0, 489, 784, 160));
+    EXPECT_EQ(m_view->hqViewNewPrice->frame(), QRect(784, 0, 240, 55));
+    EXPECT_EQ(m_view->hqViewMaiMai->frame(), QRect(784, 55, 240, 207));
+    EXPECT_EQ(m_view->hqViewReport->frame(), QRect(784, 262, 240, 170));
+    EXPECT_EQ(m_view->hqViewRight->frame(), QRect(784, 432, 240, 170));
+    EXPECT_EQ(m_view->hqViewFinance->frame(), QRect(784, 0, 240, 619));
+    EXPECT_EQ(m_view->seg_hqInfo->geometry(), QRect(784, 619, 240, 30));
+    EXPECT_EQ(m_view->seg_hqInfo->titles(), QStringList{QStringLiteral("财务")});
+    EXPECT_FALSE(Shown(m_view->hqViewFinance));
+    EXPECT_FALSE(Shown(m_view->hqViewLevelDDJK));
+
+    // Later passes re-place the title buttons from the right end.
+    const QRect sw = m_view->pBtnTrendTechSwitch->geometry();
+    EXPECT_EQ(sw.right() + 1, 784 - 10);
+    EXPECT_EQ(sw.height(), 30);
+    EXPECT_LT(m_view->m_btYuJing->x(), sw.x());
+
+    const auto children = m_view->findChildren<QWidget*>().size();
+    m_view->setFrame(QRect(0, 0, 1024, 649));
+    EXPECT_EQ(m_view->findChildren<QWidget*>().size(), children);
+
+    // An index: no ladder; the report takes its room.
+    m_view->SetStock(&m_index);
+    EXPECT_FALSE(Shown(m_view->hqViewMaiMai));
+    EXPECT_EQ(m_view->hqViewReport->frame(), QRect(784, 55, 240, 544));
+    EXPECT_EQ(m_view->hqViewRight->frame(), QRect(784, 599, 240, 170));
+}
+
+TEST_F(StockDisplayView, AStockSetsTheTitleTabsAndButtonsOfItsFamily)
+{
+    const struct
+    {
+        const StockUserInfo* stock;
+        bool f9, f10, orders, ladder;
+        QStringList info, mid;
+    } cases[] = {
+        {&m_share, true, true, true, true, {"报价", "财务"}, {"最新要闻", "大单监控", "资金流向"}},
+        {&m_shenzhen, true, true, true, true, {"报价", "财务"}, {"最新要闻", "大单监控", "资金流向"}},
+        {&m_index, false, false, false, false, {"报价"}, {"最新要闻", "上证BBD"}},
+        {&m_hk, true, false, false, false, {"报价"}, {"最新要闻"}},
+        {&m_fund, true, false, true, true, {"报价", "财务"}, {"最新要闻", "大单监控", "资金流向"}},
+        {&m_bond, false, false, true, true, {"报价", "财务"}, {"最新要闻", "大单监控", "资金流向"}},
+        {&m_futures, false, false, false, false, {"报价"}, {"最新要闻"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(qmv::StockCodeText(*c.stock).toStdString());
+        m_view->SetStock(c.stock);
+        EXPECT_EQ(m_view->pLblStockName->text(),
+                  GetStockInfoName(c.stock).GetNsString() + ' ' + qmv::StockCodeText(*c.stock));
+        EXPECT_EQ(Shown(m_view->pBtnWebViewF9), c.f9);
+        EXPECT_EQ(Shown(m_view->pBtnWebViewF10), c.f10);
+        EXPECT_EQ(Shown(m_view->pBtnBuy), c.orders);
+        EXPECT_EQ(Shown(m_view->pBtnSell), c.orders);
+        EXPECT_EQ(Shown(m_view->hqViewMaiMai), c.ladder);
+        EXPECT_EQ(m_view->seg_hqInfo->titles(), c.info);
+        EXPECT_EQ(m_view->seg_MidTitle->titles(), c.mid);
+        EXPECT_EQ(m_view->seg_MidTitle->width(), 80 * c.mid.size());
+        EXPECT_EQ(CodeOf(m_view->hqViewMain), qmv::StockCodeText(*c.stock));
+    }
+    // A stock without market type or code changes nothing.
+    StockUserInfo empty{};
+    m_view->SetStock(&empty);
+    EXPECT_EQ(CodeOf(m_view->hqViewMain), QStringLiteral("IF2401"));
+}
+
+TEST_F(StockDisplayView, ANewStockBringsBackTheQuotePanesWithItsOwnFigures)
+{
+    m_view->SetStock(&m_share);
+    Choose(m_view->seg_hqInfo, 1);
+    EXPECT_TRUE(Shown(m_view->hqViewFinance));
+    EXPECT_FALSE(Shown(m_view->hqViewReport));
+    Choose(m_view->seg_MidTitle, 1);
+    EXPECT_EQ(m_view->hqViewLevelView, m_view->hqViewLevelDDJK);
+    EXPECT_TRUE(Shown(m_view->hqViewLevelDDJK));
+    EXPECT_TRUE(m_view->seg_MidTLJD->titles().isEmpty());
+
+    m_view->SetStock(&m_shenzhen);
+    EXPECT_EQ(m_view->seg_hqInfo->selectedIndex(), 0);
+    EXPECT_EQ(m_view->seg_MidTitle->selectedIndex(), 0);
+    EXPECT_FALSE(Shown(m_view->hqViewFinance));
+    EXPECT_FALSE(Shown(m_view->hqViewLevelDDJK));
+    for (QMVUIBaseHQView* pane : {m_view->hqViewNewPrice.data(), m_view->hqViewMaiMai.data(),
+                                  m_view->hqViewReport.data(), m_view->hqViewRight.data()})
+    {
+        EXPECT_TRUE(Shown(pane));
+        EXPECT_EQ(CodeOf(pane), QStringLiteral("000001"));
+    }
+    // "资金流向" picks the money flow, and an index's one Level-2 tab too.
+    Choose(m_view->seg_MidTitle, 2);
+    EXPECT_EQ(m_view->hqViewLevelView, m_view->hqViewLevelZJLX);
+    EXPECT_EQ(CodeOf(m_view->hqViewLevelZJLX), QStringLiteral("000001"));
+    m_view->SetStock(&m_index);
+    Choose(m_view->seg_MidTitle, 1);
+    EXPECT_EQ(m_view->hqViewLevelView, m_view->hqViewLevelZJLX);
+    Choose(m_view->seg_hqInfo, 0);
+    EXPECT_FALSE(Shown(m_view->hqViewMaiMai));
+}
+
+TEST_F(StockDisplayView, TheSwitchReplacesTheMainChartAndClosesTheAlertPage)
+{
+    m_view->SetStock(&m_share);
+    m_view->OpenWebViewYuJing();
+    ASSERT_TRUE(m_view->m_YuJingInfo);
+    EXPECT_EQ(m_view->m_btYuJing->text(), QStringLiteral("关闭"));
+    EXPECT_EQ(m_view->m_YuJingInfo->frame(), QRect(0, 30, 784, 429 + 190));
+
+    m_view->OnSwitchMainHQView(m_view->pBtnTrendTechSwitch);
+    EXPECT_EQ(m_view->hqViewMain->pageType(), 10);
+    EXPECT_EQ(m_view->pBtnTrendTechSwitch->text(), QStringLiteral("分时"));
+    EXPECT_EQ(m_view->pBtnTrendTechSwitch->property("tag").toInt(), 11);
+    EXPECT_EQ(CodeOf(m_view->hqViewMain), QStringLiteral("600000"));
+    EXPECT_EQ(m_view->hqViewMain->parentWidget(), m_view->pUnderView.data());
+    EXPECT_FALSE(m_view->m_bOpenWebYJ);
+    EXPECT_FALSE(Shown(m_view->m_YuJingInfo));
+    EXPECT_EQ(m_view->m_btYuJing->text(), QStringLiteral("预警"));
+
+    // The chart's own switch goes back; a type it has already does nothing.
+    m_view->OnF5();
+    EXPECT_EQ(m_view->hqViewMain->pageType(), 11);
+    EXPECT_EQ(m_view->pBtnTrendTechSwitch->text(), QStringLiteral("K线"));
+    QMVUIBaseHQView* chart = m_view->hqViewMain;
+    m_view->pBtnTrendTechSwitch->setProperty("tag", 11);
+    m_view->OnSwitchMainHQView(m_view->pBtnTrendTechSwitch);
+    EXPECT_EQ(m_view->hqViewMain.data(), chart);
+}
+
+TEST_F(StockDisplayView, TheWatchListAnswerActsOnTheStockTheQuestionNamed)
+{
+    QMVCMsgWnd::SetUserStock(0, {m_shenzhen});
+    m_view->SetStock(&m_share);
+    EXPECT_EQ(m_view->pAddDelStock->image(), QStringLiteral("QMVNavAddStock.png"));
+    m_view->OnAddDelStock();
+    ASSERT_TRUE(Question());
+    EXPECT_EQ(Question()->message(), QStringLiteral("您确定添加自选股：浦发银行吗？"));
+    // The view moves on to a stock in the list before the answer.
+    m_view->SetStock(&m_shenzhen);
+    Question()->answer(0);
+    EXPECT_GE(QMVCMsgWnd::FindUserStock(1, &m_share, 0), 0);
+    EXPECT_GE(QMVCMsgWnd::FindUserStock(1, &m_shenzhen, 0), 0);
+    EXPECT_EQ(m_owner.changes, 1);
+    EXPECT_EQ(m_view->pAddDelStock->image(), QStringLiteral("QMVNavDelStock.png"));
+
+    m_view->OnAddDelStock();
+    EXPECT_EQ(Question()->message(), QStringLiteral("您确定删除自选股：平安银行吗？"));
+    Question()->answer(1);
+    EXPECT_GE(QMVCMsgWnd::FindUserStock(1, &m_shenzhen, 0), 0);
+    m_view->OnAddDelStock();
+    Question()->answer(0);
+    EXPECT_EQ(QMVCMsgWnd::FindUserStock(1, &m_shenzhen, 0), -1);
+    EXPECT_EQ(m_view->pAddDelStock->image(), QStringLiteral("QMVNavAddStock.png"));
+}
+
+TEST_F(StockDisplayView, CompanyPageAddressesComeFromTheSettingsWithTheCodeEncoded)
+{
+    const struct
+    {
+        StockUserInfo stock;
+        QString f9, f10;
+    } cases[] = {
+        {m_share, "http://web.test/f9/600000?x=100%25", "http://web.test/f10/600000.html"},
+        {m_fund, "http://web.test/vatn/cachehtml/jjstock/510050.html", "http://web.test/f10/000001.html"},
+        {m_hk, "http://web.test/vatn/CacheHTML/NorvHKStockF9/0700.html?user=QMVNorv&gudi=Q7W2E9R4T6Y1U3I8O5&type=VIP",
+         ""},
+        {m_index, "http://web.test/f9/000001?x=100%25", "http://web.test/f10/000001.html"},
+        {m_futures, "", ""},
+        {Stock(0x1101, "60&0?1"), "http://web.test/f9/60%260%3F1?x=100%25", "http://web.test/f10/60%260%3F1.html"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(qmv::StockCodeText(c.stock).toStdString());
+        EXPECT_EQ(m_view->GetStockF9URL(&c.stock), c.f9);
+        EXPECT_EQ(m_view->GetStockF10URL(&c.stock), c.f10);
+    }
+    EXPECT_EQ(m_view->GetStockF9URL(nullptr), QString());
+
+    m_view->SetStock(&m_share);
+    m_view->OpenWebViewF10(m_view->pBtnWebViewF9);
+    m_view->OpenWebViewF10(m_view->pBtnWebViewF10);
+    EXPECT_EQ(m_owner.pages, (QStringList{"http://web.test/f9/600000?x=100%25|浦发银行 600000|F9",
+                                          "http://web.test/f10/600000.html|浦发银行 600000|F10"}));
+}
+
+TEST_F(StockDisplayView, TheAlertAddressFillsOnlyItsPlacesWithEncodedValues)
+{
+    EXPECT_EQ(QMVUIYuJingInfoView::AlertAddress("600000", "139 0000&1").toString(QUrl::FullyEncoded),
+              QStringLiteral("http://alert.test/EarlyWarning/index.php?mobile_tel=139%200000%261&StockCode=600000"));
+    EXPECT_TRUE(QMVUIYuJingInfoView::AlertAddress("", "139").isEmpty());
+    EXPECT_TRUE(QMVUIYuJingInfoView::AlertAddress("600000", "").isEmpty());
+    g_pSystermConfig->m_strWebWarningURL = QMVCHqDataBuffer("http://alert.test/w?p=%@&c=%@&r=50%d");
+    EXPECT_EQ(QMVUIYuJingInfoView::AlertAddress("6%@", "1").toString(QUrl::FullyEncoded),
+              QStringLiteral("http://alert.test/w?p=1&c=6%25%40&r=50%25d"));
+    EXPECT_EQ(qmv::FillWebAddress("a%sb%s", {"1"}), QStringLiteral("a1b%25s"));
+    EXPECT_EQ(qmv::FillWebAddress("", {"1"}), QString());
+}
+
+TEST_F(StockDisplayView, TheAlertPanelLowersItsBusyOverlayHoweverTheLoadEnds)
+{
+    m_view->SetStock(&m_share);
+    m_view->OpenWebViewYuJing();
+    QMVUIYuJingInfoView* panel = m_view->m_YuJingInfo;
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->lastAddress().host(), QStringLiteral("alert.test"));
+    qmv::WebView other;
+    for (bool fail : {false, true})
+    {
+        panel->didStartLoad(panel->WebViewYuJing());
+        EXPECT_TRUE(g_pNewProgress);
+        panel->didFinishLoad(&other);
+        EXPECT_TRUE(g_pNewProgress);
+        if (fail)
+            panel->didFailLoad(panel->WebViewYuJing(), "refused");
+        else
+            panel->didFinishLoad(panel->WebViewYuJing());
+        panel->didFailLoad(panel->WebViewYuJing(), "again");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!g_pNewProgress || g_pNewProgress->isHidden());
+    }
+    EXPECT_TRUE(panel->isLoadFailed());
+}
+
+TEST_F(StockDisplayView, FinanceFiguresShowInTheirUnits)
+{
+    const struct
+    {
+        uint16_t row;
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, 12345.6, "1.23亿"}, {0, 9876.5, "9876.50万"}, {0, -10000, "-1.00亿"}, {9, 99999, "9999.90万"},
+        {9, 100000, "1.00亿"},  {32, 0.456, "0.46元"},    {36, 12.3, "12.30％"},  {36, 0.00005, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QMVUIFinanceINView::ValueText(c.row, c.value), QString::fromUtf8(c.text)) << c.row << ' ' << c.value;
+
+    auto made = QMVUIMutilHQViews::GetBaseView(5, QRect(0, 0, 240, 300));
+    auto* finance = qobject_cast<QMVUIFinanceView*>(made.get());
+    ASSERT_TRUE(finance);
+    finance->setFrame(QRect(0, 0, 240, 300));
+    EXPECT_EQ(finance->m_pScrolView()->height(), 298);
+    EXPECT_EQ(finance->m_pINView()->height(), 798);
+
+    // An index has no figures.
+    finance->SetStock(&m_index);
+    TextRecorder recorder(238, 798);
+    {
+        QPainter painter(&recorder);
+        finance->m_pINView()->drawRect(painter, QRectF(0, 0, 238, 798));
+    }
+    EXPECT_EQ(recorder.Texts(), QStringList{QStringLiteral("无相关财务数据")});
+
+    // A share's figures in their rows.
+    finance->SetStock(&m_share);
+    QMVFinanceData data;
+    data.data.m_nDate = 20240101;
+    data.SetDataByPos(12345.6f, 2);
+    data.SetDataByPos(0.456f, 34);
+    finance->m_pINView()->setM_pFinance(&data);
+    TextRecorder rows(238, 798);
+    {
+        QPainter painter(&rows);
+        finance->m_pINView()->drawRect(painter, QRectF(0, 0, 238, 798));
+    }
+    const QStringList texts = rows.Texts();
+    EXPECT_EQ(texts.value(0), QStringLiteral("总股本"));
+    EXPECT_EQ(texts.value(1), QStringLiteral("1.23亿"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("0.46元")));
+    EXPECT_EQ(finance->m_pINView()->m_ayTitle().size(), 37);
+}
