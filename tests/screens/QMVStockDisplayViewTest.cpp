@@ -64,7 +64,7 @@ protected:
         g_pSystermConfig->InitContent(
             "[SystemSetting]\nWebCompanyHost=http://web.test\nWebHKF9Token=Q7W2E9R4T6Y1U3I8O5\n"
             "WebF9URL=http://web.test/f9/%@?x=100%\nWebF10URL=http://web.test/f10/%s.html\n"
-            "WebWarningHost=http://alert.test\nMobilePhone=139 0000&1\n");
+            "WebWarningHost=http://alert.test\n");
         m_window.show();
         SetVugMsgBoxHost(m_window.canvas());
         m_view.reset(qmv::make<QMVUIStockDisplayView>(m_window.canvas()));
@@ -313,7 +313,8 @@ TEST_F(StockDisplayView, TheAlertPanelLowersItsBusyOverlayHoweverTheLoadEnds)
     m_view->OpenWebViewYuJing();
     QMVUIYuJingInfoView* panel = m_view->m_YuJingInfo;
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->lastAddress().host(), QStringLiteral("alert.test"));
+    // Without a phone number nothing is loaded (and no web engine starts here).
+    EXPECT_TRUE(panel->lastAddress().isEmpty());
     qmv::WebView other;
     for (bool fail : {false, true})
     {
