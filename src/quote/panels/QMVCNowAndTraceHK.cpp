@@ -128,10 +128,12 @@ int Ladder(QMVPanelContext& ctx, int x, int y)
     static constexpr int kAskCell[] = {2, 3, 6, 7, 9};
     const int item = 15 + 2 * Level + (Bid ? 0 : 1);
     ClickMaiMaiPrice* cell = ctx.panel.Cell((Bid ? kBidCell : kAskCell)[Level - 1], item, Bid ? 1 : 2);
-    ctx.panel.DrawCellPrice(ctx, cell, price, hk.m_lIEP, x, y);
+    const int priceWidth = ctx.panel.DrawCellPrice(ctx, cell, price, hk.m_lIEP, x, y);
     char text[32];
     std::snprintf(text, sizeof text, " %4d/%2d", quantity / std::max(1, ctx.L), orders);
-    return ctx.wnd.DrawTextString(ctx.dc, text, x + ctx.gap, y, ctx.style.m_TitleColor, false, true, false, false, 0);
+    // The quantity stands after a price wider than its place.
+    const int gap = ctx.fitting ? priceWidth + 4 : std::max(ctx.gap, priceWidth + 4);
+    return gap + ctx.wnd.DrawTextString(ctx.dc, text, x + gap, y, ctx.style.m_TitleColor, false, true, false, false, 0);
 }
 
 constexpr QMVPanelCell kHKCells[kItems] = {

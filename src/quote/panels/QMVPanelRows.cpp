@@ -8,6 +8,9 @@
 #include "quote/panels/QMVCNowAndTrace.h"
 #include "quote/panels/QMVPanelText.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -300,10 +303,110 @@ void QMVDrawPanelLabels(QMVPanelContext& ctx, std::span<const QMVPanelCell> cell
     }
 }
 
+namespace
+{
+bool IsBlank(const char* text)
+{
+    for (; text && *text; ++text)
+        if (*text != ' ' && *text != '\t')
+            return false;
+    return true;
+}
+
+// Where a value of the row must end: before the next label or value that
+// shows, else before the right edge.
+int ValueLimit(const QMVPanelContext& ctx, std::span<const QMVPanelCell> cells, const QMVPanelRow& row, int i)
+{
+    const int x = row.places[size_t(i)].valueX;
+    for (int j = i + 1; j < row.count; ++j)
+    {
+        const QMVPanelSlot& next = row.places[size_t(j)];
+        if (next.cell < 0 || size_t(next.cell) >= cells.size())
+            continue;
+        int limit = std::numeric_limits<int>::max();
+        if (!IsBlank(cells[size_t(next.cell)].label) && next.labelX > x)
+            limit = next.labelX;
+        if (cells[size_t(next.cell)].value && next.valueX > x)
+            limit = std::min(limit, next.valueX);
+        if (limit != std::numeric_limits<int>::max())
+            return limit - 3;
+    }
+    return ctx.right - 4;
+}
+
+// Draws a value off screen and answers the right end of what it drew, or
+// the smallest int when it drew nothing.
+class ValueMeter
+{
+public:
+    explicit ValueMeter(const QMVPanelContext& ctx)
+        : m_left(ctx.left)
+        , m_band(std::max(24, int(ctx.h * 3) + 8))
+        , m_image(std::max(1, ctx.right - ctx.left + 64), m_band, QImage::Format_ARGB32_Premultiplied)
+    {
+    }
+    int RightEnd(QMVPanelContext& ctx, QMVCellDraw draw, int x, int y)
+    {
+        QPainter* screen = ctx.dc.m_hDC();
+        const int top = y - m_band / 3;
+        m_image.fill(Qt::transparent);
+        {
+            QPainter painter(&m_image);
+            painter.translate(-m_left, -top);
+            ctx.dc.InitDC(&painter);
+            draw(ctx, x, y);
+            ctx.dc.InitDC(screen);
+        }
+        int last = -1;
+        for (int r = 0; r < m_image.height(); ++r)
+        {
+            const auto* line = reinterpret_cast<const QRgb*>(m_image.constScanLine(r));
+            for (int c = m_image.width() - 1; c > last; --c)
+                if (qAlpha(line[c]) != 0)
+                {
+                    last = c;
+                    break;
+                }
+        }
+        return last < 0 ? std::numeric_limits<int>::min() : m_left + last + 1;
+    }
+
+private:
+    int m_left;
+    int m_band;
+    QImage m_image;
+};
+
+// Draws a value, in a smaller font when it would run past its limit.
+int DrawFitted(QMVPanelContext& ctx, ValueMeter& meter, QMVCellDraw draw, int x, int y, int limit)
+{
+    const auto font = ctx.dc.m_pFont();
+    if (!font || !ctx.dc.m_hDC() || ctx.valuesEnd)
+        return draw(ctx, x, y);
+    int end = meter.RightEnd(ctx, draw, x, y);
+    if (end <= limit || end == std::numeric_limits<int>::min())
+        return draw(ctx, x, y);
+    // Smaller sizes until the value fits; 9 points at least.
+    ctx.fitting = true;
+    for (qreal size = font->PointSize() - 1; size >= 9; size -= 1)
+    {
+        ctx.dc.SelectObjectFont(QMVCMacFont::Create(font->Family(), size));
+        end = meter.RightEnd(ctx, draw, x, y);
+        if (end <= limit)
+            break;
+    }
+    const int width = draw(ctx, x, y);
+    ctx.fitting = false;
+    ctx.dc.setM_pFont(font);
+    return width;
+}
+} // namespace
+
 void QMVDrawPanelValues(QMVPanelContext& ctx, std::span<const QMVPanelCell> cells, std::span<const QMVPanelRow> rows)
 {
     if (!ctx.stock)
         return;
+    ValueMeter meter(ctx);
     for (const QMVPanelRow& row : rows)
     {
         if (row.tick >= 0)
@@ -328,7 +431,7 @@ void QMVDrawPanelValues(QMVPanelContext& ctx, std::span<const QMVPanelCell> cell
             if (!draw)
                 continue;
             const int x = end == std::numeric_limits<int>::min() ? slot.valueX : std::max(slot.valueX, end + 2);
-            const int width = draw(ctx, x, row.valueY);
+            const int width = DrawFitted(ctx, meter, draw, x, row.valueY, ValueLimit(ctx, cells, row, i));
             if (width > 0)
                 end = x + width;
         }

@@ -47,6 +47,7 @@ struct QMVPanelContext
     int tickLeft = -1;      // the left edge of a tick row; -1 the panel's
     bool valuesEnd = false; // values end at their x instead of starting there
     int gap = 0;            // offset of a cell's second figure
+    bool fitting = false;   // a value is drawn smaller to fit its place
     // Where the futures panels' forms put the big latest price (below the
     // row's text line), the change (its own row or the next) and the change
     // percent (below its row).

@@ -4,6 +4,8 @@
 #include "foundation/QMVCDisStyleObj.h"
 #include "quote/panels/QMVPanelText.h"
 
+#include <QImage>
+
 #include <cstring>
 
 namespace
@@ -274,4 +276,32 @@ TEST_F(NowAndTraceTest, TenLevelLadderTakesTheDeepLevelsFromTheLevel2Book)
     EXPECT_DOUBLE_EQ(cells[10].m_dPrice, 10.25);
     const QMVCVugRect bid = cells[10].m_rcPrice, ask = cells[20].m_rcPrice;
     EXPECT_GT(bid.top, ask.top);
+}
+
+TEST_F(NowAndTraceTest, AValueTooWideForItsPlaceIsDrawnSmallerBeforeTheNextLabel)
+{
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::NewPrice, {0, 0, 240, 420});
+    FillShare(*m_wnd);
+    m_wnd->m_nowData.m_nowData.m_lTotal = 123456700; // 总手 123.46万, wider than its column
+    Draw();
+    const auto label = RunsOf("委差 ");
+    ASSERT_EQ(label.size(), 1u);
+    ASSERT_EQ(RunsOf("123.46万").size(), 1u);
+
+    QImage image(240, 420, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        QMVCVugCDC dc(&painter);
+        dc.SelectObjectFont(QMVCMacFont::Create(QString(), 15));
+        Panel().Draw(dc);
+    }
+    // No pixel of the total's colour reaches the label of the next column.
+    const QRgb total = Rgb(Style().m_clTotalHand).rgb();
+    const int y = int(label[0].point.y());
+    int reaching = 0;
+    for (int r = std::max(0, y - 20); r < std::min(420, y + 10); ++r)
+        for (int c = int(label[0].point.x()) - 1; c < 240; ++c)
+            reaching += image.pixel(c, r) == total ? 1 : 0;
+    EXPECT_EQ(reaching, 0);
 }
