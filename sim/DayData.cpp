@@ -177,13 +177,19 @@ std::vector<ChartBar> PastMinutes(const MarketDef& def, const Security& security
         const double t = double(i) / minutes;
         const double base = day.open + (day.close - day.open) * t;
         const double shape = (path[std::size_t(i)] - *lo) / span; // 0 .. 1
-        const double level = day.low + shape * (day.high - day.low) * 0.5 + (base - (day.low + day.high) / 2.0) * 0.5 +
-                             (day.high - day.low) * 0.25;
+        // Mostly the walk, partly the drift from open to close: both lie
+        // within the day's range, so the path reaches its high and low at
+        // the walk's extremes rather than in a lone spike.
+        const double level = day.low + shape * (day.high - day.low) * 0.7 + (base - day.low) * 0.3;
         price[std::size_t(i)] =
             static_cast<std::int32_t>(std::clamp(std::round(level / step) * step, double(day.low), double(day.high)));
     }
     price.front() = day.open;
     price.back() = day.close;
+    // The minutes that carry the day's high and low: those ending nearest
+    // the walk's top and bottom.
+    const int highAt = std::clamp(int(hi - path.begin()), 1, minutes);
+    const int lowAt = std::clamp(int(lo - path.begin()), 1, minutes);
     double weights = 0;
     std::vector<double> weight(static_cast<std::size_t>(minutes));
     for (int i = 0; i < minutes; ++i)
@@ -200,9 +206,9 @@ std::vector<ChartBar> PastMinutes(const MarketDef& def, const Security& security
         bar.close = price[std::size_t(i)];
         bar.high = std::max(bar.open, bar.close);
         bar.low = std::min(bar.open, bar.close);
-        if (i == minutes / 2)
+        if (i == highAt)
             bar.high = day.high;
-        if (i == minutes / 3)
+        if (i == lowAt)
             bar.low = day.low;
         bar.high = std::max({bar.high, bar.open, bar.close});
         bar.low = std::min({bar.low, bar.open, bar.close});

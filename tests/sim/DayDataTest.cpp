@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace
 {
@@ -110,6 +112,29 @@ TEST(SimDayData, MinuteBarsCarryTheYearAndGroupWithinADay)
     ExpectSameBars(sim::ChartBars(market, share, 48, 1, 0, 200, false), fives);
     ExpectSameBars(sim::ChartBars(market, share, 48, 3, 0, 60, false), Folded(fives, inGroupsOf(3)));
     ExpectSameBars(sim::ChartBars(market, share, 48, 12, 0, 20, false), Folded(fives, inGroupsOf(12)));
+}
+
+TEST(SimDayData, MinuteBarsReachTheDaysHighAndLowWithoutLoneSpikes)
+{
+    const sim::Market market(42, kToday, 400);
+    const auto& share = Share(market);
+    const auto ones = sim::ChartBars(market, share, 192, 1, 0, 2000, false);
+    ASSERT_GT(ones.size(), 480u);
+    // A day's range from its own minutes; no minute's wick may run more than
+    // half of it past the minute's body.
+    std::map<uint32_t, std::pair<int32_t, int32_t>> range;
+    for (const auto& bar : ones)
+    {
+        auto [it, fresh] = range.try_emplace(bar.date / 10000, bar.low, bar.high);
+        it->second = {std::min(it->second.first, bar.low), std::max(it->second.second, bar.high)};
+    }
+    for (const auto& bar : ones)
+    {
+        const auto [low, high] = range[bar.date / 10000];
+        const int32_t half = (high - low) / 2;
+        EXPECT_LE(bar.high - std::max(bar.open, bar.close), half) << bar.date;
+        EXPECT_LE(std::min(bar.open, bar.close) - bar.low, half) << bar.date;
+    }
 }
 
 TEST(SimDayData, OlderBarsEndWhereTheBarsHeldBegin)
