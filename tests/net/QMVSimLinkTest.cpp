@@ -15,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -239,7 +240,12 @@ TEST_F(SimLinks, TradingLoginTokenIsCarriedAndRepeatedAfterReconnection)
     screen.actions.clear();
     ASSERT_GT(g_pExchangeComm->SendData(query.m_lpszBuffer(), query.GetLength()), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.actions.empty(); }, 20000));
-    EXPECT_EQ(server.RequestsOf(sim::Link::Trade).back().Field("TOKEN"), second);
+    // Other trading texts (a heartbeat, say) may follow the query on a busy machine.
+    const auto sent = server.RequestsOf(sim::Link::Trade);
+    const auto accountQuery =
+        std::find_if(sent.rbegin(), sent.rend(), [](const sim::Received& r) { return r.Field("ACTION") == "207"; });
+    ASSERT_NE(accountQuery, sent.rend());
+    EXPECT_EQ(accountQuery->Field("TOKEN"), second);
 }
 
 } // namespace
