@@ -381,3 +381,58 @@ TEST_F(StockDisplayView, FinanceFiguresShowInTheirUnits)
     EXPECT_TRUE(texts.contains(QStringLiteral("0.46元")));
     EXPECT_EQ(finance->m_pINView()->m_ayTitle().size(), 37);
 }
+
+TEST_F(StockDisplayView, TouchesCarryTheCrosshairBetweenTheChartAndTheMoneyFlow)
+{
+    m_view->SetStock(&m_share);
+    // Without a Level-2 pane on show nothing is relayed.
+    m_view->OnMouseMove(0, QMVCVugPoint{100, 50}, QMVCVugPoint{100, 50}, true, 0);
+    EXPECT_EQ(m_view->m_nFenshiPre_y, 0);
+
+    Choose(m_view->seg_MidTitle, 2);
+    QMVCMsgWnd* level = m_view->hqViewLevelZJLX->GetMsgWnd();
+    QMVCMsgWnd* main = m_view->hqViewMain->GetMsgWnd();
+    ASSERT_TRUE(level && main);
+    const int levelMode = level->m_ShowNowAndTrace;
+    ASSERT_NE(levelMode, main->m_ShowNowAndTrace);
+
+    // A move on the intraday chart moves the money flow's crosshair.
+    m_view->OnMouseMove(0, QMVCVugPoint{100, 50}, QMVCVugPoint{100, 50}, true, main->m_ShowNowAndTrace);
+    EXPECT_EQ(m_view->m_nFenshiPre_y, 50);
+    EXPECT_TRUE(level->GetDrawCurLineFlag());
+    // A move on the money flow moves the chart's, at the chart's last height.
+    m_view->OnMouseMove(0, QMVCVugPoint{120, 10}, QMVCVugPoint{120, 10}, true, levelMode);
+    EXPECT_EQ(m_view->m_nFenshiPre_y, 50);
+    EXPECT_TRUE(main->GetDrawCurLineFlag());
+
+    // A K-line chart only remembers the height.
+    m_view->OnSwitchMainHQView(m_view->pBtnTrendTechSwitch);
+    m_view->OnMouseMove(0, QMVCVugPoint{100, 70}, QMVCVugPoint{100, 70}, true, 0);
+    EXPECT_EQ(m_view->m_nTechPre_y, 70);
+    EXPECT_EQ(m_view->m_nFenshiPre_y, 50);
+}
+
+TEST_F(StockDisplayView, TheReducedArrangementKeepsTheExtraButtonsOutOfTheBar)
+{
+    g_pDefStyle->m_nShowStyle = 0;
+    auto view = std::unique_ptr<QMVUIStockDisplayView>(qmv::make<QMVUIStockDisplayView>(m_window.canvas()));
+    view->setGeometry(0, 0, 1024, 649);
+    view->setIndexMarket(false);
+    EXPECT_EQ(view->hqViewMaiMai->frame(), QRect(784, 55, 240, 394));
+    EXPECT_EQ(view->hqViewReport->frame(), QRect(784, 449, 240, 170));
+    EXPECT_FALSE(view->seg_hqInfo);
+    EXPECT_FALSE(view->pBtnWebViewF9);
+    EXPECT_FALSE(view->pBtnHisTrend);
+    ASSERT_TRUE(view->pBtnTrendTechSwitch && view->pBtnWebViewF10);
+    EXPECT_NE(view->pBtnTrendTechSwitch->parentWidget(), view->pViewTitle.data());
+    EXPECT_NE(view->pBtnWebViewF10->parentWidget(), view->pViewTitle.data());
+
+    // A full pass later keeps the title buttons it found and makes the rest
+    // off the bar.
+    view->setFrame(QRect(0, 0, 1024, 649));
+    EXPECT_TRUE(view->seg_hqInfo);
+    EXPECT_FALSE(view->pBtnWebViewF9);
+    view->SetStock(&m_share);
+    EXPECT_FALSE(view->pBtnTrendTechSwitch->isVisibleTo(view.get()));
+    EXPECT_EQ(view->hqViewMaiMai->frame(), QRect(784, 55, 240, 394));
+}
