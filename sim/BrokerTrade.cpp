@@ -549,17 +549,16 @@ TradeFields Broker::Inquire(const Account& account, const TradeFields& request, 
     }
     else if (const Holding* h = account.HoldingOf(security->type, security->code))
         volume = h->quantity - h->frozen;
-    const Limits limits = LimitsOf(def, quote);
-    // The 24 ladder items: the price, bid 1 and ask 1 with volumes, the
-    // previous close, the limits, bids 2 to 5, asks 2 to 5.
-    std::vector<std::string> items{priceText(quote.price),
+    // The 24 ladder items: the day's volume, bid 1 and ask 1 with volumes,
+    // the previous close, the day's high and low, bids 2 to 5, asks 2 to 5.
+    std::vector<std::string> items{std::to_string(quote.volume),
                                    priceText(quote.bid[0]),
                                    std::to_string(quote.bidVolume[0]),
                                    priceText(quote.ask[0]),
                                    std::to_string(quote.askVolume[0]),
                                    priceText(quote.prevClose),
-                                   MilliText(limits.up, def.decimals),
-                                   MilliText(limits.down, def.decimals)};
+                                   priceText(quote.high),
+                                   priceText(quote.low)};
     for (int k = 1; k < 5; ++k)
     {
         items.push_back(priceText(quote.bid[std::size_t(k)]));
@@ -579,11 +578,12 @@ TradeFields Broker::Inquire(const Account& account, const TradeFields& request, 
         {"STOCKCODE", security->code},
         {"TITLE", Text(security->name)},
         {"PRICE", MilliText(price, def.decimals)},
-        {"VOLUME", std::to_string(volume)},
+        // "VOLUME" tells the client how many decimals its prices have.
+        {"VOLUME", std::to_string(def.decimals >= 1 && def.decimals <= 4 ? def.decimals : 2)},
         {"BUYSELL", ladder},
         {"GRIDDATA",
-         std::string("股东代码类型|股东账号|可用数量\r\n") +
-             (holder.empty() ? "" : std::string(holderType) + "|" + holder + "|" + std::to_string(volume) + "\r\n")}};
+         std::string("股东账号|股东代码类型|可用数量\r\n") +
+             (holder.empty() ? "" : holder + "|" + std::string(holderType) + "|" + std::to_string(volume) + "\r\n")}};
 }
 
 TradeFields Broker::Funds(const Account& account, const TradeFields& request, const Market& market, bool margin)
