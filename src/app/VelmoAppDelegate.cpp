@@ -19,6 +19,7 @@
 #include "platform/Window.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "screens/search/QMVStockQueryViewController.h"
+#include "screens/trade/QMVTradePopViewMaker.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <QJsonDocument>
@@ -75,6 +76,7 @@ VelmoAppDelegate::~VelmoAppDelegate()
         Current() = nullptr;
     if (QMVGetTradeShell() == this)
         QMVSetTradeShell(nullptr);
+    QMVTradePopViewMaker::Uninstall();
 }
 
 VelmoAppDelegate* VelmoAppDelegate::instance()
@@ -94,6 +96,7 @@ bool VelmoAppDelegate::didFinishLaunchingWithOptions(qmv::Window* appWindow)
     g_bUseWap = GetHTTPSProxySetting(&proxyHost, &proxyPort);
     QMVSetUIShell(QMVUIBaseMessage::Shell());
     QMVSetTradeShell(this);
+    QMVTradePopViewMaker::Install();
     QMVStockQueryViewController::InstallMaker();
 
     auto& center = qmv::NotificationCenter::instance();

@@ -36,6 +36,9 @@ constexpr int kTimeOutMs = 55000;
 const QColor kQuoteYellow(0xFF, 0xD2, 0x3C);
 const QColor kCaptionColour(0xB8, 0xC0, 0xCC);
 const QColor kPanelColour(0x1C, 0x22, 0x2C);
+// The input boxes of the panel: the artwork behind them is only a background.
+const QString kFieldStyle = QStringLiteral("QLineEdit{border:1px solid #3C4858;border-radius:4px;"
+                                           "background:#26303C;color:#F0F0F0;padding-left:4px;}");
 
 // Ladder rows from the top: ask 5 … ask 1, bid 1 … bid 5.
 const char* const kLadderCaptions[10] = {"卖五", "卖四", "卖三", "卖二", "卖一",
@@ -203,6 +206,7 @@ void QMVUIBaseBuySaleView::InitAllControls()
     tfAccout->setPlaceholderText(QStringLiteral("选择帐号"));
     tfAccout->setReadOnly(true);
     tfAccout->setFocusPolicy(Qt::NoFocus);
+    tfAccout->setStyleSheet(kFieldStyle);
     btnAccout = new QMVUIImageButton(m_pLeftView);
     btnAccout->setImage(QStringLiteral("QMVTradeValueDown.png"), QStringLiteral("QMVTradeValueDown.png"));
     btnAccout->setText(QStringLiteral("▾"));
@@ -271,6 +275,7 @@ void QMVUIBaseBuySaleView::CreateNumberTextField()
         field->setPlaceholderColor(0x646464);
         field->setHaveRight(tag == kCodeTag ? QMVUIBaseTextField::kAccessoryWidth : 0);
         field->SetBackgroundState(false);
+        field->setStyleSheet(kFieldStyle);
         field->setDelegate(this);
         connect(field, &qmv::TextField::returnPressedFiltered, this, [this, field] { DealInputData(field, 1); });
         return field;

@@ -4,6 +4,7 @@
 #include "net/QMVServerListDeal.h"
 #include "platform/Clock.h"
 #include "screens/trade/QMVTradePageTable.h"
+#include "screens/trade/QMVTradePopViewMaker.h"
 #include "screens/trade/QMVUIBaseSearchViewBS.h"
 #include "screens/trade/QMVUISearchDRWTView.h"
 #include "screens/trade/QMVUITradeGridView.h"
@@ -12,6 +13,8 @@
 #include "ui/QMVUIGlobals.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using namespace tradetest;
 
@@ -249,4 +252,25 @@ TEST_F(TradeQueries, AChosenHoldingGoesIntoTheBuyTicket)
     EXPECT_TRUE(page->m_pDateView()->codeField()->text().isEmpty());
     auto sale = Page<QMVUIStockSaleView>(3804);
     EXPECT_EQ(sale->m_pDateView()->BS(), 0);
+}
+
+TEST_F(TradeQueries, ThePopUpShowsTheTicketForTheChartsShareAndTheWithdrawalPage)
+{
+    QMVTradePopViewMaker::Install();
+    StockUserInfo share{};
+    share.m_ciStockCode.m_cCodeType = 0x1101;
+    std::memcpy(share.m_ciStockCode.m_cCode, "600000", 6);
+    std::unique_ptr<QMVUIBaseView> sell(QMVUIBasePopEmpytViewController::CreateShowView(3804, &share));
+    auto* ticket = dynamic_cast<QMVUIBaseBuySaleView*>(sell.get());
+    ASSERT_TRUE(ticket);
+    EXPECT_EQ(ticket->BS(), 0);
+    EXPECT_EQ(ticket->pageType(), 3804);
+    EXPECT_EQ(ticket->frame().size(), QSize(439, 335));
+    ticket->viewDidAppear(true);
+    EXPECT_EQ(ticket->codeField()->text(), "600000") << "inquired on show";
+    EXPECT_STREQ(ticket->Requester()->m_pJYInquireStockData.m_stockcode, "600000");
+    std::unique_ptr<QMVUIBaseView> withdraw(QMVUIBasePopEmpytViewController::CreateShowView(3805, nullptr));
+    EXPECT_TRUE(dynamic_cast<QMVUISearchWithdrawView*>(withdraw.get()));
+    QMVTradePopViewMaker::Uninstall();
+    EXPECT_FALSE(QMVGetPopViewMaker());
 }
