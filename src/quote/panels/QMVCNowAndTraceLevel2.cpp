@@ -60,6 +60,17 @@ void LotText(double shares, int32_t lot, QMVCHqDataBuffer* text)
         QMVCMsgWnd::LongToString3(double(QMVToInt32(lots)), 0, 1, 0, text, 0);
 }
 
+// Smaller fonts while fits() says no, down to 9 points.
+template <class Fits>
+void ShrinkUntil(QMVCVugCDC& dc, Fits fits)
+{
+    const auto font = dc.m_pFont();
+    if (!font)
+        return;
+    for (qreal size = font->PointSize() - 1; size >= 9 && !fits(); size -= 1)
+        dc.SelectObjectFont(QMVCMacFont::Create(font->Family(), size));
+}
+
 void ShareText(double part, double total, QMVCHqDataBuffer* text)
 {
     if (total > 0)
@@ -97,6 +108,10 @@ void QMVCNowAndTrace::DrawZijinLiuxiang(QMVCVugCDC& dc, int left, int top, int r
     const StockUserInfo* stock = m_pMsgWnd->GetCurrentStock();
     const float h = float((bottom - top) / (m_cRow + 1));
     const int c = (right - left) / 6;
+    // The rows stand one row height apart: a taller font would run into
+    // the row under it.
+    QMVPanelText::FontScope fonts(dc);
+    ShrinkUntil(dc, [&] { return dc.m_pFont()->GetFontHeight() <= int(h) - 1; });
     for (int i = 0; i < 6; ++i)
         dc.TextOut(i == 0 ? left + 4 : left - 4 + i * c, top + 3, kFlowHeadings[i], style.m_FixTextColor, 0);
     m_pMsgWnd->m_nCurPhoneTrend = std::clamp(m_pMsgWnd->m_nCurPhoneTrend, 0, kFlowSlots - 1);
@@ -163,8 +178,22 @@ void QMVCNowAndTrace::DrawDadanJiankong(QMVCVugCDC& dc, int left, int top, int r
     const float buy[] = {v.m_BuyVOL.m_fSuper, v.m_BuyVOL.m_fBig, v.m_BuyVOL.m_fMiddle, v.m_BuyVOL.m_fSmall};
     const float sell[] = {v.m_SellVOL.m_fSuper, v.m_SellVOL.m_fBig, v.m_SellVOL.m_fMiddle, v.m_SellVOL.m_fSmall};
 
-    // The pie of the eight classes.
-    const int r = int(std::min(float((right - left) / 2 - 2), float((bottom - top) / 2 - 2)));
+    // The pie of the eight classes. In a narrow panel it gives up width to
+    // the table, down to a radius of 20, and stands in the middle of the
+    // height.
+    int r = int(std::min(float((right - left) / 2 - 2), float((bottom - top) / 2 - 2)));
+    int cy = top + r + 2;
+    {
+        const auto width = [&](const char* t) { return int(dc.GetTextExtent(t).width); };
+        const int half = dc.GetChineseTextExtent(kSquare, nullptr, 14).width + width("特大 ") + width("000.00万") +
+                         width("100.00%") + 13;
+        const int most = (right - left - 10 - 2 * half) / 2;
+        if (most < r)
+        {
+            r = std::max(20, most);
+            cy = top + (bottom - top) / 2;
+        }
+    }
     std::vector<std::pair<float, int32_t>> slices;
     for (int k = 0; k < 4; ++k)
         if (buy[k] > 0)
@@ -173,7 +202,7 @@ void QMVCNowAndTrace::DrawDadanJiankong(QMVCVugCDC& dc, int left, int top, int r
         if (sell[k] > 0)
             slices.push_back({sell[k], kClassColours[4 + k]});
     if (r > 0)
-        dc.DrawPie({left + r + 2, top + r + 2}, float(r), slices);
+        dc.DrawPie({left + r + 2, cy}, float(r), slices);
 
     // The table right of it.
     const int x0 = left + 2 * std::max(r, 0) + 10;
@@ -186,13 +215,41 @@ void QMVCNowAndTrace::DrawDadanJiankong(QMVCVugCDC& dc, int left, int top, int r
     const int half = (right - x0) / 2;
     const int c6 = (right - x0) / 6;
     const int square = dc.GetChineseTextExtent(kSquare, nullptr, 14).width;
-    dc.TextOut(x0 + (half - square) / 2, top + 3, "主买(手)", style.m_FixTextColor, 0);
-    dc.TextOut(x0 + half + (half - square) / 2, top + 3, "主卖(手)", style.m_FixTextColor, 0);
-
     double B = 0, S = 0;
     for (int k = 0; k < 4; ++k)
         B += buy[k], S += sell[k];
     QMVCHqDataBuffer text;
+    // A narrow table takes a smaller font, so that a class's volume and
+    // share stay inside its half.
+    const auto width = [&](const char* t) { return int(dc.GetTextExtent(t).width); };
+    const auto fits = [&]
+    {
+        int label = 0, volume = 0, share = 0;
+        for (int k = 0; k < 4; ++k)
+            label = std::max(label, width(kClassLabels[k]));
+        for (int k = 0; k < 4; ++k)
+            for (double value : {double(buy[k]), double(sell[k])})
+            {
+                LotText(value, lot, &text);
+                volume = std::max(volume, width(text.m_lpszBuffer() + 1));
+                ShareText(value, B + S, &text);
+                share = std::max(share, width(text.m_lpszBuffer() + 1));
+            }
+        const int o = std::max(square + label + 6, c6);
+        const int o2 = std::max(o + volume + 3, 2 * c6);
+        int total = 0;
+        for (double value : {B, S})
+        {
+            LotText(value, lot, &text);
+            total = std::max(total, width("共 ") + width(text.m_lpszBuffer() + 1));
+        }
+        return o2 + share <= half - 4 && total <= 2 * c6 - 3;
+    };
+    QMVPanelText::FontScope fonts(dc);
+    ShrinkUntil(dc, fits);
+    dc.TextOut(x0 + (half - square) / 2, top + 3, "主买(手)", style.m_FixTextColor, 0);
+    dc.TextOut(x0 + half + (half - square) / 2, top + 3, "主卖(手)", style.m_FixTextColor, 0);
+
     const auto title = [&](int x, int y, double value, bool share)
     {
         if (share)

@@ -4,6 +4,8 @@
 #include "foundation/QMVCDisStyleObj.h"
 #include "quote/panels/QMVPanelText.h"
 
+#include <QImage>
+
 #include <cstring>
 
 namespace
@@ -296,4 +298,53 @@ TEST_F(NowPricePanelsTest, ReportFormsNoModeSelects)
     EXPECT_EQ(Colour("0.35"), Rgb(Style().m_UpColor));
     EXPECT_EQ(Colour("3.50%"), Rgb(Style().m_UpColor));
     EXPECT_EQ(Colour("6.00"), Rgb(Style().m_UpColor));
+}
+
+TEST_F(NowPricePanelsTest, NarrowLevelTwoPanelsKeepTheirFiguresApart)
+{
+    // The big-order table of a narrow panel: the buy half's figures stay
+    // left of the sell half.
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::DaDan, {0, 0, 360, 160});
+    m_wnd->m_VolStatistics.m_BuyVOL = {1200000, 3400000, 5600000, 2100000, 0};
+    m_wnd->m_VolStatistics.m_SellVOL = {1100000, 2900000, 4300000, 3800000, 0};
+    Draw();
+    const auto squares = RunsOf("■ ");
+    ASSERT_EQ(squares.size(), 8u);
+    const int xm = int(squares[1].point.x()); // the sell half's first square
+    QImage image(360, 160, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        QMVCVugCDC dc(&painter);
+        dc.SelectObjectFont(QMVCMacFont::Create(QString(), 15));
+        Panel().Draw(dc);
+    }
+    const QRgb title = Rgb(Style().m_TitleColor).rgb();
+    int crossing = 0;
+    for (int r = 0; r < 160; ++r)
+        for (int c = xm - 2; c < xm + 6; ++c)
+            crossing += image.pixel(c, r) == title ? 1 : 0;
+    EXPECT_EQ(crossing, 0);
+
+    // Money-flow rows 14 pixels apart take a font that fits them: no text
+    // reaches below the panel.
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::ZiJin, {0, 0, 700, 160});
+    for (int s = 0; s < 12; ++s)
+        m_wnd->m_pLevelPhoneTrend[size_t(s)] = {93100 + 100 * s, 2e9f, 1e9f, 3e8f, -1e8f};
+    m_wnd->m_nCurPhoneTrend = 11;
+    QImage flow(700, 160, QImage::Format_RGB32);
+    flow.fill(Qt::black);
+    {
+        QPainter painter(&flow);
+        QMVCVugCDC dc(&painter);
+        dc.SelectObjectFont(QMVCMacFont::Create(QString(), 15));
+        Panel().Draw(dc);
+    }
+    // The last row's time stands clear of the panel's bottom line.
+    const QRgb time = Rgb(Style().m_clXianShou).rgb();
+    int low = 0;
+    for (int r = 156; r < 160; ++r)
+        for (int c = 0; c < 60; ++c)
+            low += flow.pixel(c, r) == time ? 1 : 0;
+    EXPECT_EQ(low, 0);
 }

@@ -235,6 +235,7 @@ TEST_F(PanelPicturesTest, LevelTwo)
     for (const auto& [name, mode, width, height] : {std::tuple{"l2-queue", QMVShowMode::DuiLie, 700, 160},
                                                     std::tuple{"l2-bigorders", QMVShowMode::DaDan, 700, 160},
                                                     std::tuple{"l2-bigorders-narrow", QMVShowMode::DaDan, 480, 160},
+                                                    std::tuple{"l2-bigorders-360", QMVShowMode::DaDan, 360, 160},
                                                     std::tuple{"l2-moneyflow", QMVShowMode::ZiJin, 700, 160},
                                                     std::tuple{"l2-tractor", QMVShowMode::TljStock, 700, 160},
                                                     std::tuple{"l2-zhubi", QMVShowMode::ZhuBi, 240, 300}})
