@@ -295,7 +295,8 @@ void QMVUIBaseSearchView::ShouldResetAction(bool /*reset*/)
 
 void QMVUIBaseSearchView::OnGuiJi()
 {
-    VugMsgBox6(QString(), QStringLiteral("所有辅帐户资金将会归集到主帐户，请确认?"), this, kSweepTag, 1);
+    const QStringList buttons{QStringLiteral("确认"), QStringLiteral("返回")};
+    VugMsgBox7(QString(), QStringLiteral("所有辅帐户资金将会归集到主帐户，请确认?"), this, &buttons, 1, kSweepTag);
 }
 
 void QMVUIBaseSearchView::OnAlertAnswer(int, int) {}

@@ -2,6 +2,7 @@
 // and the buy page's holdings beside the order ticket.
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVServerListDeal.h"
+#include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "screens/trade/QMVTradePageTable.h"
 #include "screens/trade/QMVTradePopViewMaker.h"
@@ -12,6 +13,7 @@
 #include "trade/TradeFixture.h"
 #include "ui/QMVUIGlobals.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -273,4 +275,30 @@ TEST_F(TradeQueries, ThePopUpShowsTheTicketForTheChartsShareAndTheWithdrawalPage
     EXPECT_TRUE(dynamic_cast<QMVUISearchWithdrawView*>(withdraw.get()));
     QMVTradePopViewMaker::Uninstall();
     EXPECT_FALSE(QMVGetPopViewMaker());
+}
+
+TEST_F(TradeQueries, TheSweepAsksFirstAndSendsOnlyOnConfirm)
+{
+    auto funds = Page<QMVUISearchFundView>(3814);
+    funds->OnGuiJi();
+    qmv::Alert* box = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* alert = qobject_cast<qmv::Alert*>(widget); alert && alert->isVisible())
+            box = alert;
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->buttons(), (QStringList{"确认", "返回"}));
+    box->answer(1);
+    EXPECT_TRUE(funds->Requester()->m_strSending.IsEmpty());
+}
+
+TEST_F(TradeQueries, AQueryWithoutAnAnswerEndsItsWaitAfterItsTimeOut)
+{
+    auto page = Page<QMVUISearchStockView>(3822);
+    page->viewDidAppear(true);
+    ASSERT_EQ(page->Requester()->m_cWaitRecvData, 1);
+    qmv::Clock::advance(55000);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{QMVTradeText::LinkLost}) << "a query cannot have gone through";
+    EXPECT_EQ(page->Requester()->m_cWaitRecvData, 0);
+    page->LoadPage();
+    EXPECT_EQ(page->Requester()->m_cWaitRecvData, 1) << "the page loads again";
 }
