@@ -1,8 +1,10 @@
 #include "screens/report/QMVUIReportGridView.h"
 
 #include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVVugColor.h"
 #include "platform/Gestures.h"
 #include "quote/lists/QMVCReportBase.h"
+#include "screens/report/QMVUIEditStockView.h"
 #include "screens/report/QMVUIHQINLeftTopView.h"
 #include "screens/report/QMVUIHQINLeftView.h"
 #include "screens/report/QMVUIHQINTopView.h"
@@ -92,6 +94,35 @@ void QMVUIReportGridView::InitFrame(const QRect& frame)
 {
     QMVUIBaseGridView::InitFrame(frame);
     MakePanes();
+    if (m_editView)
+        m_editView->setFrame(QRect(QPoint(0, 0), frame.size()));
+}
+
+void QMVUIReportGridView::setEditStock(bool edit)
+{
+    if (!m_editView)
+    {
+        m_editView = qmv::make<QMVUIEditStockView>(this);
+        m_editView->setBackgroundColor(colorByCOLORREF(kEditBackground));
+        m_editView->hide();
+        m_editView->setFrame(QRect(QPoint(0, 0), size()));
+    }
+    if (!edit)
+    {
+        m_editView->hide();
+        return;
+    }
+    m_editView->setFrame(QRect(QPoint(0, 0), size()));
+    m_editView->raise();
+    m_editView->show();
+    // Shown in a hidden window it has not loaded yet.
+    if (!m_editView->isVisible())
+        m_editView->LoadUserStock();
+}
+
+QMVUIEditStockView* QMVUIReportGridView::pEditView() const
+{
+    return m_editView;
 }
 
 void QMVUIReportGridView::WatchWheel(QWidget* widget)

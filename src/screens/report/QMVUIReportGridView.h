@@ -16,6 +16,7 @@ class QMVUIHQINLeftTopView;
 class QMVUIHQINLeftView;
 class QMVUIHQINTopView;
 class QMVUIReportGridView;
+class QMVUIEditStockView;
 
 // What a quote grid reports to its owner. OnSelectLine is required; the
 // others are optional: their defaults answer false, "not taken", and the grid
@@ -123,6 +124,12 @@ public:
     void SetOtherBG(bool light);
     // Redraws the four panes.
     void setNeedsDisplay();
+    // The watch-list editor over the grid: made on first use (hidden, on
+    // 0x1D1D1D); true shows it with the stored list, false hides it. Each
+    // change in it is stored as it is made, so hiding it writes nothing.
+    void setEditStock(bool edit);
+    // The editor; null before the first edit.
+    QMVUIEditStockView* pEditView() const;
 
     void setDelegate(OnHQScrollViewSelectDelegate* delegate);
     OnHQScrollViewSelectDelegate* delegate() const;
@@ -181,4 +188,5 @@ private:
     // A page turn asked for by the wheel at an end, pending its delay.
     qmv::Timer m_wheelTurn{this};
     int m_wheelEvent = 0;
+    QMVUIEditStockView* m_editView = nullptr;
 };

@@ -1,0 +1,167 @@
+#include "screens/report/QMVUIEditStockView.h"
+
+#include "foundation/QMVCHqDataBuffer.h"
+#include "foundation/QMVVugColor.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVQuoteHost.h"
+
+#include <QLabel>
+
+namespace
+{
+
+constexpr uint32_t kDarkName = 0xFFFFFF;
+constexpr uint32_t kDarkCode = 0xC8C8C8;
+constexpr uint32_t kLightName = 0x000000;
+constexpr uint32_t kLightCode = 0x222222;
+
+// A row: the stock's name and its six code characters, side by side.
+class EditStockCell : public qmv::TableCell
+{
+public:
+    EditStockCell()
+    {
+        m_name = new QLabel(this);
+        m_code = new QLabel(this);
+        for (QLabel* label : {m_name, m_code})
+        {
+            label->setTextFormat(Qt::PlainText);
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            QFont font = label->font();
+            font.setPixelSize(16);
+            label->setFont(font);
+        }
+        m_name->setObjectName(QStringLiteral("name"));
+        m_code->setObjectName(QStringLiteral("code"));
+    }
+    void Show(const QString& name, const QString& code, bool light)
+    {
+        m_name->setText(name);
+        m_code->setText(code);
+        const auto colour = [](uint32_t c) { return QStringLiteral("color:%1;").arg(colorByCOLORREF(c).name()); };
+        m_name->setStyleSheet(colour(light ? kLightName : kDarkName));
+        m_code->setStyleSheet(colour(light ? kLightCode : kDarkCode));
+    }
+
+protected:
+    void layoutContent(const QRect& area) override
+    {
+        m_name->setGeometry(area.x() + QMVUIEditStockView::kNameX, area.y(), QMVUIEditStockView::kLabelWidth,
+                            area.height());
+        m_code->setGeometry(m_name->geometry().right() + 1, area.y(), QMVUIEditStockView::kLabelWidth, area.height());
+    }
+
+private:
+    QLabel* m_name;
+    QLabel* m_code;
+};
+
+} // namespace
+
+QMVUIEditStockView::QMVUIEditStockView(QWidget* parent)
+    : QMVUIBaseView(parent)
+{
+}
+
+QMVUIEditStockView::~QMVUIEditStockView()
+{
+    if (m_table)
+        m_table->setSource(nullptr);
+}
+
+void QMVUIEditStockView::setFrame(const QRect& frame)
+{
+    QMVUIBaseView::setFrame(frame);
+    if (!m_table)
+    {
+        m_table = new qmv::TableView(this);
+        m_table->setSource(this);
+        m_table->setStyleSheet(QStringLiteral("background:transparent;"));
+        m_table->setEditing(true);
+        m_table->show();
+    }
+    m_table->setGeometry(0, 0, frame.width(), frame.height());
+}
+
+void QMVUIEditStockView::LoadUserStock()
+{
+    std::vector<StockUserInfo> rows;
+    if (QMVCMsgWnd::GetUserStock(0, &rows) < 0)
+        rows.clear();
+    m_rows = std::move(rows);
+    if (m_table)
+    {
+        m_table->reloadData();
+        m_table->layoutIfNeeded();
+    }
+}
+
+void QMVUIEditStockView::SaveUserStock()
+{
+    QMVCMsgWnd::SetUserStock(0, m_rows);
+    QMVCMsgWnd::GetUserStock(0, true);
+}
+
+void QMVUIEditStockView::showEvent(QShowEvent* event)
+{
+    QMVUIBaseView::showEvent(event);
+    // A stock added meanwhile on another tab or through the search shows up.
+    LoadUserStock();
+}
+
+bool QMVUIEditStockView::LightBackground() const
+{
+    return backgroundColor() == QColor(Qt::white);
+}
+
+int QMVUIEditStockView::numberOfRows(const qmv::TableView&, int)
+{
+    return int(m_rows.size());
+}
+
+qmv::TableCell* QMVUIEditStockView::cellForRow(qmv::TableView&, qmv::IndexPath path)
+{
+    auto* cell = new EditStockCell;
+    QString name, code;
+    if (InList(path.row))
+    {
+        const StockUserInfo& stock = m_rows[size_t(path.row)];
+        name = GetStockInfoName(&stock).GetNsString();
+        const auto text = CodeText(stock.m_ciStockCode);
+        code = QString::fromLatin1(text.data(), int(text.size()));
+    }
+    cell->Show(name, code, LightBackground());
+    return cell;
+}
+
+void QMVUIEditStockView::commitDelete(qmv::TableView& table, qmv::IndexPath path)
+{
+    if (!InList(path.row))
+        return;
+    const StockUserInfo stock = m_rows[size_t(path.row)];
+    if (auto* host = QMVGetQuoteHost())
+        host->AddDelStock(stock, 1, path.row, 0);
+    m_rows.erase(m_rows.begin() + path.row);
+    g_bIsUserStockChanged = true;
+    SaveUserStock();
+    table.deleteRow(path);
+}
+
+bool QMVUIEditStockView::MoveStock(std::vector<StockUserInfo>& list, int from, int to)
+{
+    const int count = int(list.size());
+    if (from < 0 || to < 0 || from >= count || to >= count)
+        return false;
+    const StockUserInfo moved = list[size_t(from)];
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + to, moved);
+    return true;
+}
+
+void QMVUIEditStockView::moveRow(qmv::TableView&, qmv::IndexPath from, qmv::IndexPath to)
+{
+    if (!MoveStock(m_rows, from.row, to.row))
+        return;
+    g_bIsUserStockChanged = true;
+    SaveUserStock();
+}

@@ -1,0 +1,130 @@
+#include "screens/report/QMVUIEditStockView.h"
+
+#include "foundation/QMVCMacFilePath.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "screens/report/QMVUIReportGridView.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+StockUserInfo Stock(const char* code, const char* name)
+{
+    StockUserInfo stock{};
+    stock.m_ciStockCode.m_cCodeType = 0x1101;
+    SetCodeText(stock.m_ciStockCode, code);
+    SetStockInfoName(name, &stock);
+    return stock;
+}
+
+std::vector<std::string> Codes(const std::vector<StockUserInfo>& list)
+{
+    std::vector<std::string> codes;
+    for (const auto& stock : list)
+        codes.emplace_back(CodeText(stock.m_ciStockCode));
+    return codes;
+}
+
+std::vector<std::string> Stored()
+{
+    std::vector<StockUserInfo> list;
+    QMVCMsgWnd::GetUserStock(0, &list);
+    return Codes(list);
+}
+
+class EditStock : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        QMVCMacFilePath::SetDataFolder(m_dir.path());
+        ASSERT_EQ(QMVCMsgWnd::SetUserStock(0, {Stock("600000", "浦发银行"), Stock("600036", "招商银行"),
+                                               Stock("600519", "贵州茅台"), Stock("601318", "中国平安")}),
+                  0);
+        g_bIsUserStockChanged = false;
+    }
+    void TearDown() override { g_ayUserStock.clear(); }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(EditStock, MovesGiveTheOrderTheTableShows)
+{
+    struct Case
+    {
+        int from, to;
+        std::vector<std::string> result;
+    };
+    const Case cases[] = {
+        {0, 2, {"600036", "600519", "600000", "601318"}},  {2, 0, {"600519", "600000", "600036", "601318"}},
+        {3, 3, {"600000", "600036", "600519", "601318"}},  {0, 4, {"600000", "600036", "600519", "601318"}},
+        {-1, 0, {"600000", "600036", "600519", "601318"}},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<StockUserInfo> list;
+        QMVCMsgWnd::GetUserStock(0, &list);
+        QMVUIEditStockView::MoveStock(list, c.from, c.to);
+        EXPECT_EQ(Codes(list), c.result) << c.from << " -> " << c.to;
+    }
+}
+
+TEST_F(EditStock, EachDeleteAndMoveIsStoredAtOnce)
+{
+    auto* panel = qmv::make<QMVUIEditStockView>();
+    std::unique_ptr<QMVUIEditStockView> owner(panel);
+    panel->setFrame({0, 0, 250, 400});
+    panel->LoadUserStock();
+    qmv::TableView* table = panel->m_tvMenu();
+    ASSERT_TRUE(table);
+    table->layoutIfNeeded();
+    ASSERT_EQ(table->rowCount(0), 4);
+    auto* name = table->cellAt({0, 1})->findChild<QLabel*>(QStringLiteral("name"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), QStringLiteral("招商银行"));
+
+    table->moveRow({0, 0}, {0, 2});
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"600036", "600519", "600000", "601318"}));
+    EXPECT_TRUE(g_bIsUserStockChanged);
+
+    table->requestDelete({0, 1});
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"600036", "600000", "601318"}));
+    EXPECT_EQ(table->rowCount(0), 3);
+
+    // Loading twice does not double the rows.
+    panel->LoadUserStock();
+    panel->LoadUserStock();
+    EXPECT_EQ(panel->ayStockList().size(), 3u);
+}
+
+// A stock added on another tab while the editor was away is neither lost
+// when editing starts again nor when it ends.
+TEST_F(EditStock, LeavingEditModeKeepsAStockAddedMeanwhile)
+{
+    std::unique_ptr<QMVUIReportGridView> grid(qmv::make<QMVUIReportGridView>());
+    grid->setFrame({0, 0, 250, 400});
+    grid->setEditStock(true);
+    ASSERT_TRUE(grid->pEditView());
+    EXPECT_EQ(grid->pEditView()->ayStockList().size(), 4u);
+    grid->setEditStock(false);
+
+    std::vector<StockUserInfo> list;
+    QMVCMsgWnd::GetUserStock(0, &list);
+    list.push_back(Stock("000001", "平安银行"));
+    ASSERT_EQ(QMVCMsgWnd::SetUserStock(0, list), 0);
+
+    grid->setEditStock(true);
+    EXPECT_EQ(grid->pEditView()->ayStockList().size(), 5u);
+    // Away again while a stock is added; hiding the editor writes nothing.
+    grid->setEditStock(false);
+    list.push_back(Stock("000002", "万科A"));
+    ASSERT_EQ(QMVCMsgWnd::SetUserStock(0, list), 0);
+    grid->setEditStock(false);
+    EXPECT_EQ(Stored().size(), 6u);
+}
