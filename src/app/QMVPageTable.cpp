@@ -3,8 +3,11 @@
 #include "app/QMVPageFrameScreen.h"
 #include "app/QMVTabBarProfile.h"
 #include "app/QMVUIPageProperty.h"
+#include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVTextUtil.h"
 #include "platform/Navigation.h"
+#include "screens/report/QMVUIReportStockViewController.h"
 #include "screens/report/QMVUIReportViewController.h"
 
 namespace
@@ -46,6 +49,29 @@ const PageRow* FindPage(uint32_t id)
     return nullptr;
 }
 
+// A quote tab shows the stock beside its list: the watch list and the recent
+// list when their item asks for it (the first reserved field is 1), the
+// market tabs in the show style of this layout.
+bool StockBesideList(const QMVPageInfoItem& item)
+{
+    switch (item.m_nPageID)
+    {
+    case QMVPageID::Quote1:
+    case QMVPageID::Quote2:
+        return item.m_pRev1.GetNsString() == QStringLiteral("1");
+    case QMVPageID::Quote4:
+    case QMVPageID::Quote8:
+    case QMVPageID::Quote10:
+    case QMVPageID::Quote20:
+    case QMVPageID::Quote40:
+    case QMVPageID::Quote8000:
+    case QMVPageID::Quote40000:
+        return g_pDefStyle && g_pDefStyle->m_nShowStyle != 0;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInfoItem* item, int lparam)
@@ -69,9 +95,17 @@ std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInf
         return page;
     }
     std::unique_ptr<qmv::Screen> screen;
-    if (row->root == Root::Report)
+    if (row->root == Root::Report && StockBesideList(*item))
     {
-        // Every quote tab shows the plain list with its left menu of markets.
+        auto* list = qmv::make<QMVUIReportStockViewController>();
+        list->setTitle(item->m_nsPageName);
+        list->hidesBottomBarWhenPushed = g_pSystermConfig && g_pSystermConfig->m_bHiddenBottomBar != 0;
+        list->SetMainReport(true, item->m_nPageID);
+        screen.reset(list);
+    }
+    else if (row->root == Root::Report)
+    {
+        // The plain list with its left menu of markets.
         auto* list = qmv::make<QMVUIReportViewController>();
         list->setTitle(item->m_nsPageName);
         list->SetMainReport(false, item->m_nPageID);

@@ -87,7 +87,7 @@ public:
 
     // Set-up and layout.
 
-    void SetMainReport(bool bMain, uint32_t nPage);
+    virtual void SetMainReport(bool bMain, uint32_t nPage);
     void LoadLayoutMutilViews(uint32_t pageInfo, uint32_t mode) override;
     void LoadPageAndResize(uint32_t flag, int mode);
     void LoadPageData();
@@ -96,17 +96,17 @@ public:
     void SearchAndOpenMenu(int nID);
     void SetViewChangeMenuID(uint32_t nID) { m_nViewChangeLeftMenuID = nID; }
     void SetViewChangeStock(const StockUserInfo* stock);
-    void ShowOrHiddenView(QObject* sender);
+    virtual void ShowOrHiddenView(QObject* sender);
 
     // Menus and selection.
 
     using QMVUIBaseHQViewController::OnMenu;
     void OnMenu(uint32_t menuType, const QMVTMenuViewData* item) override;
     void OnSelectLine(QObject* sender, int row, int clicked) override;
-    void ShowListInfoView(int row, bool bDoubleClick = false);
+    virtual void ShowListInfoView(int row, bool bDoubleClick = false);
     bool SetStock(const StockUserInfo* stock) override { return SetStock(stock, false); }
-    bool SetStock(const StockUserInfo* stock, bool bDoubleClick);
-    bool SetStockAndSendPush(const StockUserInfo* stock, bool bSendPush);
+    virtual bool SetStock(const StockUserInfo* stock, bool bDoubleClick);
+    virtual bool SetStockAndSendPush(const StockUserInfo* stock, bool bSendPush);
     void SetTitle(const StockUserInfo* stock);
     // The quote container's reports: a pane tapped, a pane taken out.
     bool QMVUIMutilHQViewsClick(QObject* container, int pageType, const StockUserInfo* stock,
@@ -139,7 +139,7 @@ public:
 
     void InitReport(const QMVReportInfo& info, bool bRequest);
     void setReportInfo(const QMVReportInfo* info);
-    void refreshViewWithMarketType(int market, int command, const QString& name);
+    virtual void refreshViewWithMarketType(int market, int command, const QString& name);
     void RequestDataWithHotKey(uint16_t market, int nPageItem, const QString& name, int nKind, int nUnused);
     void OpenReportItemMenu();
     bool DealLongPress(QPoint point) override;
