@@ -145,10 +145,11 @@ TEST_F(TabsJourney, OpensTheOverflowTabsBehindMore)
 
 TEST_F(TabsJourney, ChoosesFromTheLeftMenu)
 {
-    touchPlace(1);
+    // The stock market tab opens with its menu beside the list.
+    touchPlace(2);
     auto* frame = qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data());
     ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->title(), QStringLiteral("我的自选"));
+    EXPECT_EQ(frame->title(), QStringLiteral("股票市场"));
     QMVMyMenuView* menu = frame->m_pLeftView;
     ASSERT_TRUE(menu && menu->isVisible());
     EXPECT_EQ(menu->RowText(1), QStringLiteral(" - 大盘指数"));
