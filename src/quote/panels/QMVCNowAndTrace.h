@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 struct QMVPanelContext;
 
@@ -43,8 +44,10 @@ public:
     void SetPanauision(bool value) { m_bIsPanauision = value; }
     void SetFBCount(uint32_t count) { m_uFBCount = count; }
     void setM_bDrawNewReport(bool value) { m_bDrawNewReport = value; }
-    // The small intraday chart of the panel; the panel has none.
-    QMVCBase* GetSmallObj() const { return nullptr; }
+    // The small intraday chart of the panel; none unless one is given.
+    std::shared_ptr<QMVCBase> m_pSmallFenObj;
+    void setM_pSmallFenObj(std::shared_ptr<QMVCBase> chart) { m_pSmallFenObj = std::move(chart); }
+    QMVCBase* GetSmallObj() const { return m_pSmallFenObj.get(); }
     // The tappable price cells of the last drawing.
     std::array<ClickMaiMaiPrice, kCellCount>& m_MaiMaiPrice() { return m_cells; }
     const std::array<ClickMaiMaiPrice, kCellCount>& m_MaiMaiPrice() const { return m_cells; }
