@@ -5,10 +5,10 @@
 #include "platform/SegmentedControl.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "screens/stock/QMVStockWebAddress.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
 #include "screens/stock/QMVUIStockDetailView.h"
 #include "screens/stock/QMVUIYuJingInfoView.h"
+#include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIImageButton.h"
 
 #include <QLabel>

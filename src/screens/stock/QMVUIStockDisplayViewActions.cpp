@@ -3,10 +3,10 @@
 // period buttons.
 #include "foundation/QMVCSystermConfig.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "screens/stock/QMVStockWebAddress.h"
 #include "screens/stock/QMVUIStockDisplayView.h"
 #include "screens/stock/QMVUIStockTechView.h"
 #include "screens/stock/QMVUIYuJingInfoView.h"
+#include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIImageButton.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "foundation/QMVCSystermConfig.h"
 #include "platform/WebView.h"
-#include "screens/stock/QMVStockWebAddress.h"
+#include "ui/QMVStockWebAddress.h"
 
 #include <QLabel>
 

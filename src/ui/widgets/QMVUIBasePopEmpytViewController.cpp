@@ -6,6 +6,7 @@
 #include "platform/Images.h"
 #include "platform/Navigation.h"
 #include "quote/core/QMVMarketType.h"
+#include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIBaseView.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUINavgationbarView.h"
@@ -132,16 +133,7 @@ QMVUIBaseView* QMVUIBasePopEmpytViewController::CreateShowView(int32_t pageId, c
 
 QString QMVUIBasePopEmpytViewController::CompanyAddress(const QString& format, const QString& code)
 {
-    if (format.isEmpty())
-        return {};
-    QString address = format;
-    // "%s" serves for files written with the C placeholder.
-    qsizetype at = address.indexOf(QStringLiteral("%@"));
-    if (at < 0)
-        at = address.indexOf(QStringLiteral("%s"));
-    if (at >= 0)
-        address.replace(at, 2, Encoded(code));
-    return address;
+    return qmv::FillWebAddress(format, {code});
 }
 
 QString QMVUIBasePopEmpytViewController::HongKongF9Address(const QString& code)

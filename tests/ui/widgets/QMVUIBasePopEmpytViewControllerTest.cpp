@@ -99,11 +99,14 @@ TEST_F(PopTest, CodesArePercentEncodedIntoTheOnePlaceholder)
 {
     using C = QMVUIBasePopEmpytViewController;
     EXPECT_EQ(C::CompanyAddress(QStringLiteral("https://h/%@.html?p=5%"), QStringLiteral("600000")),
-              QStringLiteral("https://h/600000.html?p=5%"));
+              QStringLiteral("https://h/600000.html?p=5%25"));
     EXPECT_EQ(C::CompanyAddress(QStringLiteral("https://h/%@.html"), QStringLiteral("6/../x?")),
               QStringLiteral("https://h/6%2F..%2Fx%3F.html"));
     EXPECT_EQ(C::CompanyAddress(QStringLiteral("https://h/%d/%@"), QStringLiteral("1")),
-              QStringLiteral("https://h/%d/1"));
+              QStringLiteral("https://h/%25d/1"));
+    // An address that already holds an escape keeps it.
+    EXPECT_EQ(C::CompanyAddress(QStringLiteral("https://h/a%20b/%@"), QStringLiteral("1")),
+              QStringLiteral("https://h/a%20b/1"));
     EXPECT_TRUE(C::CompanyAddress(QString(), QStringLiteral("600000")).isEmpty());
     EXPECT_EQ(
         C::HongKongF9Address(QStringLiteral("000700")),

@@ -1,4 +1,4 @@
-#include "screens/stock/QMVStockWebAddress.h"
+#include "ui/QMVStockWebAddress.h"
 
 #include "foundation/QMVCSystermConfig.h"
 

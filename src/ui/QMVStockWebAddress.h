@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// The web addresses of the single-stock view: company pages and the price
-// alert page, built from the settings of [SystemSetting].
+// The web addresses of the company pages and the price alert page, built
+// from the settings of [SystemSetting].
 namespace qmv
 {
 // A setting of [SystemSetting]; empty when unset or before start-up.
