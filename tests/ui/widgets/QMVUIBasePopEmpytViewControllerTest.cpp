@@ -125,7 +125,7 @@ TEST_F(PopTest, TheSearchBarKeepsSixCharactersAndOpensTheStocksPage)
 
     const StockUserInfo share = Stock(0x1101, "600000");
     container->SetSearchBarText(&share);
-    EXPECT_EQ(container->showURLData, QStringLiteral("https://f10.test/600000.html?a=100%"));
+    EXPECT_EQ(container->showURLData, QStringLiteral("https://f10.test/600000.html?a=100%25"));
     EXPECT_EQ(container->title(), QStringLiteral("600000"));
     EXPECT_TRUE(container->m_searchBar()->text().isEmpty());
 
