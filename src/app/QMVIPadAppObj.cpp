@@ -25,6 +25,9 @@
 #include "quote/panels/QMVCTraceBox.h"
 #include "quote/panels/QMVFinanceShow.h"
 #include "screens/stock/QMVKLineAvgViewController.h"
+#include "screens/trade/QMVAddAccountViewController.h"
+#include "screens/trade/QMVLoginViewController.h"
+#include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <QObject>
@@ -32,10 +35,6 @@
 int g_keyType = 0;
 QVariantMap g_tips;
 bool g_bIsIPhone4OS = false;
-QString g_nsJyAccount;
-QString g_nsJyCurAccount;
-QString g_nsJyCurAccountPW;
-QString g_nsCurLoginAccount;
 int g_nCurrentID = 0;
 int g_nZixunselect = 0;
 
@@ -115,6 +114,9 @@ void QMVIPadAppObj::InitData()
     QMVCTraceBottomBox::Install();
     QMVCNowAndTrace::Install();
     QMVUIBaseMessage::SetSheetSize(&QMVKLineAvgViewController::staticMetaObject, QMVKLineAvgViewController::kSheetSize);
+    QMVUIBaseMessage::SetSheetSize(&QMVLoginViewController::staticMetaObject, QMVLoginViewController::kSheetSize);
+    QMVUIBaseMessage::SetSheetSize(&QMVAddAccountViewController::staticMetaObject,
+                                   QMVAddAccountViewController::kSheetSize);
     QMVCFenshiAnalysis::InstallPage();
     QMVCReportPage::Install();
 
@@ -277,7 +279,7 @@ void QMVUIGlobalData::deleteQmvGlobalData()
     g_pDefStyle.reset();
     g_nsJyAccount.clear();
     g_nsJyCurAccount.clear();
-    g_nsJyCurAccountPW.clear();
+    QMVWipe(g_nsJyCurAccountPW);
     // The news bar and the busy overlay belong to the canvas, which deletes them.
     g_pQMVTabBarProfile.reset();
 }

@@ -56,12 +56,6 @@ extern int g_keyType;
 extern QVariantMap g_tips;
 // The system version is 4.0 or later; set once the main screen is built.
 extern bool g_bIsIPhone4OS;
-// The account texts of the trading login; the password is kept in memory
-// only, for a re-login, and cleared with the globals.
-extern QString g_nsJyAccount;
-extern QString g_nsJyCurAccount;
-extern QString g_nsJyCurAccountPW;
-extern QString g_nsCurLoginAccount;
 // The service centre's chosen menu id and the information centre's row.
 extern int g_nCurrentID;
 extern int g_nZixunselect;

@@ -9,6 +9,7 @@
 #include "platform/Navigation.h"
 #include "screens/report/QMVUIReportStockViewController.h"
 #include "screens/report/QMVUIReportViewController.h"
+#include "screens/trade/QMVUIBaseJYClientList.h"
 
 namespace
 {
@@ -110,6 +111,10 @@ std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInf
         list->setTitle(item->m_nsPageName);
         list->SetMainReport(false, item->m_nPageID);
         screen.reset(list);
+    }
+    else if (row->root == Root::Trading)
+    {
+        screen.reset(qmv::make<QMVUIBaseJYClientList>(item->m_nPageID, item->m_nsPageName));
     }
     else
     {

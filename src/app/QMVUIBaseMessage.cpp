@@ -1,5 +1,6 @@
 #include "app/QMVUIBaseMessage.h"
 
+#include "app/QMVTradeCommands.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUIPageProperty.h"
 #include "foundation/QMVCMacFilePath.h"
@@ -179,6 +180,35 @@ void ClearLog(const QMVMsgParam&, const QMVMsgParam&)
         VugMsgBox("系统提示", "清空日志成功!");
 }
 
+void StockLogin(const QMVMsgParam& w, const QMVMsgParam& l)
+{
+    QMVTradeCommands::OpenLogin(QMVTradeLoginKind::Stock, w, l);
+}
+void FuturesLogin(const QMVMsgParam& w, const QMVMsgParam& l)
+{
+    QMVTradeCommands::OpenLogin(QMVTradeLoginKind::Futures, w, l);
+}
+void MarginLogin(const QMVMsgParam& w, const QMVMsgParam& l)
+{
+    QMVTradeCommands::OpenLogin(QMVTradeLoginKind::Margin, w, l);
+}
+void StockLogout(const QMVMsgParam&, const QMVMsgParam& l)
+{
+    QMVTradeCommands::Logout(QMVTradeLoginKind::Stock, l);
+}
+void FuturesLogout(const QMVMsgParam&, const QMVMsgParam& l)
+{
+    QMVTradeCommands::Logout(QMVTradeLoginKind::Futures, l);
+}
+void MarginLogout(const QMVMsgParam&, const QMVMsgParam& l)
+{
+    QMVTradeCommands::Logout(QMVTradeLoginKind::Margin, l);
+}
+void LoginChange(const QMVMsgParam& w, const QMVMsgParam&)
+{
+    QMVTradeCommands::LoginChange(w);
+}
+
 struct Command
 {
     int number;
@@ -188,6 +218,13 @@ struct Command
 // One row for each function number the dispatcher acts on: adding a
 // command is adding a row.
 constexpr Command kCommands[] = {
+    {QMVFunc::TradeLogin, StockLogin},
+    {QMVFunc::FuturesLogin, FuturesLogin},
+    {QMVFunc::MarginLogin, MarginLogin},
+    {QMVFunc::TradeLogout, StockLogout},
+    {QMVFunc::FuturesLogout, FuturesLogout},
+    {QMVFunc::MarginLogout, MarginLogout},
+    {QMVFunc::LoginChange, LoginChange},
     {QMVFunc::Home, Home},
     {QMVFunc::Back, Back},
     {QMVFunc::BuySell, Home},

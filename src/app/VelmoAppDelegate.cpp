@@ -177,7 +177,7 @@ uint32_t VelmoAppDelegate::PageTypeOf(const qmv::Screen* tab)
     const auto* nav = qobject_cast<const qmv::NavigationController*>(tab);
     if (!nav)
         return 0;
-    const auto* frame = qobject_cast<const QMVPageFrameScreen*>(nav->rootScreen());
+    const auto* frame = qobject_cast<const QMVUIBaseIPadViewController*>(nav->rootScreen());
     return frame ? frame->m_nPageType : 0;
 }
 

@@ -57,7 +57,7 @@ public:
     void alertViewClickedButtonAtIndex(int tag, int buttonIndex) override;
 
     // Selects the tab when the full gate lets it.
-    void ShowViewController(qmv::Screen* tab);
+    void ShowViewController(qmv::Screen* tab) override;
     // The first tab whose root screen is a trading workspace, or null.
     qmv::Screen* FindJYViewController() const;
     // QMVTradeShell: the trading tab forward.

@@ -517,10 +517,11 @@ void QMVAccountData::GetAccountData(const QMVCJyDataParse& reply)
     const int kind = delegate ? delegate->GetLoginType() : 1;
     auto& list = QMVJYAccountOperate::ListOfKind(kind);
     list.clear();
-    for (const auto& row : reply.m_ayRetGrid)
+    // Row 0 is the grid's title row.
+    for (std::size_t r = 1; r < reply.m_ayRetGrid.size(); ++r)
     {
         ZJAccountInfo info{};
-        if (QMVZJAccountFromRow(row, &info))
+        if (QMVZJAccountFromRow(reply.m_ayRetGrid[r], &info))
             list.push_back(info);
     }
     SendResult({QMVTradeCode::AccountList});
@@ -530,7 +531,8 @@ void QMVAccountData::GetZQGSData(const QMVCJyDataParse& reply)
 {
     if (reply.m_ayRetGrid.empty())
         return;
-    g_ZQGSListArray = QMVCodeNameList(reply.m_ayRetGrid);
+    // Row 0 is the grid's title row, as in every trading grid.
+    g_ZQGSListArray = QMVCodeNameList({reply.m_ayRetGrid.begin() + 1, reply.m_ayRetGrid.end()});
     SendResult({QMVTradeCode::ZQGSList});
 }
 
@@ -540,7 +542,7 @@ void QMVAccountData::GetYYBData(const QMVCJyDataParse& reply)
         return;
     const QMVCHqDataBuffer* comPassword = reply.GetByName("ComPassword");
     const int flag = comPassword && !comPassword->IsEmpty() && comPassword->View().front() == '1' ? 1 : 0;
-    g_YYBListArray = QMVCodeNameList(reply.m_ayRetGrid);
+    g_YYBListArray = QMVCodeNameList({reply.m_ayRetGrid.begin() + 1, reply.m_ayRetGrid.end()});
     const QMVCHqDataBuffer* types = reply.GetByName("accounttype");
     g_AccountTypeArray = QMVAccountTypeList(types ? types->View() : std::string_view());
     QMVTradeResult result{QMVTradeCode::YYBList};

@@ -445,8 +445,10 @@ void QMVJYLoginInfo::SetSysLoginInfoData(int slot)
 int QMVJYLoginInfo::SetAccountList(const QMVCJyDataParse& reply, int /*kind*/)
 {
     g_ZJAccountArray.clear();
-    for (const auto& row : reply.m_ayRetGrid)
+    // Row 0 is the grid's title row.
+    for (std::size_t r = 1; r < reply.m_ayRetGrid.size(); ++r)
     {
+        const auto& row = reply.m_ayRetGrid[r];
         if (row.size() <= 3)
             continue;
         ZJAccountInfo info{};

@@ -19,6 +19,9 @@ public:
     // Finds the trading tab's root screen and makes its tab the one shown;
     // nothing without a trading tab.
     virtual void ShowJYViewController() = 0;
+    // Makes the tab of the screen (a tab's root or a screen on its stack) the
+    // one shown.
+    virtual void ShowViewController(qmv::Screen* screen) = 0;
 };
 QMVTradeShell* QMVGetTradeShell();
 void QMVSetTradeShell(QMVTradeShell* shell);
@@ -51,6 +54,13 @@ public:
 
     void DealGetTradeDataSucc(const QMVTradeResult& result) override { (void)result; }
     virtual void ClearInterface() {}
+    // After a change to a credit account: a query page that lists positions
+    // on credit accounts changes its query; false where the page has none.
+    virtual bool ShouldResetAction(bool reset)
+    {
+        (void)reset;
+        return false;
+    }
 
     // The login gate: true when the login the page id needs is in force.
     // Without it, bLogin asks for the login screen over popVC, else the

@@ -38,10 +38,12 @@ public:
     }
     void StockTradeLogin(qmv::Screen*, uint32_t loginType) override { logins.push_back(static_cast<int>(loginType)); }
     void ShowJYViewController() override { ++tabShown; }
+    void ShowViewController(qmv::Screen* screen) override { shown.push_back(screen); }
 
     std::vector<std::vector<int>> commands;
     std::vector<int> logins;
     int tabShown = 0;
+    std::vector<qmv::Screen*> shown;
 };
 
 class TradeView : public ::testing::Test

@@ -1,0 +1,90 @@
+#include "app/QMVTradeCommands.h"
+
+#include "app/QMVUIBaseMessage.h"
+#include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVVugMsgBox.h"
+#include "net/QMVCExchangeComm.h"
+#include "net/QMVServerListDeal.h"
+#include "platform/Navigation.h"
+#include "screens/trade/QMVLoginViewController.h"
+#include "screens/trade/QMVUIBaseJYClientList.h"
+#include "trade/QMVJYLoginInfo.h"
+#include "trade/QMVTradeLoginRecords.h"
+#include "ui/QMVUIBaseNavController.h"
+#include "ui/QMVUIGlobals.h"
+
+namespace
+{
+constexpr int kLoginChange = 3835;
+constexpr uint32_t kQuietLogout = 0x1000;
+
+QMVUIBaseJYClientList* FrontWorkspace()
+{
+    return qobject_cast<QMVUIBaseJYClientList*>(g_pCurrentShowVC.data());
+}
+
+bool WorkspaceOfKind(uint32_t pageType, int kind)
+{
+    switch (kind)
+    {
+    case QMVTradeLoginKind::Futures:
+        return pageType == 0x400;
+    case QMVTradeLoginKind::Margin:
+        return pageType == 0x1000000;
+    default:
+        return pageType == 0x100 || pageType == 0x200;
+    }
+}
+} // namespace
+
+void QMVTradeCommands::OpenLogin(int kind, const QMVMsgParam& w, const QMVMsgParam& l)
+{
+    auto login = std::make_unique<QMVLoginViewController>();
+    login->setTitle(QMVLoginViewController::TitleOfKind(kind));
+    login->setM_cLoginType(char(kind));
+    if (l.Value() == 4)
+        login->setM_pTabBarShowVC(const_cast<qmv::Screen*>(w.Record<qmv::Screen>()));
+    if (QMVUIBaseJYClientList* front = FrontWorkspace())
+    {
+        if (!WorkspaceOfKind(front->m_nPageType, kind))
+            login->setSelfViewLogin(false);
+        if (kind == QMVTradeLoginKind::Stock && g_pSystermConfig && g_pSystermConfig->m_bSupportRZRQ)
+            front->loadLeftViewByAccount();
+    }
+    if (!g_pCurrentShowVC)
+        return;
+    auto navigation = std::make_unique<QMVUIBaseNavController>(std::move(login));
+    QMVUIBaseMessage::IPadPushViewController(g_pCurrentShowVC, std::move(navigation), 1);
+}
+
+void QMVTradeCommands::Logout(int kind, const QMVMsgParam& l)
+{
+    QMVUIBaseMessage::OnMsg(kLoginChange, 2u, 0u);
+    // The repeated login goes when it is this kind's.
+    if (g_pJyLoginInfo && (g_pJyLoginInfo->m_nLoginType == kind || (kind == 1 && g_pJyLoginInfo->m_nLoginType == 0)))
+        QMVClearLoginData(g_pJyLoginInfo);
+    if (kind == QMVTradeLoginKind::Stock)
+    {
+        // Closing the link ends every session on it: no login of it stays
+        // in the switcher with its password and token.
+        QMVJYLoginInfo::SetLoginAllOut();
+        QMVServerListDeal::SetTradeLogState(0, QMVTradeLoginKind::Stock);
+        QMVWipe(g_nsJyCurAccountPW);
+        QMVWipe(g_nsJyAccountPW);
+    }
+    else
+    {
+        QMVServerListDeal::SetTradeLogState(0, kind);
+        for (int i = int(g_LoginAccountArray.size()) - 1; i >= 0; --i)
+            if (g_LoginAccountArray[std::size_t(i)]->m_loginData.m_nLoginType == kind)
+                QMVJYLoginInfo::SetLoginOutAccount(i);
+    }
+    if (!(l.Value() & kQuietLogout))
+        VugMsgBox("系统提示", "帐号已经登出。");
+}
+
+void QMVTradeCommands::LoginChange(const QMVMsgParam& w)
+{
+    if (QMVUIBaseJYClientList* front = FrontWorkspace())
+        front->TradeLoginChange(int(w.Value()));
+}

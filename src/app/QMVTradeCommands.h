@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/QMVUIShell.h"
+
+// The trading commands of the dispatcher: the login sheets of the three
+// login kinds, their logouts and the login-change notice to the trading
+// workspace in front.
+namespace QMVTradeCommands
+{
+// 3801 (kind 1), 4201 (4), 4599 (16): the login sheet over the screen in
+// front; with l 4, w is the screen to show after the login.
+void OpenLogin(int kind, const QMVMsgParam& w, const QMVMsgParam& l);
+// 3802 (kind 1), 4205 (4), 4600 (16): the workspace hears of the logout, the
+// kind's logins go with every copy of their passwords and tokens, and,
+// unless bit 0x1000 of l is set, "帐号已经登出。" is shown.
+void Logout(int kind, const QMVMsgParam& l);
+// 3835: the trading workspace in front hears the change in w.
+void LoginChange(const QMVMsgParam& w);
+} // namespace QMVTradeCommands

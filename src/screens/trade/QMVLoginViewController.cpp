@@ -1,0 +1,644 @@
+#include "screens/trade/QMVLoginViewController.h"
+
+#include "foundation/QMVCSystermConfig.h"
+#include "net/QMVServerListDeal.h"
+#include "platform/Clock.h"
+#include "screens/trade/QMVAddAccountViewController.h"
+#include "screens/trade/QMVUIBaseTradeView.h"
+#include "trade/QMVJYLoginInfo.h"
+#include "ui/QMVUIBaseHQViewController.h"
+#include "ui/QMVUIBaseNavController.h"
+#include "ui/QMVUIBaseStyle.h"
+#include "ui/QMVUIFuncNumbers.h"
+#include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIImageButton.h"
+#include "ui/QMVUIShell.h"
+#include "ui/widgets/QMVUIBasePopEmpytViewController.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <cstring>
+
+namespace
+{
+constexpr int kLoginChange = 3835;
+constexpr int kLogoutNotice = 2;
+constexpr int kLoginNotice = 3;
+constexpr int kContainerWidth = 320;
+constexpr int kContainerHeight = 372;
+constexpr const char* kAccountChars = "0123456789QWERTYUIOPLKJHGFDSAZXCVBNMqwertyuioplkjhgfdsazxcvbnm";
+
+QMVUIImageButton* DialogButton(QWidget* parent, const QString& title, std::function<void()> action)
+{
+    auto* button = new QMVUIImageButton(parent);
+    const QString image = QStringLiteral("QMVDialogButton2.png");
+    button->setBackgroundImage(image, image);
+    button->setTitleColor(Qt::black, Qt::white);
+    button->setFontSize(17);
+    button->setText(title);
+    button->setAction(std::move(action));
+    button->resize(78, 38);
+    return button;
+}
+
+QMVUIBaseTextField* FormField(QWidget* parent, const QString& placeholder, bool secure)
+{
+    QMVUIBaseTextField* field = QMVUIBaseStyle::GetTabelCellSubTextField(parent, 1);
+    field->setParent(parent);
+    field->setPlaceholder(placeholder);
+    field->setPlaceholderAlignment(1);
+    field->setPlaceholderColor(0x646464);
+    field->SetBackgroundState(false);
+    field->setAlignment(Qt::AlignCenter);
+    if (secure)
+    {
+        field->setEchoMode(QLineEdit::Password);
+        field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    }
+    return field;
+}
+
+std::string Text(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+bool AccountChars(const QString& account)
+{
+    const QByteArray bytes = account.toUtf8();
+    for (char c : bytes)
+        if (c == 0 || !std::strchr(kAccountChars, c))
+            return false;
+    return true;
+}
+
+// Clears a field's text.
+void WipeField(QLineEdit* field)
+{
+    if (!field)
+        return;
+    field->setText(QString());
+    field->setModified(false);
+}
+
+QString BranchSetting(int kind)
+{
+    if (!g_pSystermConfig)
+        return kind == 1 ? QStringLiteral("16384") : QStringLiteral("0");
+    switch (kind)
+    {
+    case 4:
+        return g_pSystermConfig->m_strQHYYBCode.GetNsString();
+    case 16:
+        return g_pSystermConfig->m_strRZRQYYBCode.GetNsString();
+    default:
+        return g_pSystermConfig->m_sYYBCode.GetNsString();
+    }
+}
+} // namespace
+
+QMVLoginViewController::QMVLoginViewController(QObject* parent)
+    : QMVUIBaseIPadViewController(parent)
+    , m_pLoginViewData(std::make_unique<QMVAccountData>())
+{
+    m_pLoginViewData->setm_pDelegate(this);
+    setTitle(TitleOfKind(1));
+}
+
+QMVLoginViewController::~QMVLoginViewController()
+{
+    ClearSecrets();
+    if (m_pLoginViewData)
+        m_pLoginViewData->RemoveComm();
+}
+
+QString QMVLoginViewController::TitleOfKind(int kind)
+{
+    switch (kind)
+    {
+    case 4:
+        return QStringLiteral("期货交易登录");
+    case 16:
+        return QStringLiteral("融资融券登录");
+    default:
+        return QStringLiteral("交易登录");
+    }
+}
+
+void QMVLoginViewController::Later(int ms, void (QMVLoginViewController::*step)())
+{
+    qmv::Timer::singleShot(this, ms, [this, step] { (this->*step)(); });
+}
+
+void QMVLoginViewController::viewDidLoad()
+{
+    QMVUIBaseIPadViewController::viewDidLoad();
+    QWidget* root = view();
+    if (auto* ground = qobject_cast<qmv::View*>(root))
+        ground->setBackgroundColor(g_nQMVBlackTitle == 1 ? QColor(0x1d1d1d) : QColor(0xf5f5f5));
+    const int width = kSheetSize.width();
+    auto* centre = new qmv::View(root);
+    centre->setFrame(QRect((width - kContainerWidth) / 2, 0, kContainerWidth, kContainerHeight));
+    centre->show();
+    m_pAutoCenterView = centre;
+
+    int top = 0;
+    QMVUIBaseStyle::initQMVUIBaseCellSection(centre, QStringLiteral("请输入帐号密码"), &top);
+
+    tfAccount = FormField(centre, QStringLiteral("请选择客户号码"), false);
+    tfAccount->setEnabled(false);
+    tfAccount->setHaveRight(0);
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x20, nullptr, tfAccount);
+
+    tfPasswd = FormField(centre, QStringLiteral("请输入交易密码"), true);
+    tfPasswd->setHaveRight(20);
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x421, nullptr, tfPasswd);
+
+    tfComPwd = FormField(centre, QStringLiteral("请输入通信密码"), true);
+    tfComPwd->setHaveRight(20);
+    const int comTop = top;
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x421, nullptr, tfComPwd);
+    auto* comCaption = new QLabel(QStringLiteral("通信密码"), centre);
+    comCaption->setTextFormat(Qt::PlainText);
+    comCaption->setGeometry(8, comTop, 0, 0);
+    lbComPwd = comCaption;
+
+    btLogin = DialogButton(centre, QStringLiteral("登录"), [this] { doLogin(); });
+    btCancel = DialogButton(centre, QStringLiteral("取消"), [this] { OnCancel(); });
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x34, btLogin, btCancel);
+
+    // The list button and an invisible button over the account field open
+    // the account list.
+    btnSelectAccount = new QMVUIImageButton(centre);
+    btnSelectAccount->setBackgroundImage(QStringLiteral("QMVBaseTextFieldCmbBG.png"),
+                                         QStringLiteral("QMVBaseTextFieldCmbBG.png"));
+    const QRect fieldFrame = tfAccount->frame();
+    btnSelectAccount->setGeometry(fieldFrame.x() - 34, fieldFrame.y() - 2, 34, 34);
+    btnSelectAccount->setAction([this] { showAccounts(); });
+    btnSelectAccount->hide();
+    auto* over = new QMVUIImageButton(centre);
+    over->setGeometry(fieldFrame);
+    over->setAction([this] { showAccounts(); });
+    over->raise();
+
+    const int rowY = top + 4;
+    const int loginX = btLogin->x();
+    const int cancelX = btCancel->x();
+    btReflush = DialogButton(centre, QStringLiteral("刷新"), [this] { OnReflush(); });
+    btReflush->setGeometry(loginX, rowY, btLogin->width(), btLogin->height());
+    btAdd = DialogButton(centre, QStringLiteral("添加"), [this] { OnAddAccount(); });
+    btAdd->setGeometry((loginX + cancelX) / 2, rowY, btLogin->width(), btLogin->height());
+    btDelete = DialogButton(centre, QStringLiteral("删除"), [this] { OnDelAccount(); });
+    btDelete->setGeometry(cancelX, rowY, btLogin->width(), btLogin->height());
+
+    ShowComPassword(false);
+    // The account shown before the list arrives; the list decides.
+    if (!g_nsJyAccount.empty())
+        tfAccount->setText(QString::fromStdString(QMVJYAccountOperate::EncryptString(g_nsJyAccount.c_str(), 2, 0)));
+    connect(tfPasswd.data(), &QLineEdit::returnPressed, this, [this] { doLogin(); });
+}
+
+void QMVLoginViewController::ShowComPassword(bool show)
+{
+    if (tfComPwd)
+    {
+        WipeField(tfComPwd);
+        tfComPwd->setVisible(show);
+    }
+    if (lbComPwd)
+        lbComPwd->setVisible(false);
+}
+
+void QMVLoginViewController::viewDidAppear(bool animated)
+{
+    m_pLoginViewData->AddComm();
+    Later(500, &QMVLoginViewController::OnReflush);
+    QMVUIBaseIPadViewController::viewDidAppear(animated);
+}
+
+void QMVLoginViewController::viewDidDisappear(bool animated)
+{
+    m_pLoginViewData->RemoveComm();
+    ClearSecrets();
+    QMVUIBaseIPadViewController::viewDidDisappear(animated);
+}
+
+void QMVLoginViewController::ClearSecrets()
+{
+    WipeField(tfPasswd);
+    WipeField(tfComPwd);
+    QMVClearLoginData(&m_pLoginViewData->m_pLoginData);
+}
+
+void QMVLoginViewController::OnRecvDataState()
+{
+    QMVUIBaseIPadViewController::OnRecvDataState();
+    LockInterface(true);
+}
+
+void QMVLoginViewController::OnDealCancel()
+{
+    QMVUIBaseIPadViewController::OnDealCancel();
+    LockInterface(true);
+}
+
+// --- The account list ---
+
+void QMVLoginViewController::OnReflush()
+{
+    QMVJYAccountOperate::ListOfKind(m_cLoginType).clear();
+    m_pLoginViewData->RequestAccount();
+}
+
+void QMVLoginViewController::OnSetPicker()
+{
+    pickerData.clear();
+    pickerDataEncrypt.clear();
+    auto& list = QMVJYAccountOperate::ListOfKind(m_cLoginType);
+    int& current = QMVJYAccountOperate::IndexOfKind(m_cLoginType);
+    const int n = int(list.size());
+    if (n <= 0)
+        return;
+    QMVCHqDataBuffer last;
+    QMVServerListDeal::SaveAndLoadLoginAccount(1, m_cLoginType, &last);
+    const QString lastAccount = last.GetNsString();
+    current = -1;
+    m_nSelectIndex = -1;
+    for (int i = 0; i < n; ++i)
+    {
+        const ZJAccountInfo& record = list[std::size_t(i)];
+        const QString plain = QString::fromUtf8(record.m_szAccount, int(strnlen(record.m_szAccount, 64)));
+        pickerData << plain;
+        pickerDataEncrypt << QString::fromStdString(QMVJYAccountOperate::EncryptString(Text(plain).c_str(), 2, 0));
+        if (current < 0 && !lastAccount.isEmpty() && plain.compare(lastAccount, Qt::CaseInsensitive) == 0)
+        {
+            current = i;
+            m_nSelectIndex = i;
+        }
+    }
+    if (m_nSelectIndex < 0 || m_nSelectIndex >= n)
+        m_nSelectIndex = 0;
+    if (current < 0 || current >= n)
+        current = 0;
+    if (tfAccount && !pickerDataEncrypt[current].isEmpty())
+        tfAccount->setText(pickerDataEncrypt[current]);
+    defAccount = pickerData[current];
+    ShowComPassword(list[std::size_t(current)].m_cComPwd == '1');
+    if (btnSelectAccount)
+        btnSelectAccount->show();
+    if (tfPasswd)
+        tfPasswd->setFocus();
+}
+
+void QMVLoginViewController::showAccounts()
+{
+    ShowComboxView(0, QStringLiteral("帐号列表"));
+}
+
+void QMVLoginViewController::ShowComboxView(uint32_t tag, const QString& title)
+{
+    const auto& list = QMVJYAccountOperate::ListOfKind(m_cLoginType);
+    if (list.empty())
+    {
+        VugMsgBox("系统提示", "当前帐号列表为空，请添加帐号或者重新刷新。");
+        return;
+    }
+    int current = QMVJYAccountOperate::IndexOfKind(m_cLoginType);
+    if (current < 0 || current >= int(list.size()))
+        current = 0;
+    auto* picker = qmv::make<QMVCMyComboxView>();
+    picker->setFrame(view()->rect());
+    picker->SetCombox(tag, pickerDataEncrypt, current);
+    picker->setDelegate(this);
+    picker->setTitle(title);
+    view()->addSubview(picker);
+    picker->ShowInView();
+    if (tfAccount)
+        tfAccount->clearFocus();
+    if (tfPasswd)
+        tfPasswd->clearFocus();
+}
+
+void QMVLoginViewController::OnComboxSel(uint32_t tag, int row, const QString& text)
+{
+    (void)text;
+    if (tag == kDeletePicker)
+        return;
+    auto& list = QMVJYAccountOperate::ListOfKind(m_cLoginType);
+    if (row < 0 || row >= int(list.size()) || row >= pickerData.size())
+        return;
+    m_nSelectIndex = row;
+    const ZJAccountInfo* record = QMVJYAccountOperate::GetCurrentAccount(m_cLoginType, row);
+    if (!record)
+        return;
+    if (tfAccount)
+        tfAccount->setText(pickerDataEncrypt.value(row));
+    defAccount = pickerData[row];
+    QMVCHqDataBuffer account(std::string_view(record->m_szAccount, strnlen(record->m_szAccount, 64)));
+    QMVServerListDeal::SaveAndLoadLoginAccount(0, m_cLoginType, &account);
+    ShowComPassword(record->m_cComPwd == '1');
+}
+
+const ZJAccountInfo* QMVLoginViewController::GetAndSaveHandleInput(int saveFlag, int kind, ZJAccountInfo* out)
+{
+    auto& list = QMVJYAccountOperate::ListOfKind(kind);
+    const ZJAccountInfo* provisional = nullptr;
+    if (saveFlag == 0)
+    {
+        m_nSelectIndex = QMVJYAccountOperate::IndexOfKind(kind);
+    }
+    else
+    {
+        int listed = -1;
+        for (std::size_t j = 0; j < m_ayAccountList.size(); ++j)
+            if (m_ayAccountList[j].GetNsString() == defAccount)
+                listed = int(j);
+        // The account picked from the list is the one the login is for; a
+        // text of the list's is taken only when nothing is picked.
+        const bool picked = m_nSelectIndex >= 0 && m_nSelectIndex < int(list.size()) &&
+                            m_nSelectIndex < pickerData.size() && pickerData[m_nSelectIndex] == defAccount;
+        if (listed >= 0)
+            m_nSelectIndex = listed;
+        else if (!picked)
+        {
+            if (!AccountChars(defAccount))
+                return nullptr;
+            if (out)
+            {
+                *out = QMVLocalZJAccount(Text(defAccount), Text(BranchSetting(kind)));
+                provisional = out;
+            }
+            m_nSelectIndex = -1;
+        }
+        else if (!AccountChars(defAccount))
+        {
+            return nullptr;
+        }
+    }
+    if (m_nSelectIndex >= 0 && m_nSelectIndex < int(list.size()))
+    {
+        if (out)
+            *out = list[std::size_t(m_nSelectIndex)];
+        return &list[std::size_t(m_nSelectIndex)];
+    }
+    return provisional;
+}
+
+void QMVLoginViewController::OnDelAccount()
+{
+    const ZJAccountInfo* record = QMVJYAccountOperate::GetCurrentAccount(m_cLoginType, -1);
+    if (!record)
+    {
+        VugMsgBox("系统提示", "没有帐号可以操作");
+        return;
+    }
+    if (record->m_szRemark[0] == 0)
+    {
+        const QString account = QString::fromUtf8(record->m_szAccount, int(strnlen(record->m_szAccount, 64)));
+        const QStringList buttons{QStringLiteral("确定"), QStringLiteral("取消")};
+        VugMsgBox7(QStringLiteral("系统提示"), QStringLiteral(" 确定删除帐户%1本地保存记录吗？\r\n").arg(account), this,
+                   &buttons, QMVTextAlignCenter, kDeleteTag);
+        return;
+    }
+    DelAccount();
+}
+
+void QMVLoginViewController::DelAccount()
+{
+    const ZJAccountInfo* record = QMVJYAccountOperate::GetCurrentAccount(m_cLoginType, -1);
+    if (!record)
+        return;
+    if (QMVJYAccountOperate::DelHandleAccount(record->m_szAccount, m_cLoginType, m_ayAccountList) == 0)
+    {
+        if (btnSelectAccount)
+            btnSelectAccount->hide();
+        if (tfAccount)
+            tfAccount->setText(QString());
+        WipeField(tfPasswd);
+        defAccount.clear();
+        Later(500, &QMVLoginViewController::OnReflush);
+        return;
+    }
+    DelAccountData data{};
+    std::memcpy(data.m_accountType, record->m_szAccountType, sizeof data.m_accountType);
+    std::memcpy(data.m_account, record->m_szAccount, sizeof data.m_account);
+    std::memcpy(data.m_cellIndex, record->m_szCellIndex, sizeof data.m_cellIndex);
+    data.m_accountType[63] = data.m_account[63] = data.m_cellIndex[63] = 0;
+    m_pLoginViewData->setM_pDelAccountData(data);
+    m_pLoginViewData->RequestDelAccount();
+    LockInterface(false);
+}
+
+// --- Login ---
+
+void QMVLoginViewController::doLogin()
+{
+    if (!tfPasswd || tfPasswd->text().isEmpty())
+    {
+        VugMsgBox("系统提示", "密码不能为空,请重新输入!");
+        return;
+    }
+    OnLogin();
+}
+
+void QMVLoginViewController::OnLogin()
+{
+    const bool multi = g_pSystermConfig && g_pSystermConfig->m_bSupportMultiAccount;
+    if (!multi && QMVServerListDeal::IsTradeLogin(m_cLoginType))
+    {
+        const QStringList buttons{QStringLiteral("确定"), QStringLiteral("取消")};
+        VugMsgBox7(QStringLiteral("系统提示"), QStringLiteral("您已经登录交易，确定重新登录？"), this, &buttons,
+                   QMVTextAlignCenter, kSecondLoginTag);
+        return;
+    }
+    if (defAccount.isEmpty())
+    {
+        VugMsgBox("系统提示", "输入的帐号不能为空");
+        return;
+    }
+    // The communication password is read before anything can empty it.
+    const std::string commPassword = tfComPwd && tfComPwd->isVisible() ? Text(tfComPwd->text()) : std::string();
+    std::string password = tfPasswd ? Text(tfPasswd->text()) : std::string();
+    ZJAccountInfo record{};
+    if (!GetAndSaveHandleInput(1, m_cLoginType, &record))
+    {
+        VugMsgBox("系统提示", "请核对当前帐号是否正确！");
+        return;
+    }
+    if (!multi)
+        QMVUIOnMsg(kLoginChange, uint32_t(kLogoutNotice), 0u);
+    bSaveAccount = false;
+    QMVServerListDeal::SetSaveAccount(0);
+    LockInterface(false);
+    QMVWipe(g_nsJyCurAccount);
+    QMVWipe(g_nsJyCurAccountPW);
+
+    JYLoginData data = QMVMakeLoginData(m_pLoginViewData->m_nKey, record, password, commPassword, m_cLoginType);
+    QMVWipe(password);
+    m_pLoginViewData->setM_pLoginData(data, this);
+    QMVClearLoginData(&data);
+    if (m_cLoginType == 16)
+        m_pLoginViewData->RZRQLogin();
+    else
+        m_pLoginViewData->Login();
+    QMVCHqDataBuffer account(std::string_view(record.m_szAccount, strnlen(record.m_szAccount, 64)));
+    QMVServerListDeal::SaveAndLoadLoginAccount(0, m_cLoginType, &account);
+}
+
+void QMVLoginViewController::alertViewClickedButtonAtIndex(int tag, int buttonIndex)
+{
+    if (tag == kSecondLoginTag)
+    {
+        if (buttonIndex != 0)
+            return;
+        QMVServerListDeal::SetTradeLogState(0, m_cLoginType | QMVTradeLoginKind::KeepLink);
+        Later(500, &QMVLoginViewController::OnLogin);
+        return;
+    }
+    if (tag == kDeleteTag && buttonIndex == 0)
+        DelAccount();
+}
+
+void QMVLoginViewController::DealGetTradeDataSucc(const QMVTradeResult& result)
+{
+    switch (result.m_nCode)
+    {
+    case QMVTradeCode::AccountList:
+        OnSetPicker();
+        break;
+    case QMVTradeCode::AccountDeleted:
+        Later(500, &QMVLoginViewController::OnReflush);
+        break;
+    case QMVTradeCode::JYLogin:
+    case QMVTradeCode::RZRQLogin:
+        SetJYLoginData(result.m_pLogin);
+        break;
+    case QMVTradeCode::QHLogin:
+        // A futures login asks for no further fund accounts.
+        Later(100, &QMVLoginViewController::OnOK);
+        break;
+    case QMVTradeCode::ZQGSList:
+        Later(500, &QMVLoginViewController::goAddAccount);
+        break;
+    case QMVTradeCode::MoreAccount:
+        Later(100, &QMVLoginViewController::OnOK);
+        break;
+    default:
+        break;
+    }
+}
+
+void QMVLoginViewController::SetJYLoginData(const QMVJYLoginInfo* login)
+{
+    if (!login)
+        return;
+    ClearSecrets();
+    const bool dfcg = g_pSystermConfig && g_pSystermConfig->m_bSupportDFCG;
+    if (!dfcg || QMVJYLoginInfo::getcreditfund() != 0)
+        Later(100, &QMVLoginViewController::OnOK);
+    else
+        qmv::Timer::singleShot(this, 100, [this] { m_pLoginViewData->InquireMoreAccount(0); });
+}
+
+void QMVLoginViewController::OnOK()
+{
+    const int kind = m_cLoginType;
+    const bool announce = selfViewLogin;
+    const QPointer<qmv::Screen> show = m_pTabBarShowVC;
+    ClearSecrets();
+    QMVUIShell* shell = QMVGetUIShell();
+    // The sheet owns this screen: everything after the dismissal runs on
+    // what was copied, or through the shell.
+    if (QMVServerListDeal::IsTradeLogin(kind) && !announce)
+        selfViewLogin = true;
+    if (shell)
+        shell->DismissModal(this, true);
+    if (QMVServerListDeal::IsTradeLogin(kind) && announce)
+        QMVUIOnMsg(kLoginChange, uint32_t(kLoginNotice), 0u);
+    if (show && !qobject_cast<QMVUIBasePopEmpytViewController*>(show.data()))
+        if (QMVTradeShell* trade = QMVGetTradeShell())
+            trade->ShowViewController(show);
+    qmv::Timer::singleShot(qApp, 1000, [] { QMVLoginViewController::ResumeOrder(); });
+}
+
+void QMVLoginViewController::OnDealOption()
+{
+    ResumeOrder();
+}
+
+void QMVLoginViewController::ResumeOrder()
+{
+    auto* front = qobject_cast<QMVUIBaseHQViewController*>(g_pCurrentShowVC.data());
+    if (!front)
+        return;
+    QWidget* sender = front->m_nNowSender();
+    switch (front->nFlag)
+    {
+    case QMVUIBaseHQViewController::kBuy:
+        front->ChartStockBuy(sender);
+        break;
+    case QMVUIBaseHQViewController::kSell:
+        front->ChartStockSell(sender);
+        break;
+    case QMVUIBaseHQViewController::kWithdraw:
+        front->ChartStockWithdraw(sender);
+        break;
+    default:
+        break;
+    }
+}
+
+void QMVLoginViewController::OnCancel()
+{
+    ClearSecrets();
+    // A cancelled login drops the order a chart screen was waiting to open.
+    if (auto* front = qobject_cast<QMVUIBaseHQViewController*>(g_pCurrentShowVC.data()))
+        front->nFlag = QMVUIBaseHQViewController::kNoAction;
+    if (QMVUIShell* shell = QMVGetUIShell())
+        shell->DismissModal(this, true);
+}
+
+// --- Adding an account ---
+
+void QMVLoginViewController::OnAddAccount()
+{
+    m_pLoginViewData->RequestQSList();
+}
+
+void QMVLoginViewController::goAddAccount()
+{
+    QMVUIShell* shell = QMVGetUIShell();
+    if (!shell)
+        return;
+    auto add = std::make_unique<QMVAddAccountViewController>();
+    add->setTitle(QStringLiteral("添加帐户"));
+    add->m_pTabBarShowVC = m_pTabBarShowVC;
+    add->m_nLoginType = m_cLoginType == 4 ? 4201 : QMVFunc::TradeLogin;
+    ClearSecrets();
+    const QPointer<qmv::Screen> over = g_pCurrentShowVC;
+    shell->DismissModal(this, false);
+    auto navigation = std::make_unique<QMVUIBaseNavController>(std::move(add));
+    if (over)
+        shell->PresentSheet(over, std::move(navigation), 1);
+}
+
+// --- Switching the current login ---
+
+bool QMVLoginViewController::OnTradeLoginAccount(QMVJYLoginInfo* login)
+{
+    if (!login || QMVJYAccountOperate::OnTradeLoginAccount(login) == 0)
+        return false;
+    const std::string account(login->m_ZjAccountInfo.m_szAccount, strnlen(login->m_ZjAccountInfo.m_szAccount, 64));
+    g_nsCurLoginAccount = account;
+    g_nsJyCurAccount = account;
+    QMVWipe(g_nsJyCurAccountPW);
+    g_nsJyCurAccountPW = login->m_nsPassword;
+    QMVUIOnMsg(kLoginChange, uint32_t(kLoginNotice), 0u);
+    return true;
+}
+
+int QMVLoginViewController::GetLoginAccountIndex()
+{
+    return g_JYLoginAccountIndex;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "foundation/QMVCHqDataBuffer.h"
+#include "foundation/QMVVugMsgBox.h"
+#include "trade/QMVAccountData.h"
+#include "ui/QMVUIBaseIPadViewController.h"
+#include "ui/widgets/QMVCMyComboxView.h"
+
+#include <QPointer>
+#include <QSize>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QMVUIBaseTextField;
+class QMVUIImageButton;
+class QMVJYLoginInfo;
+
+// The trading login sheet of one login kind (1 stock, 4 futures, 16 margin):
+// the customer picks one of the server's saved accounts (shown masked),
+// types the trade password (and the communication password where the
+// account needs one) and logs in. It also adds and deletes saved accounts.
+// A successful login closes the sheet, tells the trading workspace, shows the
+// screen that asked for it and resumes a chart screen's pending order.
+class QMVLoginViewController : public QMVUIBaseIPadViewController,
+                               public CJYBaseMSg,
+                               public QMVMyComboxSelect,
+                               public QMVAlertViewDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr QSize kSheetSize{460, 350};
+    static constexpr int kSecondLoginTag = 2;
+    static constexpr int kDeleteTag = 0;
+    static constexpr uint32_t kDeletePicker = 0x99;
+
+    explicit QMVLoginViewController(QObject* parent = nullptr);
+    ~QMVLoginViewController() override;
+
+    // The title and function numbers of a login kind.
+    static QString TitleOfKind(int kind);
+
+    int GetLoginType() override { return m_cLoginType; }
+    void setM_cLoginType(char kind) { m_cLoginType = kind; }
+    void setSelfViewLogin(bool value) { selfViewLogin = value; }
+    void setM_pTabBarShowVC(qmv::Screen* screen) { m_pTabBarShowVC = screen; }
+
+    // Makes the logged-in account current; false when it cannot trade.
+    static bool OnTradeLoginAccount(QMVJYLoginInfo* login);
+    static int GetLoginAccountIndex();
+
+    // Buttons.
+    void doLogin();
+    void OnLogin();
+    void OnCancel();
+    void OnAddAccount();
+    void OnReflush() override;
+    void OnDelAccount();
+    void DelAccount();
+    void showAccounts();
+
+    // The account list (saved accounts of the kind).
+    void OnSetPicker();
+    void ShowComboxView(uint32_t tag, const QString& title);
+    void OnComboxSel(uint32_t tag, int row, const QString& text) override;
+    // The account record a login uses: the picked one, or an account typed on
+    // this device; null when there is none or it holds other characters than
+    // ASCII letters and digits.
+    const ZJAccountInfo* GetAndSaveHandleInput(int saveFlag, int kind, ZJAccountInfo* out);
+
+    // Requester reports.
+    void DealGetTradeDataSucc(const QMVTradeResult& result) override;
+    void OnRecvDataStatus() override { OnRecvDataState(); }
+    void OnSendDataStatus(bool) override { OnSendDataState(); }
+    void StarProcessBar(int) override { QMVUIBaseIPadViewController::StarProcessBar(true); }
+    void StopProcessBar() override { QMVUIBaseIPadViewController::StopProcessBar(); }
+    void OnRecvDataState() override;
+    void OnDealCancel() override;
+    void alertViewClickedButtonAtIndex(int tag, int buttonIndex) override;
+
+    void SetJYLoginData(const QMVJYLoginInfo* login);
+    void OnOK();
+    void OnDealOption();
+    // Resumes the order a chart screen in front was waiting to open.
+    static void ResumeOrder();
+    void goAddAccount();
+
+    QPointer<QMVUIBaseTextField> tfAccount;
+    QPointer<QMVUIBaseTextField> tfPasswd;
+    QPointer<QMVUIBaseTextField> tfComPwd;
+    QPointer<QLabel> lbComPwd;
+    QPointer<QMVUIImageButton> btnSelectAccount;
+    QPointer<QMVUIImageButton> btLogin;
+    QPointer<QMVUIImageButton> btCancel;
+    QPointer<QMVUIImageButton> btReflush;
+    QPointer<QMVUIImageButton> btAdd;
+    QPointer<QMVUIImageButton> btDelete;
+    QPointer<QWidget> m_pAutoCenterView;
+    QStringList pickerData;
+    QStringList pickerDataEncrypt;
+    QString defAccount;
+    int m_nSelectIndex = -1;
+    bool bSaveAccount = false;
+    std::vector<QMVCHqDataBuffer> m_ayAccountList;
+    QPointer<qmv::Screen> m_pTabBarShowVC;
+    bool selfViewLogin = true;
+    char m_cLoginType = 1;
+    std::unique_ptr<QMVAccountData> m_pLoginViewData;
+
+protected:
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+private:
+    void ShowComPassword(bool show);
+    void Later(int ms, void (QMVLoginViewController::*step)());
+    void ClearSecrets();
+};

@@ -1,0 +1,540 @@
+#include "screens/trade/QMVUIBaseJYClientList.h"
+
+#include "foundation/QMVCMenuData.h"
+#include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVVugMsgBox.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVCExchangeComm.h"
+#include "net/QMVServerListDeal.h"
+#include "platform/SegmentedControl.h"
+#include "quote/core/QMVCDealInitStock.h"
+#include "screens/stock/QMVUIMutilHQViews.h"
+#include "screens/stock/QMVUIStockTechView.h"
+#include "screens/stock/QMVUIStockTrendViewEx.h"
+#include "screens/trade/QMVLoginViewController.h"
+#include "screens/trade/QMVTradePageTable.h"
+#include "screens/trade/QMVUIBaseTradeView.h"
+#include "trade/QMVJYLoginInfo.h"
+#include "ui/QMVUIBaseStyle.h"
+#include "ui/QMVUIFuncNumbers.h"
+#include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIImageButton.h"
+#include "ui/QMVUIShell.h"
+#include "ui/widgets/QMVMyMenuView.h"
+
+namespace
+{
+constexpr uint32_t kStockMenu = 0x100;
+constexpr uint32_t kFundMenu = 0x200;
+constexpr uint32_t kFuturesMenu = 0x400;
+constexpr uint32_t kOtherMenu = 0x800;
+constexpr uint32_t kCreditMenu = 0x1000000;
+constexpr int kTrendKind = 22;
+constexpr int kTechKind = 21;
+constexpr int kKeyLeft = 37;
+constexpr int kKeyRight = 39;
+constexpr int kLoginChange = 3835;
+
+// Menu types of the fund menu views, apart from the base's own.
+uint32_t NextFundMenuType()
+{
+    static uint32_t next = 0x7F000000;
+    return ++next;
+}
+
+bool IsSwitchKind(uint32_t kind)
+{
+    return kind == kStockMenu || kind == kFundMenu || kind == kCreditMenu;
+}
+
+QStringList LoginAccounts()
+{
+    QStringList out;
+    for (const std::string& account : QMVJYAccountOperate::GetLoginAccountString())
+        out << QString::fromStdString(account);
+    return out;
+}
+
+QString CurrentAccount()
+{
+    return QString::fromStdString(g_nsCurLoginAccount);
+}
+} // namespace
+
+QMVUIBaseJYClientList::QMVUIBaseJYClientList(uint32_t pageType, const QString& title)
+    : m_nFundMenuType(NextFundMenuType())
+{
+    m_nPageType = pageType;
+    setTitle(title);
+}
+
+QMVUIBaseJYClientList::~QMVUIBaseJYClientList()
+{
+    if (m_pGridView)
+        m_pGridView->viewDidDisappear(false);
+}
+
+std::unique_ptr<QMVUIBaseTradeView> QMVUIBaseJYClientList::GetBaseSearchView(int pageId, const QRect& frame)
+{
+    return QMVTradeMakePage(pageId, frame);
+}
+
+bool QMVUIBaseJYClientList::SwitchOn() const
+{
+    return g_pSystermConfig && g_pSystermConfig->m_bSupportJJGPTrade;
+}
+
+void QMVUIBaseJYClientList::viewDidLoad()
+{
+    if (SwitchOn())
+        leftViewWidth = 220;
+    else
+        leftViewWidth = m_nPageType == kFundMenu ? 150 : 125;
+    if (SwitchOn() && IsSwitchKind(m_nPageType))
+    {
+        m_pFundMenu = std::make_unique<QMVCMenuData>();
+        if (auto* shell = QMVGetUIShell())
+            shell->GetReportMarket(kFundMenu, m_pFundMenu.get());
+    }
+    m_nPreDisplayID = -1;
+    m_nBaseHQViewHeight = kPageHeight;
+    loginAccount.clear();
+    m_bFlag = false;
+    m_nPageInfo = 0x5;
+    QMVUIBaseIPadViewController::viewDidLoad();
+    if (SwitchOn())
+        LoadJYSwitchControl();
+}
+
+void QMVUIBaseJYClientList::LoadLeftViewData(int pageType)
+{
+    (void)pageType;
+    m_nPageInfo = 0x5;
+    QMVUIBaseIPadViewController::LoadLeftViewData(int(m_nPageType));
+}
+
+QRect QMVUIBaseJYClientList::GetBaseTradeFrame(int pageId)
+{
+    (void)pageId;
+    m_nBaseHQViewHeight = kPageHeight;
+    if (!m_pCenterView)
+        return {};
+    return QRect(0, 0, m_pCenterView->width(), kPageHeight);
+}
+
+QMVUIBaseHQView* QMVUIBaseJYClientList::MakeChart(int kind, const QRect& frame)
+{
+    QMVUIBaseHQView* chart = nullptr;
+    if (kind == kTrendKind)
+        chart = qmv::make<QMVUIStockTrendViewEx>();
+    else
+        chart = qmv::make<QMVUIStockTechView>();
+    chart->setPageType(kind);
+    chart->setDelegate(this);
+    chart->NewDispObject({0, 0, frame.width(), frame.height()}, false);
+    if (g_pComm && chart->GetMsgWndComm())
+        g_pComm->Add(chart->GetMsgWndComm());
+    chart->setFrame(frame);
+    return chart;
+}
+
+void QMVUIBaseJYClientList::LoadLayoutMutilViews(uint32_t pageInfo, uint32_t mode)
+{
+    (void)pageInfo;
+    (void)mode;
+    QMVUIBaseIPadViewController::LoadLayoutMutilViews(0, 0);
+    if (!m_pCenterView)
+        return;
+    const int width = m_pCenterView->width();
+    const QRect pageFrame(0, 0, width, m_nBaseHQViewHeight);
+    if (!m_pGridView)
+    {
+        m_pGridView.reset(qmv::make<QMVUIBaseTradeView>());
+        m_pGridView->setFrame(pageFrame);
+        m_pCenterView->addSubview(m_pGridView.get());
+        m_pGridView->show();
+    }
+    else
+    {
+        m_pGridView->setFrame(pageFrame);
+    }
+    const QRect chartFrame(0, m_nBaseHQViewHeight, width, std::max(0, m_pCenterView->height() - m_nBaseHQViewHeight));
+    if (!m_pHQView)
+    {
+        QMVUIBaseHQView* chart = MakeChart(kTrendKind, chartFrame);
+        m_pCenterView->addSubview(chart);
+        chart->show();
+        m_pHQView = chart;
+        const StockUserInfo index = QMVUIMutilHQViews::GetFixedStockUserInfo(0);
+        chart->SetStock(&index);
+        chart->RequestData(&index);
+    }
+    else
+    {
+        m_pHQView->NewDispObject({0, 0, chartFrame.width(), chartFrame.height()}, false);
+        m_pHQView->setFrame(chartFrame);
+        m_pHQView->update();
+    }
+    if (SwitchOn() && IsSwitchKind(m_nPageType) && m_pFundMenu && !m_pFundView)
+    {
+        auto* fund = qmv::make<QMVMyMenuView>();
+        fund->setFrame(GetSplitViewRect(LeftPart));
+        fund->setBackgroundColor(QColor());
+        fund->setDelegate(this, m_nFundMenuType);
+        fund->SetMenu(m_pFundMenu.get());
+        m_pFundView = fund;
+        LoadJYSwitchControl();
+    }
+}
+
+void QMVUIBaseJYClientList::LoadJYSwitchControl()
+{
+    if (!m_pLeftBaseView)
+        return;
+    const bool stockOrFund = m_nPageType == kStockMenu || m_nPageType == kFundMenu;
+    m_pLeftBaseView->setTopLeft(QSizeF(0, stockOrFund ? 80 : 40));
+    if (!tfAccount)
+    {
+        QMVUIImageView* background = QMVUIBaseStyle::GetTabelCellSubViewBG(16);
+        background->setParent(m_pLeftBaseView);
+        background->setFrame(QRect(10, 5, 200, 30));
+        background->show();
+        background->lower();
+        QMVUIBaseTextField* field = QMVUIBaseStyle::GetTabelCellSubTextField(m_pLeftBaseView, 1);
+        field->setParent(m_pLeftBaseView);
+        field->setFrame(QRect(20, 10, 180, 30));
+        field->setEnabled(false);
+        field->setHaveRight(0);
+        field->setPlaceholderAlignment(1);
+        field->setPlaceholderColor(0x646464);
+        field->SetBackgroundState(false);
+        field->setAlignment(Qt::AlignCenter);
+        field->show();
+        tfAccount = field;
+        if (g_pSystermConfig && g_pSystermConfig->m_bSupportMultiAccount)
+        {
+            auto* over = new QMVUIImageButton(m_pLeftBaseView);
+            over->setGeometry(field->geometry());
+            over->setAction([this] { OnSwitchTradeAccount(); });
+            over->show();
+            m_pAccountButton = over;
+        }
+    }
+    tfAccount->raise();
+    if (m_pAccountButton)
+        m_pAccountButton->raise();
+    if (!segTradeSwitch)
+    {
+        auto* control = new qmv::SegmentedControl({}, m_pLeftBaseView);
+        control->setGeometry(10, 40, 200, 30);
+        connect(control, &qmv::SegmentedControl::changed, this, [this](int index) { OnJYSwitchControl(index); });
+        segTradeSwitch = control;
+    }
+    segTradeSwitch->raise();
+    if (QMVJYLoginInfo::getcreditfund() != 0)
+        segTradeSwitch->setTitles({QStringLiteral("融资融券")});
+    else
+        segTradeSwitch->setTitles({QStringLiteral("股票交易"), QStringLiteral("基金交易")});
+    segTradeSwitch->setSelectedIndex(0);
+    segTradeSwitch->setVisible(stockOrFund);
+}
+
+void QMVUIBaseJYClientList::OnJYSwitchControl(int segment)
+{
+    if (!m_pLeftBaseView)
+        return;
+    if (segment == 0)
+    {
+        m_pLeftBaseView->setShowInView(m_pLeftView);
+        SetFirstTitleView(QStringLiteral("股票交易"));
+        LoadTableViewCellData(0);
+    }
+    else if (segment == 1 && m_pFundView)
+    {
+        m_pLeftBaseView->setShowInView(m_pFundView);
+        SetFirstTitleView(QStringLiteral("基金交易"));
+        m_pFundView->SetSelect(0);
+    }
+}
+
+void QMVUIBaseJYClientList::loadLeftViewByAccount()
+{
+    // Tabs of their own kind keep their menu.
+    if (m_nPageType == kFuturesMenu || m_nPageType == kOtherMenu || (m_nPageType == kFundMenu && !SwitchOn()))
+        return;
+    if (!m_pLeftMenu)
+        return;
+    if (auto* shell = QMVGetUIShell())
+        shell->GetReportMarket(QMVJYLoginInfo::getcreditfund() != 0 ? kCreditMenu : kStockMenu, m_pLeftMenu.get());
+    if (m_pLeftView)
+        m_pLeftView->SetMenu(m_pLeftMenu.get());
+}
+
+void QMVUIBaseJYClientList::OnMenu(uint32_t menuType, const QMVTMenuViewData* item)
+{
+    QMVUIBaseIPadViewController::OnMenu(menuType, item);
+    if (!item || int32_t(item->m_nID) == -1)
+        return;
+    const bool own = menuType == LeftMenuType() || (SwitchOn() && m_pFundView && menuType == m_nFundMenuType);
+    if (!own)
+        return;
+    const int id = int(item->m_nID);
+    const QMVTradeMenuRoute route = QMVTradeRouteMenu(id);
+    if (route.action == QMVTradeMenuRoute::Nothing)
+        return;
+    if (route.action == QMVTradeMenuRoute::Command)
+    {
+        if (id == QMVFunc::TradeLogout || id == 4600)
+            m_bFlag = true;
+        QMVUIOnMsg(id, 1u, 0u);
+        return;
+    }
+    if (route.loginTest != 0 && !QMVServerListDeal::IsTradeLogin(route.loginTest))
+    {
+        if (auto* shell = QMVGetUIShell())
+            shell->StockTradeLogin(this, uint32_t(route.loginAsk));
+        return;
+    }
+    if (id == m_nPreDisplayID && m_pGridView)
+    {
+        m_pGridView->viewDidAppear(true);
+        return;
+    }
+    m_nPreDisplayID = id;
+    ClearPage();
+    if (!m_pCenterView)
+        return;
+    m_pGridView = GetBaseSearchView(id, GetBaseTradeFrame(id).translated(0, 0));
+    const int searchToTrade = g_pSystermConfig ? g_pSystermConfig->m_bSearchToTrade : 1;
+    m_pGridView->AttachWorkspace(this, searchToTrade);
+    m_pCenterView->addSubview(m_pGridView.get());
+    m_pGridView->show();
+    m_pGridView->viewDidAppear(true);
+}
+
+void QMVUIBaseJYClientList::ClearPage()
+{
+    if (!m_pGridView)
+        return;
+    m_pGridView->viewDidDisappear(false);
+    m_pGridView->hide();
+    // A page may be running its own handler: it goes later.
+    m_pGridView.release()->deleteLater();
+}
+
+void QMVUIBaseJYClientList::viewDidAppear(bool animated)
+{
+    const bool multi = g_pSystermConfig && g_pSystermConfig->m_bSupportMultiAccount;
+    if (multi)
+    {
+        ayAccount = LoginAccounts();
+        const int at = ayAccount.indexOf(loginAccount);
+        if (at >= 0)
+            QMVJYAccountOperate::ChangeLoginAccountByIndex(at);
+    }
+    g_pCurrentShowVC = this;
+    QMVUIBaseIPadViewController::viewDidAppear(animated);
+    const QString current = CurrentAccount();
+    if (loginAccount.size() > 1 && loginAccount != current && m_pGridView)
+    {
+        m_pGridView->ClearInterface();
+        if (g_curJYLoginInfo && g_curJYLoginInfo->m_iCreditFund)
+            m_pGridView->ShouldResetAction(true);
+    }
+    loginAccount = current;
+    if (m_pGridView)
+        m_pGridView->viewDidAppear(true);
+    ShowAccountField();
+    if (g_pSystermConfig && g_pSystermConfig->m_bSupportRZRQ)
+        loadLeftViewByAccount();
+    if (!SwitchOn())
+        LoadTableViewCellData(0);
+    else
+        LoadJYSwitchControl();
+}
+
+void QMVUIBaseJYClientList::ShowAccountField()
+{
+    if (!SwitchOn() || !tfAccount)
+        return;
+    const std::string masked = QMVJYAccountOperate::EncryptString(loginAccount.toUtf8().constData(), 2, 0);
+    tfAccount->setText(loginAccount.isEmpty() ? QString() : QString::fromStdString(masked));
+}
+
+void QMVUIBaseJYClientList::viewDidDisappear(bool animated)
+{
+    QMVUIBaseIPadViewController::viewDidDisappear(animated);
+    if (m_pGridView)
+        m_pGridView->viewDidDisappear(true);
+    if (g_pCurrentShowVC == this)
+        g_pCurrentShowVC = nullptr;
+}
+
+void QMVUIBaseJYClientList::TradeLoginChange(int change)
+{
+    const bool multi = g_pSystermConfig && g_pSystermConfig->m_bSupportMultiAccount;
+    QMVUIShell* shell = QMVGetUIShell();
+    auto leave = [shell]
+    {
+        if (shell)
+            shell->ShowRootTab(QStringLiteral("我的自选"));
+    };
+    if (change == kLoginChangeLogout)
+    {
+        if (SwitchOn() && tfAccount)
+            tfAccount->setText(QString());
+        if (!multi)
+            return leave();
+        if (g_LoginAccountArray.empty())
+        {
+            leave();
+            if (g_pExchangeComm)
+                g_pExchangeComm->setM_bIsJYConnect(false);
+            return;
+        }
+        g_JYLoginAccountIndex = 0;
+        if (g_LoginAccountArray.size() < 2)
+        {
+            leave();
+            if (g_pExchangeComm)
+                g_pExchangeComm->setM_bIsJYConnect(false);
+            return;
+        }
+        QMVJYAccountOperate::ChangeLoginAccountByIndex(0);
+        if (g_pSystermConfig && g_pSystermConfig->m_bSupportRZRQ)
+            loadLeftViewByAccount();
+        m_bFlag = false;
+    }
+    if (m_pGridView)
+    {
+        m_pGridView->ClearInterface();
+        if (QMVJYLoginInfo::getcreditfund() != 0)
+            m_pGridView->ShouldResetAction(true);
+    }
+    loginAccount = g_LoginAccountArray.empty() ? QString() : CurrentAccount();
+    LoadTableViewCellData(0);
+    ShowAccountField();
+    if (segTradeSwitch)
+    {
+        if (QMVJYLoginInfo::getcreditfund() != 0)
+        {
+            segTradeSwitch->setTitles({QStringLiteral("融资融券")});
+            segTradeSwitch->setSelectedIndex(0);
+            OnJYSwitchControl(0);
+        }
+        else
+        {
+            segTradeSwitch->setTitles({QStringLiteral("股票交易"), QStringLiteral("基金交易")});
+        }
+    }
+}
+
+void QMVUIBaseJYClientList::OnSwitchTradeAccount()
+{
+    ayAccount = LoginAccounts();
+    if (ayAccount.isEmpty())
+    {
+        VugMsgBox("系统提示", "当前帐号列表为空，请先登录交易。");
+        return;
+    }
+    const int at = std::max<int>(0, int(ayAccount.indexOf(loginAccount)));
+    auto* picker = qmv::make<QMVCMyComboxView>();
+    picker->setFrame(view()->rect());
+    picker->m_rcShowRect = tfAccount ? tfAccount->geometry() : QRect();
+    picker->SetCombox(kAccountPicker, ayAccount, at);
+    picker->setDelegate(this);
+    picker->setTitle(QStringLiteral("选择已经登录的帐号"));
+    view()->addSubview(picker);
+    picker->ShowInView();
+}
+
+void QMVUIBaseJYClientList::OnComboxSel(uint32_t nComboxID, int nSel, const QString& nsText)
+{
+    (void)nsText;
+    if (nComboxID == 99)
+        return exitAccountVQ(nSel);
+    selectLoginAccount = nSel;
+    if (nSel >= 0 && nSel < int(g_LoginAccountArray.size()) && QMVJYAccountOperate::ChangeLoginAccountByIndex(nSel))
+    {
+        g_curJyLoginIndex = nSel;
+        QMVJYLoginInfo::GetCurJYLoginInfo();
+        QMVLoginViewController::OnTradeLoginAccount(g_curJYLoginInfo);
+        // The field and the page follow the login whose token is sent now.
+        loginAccount = CurrentAccount();
+        ShowAccountField();
+    }
+    if (g_pSystermConfig && g_pSystermConfig->m_bSupportRZRQ)
+        loadLeftViewByAccount();
+}
+
+void QMVUIBaseJYClientList::exitAccountVQ(int choice)
+{
+    if (choice != 0)
+        return;
+    QMVJYLoginInfo::SetLoginAllOut();
+    QMVUIOnMsg(QMVFunc::TradeLogout, 1u, 0u);
+}
+
+void QMVUIBaseJYClientList::OnSearchViewSel(QMVUIBaseTradeView* page, const QString& code, int market)
+{
+    (void)page;
+    if (code.size() <= 1 || !g_pDealInitStock || !m_pHQView)
+        return;
+    const std::string text = code.toStdString();
+    uint16_t type = market == -1 ? 0 : uint16_t(market);
+    if (type == 0)
+    {
+        std::vector<const StockInitInfo*> found;
+        if (g_pDealInitStock->Search(nullptr, &found, text, 0) <= 0 || found.empty())
+            return;
+        type = found.front()->m_ciStockCode.m_cCodeType;
+    }
+    const std::vector<StockUserInfo> stocks = g_pDealInitStock->GetStockUserInfoEx(text, type);
+    if (stocks.empty())
+        return;
+    m_pHQView->SetStock(&stocks.front());
+    m_pHQView->RequestData(&stocks.front());
+}
+
+bool QMVUIBaseJYClientList::QMVUIBaseHQViewMoving(QMVUIBaseHQView* view, unsigned dir)
+{
+    if (view != m_pHQView.data() || (dir != kKeyLeft && dir != kKeyRight) || !m_pCenterView)
+        return false;
+    int kind = view->pageType() + (dir == kKeyLeft ? 1 : -1);
+    if (kind < kTechKind)
+        kind = kTrendKind;
+    else if (kind > kTrendKind)
+        kind = kTechKind;
+    const QRect frame = view->frame();
+    QMVUIBaseHQView* chart = MakeChart(kind, frame);
+    m_pCenterView->addSubview(chart);
+    chart->show();
+    if (const StockUserInfo* stock = view->GetStock())
+    {
+        const StockUserInfo copy = *stock;
+        chart->SetStock(&copy);
+        chart->RequestData(&copy);
+    }
+    m_pHQView = chart;
+    view->hide();
+    view->deleteLater();
+    m_pCenterView->update();
+    return true;
+}
+
+long QMVUIBaseJYClientList::GetPreHisTrendDate()
+{
+    return m_pHQView ? m_pHQView->GetPreActiveDate() : -1;
+}
+
+long QMVUIBaseJYClientList::GetNextHisTrendDate()
+{
+    return m_pHQView ? m_pHQView->GetNextActiveDate() : -1;
+}
+
+int QMVUIBaseJYClientList::LoginTypeAndState(int type, int state)
+{
+    QMVUIBaseIPadViewController::LoginTypeAndState(type, state);
+    VugMsgBox("系统提示", "登录交易");
+    return 1;
+}

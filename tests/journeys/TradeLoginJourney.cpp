@@ -1,0 +1,308 @@
+// The trading login against the simulated broker, from the "股票交易" tab: an
+// account added to the saved accounts, a wrong then the right password, the
+// trading menu, a second account and the switch between the two, the
+// logout, and a session the broker ends (-204009) logging the customer out.
+// No file of the data folder holds a password or token afterwards.
+#include "SimBundle.h"
+#include "app/QMVIPadAppObj.h"
+#include "app/QMVUIBaseTabBarViewController.h"
+#include "app/QMVUITabBar.h"
+#include "app/VelmoAppDelegate.h"
+#include "foundation/QMVCMacFilePath.h"
+#include "foundation/QMVCMenuData.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVCExchangeComm.h"
+#include "net/QMVServerList.h"
+#include "net/QMVServerListDeal.h"
+#include "platform/Alert.h"
+#include "platform/Bundle.h"
+#include "platform/Navigation.h"
+#include "platform/Overlay.h"
+#include "platform/Picker.h"
+#include "quote/core/QMVCDealInitStock.h"
+#include "screens/trade/QMVAddAccountViewController.h"
+#include "screens/trade/QMVLoginViewController.h"
+#include "screens/trade/QMVUIBaseJYClientList.h"
+#include "screens/trade/QMVUIBaseTradeView.h"
+#include "sim/Server.h"
+#include "support/Journey.h"
+#include "trade/QMVBuyAndSaleComm.h"
+#include "trade/QMVJYLoginInfo.h"
+#include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIImageButton.h"
+#include "ui/widgets/QMVCMyComboxView.h"
+#include "ui/widgets/QMVUIBaseTextField.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+namespace
+{
+// A trading page of the buy range whose requester asks about a stock.
+class InquiryPage : public QMVUIBaseTradeView
+{
+public:
+    using QMVUIBaseTradeView::QMVUIBaseTradeView;
+    QMVBuyAndSaleComm comm;
+};
+} // namespace
+
+class TradeLoginJourney : public qmv::test::Journey
+{
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        ASSERT_TRUE(server.Listen());
+        server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
+        QMVCMacFilePath::SetDataFolder(dataFolder());
+        ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
+        ASSERT_TRUE(AddTradingTab());
+        delegate = std::make_unique<VelmoAppDelegate>();
+        delegate->didFinishLaunchingWithOptions(&window());
+        ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
+        ASSERT_TRUE(waitUntil(
+            [] { return g_navigationController && g_pCurrentShowVC && g_pComm && g_pComm->IsReady(); }, 20000));
+    }
+    void TearDown() override
+    {
+        window().setRootScreen(nullptr);
+        settle();
+        delegate.reset();
+        QMVJYLoginInfo::SetLoginAllOut();
+        g_pDealInitStock.reset();
+        QMVCCommDataManager::ReleaseAllComm();
+        QMVServerList::releaseServerList();
+        QMVIPadAppObj::ResetForTests();
+        qmv::Bundle::setOverlay({});
+        Journey::TearDown();
+    }
+
+    // The simulator's profile with the stock trading tab second.
+    bool AddTradingTab()
+    {
+        QFile file(dataFolder() + QStringLiteral("/bundle/config/QMVSystermSetting.ini"));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        text.replace(QStringLiteral("PageIDList=Home|"), QStringLiteral("PageIDList=Home|Trade|"));
+        text.replace(QStringLiteral("\nHome=14|"),
+                     QStringLiteral("\nTrade=100|QMVTabTrade.png|QMVTabTradeSel.png|股票交易||\nHome=14|"));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
+    }
+
+    void TouchTab(const QString& name)
+    {
+        QMVUITabBar* bar = g_tbTabBarController->customTabBar();
+        bar->UpdateItemRects();
+        for (const auto& item : bar->itemList())
+            if (item->title == name)
+                return click(bar, item->drawRect.center());
+        ADD_FAILURE() << "no tab " << name.toStdString();
+    }
+    template <class T>
+    T* Sheet()
+    {
+        // Sheets hold their screens in navigation stacks; tabs too.
+        for (auto* stack : window().findChildren<qmv::NavigationController*>())
+            for (qmv::Screen* screen : stack->screens())
+                if (T* found = qobject_cast<T*>(screen); found && found->isVisible())
+                    return found;
+        return nullptr;
+    }
+    qmv::Alert* Alert() { return qobject_cast<qmv::Alert*>(qmv::Overlay::topmost(window().canvas())); }
+    // Answers the alert on show with "确定" and gives its text.
+    QString TakeAlert()
+    {
+        if (!waitUntil([this] { return Alert() != nullptr; }))
+            return {};
+        const QString text = Alert()->message();
+        click(find(QStringLiteral("确定")));
+        settle();
+        return text;
+    }
+    // Chooses the row of the list picker on show.
+    void Pick(int row)
+    {
+        ASSERT_TRUE(waitUntil([this] { return !window().findChildren<qmv::PickerWheel*>().isEmpty(); }));
+        for (auto* wheel : window().findChildren<qmv::PickerWheel*>())
+            if (wheel->isVisible())
+                wheel->setSelectedRow(row);
+        click(find(QStringLiteral("确定")));
+        // The answer reaches the owner a moment after "确定".
+        ASSERT_TRUE(waitUntil([this] { return window().findChildren<QMVCMyComboxView*>().isEmpty(); }));
+        settle();
+    }
+    QMVUIBaseJYClientList* Workspace()
+    {
+        auto* front = qobject_cast<QMVUIBaseJYClientList*>(g_pCurrentShowVC.data());
+        return front && front->isVisible() ? front : nullptr;
+    }
+    bool LoggedIn() const { return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Stock); }
+
+    // Adds the account through the login sheet's "添加".
+    void AddAccount(const QString& account, const QString& password)
+    {
+        QMVLoginViewController* login = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (login = LoginSheet()) != nullptr; }));
+        click(login->btAdd.data());
+        QMVAddAccountViewController* add = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (add = Sheet<QMVAddAccountViewController>()) != nullptr; }));
+        settle();
+        // One firm: it is chosen and its branches asked for at once.
+        ASSERT_TRUE(waitUntil([&] { return !add->tfZQGS->text().isEmpty() && !add->pickerDataYYB.isEmpty(); }));
+        const int branch = int(add->pickerDataYYB.indexOf(QStringLiteral("模拟营业部0001")));
+        ASSERT_GE(branch, 0);
+        click(add->btnSelectYYB.data());
+        Pick(branch);
+        click(add->btnSelectType.data());
+        Pick(0);
+        EXPECT_EQ(add->tfType->text(), QStringLiteral("资金账号"));
+        typeText(add->tfAccount.data(), account);
+        typeText(add->tfPasswd.data(), password);
+        EXPECT_EQ(add->tfPasswd->echoMode(), QLineEdit::Password);
+        if (!shotAdd)
+        {
+            shot(QStringLiteral("trade-add-account"));
+            shotAdd = true;
+        }
+        click(find(QStringLiteral("添加")));
+        // The broker's word on it, then the sheet closes by itself.
+        EXPECT_EQ(TakeAlert(), QStringLiteral("账号已添加"));
+        ASSERT_TRUE(waitUntil([this] { return Sheet<QMVAddAccountViewController>() == nullptr; }));
+    }
+    // Chooses the entry of the workspace's trading menu, scrolled to as a
+    // customer would.
+    void Choose(const QString& entry)
+    {
+        QMVUIBaseJYClientList* workspace = Workspace();
+        ASSERT_NE(workspace, nullptr);
+        const int index = workspace->GetMenuIDIndexByName(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        workspace->m_pLeftView->SetSelect(index);
+        settle();
+    }
+    QMVLoginViewController* LoginSheet() { return Sheet<QMVLoginViewController>(); }
+    // Logs in with the account of the list's row.
+    void LogIn(const QString& account, const QString& password)
+    {
+        QMVLoginViewController* login = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (login = LoginSheet()) != nullptr && !login->pickerData.isEmpty(); }));
+        const int row = int(login->pickerData.indexOf(account));
+        ASSERT_GE(row, 0);
+        click(login->btnSelectAccount.data());
+        Pick(row);
+        EXPECT_EQ(login->defAccount, account);
+        typeText(login->tfPasswd.data(), password);
+        click(login->btLogin.data());
+    }
+    void ExpectNoSecretsOnDisk(const QStringList& secrets)
+    {
+        QDirIterator files(dataFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+        {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            for (const QString& secret : secrets)
+                EXPECT_FALSE(bytes.contains(secret.toUtf8())) << file.fileName().toStdString();
+        }
+    }
+
+    sim::Market market{11, QDate::currentDate(), 10000};
+    sim::Broker broker = DemoBroker();
+    sim::Server server{market, broker};
+    std::unique_ptr<VelmoAppDelegate> delegate;
+    bool shotAdd = false;
+
+    static sim::Broker DemoBroker()
+    {
+        sim::Broker demo;
+        QFile accounts(QStringLiteral(QMV_SOURCE_DIR "/sim/config/accounts.ini"));
+        if (accounts.open(QIODevice::ReadOnly))
+            demo.LoadText(QString::fromUtf8(accounts.readAll()));
+        return demo;
+    }
+};
+
+TEST_F(TradeLoginJourney, AddLogInSwitchAndLogOut)
+{
+    // The trading tab waits for its login: the sheet opens instead.
+    TouchTab(QStringLiteral("股票交易"));
+    ASSERT_TRUE(waitUntil([this] { return LoginSheet() != nullptr; }));
+    EXPECT_TRUE(reads(QStringLiteral("交易登录")));
+    AddAccount(QStringLiteral("10000001"), QStringLiteral("111111"));
+
+    TouchTab(QStringLiteral("股票交易"));
+    ASSERT_TRUE(waitUntil([this] { return LoginSheet() != nullptr && !LoginSheet()->pickerData.isEmpty(); }));
+    QMVLoginViewController* login = LoginSheet();
+    EXPECT_EQ(login->tfAccount->text(), QStringLiteral("100**001")) << "the account is shown masked";
+    EXPECT_EQ(login->tfPasswd->echoMode(), QLineEdit::Password);
+
+    // A wrong password: the broker's refusal, the sheet stays, nothing is
+    // logged in.
+    LogIn(QStringLiteral("10000001"), QStringLiteral("000000"));
+    EXPECT_FALSE(TakeAlert().isEmpty());
+    EXPECT_FALSE(LoggedIn());
+    ASSERT_NE(LoginSheet(), nullptr);
+    login->tfPasswd->clear();
+    typeText(login->tfPasswd.data(), QStringLiteral("111111"));
+    shot(QStringLiteral("trade-login"));
+    click(login->btLogin.data());
+    ASSERT_TRUE(waitUntil([this] { return LoggedIn() && LoginSheet() == nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return Workspace() != nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return Workspace()->m_pLeftMenu && Workspace()->m_pLeftMenu->GetCount() > 0; }));
+    EXPECT_EQ(Workspace()->m_pLeftMenu->GetDataAt(0)->m_strName, QStringLiteral("买入"));
+    EXPECT_EQ(g_nsCurLoginAccount, "10000001");
+
+    // A second account, logged in from the menu, then back to the first.
+    Choose(QStringLiteral("多账户登录"));
+    AddAccount(QStringLiteral("10000002"), QStringLiteral("222222"));
+    Choose(QStringLiteral("多账户登录"));
+    LogIn(QStringLiteral("10000002"), QStringLiteral("222222"));
+    ASSERT_TRUE(waitUntil([] { return g_LoginAccountArray.size() == 2; }));
+    ASSERT_TRUE(waitUntil([this] { return LoginSheet() == nullptr; }));
+    EXPECT_EQ(g_nsCurLoginAccount, "10000002");
+    QMVUIBaseJYClientList* workspace = Workspace();
+    ASSERT_NE(workspace, nullptr);
+    workspace->OnSwitchTradeAccount();
+    Pick(0);
+    EXPECT_EQ(g_nsCurLoginAccount, "10000001");
+    EXPECT_EQ(workspace->loginAccount, QStringLiteral("10000001"));
+    EXPECT_EQ(workspace->tfAccount->text(), QStringLiteral("100**001"));
+
+    // Logging out ends the link's sessions and keeps no secret.
+    const std::string token = QMVExchangeDealRequest::HeaderInfo().m_strToken;
+    EXPECT_FALSE(token.empty());
+    Choose(QStringLiteral("登出账号"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
+    EXPECT_FALSE(LoggedIn());
+    EXPECT_TRUE(g_LoginAccountArray.empty());
+    EXPECT_TRUE(g_nsJyCurAccountPW.empty());
+    EXPECT_EQ(g_pJyLoginInfo->m_strPwd[0], 0);
+    ExpectNoSecretsOnDisk({QStringLiteral("111111"), QStringLiteral("222222"), QString::fromStdString(token)});
+}
+
+TEST_F(TradeLoginJourney, ASessionTheBrokerEndsLogsTheCustomerOut)
+{
+    TouchTab(QStringLiteral("股票交易"));
+    AddAccount(QStringLiteral("10000001"), QStringLiteral("111111"));
+    TouchTab(QStringLiteral("股票交易"));
+    LogIn(QStringLiteral("10000001"), QStringLiteral("111111"));
+    ASSERT_TRUE(waitUntil([this] { return LoggedIn() && Workspace() != nullptr; }));
+
+    broker.EndSessions("10000001");
+    std::unique_ptr<InquiryPage> page(qmv::make<InquiryPage>());
+    page->setPageType(3803);
+    page->comm.setm_pDelegate(page.get());
+    page->comm.AddComm();
+    ASSERT_TRUE(page->IsCanTrade(false, nullptr));
+    page->comm.InquireStockData("600000", 3803);
+    ASSERT_TRUE(waitUntil([this] { return !LoggedIn(); }));
+    // The logout says so, and the trading tab stays in front.
+    EXPECT_TRUE(waitUntil([this] { return reads(QStringLiteral("帐号已经登出。")); }));
+    EXPECT_TRUE(g_LoginAccountArray.empty());
+    EXPECT_TRUE(QMVExchangeDealRequest::HeaderInfo().m_strToken.empty());
+    EXPECT_FALSE(page->IsCanTrade(false, nullptr));
+}
