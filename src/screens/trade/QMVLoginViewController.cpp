@@ -458,7 +458,7 @@ void QMVLoginViewController::OnLogin()
         return;
     }
     // The communication password is read before anything can empty it.
-    const std::string commPassword = tfComPwd && tfComPwd->isVisible() ? Text(tfComPwd->text()) : std::string();
+    const std::string commPassword = tfComPwd && !tfComPwd->isHidden() ? Text(tfComPwd->text()) : std::string();
     std::string password = tfPasswd ? Text(tfPasswd->text()) : std::string();
     ZJAccountInfo record{};
     if (!GetAndSaveHandleInput(1, m_cLoginType, &record))

@@ -1,0 +1,225 @@
+// The trading login and add-account sheets and the trading workspace: masked
+// passwords, the record a login is sent for, what opening and cancelling
+// leave alone, the menus a credit account may replace and the account
+// switcher.
+#include "../../trade/TradeFixture.h"
+#include "foundation/QMVCMacFilePath.h"
+#include "foundation/QMVCMenuData.h"
+#include "foundation/QMVCSystermConfig.h"
+#include "net/QMVCExchangeComm.h"
+#include "net/QMVServerListDeal.h"
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "screens/trade/QMVAddAccountViewController.h"
+#include "screens/trade/QMVLoginViewController.h"
+#include "screens/trade/QMVUIBaseJYClientList.h"
+#include "screens/trade/QMVUIBaseTradeView.h"
+#include "trade/QMVJYLoginInfo.h"
+#include "ui/QMVUIBaseHQViewController.h"
+#include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIShell.h"
+#include "ui/widgets/QMVUIBaseTextField.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+using namespace tradetest;
+
+namespace
+{
+
+class MenuShell : public QMVUIShell
+{
+public:
+    MenuShell() { QMVSetUIShell(this); }
+    ~MenuShell() override { QMVSetUIShell(nullptr); }
+    void OnMsg(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam&) override
+    {
+        commands.push_back({nMsg, int(wParam.Value())});
+    }
+    void GetReportMarket(uint32_t kind, QMVCMenuData* menu) override
+    {
+        menus.push_back(kind);
+        menu->ClearMenu();
+        menu->AppendMenu(QMVMenuType::Leaf, 3803, QStringLiteral("买入"));
+    }
+    std::vector<std::pair<int, int>> commands;
+    std::vector<uint32_t> menus;
+};
+
+class TradeLogin : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QMVCMacFilePath::SetDataFolder(folder.path());
+        qmv::UserDefaults::open(folder.path() + "/defaults.plist");
+        g_pSystermConfig = std::make_unique<QMVCSystermConfig>();
+        QMVExchangeDealRequest::SetSender(&sender);
+        QMVJYLoginInfo::SetLoginAllOut();
+        saved = g_pJyLoginInfo;
+        g_pJyLoginInfo = &repeated;
+        std::memset(&repeated, 0, sizeof repeated);
+    }
+    void TearDown() override
+    {
+        QMVJYLoginInfo::SetLoginAllOut();
+        g_ZJAccountArray.clear();
+        g_pJyLoginInfo = saved;
+        g_pCurrentShowVC = nullptr;
+        QMVExchangeDealRequest::SetSender(nullptr);
+        g_pSystermConfig.reset();
+        messages.Take();
+    }
+    // A login of the account as the broker answers it.
+    void LogIn(const char* account, const char* branch, const char* token)
+    {
+        QMVAccountData requester;
+        requester.setm_pDelegate(&screen);
+        requester.setM_pLoginData(QMVMakeLoginData(requester.m_nKey, QMVLocalZJAccount(account, branch), "pw", "", 1));
+        ASSERT_TRUE(requester.Login());
+        const QMVCJyDataParse reply(Text({"Action=100", Key(requester), "ErrorNo=0",
+                                          std::string("FundAccount=") + account, std::string("Token=") + token}));
+        requester.OnCommNotify(&reply, nullptr);
+    }
+
+    QTemporaryDir folder;
+    Messages messages;
+    Sender sender;
+    Screen screen;
+    MenuShell shell;
+    JYLoginData repeated{};
+    JYLoginData* saved = nullptr;
+};
+
+TEST_F(TradeLogin, EveryPasswordFieldMasksWhatIsTyped)
+{
+    auto login = std::make_unique<QMVLoginViewController>();
+    login->view();
+    EXPECT_EQ(login->tfPasswd->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(login->tfComPwd->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(login->tfAccount->echoMode(), QLineEdit::Normal);
+    auto add = std::make_unique<QMVAddAccountViewController>();
+    add->view();
+    EXPECT_EQ(add->tfPasswd->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(add->tfComPwd->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(TradeLogin, TheLoginIsForThePickedRecordWithTheTypedCommunicationPassword)
+{
+    // One account number at two branches; the second needs the
+    // communication password.
+    ZJAccountInfo second = QMVLocalZJAccount("2002", "0202");
+    second.m_cComPwd = '1';
+    g_ZJAccountArray = {QMVLocalZJAccount("2002", "0101"), second};
+    std::strcpy(repeated.m_account, "9999");
+    std::strcpy(repeated.m_strPwd, "old");
+
+    auto login = std::make_unique<QMVLoginViewController>();
+    login->view();
+    EXPECT_STREQ(repeated.m_account, "9999") << "opening the sheet leaves the repeated login";
+    login->OnSetPicker();
+    login->OnComboxSel(0, 1, QString());
+    EXPECT_FALSE(login->tfComPwd->isHidden());
+    login->tfPasswd->setText(QStringLiteral("secret"));
+    login->tfComPwd->setText(QStringLiteral("comm9"));
+    login->doLogin();
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{});
+    const std::string sent(login->m_pLoginViewData->m_strSending.View());
+    EXPECT_NE(sent.find("YybCode=0202"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("ComPassword=comm9"), std::string::npos) << sent;
+
+    // Refused: the repeated login is the former one again.
+    const QMVCJyDataParse refusal(
+        Text({"Action=100", Key(*login->m_pLoginViewData), "ErrorNo=-1", "ErrorMessage=密码错误"}));
+    login->m_pLoginViewData->OnCommNotify(&refusal, nullptr);
+    EXPECT_STREQ(repeated.m_account, "9999");
+    EXPECT_STREQ(repeated.m_strPwd, "old");
+}
+
+TEST_F(TradeLogin, BadInputIsRefusedWithItsMessageAndNothingIsSent)
+{
+    auto login = std::make_unique<QMVLoginViewController>();
+    login->view();
+    login->doLogin();
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"密码不能为空,请重新输入!"});
+    login->tfPasswd->setText(QStringLiteral("x"));
+    login->doLogin();
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"输入的帐号不能为空"});
+    login->defAccount = QStringLiteral("20-02");
+    login->doLogin();
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"请核对当前帐号是否正确！"});
+    EXPECT_EQ(login->m_pLoginViewData->m_strSending.GetLength(), 0);
+}
+
+TEST_F(TradeLogin, CancellingDropsThePendingChartOrder)
+{
+    auto chart = std::unique_ptr<QMVUIBaseHQViewController>(qmv::make<QMVUIBaseHQViewController>());
+    chart->nFlag = QMVUIBaseHQViewController::kBuy;
+    g_pCurrentShowVC = chart.get();
+    auto login = std::make_unique<QMVLoginViewController>();
+    login->view();
+    login->OnCancel();
+    EXPECT_EQ(chart->nFlag, QMVUIBaseHQViewController::kNoAction);
+}
+
+TEST_F(TradeLogin, AFuturesLoginClosesTheSheet)
+{
+    qmv::Clock::setManual(true);
+    auto login = std::make_unique<QMVLoginViewController>();
+    login->setM_cLoginType(4);
+    login->DealGetTradeDataSucc({QMVTradeCode::QHLogin});
+    // OnOK runs a moment later; it announces the login when it is in force.
+    g_nJYLoginFlag = QMVTradeLoginKind::Futures;
+    qmv::Clock::advance(200);
+    qmv::Clock::setManual(false);
+    ASSERT_EQ(shell.commands.size(), 1u);
+    EXPECT_EQ(shell.commands.front(), std::make_pair(3835, 3));
+    g_nJYLoginFlag = 0;
+}
+
+TEST_F(TradeLogin, OnlyTheStockAndCreditTabsFollowTheAccountKind)
+{
+    struct Case
+    {
+        uint32_t tab;
+        bool switchOn;
+        bool reloads;
+    };
+    for (const Case c : {Case{0x100, false, true}, Case{0x200, true, true}, Case{0x200, false, false},
+                         Case{0x400, true, false}, Case{0x800, true, false}})
+    {
+        g_pSystermConfig->m_bSupportJJGPTrade = c.switchOn ? 1 : 0;
+        auto workspace =
+            std::unique_ptr<QMVUIBaseJYClientList>(qmv::make<QMVUIBaseJYClientList>(c.tab, QStringLiteral("交易")));
+        workspace->view();
+        shell.menus.clear();
+        workspace->loadLeftViewByAccount();
+        EXPECT_EQ(shell.menus, c.reloads ? std::vector<uint32_t>{0x100} : std::vector<uint32_t>{}) << c.tab;
+    }
+}
+
+TEST_F(TradeLogin, TheSwitcherMakesThePickedLoginTheOneOnShowAndTrading)
+{
+    g_pSystermConfig->m_bSupportJJGPTrade = 1;
+    g_pSystermConfig->m_bSupportMultiAccount = 1;
+    LogIn("1001", "0101", "TOKA");
+    LogIn("2002", "0202", "TOKB");
+    ASSERT_EQ(g_LoginAccountArray.size(), 2u);
+    auto workspace =
+        std::unique_ptr<QMVUIBaseJYClientList>(qmv::make<QMVUIBaseJYClientList>(0x100, QStringLiteral("股票交易")));
+    workspace->view();
+    workspace->OnComboxSel(QMVUIBaseJYClientList::kAccountPicker, 0, QString());
+    EXPECT_EQ(QMVExchangeDealRequest::HeaderInfo().m_strToken, "TOKA");
+    EXPECT_EQ(g_nsCurLoginAccount, "1001");
+    EXPECT_EQ(workspace->loginAccount, QStringLiteral("1001"));
+    EXPECT_EQ(workspace->tfAccount->text(), QStringLiteral("1**1"));
+    EXPECT_EQ(g_JYCurrentAccountIndex, 0);
+    EXPECT_STREQ(g_pJyLoginInfo->m_account, "1001");
+}
+
+} // namespace
