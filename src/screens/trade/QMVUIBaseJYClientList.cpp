@@ -13,6 +13,7 @@
 #include "screens/stock/QMVUIStockTrendViewEx.h"
 #include "screens/trade/QMVLoginViewController.h"
 #include "screens/trade/QMVTradePageTable.h"
+#include "screens/trade/QMVUIBaseSearchView.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIBaseStyle.h"
@@ -306,10 +307,24 @@ void QMVUIBaseJYClientList::OnMenu(uint32_t menuType, const QMVTMenuViewData* it
         return;
     m_pGridView = GetBaseSearchView(id, GetBaseTradeFrame(id).translated(0, 0));
     const int searchToTrade = g_pSystermConfig ? g_pSystermConfig->m_bSearchToTrade : 1;
-    m_pGridView->AttachWorkspace(this, searchToTrade);
+    AttachPage(m_pGridView.get(), searchToTrade);
     m_pCenterView->addSubview(m_pGridView.get());
     m_pGridView->show();
     m_pGridView->viewDidAppear(true);
+}
+
+void QMVUIBaseJYClientList::AttachPage(QMVUIBaseTradeView* page, int searchToTrade)
+{
+    page->AttachWorkspace(this, searchToTrade);
+    auto* query = qobject_cast<QMVUIBaseSearchView*>(page);
+    if (!query)
+        return;
+    // The buy and sell pages report their security only as configured; every
+    // other query page always does.
+    const int type = page->pageType();
+    const bool order = type == 3803 || type == 3804;
+    if (!order || searchToTrade == 0 || (searchToTrade == 2 && type == 3803))
+        query->setDelegate(this);
 }
 
 void QMVUIBaseJYClientList::ClearPage()
@@ -475,7 +490,7 @@ void QMVUIBaseJYClientList::exitAccountVQ(int choice)
     QMVUIOnMsg(QMVFunc::TradeLogout, 1u, 0u);
 }
 
-void QMVUIBaseJYClientList::OnSearchViewSel(QMVUIBaseTradeView* page, const QString& code, int market)
+void QMVUIBaseJYClientList::OnSearchViewSel(QMVUIBaseView* page, const QString& code, int market)
 {
     (void)page;
     if (code.size() <= 1 || !g_pDealInitStock || !m_pHQView)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/trade/QMVSearchViewSelDelegate.h"
 #include "ui/QMVUIBaseHQView.h"
 #include "ui/QMVUIBaseIPadViewController.h"
 #include "ui/widgets/QMVCMyComboxView.h"
@@ -28,7 +29,8 @@ class SegmentedControl;
 // logged-in accounts, and the stock/fund (or credit) segments.
 class QMVUIBaseJYClientList : public QMVUIBaseIPadViewController,
                               public QMVMyComboxSelect,
-                              public QMVUIBaseHQViewDelegate
+                              public QMVUIBaseHQViewDelegate,
+                              public QMVSearchViewSelDelegate
 {
     Q_OBJECT
 public:
@@ -61,7 +63,7 @@ public:
     void OnComboxSel(uint32_t nComboxID, int nSel, const QString& nsText) override;
     void exitAccountVQ(int choice);
     // A query page's chosen security goes to the mini chart.
-    void OnSearchViewSel(QMVUIBaseTradeView* page, const QString& code, int market);
+    void OnSearchViewSel(QMVUIBaseView* page, const QString& code, int market) override;
     bool QMVUIBaseHQViewMoving(QMVUIBaseHQView* view, unsigned dir) override;
     long GetPreHisTrendDate() override;
     long GetNextHisTrendDate() override;
@@ -91,6 +93,8 @@ private:
     void ShowAccountField();
     void ClearPage();
     QMVUIBaseHQView* MakeChart(int kind, const QRect& frame);
+    // Wires a new page to the workspace by its kind.
+    void AttachPage(QMVUIBaseTradeView* page, int searchToTrade);
     uint32_t m_nFundMenuType;
     QPointer<QMVUIImageButton> m_pAccountButton;
 };

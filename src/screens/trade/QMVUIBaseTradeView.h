@@ -55,12 +55,8 @@ public:
     void DealGetTradeDataSucc(const QMVTradeResult& result) override { (void)result; }
     virtual void ClearInterface() {}
     // After a change to a credit account: a query page that lists positions
-    // on credit accounts changes its query; false where the page has none.
-    virtual bool ShouldResetAction(bool reset)
-    {
-        (void)reset;
-        return false;
-    }
+    // changes its query to the credit one; nothing on other pages.
+    virtual void ShouldResetAction(bool reset) { (void)reset; }
 
     // The login gate: true when the login the page id needs is in force.
     // Without it, bLogin asks for the login screen over popVC, else the
