@@ -59,7 +59,6 @@ void QMVTradeCommands::OpenLogin(int kind, const QMVMsgParam& w, const QMVMsgPar
 
 void QMVTradeCommands::Logout(int kind, const QMVMsgParam& l)
 {
-    QMVUIBaseMessage::OnMsg(kLoginChange, 2u, 0u);
     // The repeated login goes when it is this kind's.
     if (g_pJyLoginInfo && (g_pJyLoginInfo->m_nLoginType == kind || (kind == 1 && g_pJyLoginInfo->m_nLoginType == 0)))
         QMVClearLoginData(g_pJyLoginInfo);
@@ -79,6 +78,9 @@ void QMVTradeCommands::Logout(int kind, const QMVMsgParam& l)
             if (g_LoginAccountArray[std::size_t(i)]->m_loginData.m_nLoginType == kind)
                 QMVJYLoginInfo::SetLoginOutAccount(i);
     }
+    // The workspace hears of it once the logins have gone, so that it sees
+    // the accounts that are left.
+    QMVUIBaseMessage::OnMsg(kLoginChange, 2u, 0u);
     if (!(l.Value() & kQuietLogout))
         VugMsgBox("系统提示", "帐号已经登出。");
 }

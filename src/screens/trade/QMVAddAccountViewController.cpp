@@ -153,6 +153,7 @@ void QMVAddAccountViewController::viewDidLoad()
     Button(centre, QStringLiteral("刷新"), [this] { OnReflush(); })->move(left + step, y);
     Button(centre, QStringLiteral("返回"), [this] { OnCancel(); })->move(left + 2 * step, y);
 
+    setRightItems({qmv::BarItem{QStringLiteral("关闭"), {}, [this] { OnCancel(); }}});
     LoadInterface();
     if (!g_ZQGSListArray.empty())
         OnSetPicker(kBroker);
@@ -399,6 +400,22 @@ void QMVAddAccountViewController::OnCancel()
             QMVUIOnMsg(loginType, QMVMsgParam(static_cast<const qmv::Screen*>(show.data())), 4u);
     }
     qmv::Timer::singleShot(qApp, 300, [] { QMVLoginViewController::ResumeOrder(); });
+}
+
+void QMVAddAccountViewController::DoLoginJY()
+{
+    LockInterface(false);
+    const bool chosen = m_nYYBIndex >= 0 && m_nYYBIndex < int(g_YYBListArray.size()) && m_nTypeIndex >= 0 &&
+                        m_nTypeIndex < int(g_AccountTypeArray.size());
+    const std::string type = chosen ? g_AccountTypeArray[std::size_t(m_nTypeIndex)].m_szCode : kZJAccountType;
+    const std::string branch = chosen ? g_YYBListArray[std::size_t(m_nYYBIndex)].m_szCode : "";
+    std::string password = tfPasswd->text().toUtf8().toStdString();
+    JYLoginData data = QMVMakeAddAccountLogin(m_pLoginViewData->m_nKey, type, branch,
+                                              tfAccount->text().toUtf8().toStdString(), password);
+    QMVWipe(password);
+    m_pLoginViewData->setM_pLoginData(data, this);
+    QMVClearLoginData(&data);
+    m_pLoginViewData->Login();
 }
 
 void QMVAddAccountViewController::OnOK()

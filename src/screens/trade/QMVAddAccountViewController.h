@@ -58,6 +58,8 @@ public:
     void LockInterface(bool enabled) override;
     void setYYBListData(bool comPassword);
     void OnOK();
+    // Logs in at once with the account typed here (a stock login).
+    void DoLoginJY();
 
     QPointer<QMVUIBaseTextField> tfZQGS;
     QPointer<QMVUIBaseTextField> tfYYB;

@@ -3,7 +3,9 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Clock.h"
+#include "platform/Navigation.h"
 #include "screens/trade/QMVAddAccountViewController.h"
+#include "screens/trade/QMVUIBaseJYClientList.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIBaseHQViewController.h"
@@ -197,6 +199,7 @@ void QMVLoginViewController::viewDidLoad()
     if (!g_nsJyAccount.empty())
         tfAccount->setText(QString::fromStdString(QMVJYAccountOperate::EncryptString(g_nsJyAccount.c_str(), 2, 0)));
     connect(tfPasswd.data(), &QLineEdit::returnPressed, this, [this] { doLogin(); });
+    setRightItems({qmv::BarItem{QStringLiteral("关闭"), {}, [this] { OnCancel(); }}});
 }
 
 void QMVLoginViewController::ShowComPassword(bool show)
@@ -324,7 +327,7 @@ void QMVLoginViewController::OnComboxSel(uint32_t tag, int row, const QString& t
 {
     (void)text;
     if (tag == kDeletePicker)
-        return;
+        return DelAccountActionVQ(row);
     auto& list = QMVJYAccountOperate::ListOfKind(m_cLoginType);
     if (row < 0 || row >= int(list.size()) || row >= pickerData.size())
         return;
@@ -387,12 +390,18 @@ const ZJAccountInfo* QMVLoginViewController::GetAndSaveHandleInput(int saveFlag,
 
 void QMVLoginViewController::OnDelAccount()
 {
-    const ZJAccountInfo* record = QMVJYAccountOperate::GetCurrentAccount(m_cLoginType, -1);
+    OnDelAccountEx(QMVJYAccountOperate::GetCurrentAccount(m_cLoginType, -1));
+}
+
+void QMVLoginViewController::OnDelAccountEx(const ZJAccountInfo* record)
+{
     if (!record)
     {
         VugMsgBox("系统提示", "没有帐号可以操作");
         return;
     }
+    m_pendingDelete = *record;
+    m_pendingDeleteKind = m_cLoginType;
     if (record->m_szRemark[0] == 0)
     {
         const QString account = QString::fromUtf8(record->m_szAccount, int(strnlen(record->m_szAccount, 64)));
@@ -401,7 +410,7 @@ void QMVLoginViewController::OnDelAccount()
                    &buttons, QMVTextAlignCenter, kDeleteTag);
         return;
     }
-    DelAccount();
+    DeleteRecord(m_pendingDelete, m_pendingDeleteKind);
 }
 
 void QMVLoginViewController::DelAccount()
@@ -409,7 +418,14 @@ void QMVLoginViewController::DelAccount()
     const ZJAccountInfo* record = QMVJYAccountOperate::GetCurrentAccount(m_cLoginType, -1);
     if (!record)
         return;
-    if (QMVJYAccountOperate::DelHandleAccount(record->m_szAccount, m_cLoginType, m_ayAccountList) == 0)
+    DeleteRecord(*record, m_cLoginType);
+}
+
+void QMVLoginViewController::DeleteRecord(const ZJAccountInfo& found, int kind)
+{
+    const ZJAccountInfo copy = found;
+    const ZJAccountInfo* record = &copy;
+    if (QMVJYAccountOperate::DelHandleAccount(record->m_szAccount, kind, m_ayAccountList) == 0)
     {
         if (btnSelectAccount)
             btnSelectAccount->hide();
@@ -497,7 +513,74 @@ void QMVLoginViewController::alertViewClickedButtonAtIndex(int tag, int buttonIn
         return;
     }
     if (tag == kDeleteTag && buttonIndex == 0)
-        DelAccount();
+        DeleteRecord(m_pendingDelete, m_pendingDeleteKind);
+}
+
+void QMVLoginViewController::OnDelAccountVQ()
+{
+    if (g_ZJAccountArray.empty())
+    {
+        VugMsgBox("系统提示", "没有帐号可以操作");
+        return;
+    }
+    zjAccountPre.clear();
+    QStringList masked;
+    for (const ZJAccountInfo& record : g_ZJAccountArray)
+    {
+        const QString plain = QString::fromUtf8(record.m_szAccount, int(strnlen(record.m_szAccount, 64)));
+        zjAccountPre << plain;
+        masked << QString::fromStdString(QMVJYAccountOperate::EncryptString(Text(plain).c_str(), 2, 0));
+    }
+    auto* picker = qmv::make<QMVCMyComboxView>();
+    picker->setFrame(view()->rect());
+    picker->SetCombox(kDeletePicker, masked, 0);
+    picker->setDelegate(this);
+    picker->setTitle(QStringLiteral("选择删除账号"));
+    view()->addSubview(picker);
+    picker->ShowInView();
+}
+
+void QMVLoginViewController::DelAccountActionVQ(int row)
+{
+    if (row < 0 || row >= zjAccountPre.size())
+        return;
+    const std::string account = Text(zjAccountPre[row]);
+    for (const ZJAccountInfo& record : g_ZJAccountArray)
+        if (account == std::string(record.m_szAccount, strnlen(record.m_szAccount, 64)))
+        {
+            const char kind = m_cLoginType;
+            m_cLoginType = 1; // the stock list's record
+            OnDelAccountEx(&record);
+            m_cLoginType = kind;
+            return;
+        }
+}
+
+void QMVLoginViewController::doAcountType()
+{
+    if (acountTypeData.isEmpty())
+        acountTypeData = {QStringLiteral("资金号"), QStringLiteral("上海A股"), QStringLiteral("深圳A股"),
+                          QStringLiteral("上海B股"), QStringLiteral("深圳B股")};
+    auto* picker = qmv::make<QMVCMyComboxView>();
+    picker->setFrame(view()->rect());
+    picker->SetCombox(0x111, acountTypeData, 0);
+    picker->setDelegate(this);
+    picker->setTitle(QStringLiteral("选择账号类型"));
+    view()->addSubview(picker);
+    picker->ShowInView();
+}
+
+void QMVLoginViewController::DealJQQFJYLoginOK()
+{
+    if (!g_navigationController)
+        return;
+    g_pCurrentShowVC = g_navigationController->topScreen();
+    if (qobject_cast<QMVUIBaseJYClientList*>(g_pCurrentShowVC.data()))
+        return;
+    std::unique_ptr<QMVUIBaseJYClientList> workspace(
+        qmv::make<QMVUIBaseJYClientList>(0x100, QStringLiteral("股票交易")));
+    workspace->hidesBottomBarWhenPushed = true;
+    g_navigationController->push(std::move(workspace), true);
 }
 
 void QMVLoginViewController::DealGetTradeDataSucc(const QMVTradeResult& result)

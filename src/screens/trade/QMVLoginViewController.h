@@ -60,6 +60,14 @@ public:
     void OnDelAccount();
     void DelAccount();
     void showAccounts();
+    // The delete picker of the stock accounts, and the deletion of one record.
+    void OnDelAccountVQ();
+    void DelAccountActionVQ(int row);
+    void OnDelAccountEx(const ZJAccountInfo* record);
+    // The account-type picker.
+    void doAcountType();
+    // A new stock trading workspace on the navigation stack, unless one is on top.
+    static void DealJQQFJYLoginOK();
 
     // The account list (saved accounts of the kind).
     void OnSetPicker();
@@ -100,6 +108,8 @@ public:
     QPointer<QWidget> m_pAutoCenterView;
     QStringList pickerData;
     QStringList pickerDataEncrypt;
+    QStringList zjAccountPre;
+    QStringList acountTypeData;
     QString defAccount;
     int m_nSelectIndex = -1;
     bool bSaveAccount = false;
@@ -118,4 +128,8 @@ private:
     void ShowComPassword(bool show);
     void Later(int ms, void (QMVLoginViewController::*step)());
     void ClearSecrets();
+    void DeleteRecord(const ZJAccountInfo& record, int kind);
+    // The record a delete confirmation is for: its account and branch.
+    ZJAccountInfo m_pendingDelete{};
+    int m_pendingDeleteKind = 0;
 };

@@ -490,6 +490,44 @@ void QMVUIBaseJYClientList::exitAccountVQ(int choice)
     QMVUIOnMsg(QMVFunc::TradeLogout, 1u, 0u);
 }
 
+void QMVUIBaseJYClientList::actionSheetClickedButtonAtIndex(int tag, int index, int buttonCount)
+{
+    if (tag == 99)
+    {
+        if (index < buttonCount - 1)
+            exitAccountVQ(index);
+        return;
+    }
+    if (tag != 998)
+        return;
+    if (index == 0)
+    {
+        QMVJYLoginInfo::SetLoginAllOut();
+        QMVUIOnMsg(QMVFunc::TradeLogout, 1u, 0u);
+        return;
+    }
+    if (index < 1 || index > int(g_LoginAccountArray.size()))
+        return;
+    const QString name = QString::fromStdString(g_LoginAccountArray[std::size_t(index - 1)]->m_nsUserName);
+    const QString exitText = QStringLiteral("%1帐号已经退出!\r\n").arg(name);
+    QMVJYLoginInfo::SetLoginOutAccount(index - 1);
+    if (g_LoginAccountArray.empty())
+    {
+        QMVUIOnMsg(QMVFunc::TradeLogout, 0u, 0u);
+        return;
+    }
+    QMVJYLoginInfo::GetCurJYLoginInfo();
+    if (!g_curJYLoginInfo || !g_curJYLoginInfo->m_bGetInfoSuc || g_curJYLoginInfo->m_nsUserName.empty())
+        return;
+    QMVJYAccountOperate::ChangeLoginAccountByIndex(0);
+    if (g_pSystermConfig && g_pSystermConfig->m_bSupportRZRQ)
+        loadLeftViewByAccount();
+    LoadTableViewCellData(0);
+    const QString text =
+        QStringLiteral("%1当前交易帐号为:%2").arg(exitText, QString::fromStdString(g_curJYLoginInfo->m_nsUserName));
+    VugMsgBox("系统提示", text.toUtf8().constData());
+}
+
 void QMVUIBaseJYClientList::OnSearchViewSel(QMVUIBaseView* page, const QString& code, int market)
 {
     (void)page;

@@ -62,6 +62,9 @@ public:
     void OnSwitchTradeAccount();
     void OnComboxSel(uint32_t nComboxID, int nSel, const QString& nsText) override;
     void exitAccountVQ(int choice);
+    // The account exit sheets: 99 as exitAccountVQ, 998 all or one account.
+    using QMVUIBaseIPadViewController::actionSheetClickedButtonAtIndex;
+    void actionSheetClickedButtonAtIndex(int tag, int index, int buttonCount);
     // A query page's chosen security goes to the mini chart.
     void OnSearchViewSel(QMVUIBaseView* page, const QString& code, int market) override;
     bool QMVUIBaseHQViewMoving(QMVUIBaseHQView* view, unsigned dir) override;
