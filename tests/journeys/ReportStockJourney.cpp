@@ -125,7 +125,8 @@ protected:
     }
     QMVCFenshiAnalysis* Trend() const
     {
-        QMVUIBaseHQView* main = Screen() && Screen()->m_pStockView() ? Screen()->m_pStockView()->hqViewMain() : nullptr;
+        QMVUIBaseHQView* main =
+            Screen() && Screen()->m_pStockView() ? Screen()->m_pStockView()->hqViewMain.data() : nullptr;
         QMVCMsgWnd* window = main ? main->GetMsgWnd() : nullptr;
         return window ? window->GetFenShiObj()->PageAs<QMVCFenshiAnalysis>(QMVPageRole::FenShi) : nullptr;
     }
@@ -157,7 +158,21 @@ protected:
     // The busy overlay holds back every touch until the replies are in.
     bool Idle()
     {
-        return waitUntil([] { return !g_pNewProgress || !g_pNewProgress->isVisible(); }, 20000);
+        const auto busy = [] { return g_pNewProgress && g_pNewProgress->isVisible(); };
+        for (int round = 0; round < 10; ++round)
+        {
+            if (!waitUntil([&] { return !busy(); }, 20000))
+                return false;
+            // The news pane's request meets a trading server without a login,
+            // whose refusal stands as an alert over the screen.
+            settle();
+            QWidget* ok = find(QStringLiteral("确定"));
+            if (!ok && !busy())
+                return true;
+            if (ok)
+                click(ok);
+        }
+        return false;
     }
     QWidget* Splitter() const { return Screen()->m_pReportBGView()->Splitter(); }
 
@@ -194,7 +209,7 @@ TEST_F(ReportStockJourney, AStockChosenInTheListFillsTheStockBeside)
     EXPECT_TRUE(ShowsDay(chosen));
     const QString title = Screen()->plblTitle()->text();
     EXPECT_TRUE(title.endsWith(QString::fromStdString(Code(chosen)))) << title.toStdString();
-    settle();
+    ASSERT_TRUE(Idle());
     shot(QStringLiteral("stock-share"));
 
     // The next arrow steps to the row below.
@@ -238,7 +253,7 @@ TEST_F(ReportStockJourney, TheSplitterMovesBetweenTheThreeArrangements)
     ASSERT_TRUE(waitUntil([screen] { return screen->m_pStockView()->x() <= 0; }));
     EXPECT_EQ(screen->m_pStockView()->width(), screen->view()->width());
     EXPECT_TRUE(ShowsDay(*screen->GetStock()));
-    settle();
+    ASSERT_TRUE(Idle());
     shot(QStringLiteral("stock-full-width"));
 
     // The show/hide button brings the list back.

@@ -107,6 +107,12 @@ void QMVUIReportGridView::setEditStock(bool edit)
         m_editView->hide();
         m_editView->setFrame(QRect(QPoint(0, 0), size()));
     }
+    // The grid's own parts make way for the editor, which they would otherwise
+    // cover whenever they are laid out again.
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{m_pTopLeftView(), m_pTopView(), m_pLeftView(), m_pCenterView()})
+        if (part)
+            part->setHidden(edit);
     if (!edit)
     {
         m_editView->hide();

@@ -9,7 +9,6 @@
 #include "platform/Theme.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/report/QMVUIEditStockView.h"
-#include "screens/report/QMVUIReportStockPane.h"
 #include "ui/QMVUIBaseHQView.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
@@ -296,7 +295,8 @@ void QMVUIReportStockViewController::MakeListPanel(const QRect& frame)
 
 void QMVUIReportStockViewController::MakeStockView(const QRect& frame)
 {
-    auto* stock = qmv::make<QMVUIReportStockPane>();
+    auto* stock = qmv::make<QMVUIStockDisplayView>();
+    stock->setM_pDelegate(this);
     stock->setBackgroundColor(Qt::black);
     view()->addSubview(stock);
     stock->setFrame(frame);
@@ -377,7 +377,8 @@ void QMVUIReportStockViewController::SetTitleView(const QString& first, const QS
         edit->setBackgroundImage(QStringLiteral("QMVNavButtonBG.png"), QStringLiteral("QMVNavButtonBGHight.png"));
         edit->setFontSize(16);
         edit->setTitleColor(QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xFF, 0xFF));
-        edit->setGeometry(0, (H - size.height()) / 2, size.width(), size.height());
+        // The title view starts 8 points left of the canvas: the button keeps clear of the edge.
+        edit->setGeometry(kTitleInset, (H - size.height()) / 2, size.width(), size.height());
         edit->setAction([this, edit] { OnEditUserStock(edit); });
         edit->show();
         m_buttonEdit = edit;
@@ -454,11 +455,13 @@ void QMVUIReportStockViewController::SetTitleView(const QString& first, const QS
         auto* left = new QMVUIImageView(QStringLiteral("QMVArrow_Left.png"), m_pButtonLeft);
         left->setAttribute(Qt::WA_TransparentForMouseEvents);
         left->setObjectName(QStringLiteral("arrow"));
+        left->show();
         m_pButtonRight = StripButton(kTagNext, QString());
         m_pButtonRight->setAction([this] { nextStockInfo(m_pButtonRight); });
         auto* right = new QMVUIImageView(QStringLiteral("QMVArrow_Right.png"), m_pButtonRight);
         right->setAttribute(Qt::WA_TransparentForMouseEvents);
         right->setObjectName(QStringLiteral("arrow"));
+        right->show();
     }
     m_pButtonLeft->setGeometry(x0 - 30, 0, arrow.width() + 30, H);
     if (auto* image = m_pButtonLeft->findChild<QMVUIImageView*>(QStringLiteral("arrow")))
@@ -844,20 +847,24 @@ void QMVUIReportStockViewController::OpenWebViewF10(const QString& url, const QS
 
 long QMVUIReportStockViewController::GetPreHisTrendDate()
 {
-    QMVUIBaseHQView* main = m_stockView ? m_stockView->hqViewMain() : nullptr;
+    QMVUIBaseHQView* main = m_stockView ? m_stockView->hqViewMain.data() : nullptr;
     return main ? main->GetPreActiveDate() : -1;
 }
 
 long QMVUIReportStockViewController::GetNextHisTrendDate()
 {
-    QMVUIBaseHQView* main = m_stockView ? m_stockView->hqViewMain() : nullptr;
+    QMVUIBaseHQView* main = m_stockView ? m_stockView->hqViewMain.data() : nullptr;
     return main ? main->GetNextActiveDate() : -1;
 }
 
 QRect QMVUIReportStockViewController::GetHisTrendFrame(bool)
 {
-    // The stock beside the list has no history button.
-    return {};
+    if (!m_stockView || !m_stockView->pBtnHisTrend)
+        return {};
+    QRect frame = m_stockView->pBtnHisTrend->geometry();
+    if (m_reportBG && m_reportBG->x() >= 0 && m_reportBG->width() > 0)
+        frame.translate(m_reportBG->width(), 0);
+    return frame;
 }
 
 void QMVUIReportStockViewController::doShowTopView()
@@ -1241,6 +1248,6 @@ void QMVUIReportStockViewController::willAnimateRotationToInterfaceOrientation(i
 
 void QMVUIReportStockViewController::OnTimer()
 {
-    if (m_stockView)
-        m_stockView->RefreshMain();
+    if (m_stockView && m_stockView->hqViewMain && m_stockView->hqViewMain->GetMsgWnd())
+        m_stockView->hqViewMain->GetMsgWnd()->RefreshCtrl(nullptr);
 }

@@ -6,7 +6,7 @@
 #include <QString>
 
 class QLabel;
-#include "screens/report/QMVUIReportStockPane.h"
+#include "screens/stock/QMVUIStockDisplayView.h"
 #include "ui/QMVUIImageButton.h"
 
 // The quote list screen that shows one stock beside the list: a narrow list
@@ -14,7 +14,7 @@ class QLabel;
 // list can spread over the whole width, be pushed aside so that the stock
 // fills the screen, or stand right of the page's left menu; on the watch list
 // it turns into the watch-list editor.
-class QMVUIReportStockViewController : public QMVUIReportViewController
+class QMVUIReportStockViewController : public QMVUIReportViewController, public QMVUIStockDisplayViewDelegate
 {
     Q_OBJECT
 public:
@@ -41,6 +41,7 @@ public:
     static constexpr int kTitleWidth = 154;
     static constexpr int kButtonMargin = 20;
     static constexpr int kDefaultButton = 30;
+    static constexpr int kTitleInset = 8;
     static constexpr int kDragCount = 11;
     static constexpr int kWatchMenu = 3404;
     static constexpr int kHideMs = 150;
@@ -74,7 +75,9 @@ public:
     // The watch list.
     void OnEditUserStock(QObject* sender);
     void OnBtnUserStock(QObject* sender);
-    void OnStockChangeForce();
+    void OnStockChangeForce() override;
+    // A double tap on the stock changes nothing here.
+    void OnDoubleClickedMainView() override {}
     void DownloadUserStockRecv(bool succ) override;
     void refreshViewWithMarketType(int market, int command, const QString& name) override;
 
@@ -85,7 +88,7 @@ public:
     std::vector<CodeInfo> PushCodes();
 
     // Company pages.
-    void OpenWebViewF10(const QString& url, const QString& title, bool bF9);
+    void OpenWebViewF10(const QString& url, const QString& title, bool bF9) override;
     void OpenWebViewF10(const QString& url, const QString& title);
 
     // Past-day intraday charts.
@@ -111,7 +114,7 @@ public:
     void ShowOrHiddenView(QObject*) override {}
 
     QMVUIBaseLeftView* m_pReportBGView() const { return m_reportBG; }
-    QMVUIReportStockPane* m_pStockView() const { return m_stockView; }
+    QMVUIStockDisplayView* m_pStockView() const { return m_stockView; }
     QLabel* plblTitle() const { return m_plblTitle; }
     QLabel* plblFirst() const { return m_plblFirst; }
     QMVUIImageButton* buttonEdit() const { return m_buttonEdit; }
@@ -162,7 +165,7 @@ private:
     QMVUIImageButton* StripButton(int tag, const QString& image);
 
     QPointer<QMVUIBaseLeftView> m_reportBG;
-    QPointer<QMVUIReportStockPane> m_stockView;
+    QPointer<QMVUIStockDisplayView> m_stockView;
     QPointer<QMVUIImageButton> m_buttonEdit;
     QPointer<QMVUIImageButton> m_btnFullScreen;
     QPointer<QMVUIImageButton> m_pButtonLeft;
