@@ -563,7 +563,8 @@ void TableView::dragHandle(QPoint contentPoint, bool done)
 
 bool TableView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched->objectName() == QLatin1String(kHandleName))
+    // Every table watches the whole application: only its own rows' handles are its to drag.
+    if (watched->objectName() == QLatin1String(kHandleName) && cellOf(watched))
     {
         const auto type = event->type();
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)

@@ -26,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTest>
 
 #include <cstring>
 
@@ -294,11 +295,15 @@ TEST_F(ReportStockJourney, TheWatchListIsEditedInPlaceAndKeptAfterARestart)
     table->layoutIfNeeded();
     ASSERT_EQ(table->rowCount(0), int(before.size()) + 1) << "the editor shows the stock added meanwhile";
 
-    // The first row is dropped on the third, as its handle's drag does.
+    // The first row is dragged by its handle onto the third.
     QWidget* handle = table->cellAt({0, 0})->findChild<QWidget*>(QStringLiteral("qmvMove"));
     ASSERT_TRUE(handle && handle->isVisible());
+    QWidget* third = table->cellAt({0, 2});
+    const QPoint drop = handle->mapFromGlobal(third->mapToGlobal(third->rect().center()));
     ASSERT_TRUE(Idle());
-    table->moveRow({0, 0}, {0, 2});
+    // The row follows the pointer, so the drop point is taken before it moves.
+    QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, drop);
     settle();
     std::vector<std::string> moved = before;
     moved.erase(moved.begin());

@@ -160,6 +160,21 @@ TEST(TableView, ReordersByDraggingTheHandle)
     EXPECT_EQ(f.text({1, 1}), "上证指数");
 }
 
+// Every table watches the whole application; one made later leaves the
+// handles of another's rows to it.
+TEST(TableView, AHandleDragsInItsTableWhileAnotherTableExists)
+{
+    Fixture f;
+    f.table.setEditing(true);
+    qmv::TableView other;
+    QWidget* handle = f.cell({1, 0})->findChild<QWidget*>("qmvMove");
+    ASSERT_TRUE(handle->isVisible());
+    const QPoint target = handle->mapFrom(f.table.widget(), f.centreOf({1, 1}));
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, target);
+    EXPECT_EQ(f.source.log, std::vector<QString>{"move 0 1"});
+}
+
 TEST(ScrollView, DragsPagesAndReportsAPullPastTheEnd)
 {
     qmv::ScrollView view;
