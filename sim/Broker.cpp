@@ -150,6 +150,8 @@ bool Broker::LoadText(const QString& text, QString* error)
             a.margin = value == QLatin1String("1");
         else if (key == QLatin1String("futures"))
             a.futures = value == QLatin1String("1");
+        else if (key == QLatin1String("level2"))
+            a.level2 = value == QLatin1String("1");
         else if (key == QLatin1String("bank"))
         {
             if (!ParseCents(value.toStdString(), &a.bankCents) || a.bankCents < 0)

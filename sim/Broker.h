@@ -61,6 +61,7 @@ struct Account
     std::int64_t bankCents = 0;   // the balance of the linked bank account
     bool margin = false;
     bool futures = false;
+    bool level2 = false; // holds the Level-2 quote rights
     std::vector<Holding> holdings;
     std::vector<Transfer> transfers;
     std::string reservedMessage; // shown back at each login, so the customer knows the server

@@ -155,6 +155,10 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
         return {{"ERRORNO", "0"}, {"GRIDDATA", "内容\r\n模拟柜台：本系统所有行情与交易均为模拟数据。\r\n"}};
 
     const Account* owner = CheckToken(Get(request, "TOKEN"));
+    // Quote screens ask for the Level-2 rights before or without a login:
+    // only a logged-in account that holds them is granted them.
+    if (number == 20114)
+        return {{"ERRORNO", "0"}, {"RIGHT", owner && owner->level2 ? "1" : "0"}};
     if (!owner)
         return Fail(kSessionEnded, QStringLiteral("交易会话已结束，请重新登录"));
     Account& account = m_accounts[IndexOf(*owner)];

@@ -17,7 +17,7 @@ protected:
     {
         ASSERT_TRUE(broker.LoadText(QStringLiteral("[8001]\npassword=111111\nname=测试\nbranch=0001\n"
                                                    "shanghai=A1\nshenzhen=01\ncash=10000000.00\nbank=5000.00\n"
-                                                   "holdings=600000:0x1101:1000:9.000\n"
+                                                   "holdings=600000:0x1101:1000:9.000\nlevel2=1\n"
                                                    "[8002]\npassword=222222\nshanghai=A2\ncash=100.00\n")));
         market.SetNow(600);
         share = market.Find(0x1101, "600000");
@@ -249,6 +249,19 @@ TEST_F(BrokerRules, TheServerKeepsTheWatchListAndTheReservedMessage)
     EXPECT_EQ(Parsed(Ask({{"ACTION", "514"}})).m_ayRetGrid.back()[0].View(), "芝麻开门");
     const auto login = broker.Answer({{"ACTION", "100"}, {"ACCOUNT", "8001"}, {"PASSWORD", "111111"}}, 3, market);
     EXPECT_EQ(login.at("YLXX"), "芝麻开门");
+}
+
+TEST_F(BrokerRules, LevelTwoRightsGoOnlyToALoggedInAccountThatHoldsThem)
+{
+    const sim::TradeFields ask{{"ACTION", "20114"}, {"RIGHTCODE", "level2"}, {"STOCKCODE", "600000"}};
+    const std::string other = broker.Login("8002", "222222").token;
+    for (const auto& [with, right] :
+         {std::pair{token, "1"}, std::pair{other, "0"}, std::pair{std::string("none"), "0"}})
+    {
+        const auto reply = Ask(ask, with);
+        EXPECT_EQ(ErrorNo(reply), 0) << with;
+        EXPECT_EQ(reply.at("RIGHT"), right) << with;
+    }
 }
 
 TEST_F(BrokerRules, BankTransfersMoveExactAmounts)
