@@ -152,9 +152,9 @@ TEST_F(SearchJourney, AddsAStockToTheWatchListThatOutlivesARestart)
     EXPECT_TRUE(reads(name));
     EXPECT_TRUE(reads(QStringLiteral("(%1)").arg(code)));
 
-    // The title's search bar shows the text too.
-    ASSERT_TRUE(TitleSearchBar());
-    EXPECT_EQ(TitleSearchBar()->text(), QStringLiteral("6000"));
+    // The title's search bar shows the text too, once the screen in front
+    // has taken it.
+    EXPECT_TRUE(waitUntil([this] { return TitleSearchBar() && TitleSearchBar()->text() == QStringLiteral("6000"); }));
 
     // The keyboard types as the keys do; Backspace takes the last digit off.
     EXPECT_EQ(QApplication::focusWidget(), query->view());
