@@ -77,12 +77,30 @@ protected:
         g_ayUserStock.clear();
     }
 
-    // Opens the stock market tab, then the search pop-over from the search
-    // bar in its title, as the user would.
+    // The stock market tab lists its first market, "上证指数", with every row named.
+    bool FirstMarketListed()
+    {
+        return waitUntil(
+            []
+            {
+                auto* report = qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data());
+                auto* grid = report ? report->m_pGridView() : nullptr;
+                return grid && report->m_ReportInfo().m_strPageName == QStringLiteral("上证指数") &&
+                       grid->m_ayGriddata.size() >= 20 &&
+                       std::all_of(grid->m_ayGriddata.begin(), grid->m_ayGriddata.end(),
+                                   [](const QMVGridRow& row) { return !row.empty() && !row.front().nsName.isEmpty(); });
+            },
+            20000);
+    }
+    // Opens the stock market tab and, once its first market is listed (the
+    // list's first stock, shown beside it, clears the title's search text),
+    // the search pop-over from the search bar in its title, as the user would.
     QMVStockQueryViewController* OpenSearch()
     {
         QMVUITabBar* bar = g_tbTabBarController->customTabBar();
         click(bar, bar->itemList()[2]->drawRect.center());
+        if (!FirstMarketListed())
+            return nullptr;
         settle();
         auto* front = qobject_cast<QMVUIBaseHQViewController*>(g_pCurrentShowVC.data());
         if (!front || !front->m_pNavTitleView() || !front->m_pNavTitleView()->m_searchBar())
@@ -164,18 +182,7 @@ TEST_F(SearchJourney, AddsAStockToTheWatchListThatOutlivesARestart)
     ASSERT_TRUE(waitUntil([&] { return query && query->queriedData.size() > 1; }, 20000));
     // Behind the pop-over the tab's first market is listed and priced, once
     // the left menu has opened it.
-    auto* report = qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data());
-    ASSERT_TRUE(report);
-    ASSERT_TRUE(waitUntil(
-        [report]
-        {
-            auto* grid = report->m_pGridView();
-            return report->m_ReportInfo().m_strPageName == QStringLiteral("上证指数") && grid &&
-                   grid->m_ayGriddata.size() >= 20 &&
-                   std::all_of(grid->m_ayGriddata.begin(), grid->m_ayGriddata.end(),
-                               [](const QMVGridRow& row) { return !row.empty() && !row.front().nsName.isEmpty(); });
-        },
-        20000));
+    ASSERT_TRUE(FirstMarketListed());
     shot(QStringLiteral("search"));
 
     // The row's add button asks first; "确定" adds that stock.
