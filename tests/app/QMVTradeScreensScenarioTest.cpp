@@ -11,10 +11,10 @@
 #include "sim/Broker.h"
 #include "sim/Market.h"
 #include "sim/Server.h"
+#include "trade/BrokerLink.h"
 #include "trade/QMVAccountData.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "trade/QMVTradeLoginRecords.h"
-#include "trade/TradeFixture.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
 
@@ -30,44 +30,16 @@ using namespace tradetest;
 namespace
 {
 
-class TradeScreensScenario : public ::testing::Test
+class TradeScreensScenario : public BrokerLink
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(broker.LoadText(QStringLiteral("[8001]\npassword=111111\nname=测试客户\nbranch=0001\n"
-                                                   "shanghai=A1\nshenzhen=01\ncash=100000.00\n"
-                                                   "holdings=600000:0x1101:1000:9.000\n")));
-        ASSERT_TRUE(server.Listen());
-        market.SetNow(600);
-        share = market.Find(0x1101, "600000");
-        ASSERT_NE(share, nullptr);
-        QMVCCommDataManager::SetProxyResolver({});
-        g_bUseWap = false;
-        g_nQMVBack = 0;
-        QMVExchangeDealRequest::HeaderInfo() = QMVTradeHeaderInfo{};
-        std::memset(g_pJyLoginInfo, 0, sizeof(JYLoginData));
-        QMVJYLoginInfo::SetLoginAllOut();
-        QMVServerList::initListServerConnect();
-        g_pServerList->SetJYAddress("127.0.0.1");
-        g_pServerList->SetJYPort(server.TradePort());
-        QMVCCommDataManager::InitAllComm();
-        g_pExchangeCommManager->SetIntervals(30, 10, 40, 2000, 10);
-        QMVCCommDataManager::InitExchangeComm(QString(), 0);
-        ASSERT_TRUE(QTest::qWaitFor([] { return g_pExchangeCommManager->IsReady(); }, 20000));
-        login.setm_pDelegate(&desk);
-        login.AddComm();
-        login.setM_pLoginData(QMVMakeLoginData(login.m_nKey, QMVLocalZJAccount("8001", "0001"), "111111", "", 1));
-        login.Login();
+        BrokerLink::SetUp();
+        if (HasFatalFailure())
+            return;
+        SendLogin(&desk);
         ASSERT_TRUE(QTest::qWaitFor([] { return QMVServerListDeal::IsTradeLogin(1); }, 20000));
-    }
-    void TearDown() override
-    {
-        QMVJYLoginInfo::SetLoginAllOut();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        std::memset(g_pJyLoginInfo, 0, sizeof(JYLoginData));
-        messages.Take();
     }
     template <class T>
     std::unique_ptr<T> Page(int id)
@@ -90,13 +62,7 @@ protected:
                              [action](const sim::Received& r) { return r.Field("Action") == action; });
     }
 
-    sim::Market market{11, QDate(2026, 12, 28), 400};
-    sim::Broker broker;
-    sim::Server server{market, broker};
-    const sim::Security* share = nullptr;
-    Messages messages;
     Screen desk;
-    QMVAccountData login;
 };
 
 } // namespace

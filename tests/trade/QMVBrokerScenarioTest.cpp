@@ -1,7 +1,7 @@
 // The trading requesters against the simulated broker over real sockets:
 // logins, orders that freeze money and fill against the market, queries
 // paged to both ends, withdrawals and a login the broker ends.
-#include "TradeFixture.h"
+#include "BrokerLink.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
 #include "net/QMVServerList.h"
@@ -48,48 +48,13 @@ struct Desk : Screen
     std::vector<int> errors;
 };
 
-class BrokerScenario : public ::testing::Test
+class BrokerScenario : public BrokerLink
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(broker.LoadText(QStringLiteral("[8001]\npassword=111111\nname=测试客户\nbranch=0001\n"
-                                                   "shanghai=A1\nshenzhen=01\ncash=100000.00\n"
-                                                   "holdings=600000:0x1101:1000:9.000\n")));
-        ASSERT_TRUE(server.Listen());
-        market.SetNow(600);
-        share = market.Find(0x1101, "600000");
-        ASSERT_NE(share, nullptr);
-        QMVCCommDataManager::SetProxyResolver({});
-        g_bUseWap = false;
-        g_nQMVBack = 0;
-        QMVExchangeDealRequest::HeaderInfo() = QMVTradeHeaderInfo{};
-        std::memset(g_pJyLoginInfo, 0, sizeof(JYLoginData));
-        QMVJYLoginInfo::SetLoginAllOut();
-        QMVServerList::initListServerConnect();
-        g_pServerList->SetJYAddress("127.0.0.1");
-        g_pServerList->SetJYPort(server.TradePort());
-        QMVCCommDataManager::InitAllComm();
-        g_pExchangeCommManager->SetIntervals(30, 10, 40, 2000, 10);
-        QMVCCommDataManager::InitExchangeComm(QString(), 0);
-        ASSERT_TRUE(QTest::qWaitFor([] { return g_pExchangeCommManager->IsReady(); }, 20000));
-    }
-    void TearDown() override
-    {
-        QMVJYLoginInfo::SetLoginAllOut();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        std::memset(g_pJyLoginInfo, 0, sizeof(JYLoginData));
-        messages.Take();
-    }
-
     // Logs the account in and waits for the login to be filed.
     bool LogIn()
     {
-        login.setm_pDelegate(&desk);
-        login.AddComm();
-        login.setM_pLoginData(QMVMakeLoginData(login.m_nKey, QMVLocalZJAccount("8001", "0001"), "111111", "", 1));
-        login.Login();
+        SendLogin(&desk);
         return Heard(QMVTradeCode::JYLogin);
     }
     // Waits until the desk has heard a result with this code.
@@ -118,13 +83,7 @@ protected:
     std::string PriceText(int steps) const { return sim::MilliText(market.QuoteOf(*share).price + steps * 10, 2); }
     const sim::Account& Me() const { return broker.Accounts()[0]; }
 
-    sim::Market market{11, QDate(2026, 12, 28), 400};
-    sim::Broker broker;
-    sim::Server server{market, broker};
-    const sim::Security* share = nullptr;
-    Messages messages;
     Desk desk;
-    QMVAccountData login;
 };
 
 TEST_F(BrokerScenario, AWrongPasswordIsRefusedAndTheRightOneLogsIn)

@@ -20,6 +20,31 @@ namespace
 {
 constexpr int kDayPoints = 241;
 constexpr int kGrowStep = 60;
+
+// The open, high, low and latest price every market's record carries.
+template <class Target, class Record>
+void TakePrices(Target& to, const Record& r)
+{
+    to.m_lOpen = r.m_lOpen;
+    to.m_lMaxPrice = r.m_lMaxPrice;
+    to.m_lMinPrice = r.m_lMinPrice;
+    to.m_lNewPrice = r.m_lNewPrice;
+}
+
+// The volumes of the five best bids, and of the five best asks.
+template <class Record>
+uint32_t BidVolume(const Record& r)
+{
+    return uint32_t(r.m_lBuyCount1) + uint32_t(r.m_lBuyCount2) + uint32_t(r.m_lBuyCount3) + uint32_t(r.m_lBuyCount4) +
+           uint32_t(r.m_lBuyCount5);
+}
+
+template <class Record>
+uint32_t AskVolume(const Record& r)
+{
+    return uint32_t(r.m_lSellCount1) + uint32_t(r.m_lSellCount2) + uint32_t(r.m_lSellCount3) +
+           uint32_t(r.m_lSellCount4) + uint32_t(r.m_lSellCount5);
+}
 } // namespace
 
 void QMVCFenshiAnalysis::InstallPage()
@@ -224,10 +249,7 @@ int QMVCFenshiAnalysis::GetRealTimeData(uint16_t type, std::span<const char> blo
         {
             const HSIndexRealTime& r = data.m_indData;
             GeneralIndexRealTimeData& i = out.m_index;
-            i.m_lOpen = r.m_lOpen;
-            i.m_lMaxPrice = r.m_lMaxPrice;
-            i.m_lMinPrice = r.m_lMinPrice;
-            i.m_lNewPrice = r.m_lNewPrice;
+            TakePrices(i, r);
             i.m_lTotal = r.m_lTotal;
             i.m_lBuyCount = r.m_lBuyCount;
             i.m_lSellCount = r.m_lSellCount;
@@ -240,18 +262,13 @@ int QMVCFenshiAnalysis::GetRealTimeData(uint16_t type, std::span<const char> blo
         else
         {
             const HSStockRealTime& r = data.m_nowData;
-            s.m_lOpen = r.m_lOpen;
-            s.m_lMaxPrice = r.m_lMaxPrice;
-            s.m_lMinPrice = r.m_lMinPrice;
-            s.m_lNewPrice = r.m_lNewPrice;
+            TakePrices(s, r);
             s.m_lTotal = r.m_lTotal;
             s.m_fAvgPrice = r.m_fAvgPrice;
             s.m_lBuyPrice = r.m_lBuyPrice1;
             s.m_lSellPrice = r.m_lSellPrice1;
-            s.m_lBuyCount = uint32_t(r.m_lBuyCount1) + uint32_t(r.m_lBuyCount2) + uint32_t(r.m_lBuyCount3) +
-                            uint32_t(r.m_lBuyCount4) + uint32_t(r.m_lBuyCount5);
-            s.m_lSellCount = uint32_t(r.m_lSellCount1) + uint32_t(r.m_lSellCount2) + uint32_t(r.m_lSellCount3) +
-                             uint32_t(r.m_lSellCount4) + uint32_t(r.m_lSellCount5);
+            s.m_lBuyCount = BidVolume(r);
+            s.m_lSellCount = AskVolume(r);
             s.m_nHand = r.m_nHand;
         }
         break;
@@ -260,10 +277,7 @@ int QMVCFenshiAnalysis::GetRealTimeData(uint16_t type, std::span<const char> blo
     {
         const HSQHRealTime& r = data.m_qhData;
         m_stockInfo.m_lPrevClose = r.m_lPreJieSuanPrice;
-        s.m_lOpen = r.m_lOpen;
-        s.m_lMaxPrice = r.m_lMaxPrice;
-        s.m_lMinPrice = r.m_lMinPrice;
-        s.m_lNewPrice = r.m_lNewPrice;
+        TakePrices(s, r);
         s.m_lTotal = r.m_lTotal;
         s.m_fAvgPrice = float(r.m_lChiCangLiang);
         s.m_lBuyPrice = r.m_lBuyPrice1;
@@ -276,10 +290,7 @@ int QMVCFenshiAnalysis::GetRealTimeData(uint16_t type, std::span<const char> blo
     case 0x8000:
     {
         const HSWHRealTime& r = data.m_whData;
-        s.m_lOpen = r.m_lOpen;
-        s.m_lMaxPrice = r.m_lMaxPrice;
-        s.m_lMinPrice = r.m_lMinPrice;
-        s.m_lNewPrice = r.m_lNewPrice;
+        TakePrices(s, r);
         s.m_lBuyPrice = r.m_lBuyPrice;
         s.m_lSellPrice = r.m_lSellPrice;
         break;
@@ -287,18 +298,13 @@ int QMVCFenshiAnalysis::GetRealTimeData(uint16_t type, std::span<const char> blo
     case 0x2000:
     {
         const HSHKStockRealTime& r = data.m_hkData;
-        s.m_lOpen = r.m_lOpen;
-        s.m_lMaxPrice = r.m_lMaxPrice;
-        s.m_lMinPrice = r.m_lMinPrice;
-        s.m_lNewPrice = r.m_lNewPrice;
+        TakePrices(s, r);
         s.m_lTotal = r.m_lTotal;
         s.m_fAvgPrice = r.m_fAvgPrice;
         s.m_lBuyPrice = r.m_lBuyPrice;
         s.m_lSellPrice = r.m_lSellPrice;
-        s.m_lBuyCount = uint32_t(r.m_lBuyCount1) + uint32_t(r.m_lBuyCount2) + uint32_t(r.m_lBuyCount3) +
-                        uint32_t(r.m_lBuyCount4) + uint32_t(r.m_lBuyCount5);
-        s.m_lSellCount = uint32_t(r.m_lSellCount1) + uint32_t(r.m_lSellCount2) + uint32_t(r.m_lSellCount3) +
-                         uint32_t(r.m_lSellCount4) + uint32_t(r.m_lSellCount5);
+        s.m_lBuyCount = BidVolume(r);
+        s.m_lSellCount = AskVolume(r);
         break;
     }
     default:

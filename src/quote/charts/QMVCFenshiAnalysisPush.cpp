@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -54,6 +55,16 @@ std::vector<StockTick> ReadTicks(const QByteArray& packet, size_t countAt)
     std::vector<StockTick> ticks(static_cast<size_t>(n));
     std::memcpy(ticks.data(), packet.constData() + from, ticks.size() * sizeof(StockTick));
     return ticks;
+}
+
+// The rows of a pushed real-time packet that are the stock's, in their order.
+std::vector<const qmv::RealTimeRow*> RowsOf(const std::vector<qmv::RealTimeRow>& rows, const CodeInfo& code)
+{
+    std::vector<const qmv::RealTimeRow*> own;
+    for (const auto& row : rows)
+        if (QMVComCodeInfo(&row.head.m_ciStockCode, &code) == 0)
+            own.push_back(&row);
+    return own;
 }
 } // namespace
 
@@ -150,10 +161,9 @@ bool QMVCFenshiAnalysis::RealTimeGeneralStock(const QByteArray& packet)
         return false;
     bool merged = false;
     const int32_t reference = m_stockInfo.m_lPrevClose;
-    for (const auto& row : *rows)
+    for (const qmv::RealTimeRow* own : RowsOf(*rows, m_stockInfo.m_ciStockCode))
     {
-        if (QMVComCodeInfo(&row.head.m_ciStockCode, &m_stockInfo.m_ciStockCode) != 0)
-            continue;
+        const qmv::RealTimeRow& row = *own;
         const uint16_t type = row.head.m_ciStockCode.m_cCodeType;
         if (m_pMsgWnd)
         {
@@ -273,10 +283,9 @@ bool QMVCFenshiAnalysis::RealTimeIndexStock(const QByteArray& packet)
     bool merged = false;
     const int sub = m_pPrice->GetSubType();
     const int32_t reference = m_stockInfo.m_lPrevClose;
-    for (const auto& row : *rows)
+    for (const qmv::RealTimeRow* own : RowsOf(*rows, m_stockInfo.m_ciStockCode))
     {
-        if (QMVComCodeInfo(&row.head.m_ciStockCode, &m_stockInfo.m_ciStockCode) != 0)
-            continue;
+        const qmv::RealTimeRow& row = *own;
         GeneralRealTimeData general{};
         const int t = TakePushedRow(row, general);
         if (t < 0)
@@ -342,10 +351,9 @@ bool QMVCFenshiAnalysis::RealTimeShSzStock(const QByteArray& packet)
         return false;
     bool merged = false;
     const int32_t reference = m_stockInfo.m_lPrevClose;
-    for (const auto& row : *rows)
+    for (const qmv::RealTimeRow* own : RowsOf(*rows, m_stockInfo.m_ciStockCode))
     {
-        if (QMVComCodeInfo(&row.head.m_ciStockCode, &m_stockInfo.m_ciStockCode) != 0)
-            continue;
+        const qmv::RealTimeRow& row = *own;
         GeneralRealTimeData general{};
         const int t = TakePushedRow(row, general);
         if (t < 0)

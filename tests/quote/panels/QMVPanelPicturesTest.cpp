@@ -1,5 +1,6 @@
-// Pictures of every panel family at the sizes the stock screens give them,
-// saved only when QMV_SHOTS names a folder.
+// Every panel family drawn at the sizes the stock screens give them: each
+// draws figures into its whole width, and the pictures are saved when
+// QMV_SHOTS names a folder.
 #include "PanelSupport.h"
 #include "foundation/QMVCDisStyleObj.h"
 #include "quote/charts/QMVCPriceAVG.h"
@@ -38,9 +39,8 @@ protected:
     {
         PanelFixture::SetUp();
         m_dir = qEnvironmentVariable("QMV_SHOTS");
-        if (m_dir.isEmpty())
-            GTEST_SKIP() << "QMV_SHOTS names no folder";
-        QDir().mkpath(m_dir);
+        if (!m_dir.isEmpty())
+            QDir().mkpath(m_dir);
     }
 
     void Save(const char* name, int width, int height)
@@ -53,7 +53,22 @@ protected:
             dc.SelectObjectFont(QMVCMacFont::Create(QString(), 15));
             Panel().Draw(dc);
         }
-        EXPECT_TRUE(image.save(m_dir + "/panel-" + name + ".png")) << name;
+        // The panel is drawn, and not only in one corner: something stands
+        // in both halves of the picture.
+        const auto drawn = [&](int from, int to)
+        {
+            for (int y = 0; y < height; ++y)
+                for (int x = from; x < to; ++x)
+                    if (image.pixel(x, y) != QColor(Qt::black).rgb())
+                        return true;
+            return false;
+        };
+        EXPECT_TRUE(drawn(0, width / 2)) << name;
+        EXPECT_TRUE(drawn(width / 2, width)) << name;
+        if (!m_dir.isEmpty())
+        {
+            EXPECT_TRUE(image.save(m_dir + "/panel-" + name + ".png")) << name;
+        }
     }
 
     void Share()
