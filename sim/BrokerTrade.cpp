@@ -2,6 +2,7 @@
 // accounts, the order book and the market.
 #include "sim/Broker.h"
 #include "sim/BrokerText.h"
+#include "sim/Information.h"
 #include "sim/Market.h"
 
 #include <algorithm>
@@ -151,6 +152,8 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
     default:
         break;
     }
+    if (auto info = InformationAnswer(int(number), request, market)) // served without a login
+        return *info;
     if (action == "GETSPECIALINFO") // the scrolling news, asked without a login
         return {{"ERRORNO", "0"}, {"GRIDDATA", "内容\r\n模拟柜台：本系统所有行情与交易均为模拟数据。\r\n"}};
 

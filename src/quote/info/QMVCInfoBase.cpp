@@ -1,0 +1,349 @@
+#include "quote/info/QMVCInfoBase.h"
+
+#include "foundation/QMVTextUtil.h"
+#include "foundation/QMVfrom.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVCExchangeComm.h"
+#include "protocol/QMVCJyDataParse.h"
+#include "protocol/QMVExchangeDealRequest.h"
+#include "protocol/QMVRequestText.h"
+
+namespace
+{
+
+bool EqualsNoCase(const QMVCHqDataBuffer& value, const char* text)
+{
+    return !value.IsEmpty() && value.CompareNoCase(text) == 0;
+}
+
+const QMVCHqDataBuffer* Cell(const std::vector<QMVCHqDataBuffer>& row, std::size_t index)
+{
+    return index < row.size() && !row[index].IsEmpty() ? &row[index] : nullptr;
+}
+
+// The request number line without its line end.
+std::string Reqno()
+{
+    std::string line = QMVExchangeDealRequest::GetReno();
+    if (line.size() >= 2)
+        line.resize(line.size() - 2);
+    return line;
+}
+
+// A total as the server writes it, any fraction dropped ("45.0" is 45).
+void TakeTotal(const QMVCJyDataParse& reply, int32_t* total)
+{
+    const QMVCHqDataBuffer* value = reply.GetByName("MaxCount");
+    if (!value || value->IsEmpty())
+        return;
+    std::string_view text = value->View();
+    text = text.substr(0, text.find('.'));
+    *total = int32_t(QMVCJyDataParse::ToNumber(text));
+}
+
+// A title "A)(B)(C" of a non-stock row shows only B: the text between the
+// first and the last ")(", when they are two and apart.
+QString TrimBracketedTitle(const QString& title)
+{
+    const QString mark = QStringLiteral(")(");
+    const qsizetype first = title.indexOf(mark);
+    const qsizetype last = title.lastIndexOf(mark);
+    if (first < 0 || last - first <= mark.size())
+        return title;
+    return title.mid(first + mark.size(), last - first - mark.size());
+}
+
+} // namespace
+
+bool QMVImforItem::IsShowStock() const
+{
+    return EqualsNoCase(m_nsFileType, "T");
+}
+
+bool QMVImforItem::IsOpenURL() const
+{
+    return EqualsNoCase(m_nsFileType, "U");
+}
+
+QMVCInfoBase::QMVCInfoBase()
+    : m_nKey(QMVNewCommKey())
+{
+}
+
+QMVCInfoBase::~QMVCInfoBase()
+{
+    RemoveComm();
+}
+
+std::string QMVCInfoBase::MenuRequestText(const QMVCHqDataBuffer* key) const
+{
+    const QMVCHqDataBuffer& menu = key ? *key : m_sMenuID;
+    const std::string_view code = m_sStockCode.View();
+    qmv::RequestText text;
+    if (m_bIsChiCangInfo)
+        text.Line("Action", 79).Line("StockCode", code).Line("MaxCount", 50);
+    else if (code.empty())
+        text.Line("Action", 80).Line("MaxCount", m_nMaxCount);
+    else if (menu.IsEmpty())
+        text.Line("Action", 81).Line("StockCode", code).Line("MaxCount", m_nMaxCount);
+    else
+        text.Line("Action", 82).Line("StockCode", code).Line("MaxCount", m_nMaxLine - 1);
+    switch (m_bUsetMenuSite)
+    {
+    case 1:
+        text.Line("Direction", 0);
+        break;
+    case 2:
+        text.Line("Direction", 3);
+        break;
+    case 3:
+        text.Line("Direction", 4);
+        break;
+    default:
+        break;
+    }
+    text.Line("StartPos", m_nStartPos);
+    text.Raw(Reqno());
+
+    // The preset text: a key, then whole request lines, apart at "\r" (a
+    // backslash and an r, as the configuration writes it).
+    std::vector<QMVCHqDataBuffer> pieces;
+    if (!m_sFirstHsString.IsEmpty())
+        QMVAnalyzeStr(m_sFirstHsString.m_lpszBuffer(), "\\r", pieces, true);
+    if (!menu.IsEmpty() || pieces.empty())
+    {
+        text.Line("HsString", menu.View());
+        if (pieces.size() > 1)
+            text.Raw(pieces[1].View());
+    }
+    else
+    {
+        text.Line("HsString", pieces[0].View());
+        for (std::size_t i = 1; i < pieces.size(); ++i)
+            text.Raw(pieces[i].View());
+    }
+    text.Line("Volume", m_nMaxLine - 1);
+    QMVExchangeDealRequest::WriteHeaderInfo(text, m_nKey);
+    return text.ok() ? text.text() : std::string();
+}
+
+std::string QMVCInfoBase::InfoRequestText() const
+{
+    qmv::RequestText text;
+    text.Line("Action", 41011)
+        .Line("menu_id", 2015)
+        .Line("StartPos", m_nStartPos)
+        .Line("MaxCount", m_nMaxCount)
+        .Raw(Reqno());
+    QMVExchangeDealRequest::WriteHeaderInfo(text, m_nKey);
+    return text.ok() ? text.text() : std::string();
+}
+
+int QMVCInfoBase::GetMenu(const QMVCHqDataBuffer* key, QMVCHqDataBuffer* retStr, int /*nKey*/, bool comm)
+{
+    if (key && key != &m_sMenuID)
+    {
+        const QMVCHqDataBuffer copy = *key;
+        m_sMenuID.Empty();
+        m_sMenuID.Copy(&copy);
+    }
+    return Send(MenuRequestText(nullptr), retStr, comm);
+}
+
+int QMVCInfoBase::GetInfo(const QMVCHqDataBuffer* key, QMVCHqDataBuffer* retStr, int /*nKey*/, bool comm)
+{
+    if (key && key != &m_sMenuID)
+    {
+        const QMVCHqDataBuffer copy = *key;
+        m_sMenuID.Empty();
+        m_sMenuID.Copy(&copy);
+    }
+    return Send(InfoRequestText(), retStr, comm);
+}
+
+int QMVCInfoBase::Send(const std::string& text, QMVCHqDataBuffer* retStr, bool comm)
+{
+    // A server-given key or code holding a line break would add request
+    // lines: such a request is not sent and shows no busy indicator.
+    if (text.empty() || !retStr)
+        return 0;
+    retStr->AddStr(std::string_view(text));
+    m_bCommRZ = comm;
+    QMVCExchangeComm* link = comm ? g_pExchangeCommRZ : g_pExchangeComm;
+    if (!link)
+        return int(text.size());
+    link->Add(this);
+    link->SendData(text.data(), int(text.size()));
+    if (m_pDelegate)
+        m_pDelegate->StarProcessBar(true);
+    return int(text.size());
+}
+
+unsigned QMVCInfoBase::OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* /*event*/)
+{
+    if (!reply || !reply->IsIphoneKey(m_nKey))
+        return 0;
+    if (m_pDelegate)
+        m_pDelegate->StopProcessBar();
+    m_bXXDL = reply->IsAction("81");
+    if (reply->GetErrorNo() < 0)
+    {
+        const char* message = reply->GetErrorMessage();
+        QMVImforItem item;
+        item.m_newscontent = QString::fromUtf8(message ? message : "");
+        item.m_nIsIndex = -1;
+        m_ayData.clear();
+        m_ayData.push_back(item);
+        m_bHotNews = m_sMenuID.View() == "000";
+        m_strContent = item.m_newscontent;
+    }
+    else if (reply->IsAction("41011"))
+    {
+        TakeNewsRows(*reply);
+    }
+    else
+    {
+        const QMVCHqDataBuffer* title = reply->GetByName("title");
+        m_strTitle = title && !title->IsEmpty() ? title->GetNsString() : QString();
+        m_strContent = reply->m_strGridData.IsEmpty() ? QString() : reply->m_strGridData.GetNsString();
+        if (!m_bContent)
+            TakeMenuRows(*reply);
+    }
+    if (m_pDelegate)
+        m_pDelegate->GetInfoDataSucc();
+    return 0;
+}
+
+void QMVCInfoBase::TakeNewsRows(const QMVCJyDataParse& reply)
+{
+    m_ayData.clear();
+    TakeTotal(reply, &m_nHaveMax);
+    for (const auto& row : reply.m_ayRetGrid)
+    {
+        if (row.size() < 4 || !Cell(row, 0) || !Cell(row, 1) || !Cell(row, 2) || !Cell(row, 3))
+            continue;
+        QMVImforItem item;
+        item.m_nIndex = row[0];
+        item.m_newscontent = row[3].GetNsString();
+        item.m_newsSubCount = row[1].GetNsString() + row[2].GetNsString();
+        m_ayData.push_back(item);
+    }
+}
+
+void QMVCInfoBase::TakeMenuRows(const QMVCJyDataParse& reply)
+{
+    m_ayData.clear();
+    m_bHotNews = m_sMenuID.View() == "000";
+    TakeTotal(reply, &m_nHaveMax);
+    const bool lirvo = g_pQMVfrom && g_pQMVfrom->m_strcfrom.View() == "lirvo";
+    for (const auto& row : reply.m_ayRetGrid)
+    {
+        if (row.size() < 5 || !Cell(row, 0) || !Cell(row, 1) || !Cell(row, 4))
+            continue;
+        QMVImforItem item;
+        item.m_nIsIndex = int32_t(QMVCJyDataParse::ToNumber(row[4].View()));
+        item.m_nIndex = row[0];
+        item.m_newscontent = row[1].GetNsString();
+        item.m_bF10News = m_bHotNews;
+        if (item.m_nIsIndex != 0 && row.size() >= 6)
+        {
+            item.m_newsSubCount = row[5].GetNsString();
+            if (!item.m_newsSubCount.isEmpty())
+                item.m_newscontent.remove(item.m_newsSubCount);
+        }
+        if (lirvo && item.m_newscontent == QStringLiteral("实时解盘"))
+        {
+            m_ayData.push_back(item);
+            QMVImforItem news;
+            news.m_nIsIndex = 2;
+            news.m_nIndex = row[0];
+            news.m_newscontent = QStringLiteral("财经快讯");
+            item = news;
+        }
+        if (row.size() >= 8)
+        {
+            item.m_nsFileType = row[6];
+            if (!EqualsNoCase(item.m_nsFileType, "t"))
+                item.m_newscontent = TrimBracketedTitle(item.m_newscontent);
+            item.m_nsFileName = row[7];
+        }
+        m_ayData.push_back(item);
+    }
+}
+
+void QMVCInfoBase::SetInfoTitleList(const std::vector<QMVImforItem>* items)
+{
+    m_nHaveMax = 0;
+    m_myarray.clear();
+    if (items)
+        for (const QMVImforItem& item : *items)
+            m_myarray.push_back(item.m_nIndex);
+    m_nHaveMax = int32_t(m_myarray.size());
+}
+
+bool QMVCInfoBase::HaveBackPage() const
+{
+    return m_nStartPos > 0;
+}
+
+bool QMVCInfoBase::HaveNextPage() const
+{
+    return m_nHaveMax > m_nMaxLine + m_nHaveCur;
+}
+
+bool QMVCInfoBase::NextPage()
+{
+    if (!HaveNextPage())
+        return false;
+    m_nStartPos += m_nMaxLine - 1;
+    m_nHaveCur = m_nStartPos;
+    return true;
+}
+
+bool QMVCInfoBase::BackPage()
+{
+    if (!HaveBackPage())
+        return false;
+    m_nStartPos -= m_nMaxLine - 1;
+    m_nHaveCur = m_nStartPos;
+    if (m_nStartPos < 0)
+        m_nStartPos = m_nHaveCur = m_nHaveMax = 0;
+    return true;
+}
+
+bool QMVCInfoBase::HaveBackContent() const
+{
+    return m_nHaveCur > 0;
+}
+
+bool QMVCInfoBase::HaveNextContent() const
+{
+    return m_nHaveCur < m_nHaveMax - 1;
+}
+
+bool QMVCInfoBase::NextContent()
+{
+    // The title list may be shorter than the total a list reply set.
+    if (!HaveNextContent() || std::size_t(m_nHaveCur + 1) >= m_myarray.size())
+        return false;
+    ++m_nHaveCur;
+    m_sMenuID = m_myarray[std::size_t(m_nHaveCur)];
+    return true;
+}
+
+bool QMVCInfoBase::BackContent()
+{
+    if (!HaveBackContent() || std::size_t(m_nHaveCur - 1) >= m_myarray.size())
+        return false;
+    --m_nHaveCur;
+    m_sMenuID = m_myarray[std::size_t(m_nHaveCur)];
+    return true;
+}
+
+void QMVCInfoBase::RemoveComm()
+{
+    if (m_bCommRZ && g_pExchangeCommRZ)
+        g_pExchangeCommRZ->Remove(this);
+    else if (g_pExchangeComm)
+        g_pExchangeComm->Remove(this);
+}

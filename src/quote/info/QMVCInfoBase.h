@@ -1,0 +1,117 @@
+#pragma once
+
+#include "foundation/QMVCHqDataBuffer.h"
+#include "net/QMVCommEvents.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QMVCExchangeComm;
+class QMVCJyDataParse;
+
+// One row of an information list: a menu entry, a news headline or an
+// article title.
+struct QMVImforItem
+{
+    // A target file or address to fetch.
+    bool NeedDownloadFile() const { return !m_nsFileName.IsEmpty(); }
+    // The row names a stock ("T") or a web address ("U").
+    bool IsShowStock() const;
+    bool IsOpenURL() const;
+
+    QMVCHqDataBuffer m_nIndex; // the key, sent when the row is opened
+    QString m_newscontent;     // the title shown in lists
+    QString m_newsSubCount;    // date and time of a news row, or a remark
+    int32_t m_nIsIndex = 1;    // open flag: 0 an article, -1 opens nothing
+    QMVCHqDataBuffer m_nsFileType;
+    QMVCHqDataBuffer m_nsFileName;
+    bool m_bF10News = false; // the row belongs to the hot-news list
+};
+
+// What an information client tells the screen it serves; every operation is
+// optional.
+class QMVInfoClientDelegate
+{
+public:
+    virtual ~QMVInfoClientDelegate() = default;
+    virtual void StarProcessBar(bool /*show*/) {}
+    virtual void StopProcessBar() {}
+    virtual void GetInfoDataSucc() {}
+};
+
+// The information service's requester: writes the menu, list, article and
+// news-list requests, sends them on the trading text link, takes only the
+// replies keyed to itself and turns their rows into items. One client
+// serves one screen.
+class QMVCInfoBase : public CCommMsg
+{
+public:
+    QMVCInfoBase();
+    ~QMVCInfoBase() override;
+    QMVCInfoBase(const QMVCInfoBase&) = delete;
+    QMVCInfoBase& operator=(const QMVCInfoBase&) = delete;
+
+    int32_t CommKey() const override { return m_nKey; }
+
+    // A menu, list or article request (Actions 79 to 82). With a key, the
+    // key becomes m_sMenuID. The text is appended to retStr (which should be
+    // empty); the size of the text, 0 when a value could not stand in a
+    // request line, in which case nothing is sent.
+    int GetMenu(const QMVCHqDataBuffer* key, QMVCHqDataBuffer* retStr, int nKey = 0, bool comm = false);
+    // The news-list request (Action 41011).
+    int GetInfo(const QMVCHqDataBuffer* key, QMVCHqDataBuffer* retStr, int nKey = 0, bool comm = false);
+
+    unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override;
+
+    // The title list for moving between articles.
+    void SetInfoTitleList(const std::vector<QMVImforItem>* items);
+    bool NextPage();
+    bool BackPage();
+    bool HaveNextPage() const;
+    bool HaveBackPage() const;
+    bool NextContent();
+    bool BackContent();
+    bool HaveNextContent() const;
+    bool HaveBackContent() const;
+    // Leaves the link the last request used.
+    void RemoveComm();
+
+    void setM_pDelegate(QMVInfoClientDelegate* delegate) { m_pDelegate = delegate; }
+    // The request text that a menu request would carry, for the current
+    // fields and the given key (m_sMenuID when null); empty when refused.
+    std::string MenuRequestText(const QMVCHqDataBuffer* key) const;
+    std::string InfoRequestText() const;
+    const std::vector<QMVCHqDataBuffer>& TitleKeys() const { return m_myarray; }
+
+    int32_t m_nStartPos = 0;
+    int32_t m_nMaxCount = 1;
+    int32_t m_nHaveMax = 0;
+    int32_t m_nHaveCur = 0;
+    QMVCHqDataBuffer m_sFirstHsString;
+    QMVCHqDataBuffer m_sStockCode;
+    QMVCHqDataBuffer m_sStockName;
+    QMVCHqDataBuffer m_sMenuID;
+    std::vector<QMVImforItem> m_ayData;
+    bool m_bIsChiCangInfo = false;
+    int32_t m_bUsetMenuSite = 0;
+    bool m_bXXDL = false;
+    bool m_bContent = false;
+    QString m_strContent;
+    QString m_strTitle;
+    bool m_bHotNews = false;
+
+    static constexpr int32_t m_nMaxLine = 20; // page length; a page step moves 19 rows
+
+private:
+    int Send(const std::string& text, QMVCHqDataBuffer* retStr, bool comm);
+    void TakeMenuRows(const QMVCJyDataParse& reply);
+    void TakeNewsRows(const QMVCJyDataParse& reply);
+
+    int32_t m_nKey;
+    QMVInfoClientDelegate* m_pDelegate = nullptr; // the screen, which owns the client
+    std::vector<QMVCHqDataBuffer> m_myarray;
+    bool m_bCommRZ = false;
+};
