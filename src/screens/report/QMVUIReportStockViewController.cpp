@@ -1160,17 +1160,24 @@ void QMVUIReportStockViewController::ShowAnimation()
     }
     else if (bScreenShowMenu)
     {
-        if (list)
+        if (m_reportBG)
         {
-            const QPoint target(kMenuPanelWidth, 0);
-            list->move(0, list->y());
-            qmv::slideTo(list, target, kMenuInMs);
+            // The list comes to rest right of the menu, as wide as what is left.
+            const QRect target = MenuListRect(true);
+            m_reportBG->setFrame(QRect(0, list->y(), target.width(), target.height()));
+            qmv::slideTo(list, target.topLeft(), kMenuInMs);
         }
         if (menu)
             qmv::slideTo(menu, QPoint(0, menu->y()), kMenuInMs);
     }
     else
     {
+        // Beside the menu the list takes what the menu leaves of the width.
+        if (m_reportBG && bShowLeftMenu)
+        {
+            const QRect beside = MenuListRect(true);
+            m_reportBG->setFrame(QRect(m_reportBG->x(), beside.y(), beside.width(), beside.height()));
+        }
         for (QWidget* widget : std::initializer_list<QWidget*>{menu, list, m_stockView, m_pScrollerNews})
         {
             if (!widget || widget->isHidden())
@@ -1227,7 +1234,7 @@ void QMVUIReportStockViewController::willAnimateRotationToInterfaceOrientation(i
             m_stockView->hide();
         ShowMenuPanel(true);
         if (m_reportBG)
-            m_reportBG->setFrame(MenuListRect(false));
+            m_reportBG->setFrame(MenuListRect(true));
         SetTitleView(QString(), QString(), QString());
     }
     else
