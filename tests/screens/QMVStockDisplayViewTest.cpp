@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QTest>
 
 namespace
 {
@@ -41,8 +42,10 @@ struct Owner : QObject, QMVUIStockDisplayViewDelegate
         pages << QStringLiteral("%1|%2|%3").arg(address, title, bFlag ? "F9" : "F10");
     }
     void OnStockChangeForce() override { ++changes; }
+    void OnDoubleClickedMainView() override { ++doubleTaps; }
     QStringList pages;
     int changes = 0;
+    int doubleTaps = 0;
 };
 
 class StockDisplayView : public QuoteFixture
@@ -410,6 +413,23 @@ TEST_F(StockDisplayView, TouchesCarryTheCrosshairBetweenTheChartAndTheMoneyFlow)
     m_view->OnMouseMove(0, QMVCVugPoint{100, 70}, QMVCVugPoint{100, 70}, true, 0);
     EXPECT_EQ(m_view->m_nTechPre_y, 70);
     EXPECT_EQ(m_view->m_nFenshiPre_y, 50);
+}
+
+TEST_F(StockDisplayView, ADoubleTapOnEitherChartReachesTheOwner)
+{
+    m_view->SetStock(&m_share);
+    for (const int page : {11, 10})
+    {
+        SCOPED_TRACE(page);
+        QMVUIBaseHQView* chart = m_view->hqViewMain;
+        ASSERT_EQ(chart->pageType(), page);
+        const int before = m_owner.doubleTaps;
+        QTest::mouseDClick(chart, Qt::LeftButton, {}, chart->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_owner.doubleTaps, before + 1);
+        m_view->OnSwitchMainHQView(m_view->pBtnTrendTechSwitch);
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(StockDisplayView, TheReducedArrangementKeepsTheExtraButtonsOutOfTheBar)

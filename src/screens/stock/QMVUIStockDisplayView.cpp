@@ -569,6 +569,19 @@ void QMVUIStockDisplayView::OnLButtonUp(unsigned nFlags, QMVCVugPoint point, boo
     hqViewLevelView->GetMsgWnd()->OnLButtonUp(nFlags, point);
 }
 
+void QMVUIStockDisplayView::OnLButtonDblClk(unsigned nFlags, QMVCVugPoint point, bool, int nType)
+{
+    if (!hqViewLevelView || !hqViewLevelView->GetMsgWnd())
+        return;
+    if (FromLevelPane(nType))
+    {
+        if (QMVCMsgWnd* main = hqViewMain ? hqViewMain->GetMsgWnd() : nullptr)
+            main->OnLButtonDblClk(nFlags, point);
+        return;
+    }
+    hqViewLevelView->GetMsgWnd()->OnLButtonDblClk(nFlags, point);
+}
+
 void QMVUIStockDisplayView::QMVUIBaseHQViewClick(QMVUIBaseHQView*, bool)
 {
     if (QMVUIStockDisplayViewDelegate* owner = m_pDelegate())

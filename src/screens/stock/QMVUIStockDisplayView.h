@@ -113,6 +113,7 @@ public:
     void OnMouseMove(unsigned nFlags, QMVCVugPoint point, QMVCVugPoint start, bool bShow, int nType);
     void OnLButtonDown(unsigned nFlags, QMVCVugPoint point, bool bShow, int nType);
     void OnLButtonUp(unsigned nFlags, QMVCVugPoint point, bool bShow, int nType);
+    void OnLButtonDblClk(unsigned nFlags, QMVCVugPoint point, bool bShow, int nType);
 
     QMVUIStockDisplayViewDelegate* m_pDelegate() const { return m_owner.Get(); }
     template <class T>
