@@ -4,58 +4,13 @@
 #include "foundation/QMVVugColor.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVQuoteHost.h"
-
-#include <QLabel>
+#include "screens/report/QMVUIEditStockTableCell.h"
 
 namespace
 {
-
-constexpr uint32_t kDarkName = 0xFFFFFF;
-constexpr uint32_t kDarkCode = 0xC8C8C8;
+// Name and code on the home page's white editor.
 constexpr uint32_t kLightName = 0x000000;
 constexpr uint32_t kLightCode = 0x222222;
-
-// A row: the stock's name and its six code characters, side by side.
-class EditStockCell : public qmv::TableCell
-{
-public:
-    EditStockCell()
-    {
-        m_name = new QLabel(this);
-        m_code = new QLabel(this);
-        for (QLabel* label : {m_name, m_code})
-        {
-            label->setTextFormat(Qt::PlainText);
-            label->setAttribute(Qt::WA_TransparentForMouseEvents);
-            QFont font = label->font();
-            font.setPixelSize(16);
-            label->setFont(font);
-        }
-        m_name->setObjectName(QStringLiteral("name"));
-        m_code->setObjectName(QStringLiteral("code"));
-    }
-    void Show(const QString& name, const QString& code, bool light)
-    {
-        m_name->setText(name);
-        m_code->setText(code);
-        const auto colour = [](uint32_t c) { return QStringLiteral("color:%1;").arg(colorByCOLORREF(c).name()); };
-        m_name->setStyleSheet(colour(light ? kLightName : kDarkName));
-        m_code->setStyleSheet(colour(light ? kLightCode : kDarkCode));
-    }
-
-protected:
-    void layoutContent(const QRect& area) override
-    {
-        m_name->setGeometry(area.x() + QMVUIEditStockView::kNameX, area.y(), QMVUIEditStockView::kLabelWidth,
-                            area.height());
-        m_code->setGeometry(m_name->geometry().right() + 1, area.y(), QMVUIEditStockView::kLabelWidth, area.height());
-    }
-
-private:
-    QLabel* m_name;
-    QLabel* m_code;
-};
-
 } // namespace
 
 QMVUIEditStockView::QMVUIEditStockView(QWidget* parent)
@@ -121,7 +76,8 @@ int QMVUIEditStockView::numberOfRows(const qmv::TableView&, int)
 
 qmv::TableCell* QMVUIEditStockView::cellForRow(qmv::TableView&, qmv::IndexPath path)
 {
-    auto* cell = new EditStockCell;
+    auto* cell = new QMVUIEditStockTableCell;
+    cell->SetLable(kNameX, kLabelWidth, kLabelWidth);
     QString name, code;
     if (InList(path.row))
     {
@@ -130,7 +86,9 @@ qmv::TableCell* QMVUIEditStockView::cellForRow(qmv::TableView&, qmv::IndexPath p
         const auto text = CodeText(stock.m_ciStockCode);
         code = QString::fromLatin1(text.data(), int(text.size()));
     }
-    cell->Show(name, code, LightBackground());
+    cell->SetContentText(name, code);
+    if (LightBackground())
+        cell->SetContentTextColor(kLightName, kLightCode);
     return cell;
 }
 

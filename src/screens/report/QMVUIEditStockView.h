@@ -20,7 +20,6 @@ public:
     static constexpr int kRowHeight = 40;
     static constexpr int kNameX = 40;
     static constexpr int kLabelWidth = 90;
-    static constexpr uint32_t kSeparator = 0x262626;
 
     explicit QMVUIEditStockView(QWidget* parent = nullptr);
     ~QMVUIEditStockView() override;

@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCMacFilePath.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "screens/report/QMVUIEditStockTableCell.h"
 #include "screens/report/QMVUIReportGridView.h"
 
 #include <QLabel>
@@ -85,9 +86,21 @@ TEST_F(EditStock, EachDeleteAndMoveIsStoredAtOnce)
     ASSERT_TRUE(table);
     table->layoutIfNeeded();
     ASSERT_EQ(table->rowCount(0), 4);
-    auto* name = table->cellAt({0, 1})->findChild<QLabel*>(QStringLiteral("name"));
-    ASSERT_TRUE(name);
-    EXPECT_EQ(name->text(), QStringLiteral("招商银行"));
+    auto* cell = qobject_cast<QMVUIEditStockTableCell*>(table->cellAt({0, 1}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->firstLabel()->text(), QStringLiteral("招商银行"));
+    EXPECT_EQ(cell->secondLabel()->text(), QStringLiteral("600036"));
+    EXPECT_EQ(cell->firstLabel()->geometry(), QRect(40, 8, 90, 24));
+    EXPECT_EQ(cell->secondLabel()->geometry(), QRect(130, 8, 90, 24));
+    // The dark skin's yellow name; on the home page's white editor, black.
+    EXPECT_TRUE(cell->firstLabel()->styleSheet().contains(QStringLiteral("#ffff00")));
+    panel->setBackgroundColor(Qt::white);
+    panel->LoadUserStock();
+    table->layoutIfNeeded();
+    cell = qobject_cast<QMVUIEditStockTableCell*>(table->cellAt({0, 1}));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->firstLabel()->styleSheet().contains(QStringLiteral("#000000")));
+    EXPECT_TRUE(cell->secondLabel()->styleSheet().contains(QStringLiteral("#222222")));
 
     table->moveRow({0, 0}, {0, 2});
     EXPECT_EQ(Stored(), (std::vector<std::string>{"600036", "600519", "600000", "601318"}));

@@ -1,0 +1,82 @@
+#include "screens/report/QMVUIEditStockTableCell.h"
+
+#include "foundation/QMVVugColor.h"
+#include "platform/Theme.h"
+#include "ui/QMVUIGlobals.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace
+{
+QLabel* MakeLabel(QWidget* cell, int tag, const QRect& frame)
+{
+    auto* label = new QLabel(cell);
+    label->setObjectName(QStringLiteral("tag%1").arg(tag));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(qmv::Theme::font(16, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setGeometry(frame);
+    label->show();
+    return label;
+}
+} // namespace
+
+QMVUIEditStockTableCell::QMVUIEditStockTableCell(QWidget* parent)
+    : qmv::TableCell(Style::Default, parent)
+{
+    MakeLabel(this, kFirstTag, QRect(200, 8, 150, 24));
+    MakeLabel(this, kSecondTag, QRect(500, 8, 150, 24));
+    if (g_nQMVBlackTitle == 1)
+        SetContentTextColor(0xFFFF00, 0xCCCCCC);
+    else
+        SetContentTextColor(0x902F2B, 0x3D3D3D);
+}
+
+QLabel* QMVUIEditStockTableCell::firstLabel() const
+{
+    return findChild<QLabel*>(QStringLiteral("tag%1").arg(kFirstTag), Qt::FindDirectChildrenOnly);
+}
+
+QLabel* QMVUIEditStockTableCell::secondLabel() const
+{
+    return findChild<QLabel*>(QStringLiteral("tag%1").arg(kSecondTag), Qt::FindDirectChildrenOnly);
+}
+
+void QMVUIEditStockTableCell::SetContentText(const QString& first, const QString& second)
+{
+    firstLabel()->setText(first);
+    secondLabel()->setText(second);
+}
+
+void QMVUIEditStockTableCell::SetContentTextColor(uint32_t first, uint32_t second)
+{
+    const auto colour = [](uint32_t c)
+    { return QStringLiteral("color:%1;background:transparent;").arg(colorByCOLORREF(c).name()); };
+    firstLabel()->setStyleSheet(colour(first));
+    secondLabel()->setStyleSheet(colour(second));
+}
+
+void QMVUIEditStockTableCell::SetLable(int x, int first, int second)
+{
+    QLabel* name = firstLabel();
+    QLabel* code = secondLabel();
+    name->setGeometry(x, name->y(), first, name->height());
+    code->setGeometry(x + first, code->y(), second, code->height());
+}
+
+void QMVUIEditStockTableCell::paintEvent(QPaintEvent*)
+{
+    // The ground is the editor's own; a selected row is tinted in the accent.
+    QPainter painter(this);
+    if (isSelected())
+    {
+        QColor tint = qmv::Theme::palette().accent;
+        tint.setAlpha(60);
+        painter.fillRect(rect(), tint);
+    }
+    painter.setPen(colorByCOLORREF(kSeparator));
+    painter.drawLine(0, height() - 1, width(), height() - 1);
+}

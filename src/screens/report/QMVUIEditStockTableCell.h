@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/TableView.h"
+
+#include <cstdint>
+
+class QLabel;
+
+// A row of the watch-list editors: the stock's name (label 998) and its code
+// (label 999), bold, on a clear ground, coloured by the title skin.
+class QMVUIEditStockTableCell : public qmv::TableCell
+{
+    Q_OBJECT
+public:
+    static constexpr int kFirstTag = 998;
+    static constexpr int kSecondTag = 999;
+    static constexpr uint32_t kSeparator = 0x262626;
+
+    explicit QMVUIEditStockTableCell(QWidget* parent = nullptr);
+
+    void SetContentText(const QString& first, const QString& second);
+    void SetContentTextColor(uint32_t first, uint32_t second);
+    // Label 998 at x with the first width, label 999 right behind it with the
+    // second; heights and y stay.
+    void SetLable(int x, int first, int second);
+
+    QLabel* firstLabel() const;
+    QLabel* secondLabel() const;
+
+protected:
+    // The labels keep the places SetLable gave them.
+    void layoutContent(const QRect&) override {}
+    void paintEvent(QPaintEvent* event) override;
+};
