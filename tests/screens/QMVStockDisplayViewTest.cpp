@@ -103,6 +103,7 @@ protected:
     const StockUserInfo m_fund = Stock(0x1104, "510050", "50ETF");
     const StockUserInfo m_bond = Stock(0x1103, "010107", "国债");
     const StockUserInfo m_futures = Stock(0x4000, "IF2401", "沪深主连");
+    const StockUserInfo m_longName = Stock(0x1101, "601857", "中国石油天然气");
 };
 
 } // namespace
@@ -157,6 +158,7 @@ TEST_F(StockDisplayView, AStockSetsTheTitleTabsAndButtonsOfItsFamily)
         {&m_fund, true, false, true, true, {"报价", "财务"}, {"最新要闻", "大单监控", "资金流向"}},
         {&m_bond, false, false, true, true, {"报价", "财务"}, {"最新要闻", "大单监控", "资金流向"}},
         {&m_futures, false, false, false, false, {"报价"}, {"最新要闻"}},
+        {&m_longName, true, true, true, true, {"报价", "财务"}, {"最新要闻", "大单监控", "资金流向"}},
     };
     for (const auto& c : cases)
     {
@@ -164,6 +166,9 @@ TEST_F(StockDisplayView, AStockSetsTheTitleTabsAndButtonsOfItsFamily)
         m_view->SetStock(c.stock);
         EXPECT_EQ(m_view->pLblStockName->text(),
                   GetStockInfoName(c.stock).GetNsString() + ' ' + qmv::StockCodeText(*c.stock));
+        EXPECT_LE(m_view->pLblStockName->fontMetrics().horizontalAdvance(m_view->pLblStockName->text()),
+                  m_view->pLblStockName->width())
+            << "the name fits its label";
         EXPECT_EQ(Shown(m_view->pBtnWebViewF9), c.f9);
         EXPECT_EQ(Shown(m_view->pBtnWebViewF10), c.f10);
         EXPECT_EQ(Shown(m_view->pBtnBuy), c.orders);
@@ -177,7 +182,7 @@ TEST_F(StockDisplayView, AStockSetsTheTitleTabsAndButtonsOfItsFamily)
     // A stock without market type or code changes nothing.
     StockUserInfo empty{};
     m_view->SetStock(&empty);
-    EXPECT_EQ(CodeOf(m_view->hqViewMain), QStringLiteral("IF2401"));
+    EXPECT_EQ(CodeOf(m_view->hqViewMain), QStringLiteral("601857"));
 }
 
 TEST_F(StockDisplayView, ANewStockBringsBackTheQuotePanesWithItsOwnFigures)

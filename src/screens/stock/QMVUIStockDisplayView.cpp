@@ -30,6 +30,9 @@ enum Page : int
     kPageLevelTLJAll = 55,
 };
 constexpr uint16_t kModeTljAllStock = 22;
+// The name label's font in the full arrangement, and the least it shrinks to.
+constexpr int kNameFontSize = 20;
+constexpr int kNameFontMin = 10;
 
 bool IsTrendPage(int pageType)
 {
@@ -598,8 +601,20 @@ void QMVUIStockDisplayView::SetTitleText()
         Show(pBtnWebViewF10, false);
         return;
     }
-    pLblStockName->setText(
-        QStringLiteral("%1 %2").arg(GetStockInfoName(&m_pStock).GetNsString(), qmv::StockCodeText(m_pStock)));
+    const QString title =
+        QStringLiteral("%1 %2").arg(GetStockInfoName(&m_pStock).GetNsString(), qmv::StockCodeText(m_pStock));
+    pLblStockName->setText(title);
+    if (pLblStockName->property(kFitName).toBool())
+    {
+        QFont font = pLblStockName->font();
+        for (int size = kNameFontSize; size >= kNameFontMin; --size)
+        {
+            font.setPixelSize(size);
+            if (QFontMetrics(font).horizontalAdvance(title) <= pLblStockName->width())
+                break;
+        }
+        pLblStockName->setFont(font);
+    }
     const uint16_t type = m_pStock.m_ciStockCode.m_cCodeType;
     const int kind = MakeSubMarket(type);
     const bool plain = IsPlainSecurity(type);

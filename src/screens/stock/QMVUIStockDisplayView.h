@@ -51,6 +51,8 @@ public:
     static constexpr int kColumnWidth = 240; // the right column
     static constexpr int kBandHeight = 190;  // the lower band
     static constexpr int kTitleHeight = 30;
+    // The name label's property: its font shrinks until the text fits.
+    static constexpr const char* kFitName = "qmvFitName";
 
     using QMVUIBaseHQView::QMVUIBaseHQView;
     ~QMVUIStockDisplayView() override;

@@ -263,7 +263,8 @@ void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
         if (!pLblStockName)
         {
             pLblStockName = NameLabel(pViewTitle, 150, 20);
-            pLblStockName->setMinimumSize(0, 0);
+            // The full arrangement's label shrinks a long name to its width.
+            pLblStockName->setProperty(kFitName, true);
         }
         SetTitleText();
         const int bw = ButtonWidth();
