@@ -188,6 +188,11 @@ TEST_F(StockDisplayView, AStockSetsTheTitleTabsAndButtonsOfItsFamily)
 TEST_F(StockDisplayView, ANewStockBringsBackTheQuotePanesWithItsOwnFigures)
 {
     m_view->SetStock(&m_share);
+    // "全盘" without a tractor-order pane leaves the band empty: no other pane stands in.
+    Choose(m_view->seg_MidTLJD, 0);
+    EXPECT_FALSE(m_view->hqViewLevelView);
+    EXPECT_FALSE(m_view->hqViewLevelOrderQueue);
+    EXPECT_EQ(m_view->seg_MidTitle->selectedIndex(), -1);
     Choose(m_view->seg_hqInfo, 1);
     EXPECT_TRUE(Shown(m_view->hqViewFinance));
     EXPECT_FALSE(Shown(m_view->hqViewReport));

@@ -367,7 +367,9 @@ void QMVUIStockDisplayView::OnSegMentChange(qmv::SegmentedControl* control)
                 wnd->setM_ShowNowAndTrace(kModeTljAllStock);
         }
         hqViewLevelView = hqViewLevelTLJ;
-        ShowLevelOrderQueue();
+        // Without a tractor-order pane the band stays empty under "全盘".
+        if (hqViewLevelView)
+            ShowLevelOrderQueue();
     }
     LayoutViewEx(frame());
 }
