@@ -402,7 +402,7 @@ void QMVUIReportStockViewController::SetTitleView(const QString& first, const QS
     // The left label.
     if (!m_plblFirst)
     {
-        m_plblFirst = TitleLabel(strip, kTagFirst + 0x100, Qt::AlignLeft);
+        m_plblFirst = TitleLabel(strip, kTagFirst, Qt::AlignLeft);
         m_plblFirst->setGeometry(80, 0, 300, H);
         FitText(m_plblFirst, first);
     }

@@ -1,6 +1,7 @@
 #include "screens/report/QMVUIReportStockViewController.h"
 
 #include "foundation/QMVCDisStyleObj.h"
+#include "platform/Images.h"
 #include "platform/SlideAnimation.h"
 #include "quote/lists/QMVCReportPage.h"
 #include "ui/QMVStockWebAddress.h"
@@ -172,4 +173,44 @@ TEST_P(ReportStockScreen, TheMenuTheStockAndTheThreeStatesStayWithinTheScreen)
     EXPECT_TRUE(m_screen->m_pStockView()->isHidden());
     EXPECT_EQ(List().x(), 0);
     EXPECT_EQ(List().width(), Width());
+}
+
+TEST_P(ReportStockScreen, TheTitleStripCentresItsArrowsAndNamesARanking)
+{
+    m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), Page(6));
+    Choose(2);
+    Choose(3);
+    m_screen->SetTitleView(QStringLiteral("股票"), QString(), QString());
+    QWidget* strip = m_screen->plblTitle()->parentWidget();
+    const int items = int(strip->children().size());
+    m_screen->SetTitleView(QStringLiteral("股票"), QString(), QString());
+    EXPECT_EQ(int(strip->children().size()), items) << "a second call makes nothing";
+
+    // The arrows stand 20 points either side of the 154-point title.
+    const int h = m_screen->m_lNavHeight;
+    QSize arrow = qmv::Images::naturalSize(QStringLiteral("QMVArrow_Left.png"));
+    if (arrow.isEmpty())
+        arrow = QSize(30, 30);
+    const int x0 = (Width() - 154) / 2 - arrow.width() - 20;
+    EXPECT_EQ(m_screen->pButtonLeft()->geometry(), QRect(x0 - 30, 0, arrow.width() + 30, h));
+    EXPECT_EQ(m_screen->pButtonRight()->geometry(), QRect((Width() + 154) / 2 + 20, 0, arrow.width() + 30, h));
+    EXPECT_FALSE(m_screen->pButtonLeft()->isHidden());
+    EXPECT_EQ(m_screen->plblTitle()->geometry(), QRect((Width() - 154) / 2, 0, 154, h));
+    EXPECT_EQ(m_screen->plblFirst()->text(), QStringLiteral("股票"));
+    EXPECT_TRUE(m_screen->plblTitle()->text().endsWith(QStringLiteral("600003")));
+
+    // With the menu shown the strip names the ranking and hides the arrows.
+    m_screen->InitReport(QMVUIReportViewController::GetGUOJIIndexReportInfo(), false);
+    m_screen->bShowLeftMenu = true;
+    m_screen->SetTitleView(QString(), QString(), QString());
+    EXPECT_EQ(m_screen->plblTitle()->text(), QStringLiteral("国际指数 - 排名"));
+    EXPECT_EQ(m_screen->m_sTitle, QStringLiteral("国际指数"));
+    EXPECT_TRUE(m_screen->pButtonLeft()->isHidden());
+    EXPECT_TRUE(m_screen->pButtonRight()->isHidden());
+    EXPECT_TRUE(m_screen->btnFullScreen()->isHidden());
+
+    // In portrait the left label stays empty.
+    m_screen->view()->resize(655, 1024);
+    m_screen->SetTitleView(QStringLiteral("股票"), QString(), QString());
+    EXPECT_TRUE(m_screen->plblFirst()->text().isEmpty());
 }
