@@ -170,7 +170,9 @@ void QMVBuyAndSaleComm::OnSendQueryStock(int pageType)
     }
     CopyText(m_pQuestInfo.m_action, sizeof(m_pQuestInfo.m_action), action);
     QMVExchangeDealRequest::GetQuestDate(m_pQuestInfo, &m_strSending, 0);
-    m_bOrderWait = false;
+    // An order whose wait has ended no longer holds this query's answer.
+    if (!m_cWaitRecvData)
+        m_bOrderWait = false;
     OnSendDataStatus(true);
 }
 
@@ -193,12 +195,17 @@ unsigned QMVBuyAndSaleComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI
 {
     if (!reply || !reply->IsIphoneKey(m_nKey))
         return 0;
-    OnRecvDataStatus();
-    m_bOrderWait = false;
     const int errorNo = reply->GetErrorNo();
     const bool order = reply->IsAction("110") || reply->IsAction("178") || reply->IsAction("400") ||
                        reply->IsAction("422") || reply->IsAction("350") || reply->IsAction("351") ||
                        reply->IsAction("440");
+    // While an order waits, only its answer ends the wait: an inquiry's
+    // answer must not stop the time-out that reports a lost order answer.
+    if (order || !m_bOrderWait || !m_cWaitRecvData)
+    {
+        OnRecvDataStatus();
+        m_bOrderWait = false;
+    }
     if (order)
     {
         if (errorNo < 0)

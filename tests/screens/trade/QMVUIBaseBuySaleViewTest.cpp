@@ -324,6 +324,11 @@ TEST_F(OrderTicket, ALostOrderAnswerSaysItMayHaveGoneThrough)
     form->confirmation()->answer(0);
     ASSERT_EQ(Orders().size(), 1u);
     messages.Take();
+    // An inquiry answered meanwhile does not end the order's wait.
+    const QMVCJyDataParse inquiry(
+        Text({"ErrorNo=0", Key(*form->Requester()), "Action=150", "StockCode=000001", "Title=平安银行"}));
+    form->Requester()->OnCommNotify(&inquiry, nullptr);
+    EXPECT_EQ(form->Requester()->m_cWaitRecvData, 1);
     qmv::Clock::advance(55000);
     const auto shown = messages.Take();
     ASSERT_EQ(shown.size(), 1u);
