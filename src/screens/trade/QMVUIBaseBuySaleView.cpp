@@ -5,6 +5,7 @@
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "platform/Navigation.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
@@ -190,12 +191,10 @@ QLabel* QMVUIBaseBuySaleView::Caption(const QString& text, const QRect& frame)
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(frame);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kCaptionColour);
-    label->setPalette(palette);
     QFont font = label->font();
     font.setPixelSize(14);
     label->setFont(font);
+    QMVSetTextColor(label, kCaptionColour);
     m_captions.push_back(label);
     return label;
 }
@@ -217,13 +216,11 @@ void QMVUIBaseBuySaleView::InitAllControls()
     lblNameText->setTextFormat(Qt::PlainText);
     lblNameText->setAlignment(Qt::AlignCenter);
     {
-        QPalette palette = lblNameText->palette();
-        palette.setColor(QPalette::WindowText, kQuoteYellow);
-        lblNameText->setPalette(palette);
         QFont font = lblNameText->font();
-        font.setPixelSize(18);
+        font.setPixelSize(m_variant == Variant::Agreed ? 16 : 18);
         font.setBold(true);
         lblNameText->setFont(font);
+        QMVSetTextColor(lblNameText, kQuoteYellow);
     }
 
     if (m_variant != Variant::Agreed)
@@ -295,9 +292,7 @@ void QMVUIBaseBuySaleView::CreateNumberTextField()
     {
         lblMoneyAvailable = new QLabel(m_pLeftView);
         lblMoneyAvailable->setTextFormat(Qt::PlainText);
-        QPalette palette = lblMoneyAvailable->palette();
-        palette.setColor(QPalette::WindowText, kQuoteYellow);
-        lblMoneyAvailable->setPalette(palette);
+        QMVSetTextColor(lblMoneyAvailable, kQuoteYellow);
     }
     else
     {
@@ -339,10 +334,10 @@ void QMVUIBaseBuySaleView::LayoutControls()
     switch (m_variant)
     {
     case Variant::NoPrice:
-        place(tfAccout, 25 + 60, 7, 190 - 60, 28);
+        place(tfAccout, 85, 7, 108, 28);
         place(btnAccout, 195, 5, 28, 28);
-        place(tfCode, 20 + 60, 43, 95, 28);
-        place(lblNameText, 180, 43, 120, 28);
+        place(tfCode, 80, 43, 95, 28);
+        place(lblNameText, 178, 43, 82, 28);
         place(lblMoneyAvailable, 80, 80, 120, 29);
         place(tfCount, 90, 120, 120, 29);
         place(m_steppers[2], 55, 120, 30, 22);
@@ -352,18 +347,21 @@ void QMVUIBaseBuySaleView::LayoutControls()
         Caption(QStringLiteral("可用资金"), QRect(5, 80, 70, 29));
         Caption(QStringLiteral("数量"), QRect(5, 120, 45, 29));
         place(btnCanCount, 60, 194, 150, 30);
+        Caption(QStringLiteral("可用"), QRect(5, 194, 50, 30));
         break;
     case Variant::Agreed:
-        place(tfCode, 95, 15, 150, 23);
-        place(lblNameText, 250, 10, 55, 30);
+        // The name stands right of a narrower code field: the ladder's
+        // captions begin at x 262.
+        place(tfCode, 95, 15, 90, 23);
+        place(lblNameText, 187, 10, 75, 30);
         place(tfAccout, 95, 55, 120, 28);
         place(btnAccout, 215, 50, 28, 28);
-        place(tfPrice, 115, 90, 120, 29);
-        place(m_steppers[0], 85, 90, 30, 22);
-        place(m_steppers[1], 240, 90, 30, 22);
-        place(tfCount, 115, 125, 120, 29);
-        place(m_steppers[2], 85, 126, 30, 22);
-        place(m_steppers[3], 240, 126, 30, 22);
+        place(tfPrice, 115, 90, 100, 29);
+        place(m_steppers[0], 85, 94, 30, 22);
+        place(m_steppers[1], 220, 94, 30, 22);
+        place(tfCount, 115, 125, 100, 29);
+        place(m_steppers[2], 85, 129, 30, 22);
+        place(m_steppers[3], 220, 129, 30, 22);
         place(OrderField, 115, 163, 120, 29);
         place(XwhField, 115, 199, 120, 29);
         Caption(QStringLiteral("股票代码"), QRect(5, 15, 85, 23));
@@ -390,7 +388,8 @@ void QMVUIBaseBuySaleView::LayoutControls()
         Caption(QStringLiteral("股东帐号"), QRect(5, 85, 85, 28));
         Caption(QStringLiteral("价格"), QRect(5, 120, 75, 29));
         Caption(QStringLiteral("数量"), QRect(5, 155, 75, 29));
-        Caption(QStringLiteral("可用"), QRect(5, 194, 50, 30));
+        if (m_variant == Variant::Standard)
+            Caption(QStringLiteral("可用"), QRect(5, 194, 50, 30));
         break;
     }
     place(btnNewPrice, 51, 235, 65, 26);
