@@ -628,6 +628,14 @@ void QMVUIBaseBuySaleView::OnClear()
         lblMoneyAvailable->clear();
 }
 
+void QMVUIBaseBuySaleView::ClearInterface()
+{
+    m_confirmed.reset();
+    if (m_confirm)
+        m_confirm->answer(1);
+    OnClear();
+}
+
 QString QMVUIBaseBuySaleView::FormatCanCount(uint32_t count)
 {
     if (count <= kHundredMillion)

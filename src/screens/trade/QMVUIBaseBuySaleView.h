@@ -97,6 +97,9 @@ public:
 
     void OnRefresh();
     void OnClear();
+    // The account changed: the form empties, and an order confirmed for the
+    // former account is not sent.
+    void ClearInterface() override;
     void OnClearBuySell();
     bool CheckInPut();
     bool OnSendBuySell(const ConfirmedOrder& order);

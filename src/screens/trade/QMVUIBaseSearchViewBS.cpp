@@ -1,5 +1,6 @@
 #include "screens/trade/QMVUIBaseSearchViewBS.h"
 
+#include "screens/trade/QMVUIBaseJYClientList.h"
 #include "ui/QMVUIGlobals.h"
 
 void QMVUIBaseSearchViewBS::InitData()
@@ -73,7 +74,14 @@ void QMVUIBaseSearchViewBS::ClearInterface()
 {
     QMVUIBaseSearchView::ClearInterface();
     if (m_form)
-        m_form->OnClear();
+        m_form->ClearInterface();
+}
+
+void QMVUIBaseSearchViewBS::AttachWorkspace(QMVUIBaseJYClientList* workspace, int searchToTrade)
+{
+    QMVUIBaseSearchView::AttachWorkspace(workspace, searchToTrade);
+    if (m_form && workspace)
+        m_form->setM_pDelegate(workspace);
 }
 
 void QMVUIStockBuyView::InitData()

@@ -23,6 +23,9 @@ public:
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void ClearInterface() override;
+    // The workspace hears the codes the ticket inquires (its mini chart
+    // follows them).
+    void AttachWorkspace(QMVUIBaseJYClientList* workspace, int searchToTrade) override;
 
 private:
     int m_bs = 0;

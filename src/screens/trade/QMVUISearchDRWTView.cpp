@@ -146,16 +146,27 @@ void QMVUISearchDRWTView::OnAlertAnswer(int tag, int buttonIndex)
 void QMVUISearchDRWTView::DealGetTradeDataSucc(const QMVTradeResult& result)
 {
     if (result.m_nCode == QMVTradeCode::QueryPage && result.m_pSender)
-    {
-        m_nAccountIndex = result.m_pSender->m_nAccountIndex;
-        m_nContactIndex = result.m_pSender->m_nContactIndex;
-        m_nDrawIndex = result.m_pSender->m_nDrawIndex;
-        TakeSearchData(*result.m_pSender);
-    }
+        DealGetSearchDataSucc(*result.m_pSender);
     else if (result.m_nCode == QMVTradeCode::Withdrawn)
     {
         OnDealOtherDataSucc();
     }
+}
+
+void QMVUISearchDRWTView::DealGetSearchDataSucc(const QMVBaseJYComm& requester)
+{
+    m_nAccountIndex = requester.m_nAccountIndex;
+    m_nContactIndex = requester.m_nContactIndex;
+    m_nDrawIndex = requester.m_nDrawIndex;
+    TakeSearchData(requester);
+}
+
+void QMVUISearchDRWTView::ClearInterface()
+{
+    m_marked.reset();
+    if (m_confirm)
+        m_confirm->answer(1);
+    QMVUIBaseSearchView::ClearInterface();
 }
 
 void QMVUISearchDRWTView::OnDealOtherDataSucc()

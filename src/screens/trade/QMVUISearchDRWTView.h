@@ -23,7 +23,13 @@ public:
     // any other mode sends the withdrawal taken when "撤单" was pressed.
     bool GetOperatorAndShowMessage(int mode, QMVCHqDataBuffer* text);
     void DealGetTradeDataSucc(const QMVTradeResult& result) override;
+    // Takes a query result into the grid, with the requester's account,
+    // order-number and withdrawable-flag columns.
+    void DealGetSearchDataSucc(const QMVBaseJYComm& requester);
     void OnDealOtherDataSucc();
+    // The account changed: an order marked for withdrawal under the former
+    // account is not withdrawn.
+    void ClearInterface() override;
 
     QMVJYSearchDRWTComm* WithdrawRequester() const;
     qmv::Alert* confirmation() const { return m_confirm; }

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "screens/trade/QMVTradePageTable.h"
 #include "screens/trade/QMVTradePopViewMaker.h"
+#include "screens/trade/QMVUIBaseJYClientList.h"
 #include "screens/trade/QMVUIBaseSearchViewBS.h"
 #include "screens/trade/QMVUISearchDRWTView.h"
 #include "screens/trade/QMVUITradeGridView.h"
@@ -220,6 +221,18 @@ TEST_F(TradeQueries, TheMarkedOrderIsWithdrawnWhateverLoadsUnderTheConfirmation)
     ASSERT_TRUE(page->confirmation());
     page->confirmation()->answer(1);
     EXPECT_EQ(requester->m_cSend, 0);
+
+    // Nor does an account change under the open box: the box goes.
+    page->Requester()->m_cWaitRecvData = 0;
+    Feed(*page->Requester(), {"Action=113", "AccountIndex=1", "ContactIndex=0", "DrawIndex=3", "MaxCount=3"}, kOrders);
+    page->Operator();
+    QPointer<qmv::Alert> box = page->confirmation();
+    ASSERT_TRUE(box);
+    page->ClearInterface();
+    EXPECT_TRUE(!box || !box->isVisible());
+    page->GetOperatorAndShowMessage(1, nullptr);
+    EXPECT_EQ(requester->m_cSend, 0);
+    EXPECT_TRUE(requester->m_strSending.IsEmpty());
 }
 
 TEST_F(TradeQueries, AnAcceptedWithdrawalReloadsAfterASecond)
@@ -242,11 +255,21 @@ TEST_F(TradeQueries, AChosenHoldingGoesIntoTheBuyTicket)
     EXPECT_EQ(page->m_pDateView()->BS(), 1);
     EXPECT_EQ(page->m_pDateView()->frame(), QRect(0, 0, 439, 335));
     EXPECT_EQ(page->gridView()->frame().x(), 439);
+    // The workspace hears what the ticket inquires, for its mini chart.
+    struct Workspace : QMVUIBaseJYClientList
+    {
+        using QMVUIBaseJYClientList::QMVUIBaseJYClientList;
+        void OnSearchViewSel(QMVUIBaseView*, const QString& code, int) override { codes << code; }
+        QStringList codes;
+    };
+    std::unique_ptr<Workspace> workspace(qmv::make<Workspace>(0x100, QStringLiteral("股票交易")));
+    page->AttachWorkspace(workspace.get(), 1);
     page->viewDidAppear(true);
     EXPECT_EQ(page->m_pDateView()->pageType(), 3803);
     Feed(*page->Requester(), {"Action=117", "StockIndex=0", "MaxCount=2"},
          "代码|名称|数量\r\n600000|浦发|100\r\n000001|平安|200\r\n");
     EXPECT_EQ(page->m_pDateView()->codeField()->text(), "600000") << "row 0 fills the ticket";
+    EXPECT_EQ(workspace->codes, QStringList{"600000"});
     EXPECT_STREQ(page->m_pDateView()->Requester()->m_pJYInquireStockData.m_stockcode, "600000");
     page->OnSelectLine(page.get(), 1);
     EXPECT_EQ(page->m_pDateView()->codeField()->text(), "000001");

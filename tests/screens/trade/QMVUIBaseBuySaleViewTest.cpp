@@ -290,13 +290,26 @@ TEST_F(OrderTicket, ConfirmSendsWhatWasConfirmedExactlyOnce)
     EXPECT_EQ(Value(orders[0], "Direction"), "B");
 }
 
-TEST_F(OrderTicket, CancelSendsNothingAndALapsedLoginSaysSo)
+TEST_F(OrderTicket, CancelAnAccountChangeOrALapsedLoginSendNothing)
 {
     Inquire("600000", Inquiry("600000"));
     form->countField()->setText("100");
     ASSERT_TRUE(form->CheckInPut());
     form->confirmation()->answer(1);
     EXPECT_EQ(form->countField()->text(), "100");
+
+    // An account change under the open box: the former account's order goes
+    // nowhere, and the box goes with it.
+    ASSERT_TRUE(form->CheckInPut());
+    QPointer<qmv::Alert> box = form->confirmation();
+    form->ClearInterface();
+    EXPECT_TRUE(!box || !box->isVisible());
+    for (int tag = 1; tag <= 3; ++tag) // a late "确定" of any box
+        form->alertViewClickedButtonAtIndex(tag, 0);
+    EXPECT_TRUE(Orders().empty());
+    EXPECT_TRUE(form->codeField()->text().isEmpty());
+    Inquire("600000", Inquiry("600000"));
+    form->countField()->setText("100");
 
     ASSERT_TRUE(form->CheckInPut());
     QMVServerListDeal::SetTradeLogState(0, 1);
