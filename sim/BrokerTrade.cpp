@@ -154,8 +154,16 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
     }
     if (auto info = InformationAnswer(int(number), request, market)) // served without a login
         return *info;
-    if (action == "GETSPECIALINFO") // the scrolling news, asked without a login
-        return {{"ERRORNO", "0"}, {"GRIDDATA", "内容\r\n模拟柜台：本系统所有行情与交易均为模拟数据。\r\n"}};
+    if (action == "GETSPECIALINFO") // the scrolling news, asked without a login, answered as Action 80
+    {
+        const bool indices = Upper(Get(request, "HSSTRING")) == "ZSPMD";
+        return {{"ACTION", "80"},
+                {"ERRORNO", "0"},
+                {"GRIDDATA", indices ? "模拟指数播报：沪深两市主要指数以模拟数据运行。\r\n"
+                                     : "模拟柜台：本系统所有行情与交易均为模拟数据。\r\n"
+                                       "模拟资讯：新股申购、分红派息等安排以公告为准。\r\n"
+                                       "温馨提示：股市有风险，投资需谨慎。\r\n"}};
+    }
 
     const Account* owner = CheckToken(Get(request, "TOKEN"));
     // Quote screens ask for the Level-2 rights before or without a login:

@@ -677,7 +677,8 @@ void Server::HandleTrade(Connection& c, const QByteArray& payload)
         reply = TradeReply(c, request);
     if (reply.empty())
         return;
-    reply["ACTION"] = request.Field("Action");
+    if (!reply.contains("ACTION")) // a reply names its own action only where the service answers as another
+        reply["ACTION"] = request.Field("Action");
     for (const char* echoed : {"IPHONEKEY", "REQNO"})
         if (const auto value = request.Field(echoed); !value.empty())
             reply[echoed] = value;

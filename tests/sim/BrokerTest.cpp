@@ -264,6 +264,19 @@ TEST_F(BrokerRules, LevelTwoRightsGoOnlyToALoggedInAccountThatHoldsThem)
     }
 }
 
+TEST_F(BrokerRules, TheScrollingNewsIsAnsweredAsActionEightyWithoutALogin)
+{
+    for (const char* kind : {"PMD", "ZSPMD"})
+    {
+        const auto reply = Ask({{"ACTION", "Getspecialinfo"}, {"HSSTRING", kind}}, "none");
+        EXPECT_EQ(reply.at("ACTION"), "80") << kind;
+        const QMVCJyDataParse parsed = Parsed(reply);
+        ASSERT_FALSE(parsed.m_ayRetGrid.empty()) << kind;
+        // Every row is a text to show: there is no title row.
+        EXPECT_TRUE(parsed.m_ayRetGrid[0][0].View().starts_with("模拟")) << kind;
+    }
+}
+
 TEST_F(BrokerRules, BankTransfersMoveExactAmounts)
 {
     auto transfer = [&](const char* direction, const char* volume, const char* password)
