@@ -144,6 +144,7 @@ bool ScrollView::eventFilter(QObject* watched, QEvent* event)
                 return false;
             }
             m_dragging = true;
+            emit dragBegan();
             // The widget under the press loses it: a release far outside
             // cancels a button without clicking it.
             if (auto* w = qobject_cast<QWidget*>(watched); w && w != viewport())
@@ -245,6 +246,7 @@ void ScrollView::settlePage(QPoint travel)
         m_lastPage = now;
         emit pageChanged(now);
     }
+    emit settled();
 }
 
 void ScrollView::applyPull()

@@ -49,6 +49,10 @@ public:
 signals:
     void scrolled(QPoint offset);
     void pageChanged(int page);
+    // A drag has begun moving the content.
+    void dragBegan();
+    // A paged drag has come to rest on a page, whether or not it changed.
+    void settled();
     // While dragging past an end, and once more (pulled) on release.
     void pulling(qmv::ScrollView::Edge edge, int distance);
     void pulled(qmv::ScrollView::Edge edge, int distance);

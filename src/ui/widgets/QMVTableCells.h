@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/TableView.h"
-#include "ui/widgets/QMVImforItem.h"
+#include "quote/info/QMVCInfoBase.h"
 
 #include <QStringList>
 

@@ -5,15 +5,27 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace
+{
+QMVImforItem Item(const QString& title, const QString& count, int open)
+{
+    QMVImforItem item;
+    item.m_newscontent = title;
+    item.m_newsSubCount = count;
+    item.m_nIsIndex = open;
+    return item;
+}
+} // namespace
+
 TEST(QMVtablecellview, LaysOutTitleCountAndMarker)
 {
     QMVtablecellview cell;
     auto* marker = new QWidget;
     cell.SetMarker(marker);
-    cell.setCommunityItem({QString(), QStringLiteral("(3)"), -1});
+    cell.setCommunityItem(Item(QString(), QStringLiteral("(3)"), -1));
     EXPECT_EQ(QMVCellLabel(&cell, QMVtablecellview::kSubCountTag)->x(), 17);
     EXPECT_TRUE(marker->isHidden());
-    cell.setCommunityItem({QStringLiteral("公告"), QStringLiteral("(3)"), 2});
+    cell.setCommunityItem(Item(QStringLiteral("公告"), QStringLiteral("(3)"), 2));
     EXPECT_GT(QMVCellLabel(&cell, QMVtablecellview::kSubCountTag)->x(), 17);
     EXPECT_EQ(marker->geometry(), QRect(280, 5, 40, 57));
     EXPECT_FALSE(marker->isHidden());
