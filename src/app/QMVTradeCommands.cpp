@@ -6,17 +6,39 @@
 #include "net/QMVCExchangeComm.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Navigation.h"
+#include "quote/core/QMVClickPrice.h"
+#include "quote/core/QMVMarketType.h"
 #include "screens/trade/QMVLoginViewController.h"
 #include "screens/trade/QMVUIBaseJYClientList.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "trade/QMVTradeLoginRecords.h"
 #include "ui/QMVUIBaseNavController.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUINavigationItem.h"
+#include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 
 namespace
 {
 constexpr int kLoginChange = 3835;
 constexpr uint32_t kQuietLogout = 0x1000;
+constexpr int8_t kTappedBuy = 1;
+constexpr int8_t kTappedSell = 2;
+// Where the order pop-up of a tapped price stands over a quote screen.
+constexpr QRect kPricePopover{300, 310, 425, 200};
+
+// The page and title of a tapped price's pop-up, by direction and account kind.
+struct PricePage
+{
+    int8_t side;
+    int32_t page;
+    const char* title;
+    int32_t creditPage;
+    const char* creditTitle;
+};
+constexpr PricePage kPricePages[] = {
+    {kTappedBuy, 3803, "买入", 4552, "融资融券买入"},
+    {kTappedSell, 3804, "卖出", 4553, "融资融券卖出"},
+};
 
 QMVUIBaseJYClientList* FrontWorkspace()
 {
@@ -89,4 +111,34 @@ void QMVTradeCommands::LoginChange(const QMVMsgParam& w)
 {
     if (QMVUIBaseJYClientList* front = FrontWorkspace())
         front->TradeLoginChange(int(w.Value()));
+}
+
+void QMVTradeCommands::OpenPricePopup(const QMVMsgParam& w)
+{
+    const ClickMaiMaiPrice* cell = w.Record<ClickMaiMaiPrice>();
+    if (!cell)
+        return;
+    const int8_t side = cell->m_cBuySell;
+    const auto* row = std::find_if(std::begin(kPricePages), std::end(kPricePages),
+                                   [side](const PricePage& p) { return p.side == side; });
+    if (row == std::end(kPricePages))
+        return;
+    const bool credit = QMVJYLoginInfo::getcreditfund() != 0;
+    // The record is packed: its stock is copied out before it is read.
+    const StockUserInfo stock = cell->m_StockInfo;
+    auto container = std::make_unique<QMVUIBasePopEmpytViewController>();
+    container->m_nPageID = credit ? row->creditPage : row->page;
+    container->setTitle(QString::fromUtf8(credit ? row->creditTitle : row->title));
+    container->showType = 1;
+    if (MakeIndexMarket(stock.m_ciStockCode.m_cCodeType) != 1)
+        container->SetStock(&stock);
+    qmv::Screen* top = g_navigationController ? g_navigationController->topScreen() : nullptr;
+    g_pCurrentShowVC = top;
+    container->view();
+    container->navigationItem()->setRightBarButton(nullptr);
+    auto navigation = std::make_unique<QMVUIBaseNavController>(std::move(container));
+    if (auto* popping = qobject_cast<QMVUIBaseIPadViewController*>(top))
+        popping->PopViewControllerWithoutArrow(std::move(navigation), kPricePopover, 1);
+    else
+        QMVUIBaseMessage::IPadPushViewController(g_pCurrentShowVC, std::move(navigation), 1);
 }

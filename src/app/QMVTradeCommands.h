@@ -16,4 +16,7 @@ void OpenLogin(int kind, const QMVMsgParam& w, const QMVMsgParam& l);
 void Logout(int kind, const QMVMsgParam& l);
 // 3835: the trading workspace in front hears the change in w.
 void LoginChange(const QMVMsgParam& w);
+// 3813: the buy or sell order pop-up for the stock of a tapped price (the
+// ClickMaiMaiPrice record in w); an index is not handed to the ticket.
+void OpenPricePopup(const QMVMsgParam& w);
 } // namespace QMVTradeCommands

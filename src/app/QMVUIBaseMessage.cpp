@@ -12,6 +12,7 @@
 #include "platform/Popover.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVClickPrice.h"
 #include "quote/core/QMVMarketType.h"
 #include "quote/core/QMVReportInfo.h"
 #include "screens/report/QMVUIReportViewController.h"
@@ -208,6 +209,10 @@ void LoginChange(const QMVMsgParam& w, const QMVMsgParam&)
 {
     QMVTradeCommands::LoginChange(w);
 }
+void PricePopup(const QMVMsgParam& w, const QMVMsgParam&)
+{
+    QMVTradeCommands::OpenPricePopup(w);
+}
 
 struct Command
 {
@@ -225,6 +230,7 @@ constexpr Command kCommands[] = {
     {QMVFunc::FuturesLogout, FuturesLogout},
     {QMVFunc::MarginLogout, MarginLogout},
     {QMVFunc::LoginChange, LoginChange},
+    {kMsgClickPrice, PricePopup},
     {QMVFunc::Home, Home},
     {QMVFunc::Back, Back},
     {QMVFunc::BuySell, Home},

@@ -38,6 +38,8 @@ QMVMsgParam ToParam(const QMVWndArg& arg)
 {
     if (arg.m_pStock)
         return QMVMsgParam(arg.m_pStock);
+    if (arg.m_pPrice)
+        return QMVMsgParam(arg.m_pPrice);
     return QMVMsgParam(arg.m_nValue);
 }
 

@@ -4,17 +4,23 @@
 #include "foundation/QMVCMenuData.h"
 #include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVUIMessage.h"
+#include "net/QMVServerListDeal.h"
 #include "platform/Navigation.h"
 #include "platform/TabController.h"
+#include "quote/core/QMVClickPrice.h"
+#include "screens/trade/QMVLoginViewController.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVMyTimerViewController.h"
 #include "ui/QMVUIBaseView.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUINavigationItem.h"
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 #include "ui/widgets/QMVUIProgressView.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace
 {
@@ -248,4 +254,81 @@ TEST(QMVUIBaseMessage, TheBusyIndicatorFollowsTheTopTimerScreen)
     QCoreApplication::processEvents();
     EXPECT_TRUE(!g_pNewProgress || g_pNewProgress->isHidden());
     g_navigationController = nullptr;
+}
+
+TEST(QMVTradeCommands, ATappedPriceOpensTheOrderPopUpOfItsSideAndAccountKind)
+{
+    OrderForms maker;
+    QMVSetPopViewMaker(&maker);
+    auto stack = std::make_unique<qmv::NavigationController>(std::make_unique<QMVUIBaseIPadViewController>());
+    auto* quote = qobject_cast<QMVUIBaseIPadViewController*>(stack->rootScreen());
+    stack->view()->resize(1024, 768);
+    g_navigationController = stack.get();
+    g_nJYLoginFlag = QMVTradeLoginKind::Stock;
+    auto shown = [quote]
+    {
+        auto* pop = qobject_cast<qmv::NavigationController*>(quote->PopoverContent());
+        return pop ? qobject_cast<QMVUIBasePopEmpytViewController*>(pop->rootScreen()) : nullptr;
+    };
+    auto tap = [](int8_t side, uint16_t type)
+    {
+        ClickMaiMaiPrice cell{};
+        cell.m_cBuySell = side;
+        StockUserInfo stock{};
+        stock.m_ciStockCode.m_cCodeType = type;
+        std::memcpy(stock.m_ciStockCode.m_cCode, "600000", 6);
+        cell.m_StockInfo = stock;
+        QMVUIBaseMessage::OnMsg(kMsgClickPrice, QMVMsgParam(&cell), 0u);
+    };
+
+    QMVJYLoginInfo credit;
+    credit.m_bGetInfoSuc = 1;
+    credit.m_iCreditFund = 1;
+    struct Case
+    {
+        int8_t side;
+        bool credit;
+        int page;
+        const char* title;
+    };
+    for (const Case& c : {Case{1, false, 3803, "买入"}, Case{2, false, 3804, "卖出"},
+                          Case{1, true, 4552, "融资融券买入"}, Case{2, true, 4553, "融资融券卖出"}})
+    {
+        QMVJYLoginInfo* saved = g_curJYLoginInfo;
+        if (c.credit)
+            g_curJYLoginInfo = &credit;
+        tap(c.side, 0x1101);
+        g_curJYLoginInfo = saved;
+        auto* popped = shown();
+        ASSERT_NE(popped, nullptr) << c.page;
+        EXPECT_EQ(popped->m_nPageID, c.page);
+        EXPECT_EQ(popped->title(), QString::fromUtf8(c.title));
+        EXPECT_EQ(popped->showType, 1);
+        EXPECT_EQ(std::string(popped->GetStock()->m_ciStockCode.m_cCode, 6), "600000");
+        EXPECT_EQ(popped->navigationItem()->rightBarButton(), nullptr);
+        EXPECT_EQ(g_pCurrentShowVC.data(), quote);
+    }
+    // An index's price opens the ticket without the index.
+    tap(1, 0x1100);
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->GetStock()->m_ciStockCode.m_cCode[0], 0);
+    // A cell that is neither a buy nor a sell opens nothing.
+    quote->PushViewController(nullptr, 0);
+    for (int8_t side : {int8_t(0), int8_t(3)})
+        tap(side, 0x1101);
+    EXPECT_EQ(shown(), nullptr);
+
+    // Without the stock login the login sheet opens instead, with no screen to show after.
+    g_nJYLoginFlag = 0;
+    tap(1, 0x1101);
+    EXPECT_EQ(shown(), nullptr);
+    auto* sheet = qobject_cast<qmv::NavigationController*>(QMVUIBaseMessage::PresentedViewController(quote));
+    ASSERT_NE(sheet, nullptr);
+    auto* login = qobject_cast<QMVLoginViewController*>(sheet->rootScreen());
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->m_pTabBarShowVC, nullptr);
+    QMVUIBaseMessage::IPadPopViewController(quote, 1);
+    g_pCurrentShowVC = nullptr;
+    g_navigationController = nullptr;
+    QMVSetPopViewMaker(nullptr);
 }

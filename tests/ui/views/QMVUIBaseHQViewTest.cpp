@@ -3,8 +3,12 @@
 #include "QuoteViewSupport.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCommEvents.h"
+#include "quote/core/QMVClickPrice.h"
 #include "quote/core/QMVLevelRight.h"
 #include "ui/QMVDealInitJY.h"
+#include "ui/QMVUIBaseViewController.h"
+#include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIShell.h"
 
 #include <memory>
 
@@ -116,6 +120,31 @@ TEST_F(QuoteView, MenuTextsAndNumbersReachThePage)
     EXPECT_TRUE(view->Page()->log.empty());
     view->OnMenuMsgID(2204);
     EXPECT_EQ(view->Page()->log, (std::vector<std::string>{"menu 2204"}));
+}
+
+TEST_F(QuoteView, ATappedPriceReachesTheDispatcherWithItsCell)
+{
+    struct Shell : QMVUIShell
+    {
+        Shell() { QMVSetUIShell(this); }
+        ~Shell() override { QMVSetUIShell(nullptr); }
+        void OnMsg(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam&) override
+        {
+            numbers.push_back(nMsg);
+            cells.push_back(wParam.Record<ClickMaiMaiPrice>());
+        }
+        std::vector<int> numbers;
+        std::vector<const ClickMaiMaiPrice*> cells;
+    } shell;
+    QMVUIBaseViewController front;
+    g_pCurrentShowVC = &front;
+    auto view = MakeView(1);
+    ClickMaiMaiPrice cell{};
+    cell.m_cBuySell = 2;
+    view->OnBackMsg(kMsgClickPrice, QMVWndArg(&cell), QMVWndArg(uint32_t(0)));
+    g_pCurrentShowVC = nullptr;
+    EXPECT_EQ(shell.numbers, std::vector<int>{kMsgClickPrice});
+    EXPECT_EQ(shell.cells, std::vector<const ClickMaiMaiPrice*>{&cell});
 }
 
 TEST(QuoteViewLevel2, PagesAndTheirMessageTypes)
