@@ -112,6 +112,9 @@ bool QMVUISearchDRWTView::GetOperatorAndShowMessage(int mode, QMVCHqDataBuffer* 
         return false;
     BatchWithdraw record = *m_marked;
     m_marked.reset();
+    // A login that has lapsed under the confirmation sends nothing.
+    if (!IsCanTrade(false, nullptr))
+        return false;
     QMVJYSearchDRWTComm* requester = WithdrawRequester();
     if (!requester)
         return false;

@@ -233,6 +233,16 @@ TEST_F(TradeQueries, TheMarkedOrderIsWithdrawnWhateverLoadsUnderTheConfirmation)
     page->GetOperatorAndShowMessage(1, nullptr);
     EXPECT_EQ(requester->m_cSend, 0);
     EXPECT_TRUE(requester->m_strSending.IsEmpty());
+
+    // Nor does a login that lapses under the box: it says so.
+    page->Requester()->m_cWaitRecvData = 0;
+    Feed(*page->Requester(), {"Action=113", "AccountIndex=1", "ContactIndex=0", "DrawIndex=3", "MaxCount=3"}, kOrders);
+    page->Operator();
+    ASSERT_TRUE(page->confirmation());
+    QMVServerListDeal::SetTradeLogState(0, 1 | QMVTradeLoginKind::KeepLink);
+    page->confirmation()->answer(0);
+    EXPECT_EQ(requester->m_cSend, 0);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"交易已经登出，请重新登录交易。"});
 }
 
 TEST_F(TradeQueries, AnAcceptedWithdrawalReloadsAfterASecond)
