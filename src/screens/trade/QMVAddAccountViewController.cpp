@@ -4,6 +4,7 @@
 #include "foundation/QMVVugMsgBox.h"
 #include "platform/Clock.h"
 #include "screens/trade/QMVLoginViewController.h"
+#include "screens/trade/QMVUIBaseJYClientList.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIBaseHQViewController.h"
@@ -399,7 +400,7 @@ void QMVAddAccountViewController::OnCancel()
         if (front && front->nFlag == QMVUIBaseHQViewController::kNoAction)
             QMVUIOnMsg(loginType, QMVMsgParam(static_cast<const qmv::Screen*>(show.data())), 4u);
     }
-    qmv::Timer::singleShot(qApp, 300, [] { QMVLoginViewController::ResumeOrder(); });
+    qmv::Timer::singleShot(qApp, 300, [] { OnDealOption(); });
 }
 
 void QMVAddAccountViewController::DoLoginJY()
@@ -427,5 +428,12 @@ void QMVAddAccountViewController::OnOK()
             trade->ShowViewController(show);
     if (QMVUIShell* shell = QMVGetUIShell())
         shell->DismissModal(this, false);
-    qmv::Timer::singleShot(qApp, 1000, [] { QMVLoginViewController::ResumeOrder(); });
+    qmv::Timer::singleShot(qApp, 1000, [] { OnDealOption(); });
+}
+
+void QMVAddAccountViewController::OnDealOption()
+{
+    QMVLoginViewController::ResumeOrder();
+    if (auto* workspace = qobject_cast<QMVUIBaseJYClientList*>(g_pCurrentShowVC.data()))
+        workspace->ReSelectMenu();
 }

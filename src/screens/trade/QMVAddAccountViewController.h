@@ -58,6 +58,9 @@ public:
     void LockInterface(bool enabled) override;
     void setYYBListData(bool comPassword);
     void OnOK();
+    // After the sheet has gone: a chart screen's pending order is resumed,
+    // and the trading workspace in front chooses its menu entry again.
+    static void OnDealOption();
     // Logs in at once with the account typed here (a stock login).
     void DoLoginJY();
 

@@ -248,14 +248,22 @@ void QMVUIBaseJYClientList::OnJYSwitchControl(int segment)
     {
         m_pLeftBaseView->setShowInView(m_pLeftView);
         SetFirstTitleView(QStringLiteral("股票交易"));
-        LoadTableViewCellData(0);
+        LoadTableViewCellDataEx(0);
     }
     else if (segment == 1 && m_pFundView)
     {
         m_pLeftBaseView->setShowInView(m_pFundView);
         SetFirstTitleView(QStringLiteral("基金交易"));
-        m_pFundView->SetSelect(0);
+        LoadTableViewCellDataEx(1);
     }
+}
+
+void QMVUIBaseJYClientList::LoadTableViewCellDataEx(int menu)
+{
+    if (menu == 0)
+        LoadTableViewCellData(0);
+    else if (menu == 1 && m_pFundView)
+        m_pFundView->SetSelect(0);
 }
 
 void QMVUIBaseJYClientList::loadLeftViewByAccount()

@@ -54,6 +54,9 @@ public:
     void loadLeftViewByAccount();
     void LoadJYSwitchControl();
     void OnJYSwitchControl(int segment);
+    // Chooses the first entry of the stock menu (0) or the fund menu (1), as
+    // a tap on it.
+    void LoadTableViewCellDataEx(int menu);
 
     using QMVUIBaseIPadViewController::OnMenu;
     void OnMenu(uint32_t menuType, const QMVTMenuViewData* item) override;

@@ -167,6 +167,22 @@ TEST_F(TradeLogin, CancellingDropsThePendingChartOrder)
     EXPECT_EQ(chart->nFlag, QMVUIBaseHQViewController::kNoAction);
 }
 
+TEST_F(TradeLogin, AfterTheAddAccountSheetTheWorkspaceInFrontChoosesItsEntryAgain)
+{
+    qmv::Clock::setManual(true);
+    g_nJYLoginFlag = QMVTradeLoginKind::Stock;
+    auto workspace =
+        std::unique_ptr<QMVUIBaseJYClientList>(qmv::make<QMVUIBaseJYClientList>(0x100, QStringLiteral("股票交易")));
+    workspace->view();
+    ASSERT_EQ(workspace->m_nPreDisplayID, -1);
+    g_pCurrentShowVC = workspace.get();
+    QMVAddAccountViewController::OnDealOption();
+    qmv::Clock::advance(1000); // a menu entry acts a moment after it is chosen
+    EXPECT_EQ(workspace->m_nPreDisplayID, 3803);
+    g_nJYLoginFlag = 0;
+    qmv::Clock::setManual(false);
+}
+
 TEST_F(TradeLogin, AFuturesLoginClosesTheSheet)
 {
     qmv::Clock::setManual(true);
