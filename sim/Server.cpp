@@ -395,7 +395,18 @@ std::uint16_t Server::DirectoryPort() const
 void Server::StopListening(Link link)
 {
     if (auto* server = ServerOf(link))
+    {
+        m_stoppedPorts[static_cast<int>(link)] = server->serverPort();
         server->close();
+    }
+}
+
+bool Server::ResumeListening(Link link)
+{
+    QTcpServer* server = ServerOf(link);
+    if (!server)
+        return false;
+    return server->isListening() || server->listen(QHostAddress::LocalHost, m_stoppedPorts[static_cast<int>(link)]);
 }
 
 void Server::Accept(Link link)
@@ -683,6 +694,11 @@ void Server::HandleTrade(Connection& c, const QByteArray& payload)
         if (const auto value = request.Field(echoed); !value.empty())
             reply[echoed] = value;
     Faults& faults = FaultsOf(c.link());
+    if (!faults.dropReplyTo.empty() && faults.dropReplyTo == action)
+    {
+        faults.dropReplyTo.clear();
+        return;
+    }
     if (faults.errorNo != 0)
     {
         reply["ERRORNO"] = std::to_string(std::exchange(faults.errorNo, 0));

@@ -39,6 +39,7 @@ struct Faults
     bool garble = false;         // the next reply's payload bytes are inverted
     bool badLength = false;      // the next reply's frame claims a length beyond any limit
     int errorNo = 0;             // the next trading reply fails with this error number
+    std::string dropReplyTo;     // the next reply to this trading action (upper case) is not sent
     bool refuseLogin = false;    // quote logins are answered with a negative result
 };
 
@@ -73,6 +74,8 @@ public:
     std::uint16_t DirectoryPort() const;
     // Stops accepting connections on one link; open ones stay.
     void StopListening(Link link);
+    // Accepts connections on the link's port again; false when it is taken.
+    bool ResumeListening(Link link);
 
     Market& MarketData() { return m_market; }
     Broker& BrokerData() { return m_broker; }
@@ -128,6 +131,7 @@ private:
     Market& m_market;
     Broker& m_broker;
     std::unique_ptr<QTcpServer> m_servers[3];
+    std::uint16_t m_stoppedPorts[3] = {};
     Faults m_faults[3];
     std::vector<Received> m_requests;
     std::vector<QPointer<Connection>> m_connections;
