@@ -108,8 +108,10 @@ void QMVBaseJYComm::OnTimeOut()
 
 void QMVBaseJYComm::EndWait(bool message)
 {
-    const bool pending = m_cWaitRecvData || m_cSend;
-    const bool money = pending && m_cWaitRecvData && WaitIsMoney();
+    const bool pending = m_cWaitRecvData || m_cSend || m_bMoneyWait;
+    // A money request that never left cannot have gone through.
+    const bool money = m_bMoneyWait && !m_bMoneyUnsent;
+    AnswerMoneyWait();
     m_strSending.Empty();
     m_cSend = 0;
     if (!pending)
@@ -137,8 +139,18 @@ CJYBaseMSg* QMVBaseJYComm::Delegate() const
     return alive && *alive ? m_pDelegate : nullptr;
 }
 
+void QMVBaseJYComm::MarkMoneyWait()
+{
+    m_bMoneyWait = true;
+    m_bMoneyUnsent = m_cSend == 1;
+}
+
 void QMVBaseJYComm::OnRecvDataStatus()
 {
+    // The answer to a query cannot end the wait of an order, withdrawal or
+    // transfer sent before it: that wait keeps its progress and time-out.
+    if (m_bMoneyWait)
+        return;
     m_cWaitRecvData = 0;
     if (CJYBaseMSg* delegate = Delegate())
         delegate->StopProcessBar();
@@ -150,6 +162,9 @@ void QMVBaseJYComm::OnSendDataStatus(bool reconnect)
     // it a second time on the next ready event.
     if (reconnect)
     {
+        // A money request that had not left yet is replaced by this text.
+        if (m_bMoneyUnsent)
+            AnswerMoneyWait();
         m_cSend = 1;
         QMVCCommDataManager::InitExchangeComm(QString(), 0, false);
     }
@@ -163,9 +178,13 @@ unsigned QMVBaseJYComm::OnRequestData(int /*wParam*/, const CNI_General* /*event
     QMVCExchangeComm* link = Link();
     if (link && m_cSend == 1 && m_strSending.GetLength() > 0)
     {
-        link->SendData(m_strSending.m_lpszBuffer(), m_strSending.GetLength());
+        if (link->SendData(m_strSending.m_lpszBuffer(), m_strSending.GetLength()) > 0)
+            m_bMoneyUnsent = false;
         m_strSending.Empty();
     }
+    // A money request that could not leave is dropped with its text.
+    if (m_bMoneyUnsent)
+        AnswerMoneyWait();
     m_cSend = 0;
     return 0;
 }
@@ -183,6 +202,11 @@ unsigned QMVBaseJYComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Gen
 {
     if (!reply || !reply->IsIphoneKey(m_nKey))
         return 0;
+    // Every request of a query requester but its query moves money: a
+    // withdrawal, a repo order or a sweep between fund accounts.
+    const bool query = m_QuestInfo.m_action[0] && reply->IsAction(m_QuestInfo.m_action);
+    if (!query)
+        AnswerMoneyWait();
     OnRecvDataStatus();
     const int errorNo = reply->GetErrorNo();
     if (errorNo < 0)
@@ -192,7 +216,7 @@ unsigned QMVBaseJYComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Gen
             return delegate->OnDealError(errorNo);
         return 0;
     }
-    if (m_QuestInfo.m_action[0] && reply->IsAction(m_QuestInfo.m_action))
+    if (query)
     {
         // A refused table leaves everything as it was, column indexes too.
         const std::vector<int> columns = ColumnState();

@@ -94,7 +94,7 @@ namespace QMVTradeText
 {
 inline constexpr const char* Title = "系统提示";
 inline constexpr const char* LinkLost = "通信中断：本次通信可能中断，请重试。";
-inline constexpr const char* MayHaveGone = "委托或转账可能已经成功，请先查询确认，再决定是否重试。";
+inline constexpr const char* MayHaveGone = "委托、撤单或转账可能已经成功，请先查询确认，再决定是否重试。";
 inline constexpr const char* BadChars = "输入内容含有回车、换行等非法字符，本次请求未发送。";
 inline constexpr const char* LoggedOut = "交易已经登出，请重新登录交易。";
 inline constexpr const char* BadDate = "选择日期错误:结束日期小于开始日期!";
@@ -188,9 +188,9 @@ public:
 
     // Sends a result to the delegate (code and sender are filled in).
     void SendResult(QMVTradeResult result);
-    // Whether the request that waits is an order or a transfer, whose lost
-    // answer may hide a done deal.
-    virtual bool WaitIsMoney() const { return false; }
+    // Whether an order, withdrawal or transfer has gone out without its
+    // answer: a lost answer may hide a done deal.
+    bool WaitIsMoney() const { return m_bMoneyWait; }
 
     int32_t m_nKey;
     QMVCHqDataBuffer m_strSending;
@@ -232,8 +232,12 @@ protected:
     // Ends the wait for an answer and drops what waits to be sent; with
     // message, tells the customer the exchange may have broken off.
     void EndWait(bool message);
-    // Reads "ErrorNo" and handles a refusal as the base does; true when the
-    // reply was accepted.
+    // An order, withdrawal or transfer has just been sent, or marked to go
+    // with the next ready link: its wait ends only with its own answer (or
+    // the end of the wait), not with the answer to a query meanwhile.
+    void MarkMoneyWait();
+    // The answer to the order, withdrawal or transfer has come.
+    void AnswerMoneyWait() { m_bMoneyWait = m_bMoneyUnsent = false; }
     static int ReadInt(const QMVCJyDataParse& reply, const char* key, int fallback);
 
 private:
@@ -243,4 +247,6 @@ private:
     std::weak_ptr<const bool> m_delegateAlive;
     QMetaObject::Connection m_linkWatch;
     bool m_bRegistered = false;
+    bool m_bMoneyWait = false;
+    bool m_bMoneyUnsent = false; // the money request still waits in m_strSending
 };

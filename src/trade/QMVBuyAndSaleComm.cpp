@@ -109,8 +109,8 @@ bool QMVBuyAndSaleComm::OnSendBuySellData(std::string_view code, std::string_vie
         QMVTradeMessage(QMVTradeText::LinkLost);
         return false;
     }
-    m_bOrderWait = true;
     OnSendDataStatus(false);
+    MarkMoneyWait();
     return true;
 }
 
@@ -170,9 +170,6 @@ void QMVBuyAndSaleComm::OnSendQueryStock(int pageType)
     }
     CopyText(m_pQuestInfo.m_action, sizeof(m_pQuestInfo.m_action), action);
     QMVExchangeDealRequest::GetQuestDate(m_pQuestInfo, &m_strSending, 0);
-    // An order whose wait has ended no longer holds this query's answer.
-    if (!m_cWaitRecvData)
-        m_bOrderWait = false;
     OnSendDataStatus(true);
 }
 
@@ -201,11 +198,9 @@ unsigned QMVBuyAndSaleComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI
                        reply->IsAction("440");
     // While an order waits, only its answer ends the wait: an inquiry's
     // answer must not stop the time-out that reports a lost order answer.
-    if (order || !m_bOrderWait || !m_cWaitRecvData)
-    {
-        OnRecvDataStatus();
-        m_bOrderWait = false;
-    }
+    if (order)
+        AnswerMoneyWait();
+    OnRecvDataStatus();
     if (order)
     {
         if (errorNo < 0)

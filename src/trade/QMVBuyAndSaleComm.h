@@ -58,14 +58,9 @@ public:
     void DealInquireFundData(const QMVCJyDataParse& reply);
     void DealInquireCCData(const QMVCJyDataParse& reply);
 
-    bool WaitIsMoney() const override { return m_bOrderWait; }
-
     JYInquireStockData m_pJYInquireStockData{};
     JYBuyData m_pBuyData{};
     int8_t m_BuyOrSell = 0;
     GetQuestInfo m_pQuestInfo{};
     std::string m_nsCode;
-
-private:
-    bool m_bOrderWait = false;
 };

@@ -420,8 +420,9 @@ bool QMVBankCardTransComm::Send(const QMVCHqDataBuffer& text, bool transfer)
     }
     m_strSending.Empty();
     m_strSending.AddStr(text.View());
-    m_bTransferWait = transfer;
     OnSendDataStatus(true);
+    if (transfer)
+        MarkMoneyWait();
     return true;
 }
 
@@ -454,7 +455,6 @@ void QMVBankCardTransComm::RequestQueryBalanceEx()
     m_QuestInfo.m_nVolume = 10;
     m_strSending.Empty();
     QMVExchangeDealRequest::GetQuestDate(m_QuestInfo, &m_strSending, 0);
-    m_bTransferWait = false;
     OnSendDataStatus(true);
 }
 
@@ -468,8 +468,10 @@ unsigned QMVBankCardTransComm::OnCommNotify(const QMVCJyDataParse* reply, const 
 {
     if (!reply || !reply->IsIphoneKey(m_nKey))
         return 0;
+    // The balance queries move nothing; every other answer is a transfer's.
+    if (!(reply->IsBankBalanceEx() || reply->IsAction("346") || reply->IsAction("194")))
+        AnswerMoneyWait();
     OnRecvDataStatus();
-    m_bTransferWait = false;
     const int errorNo = reply->GetErrorNo();
     if (errorNo < 0)
     {

@@ -142,9 +142,7 @@ public:
     void GetAvailableVolumeData(const QMVCJyDataParse& reply);
 
     unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override;
-    bool WaitIsMoney() const override { return m_bTransferWait; }
 
 private:
     bool Send(const QMVCHqDataBuffer& text, bool transfer);
-    bool m_bTransferWait = false;
 };

@@ -275,6 +275,7 @@ void QMVJYSearchComm::MakeStrGuiJiData(int row)
     m_strSending.AddStr("MONEYTYPE=0\r\n");
     m_strSending.AddStr("CASHCHECK=" + cash + "\r\n");
     OnSendDataStatus(true);
+    MarkMoneyWait();
 }
 
 void QMVJYSearchDRWTComm::setM_pBatchWithDraw(const BatchWithdraw& record)
@@ -317,6 +318,7 @@ bool QMVJYSearchDRWTComm::RequestWithDraw()
         return false;
     }
     OnSendDataStatus(true);
+    MarkMoneyWait();
     return true;
 }
 
@@ -345,6 +347,7 @@ void QMVJYSearchDRWTComm::doRequestBJHGWithDraw(std::string_view accountType, st
     m_strSending.AddStr(text.View());
     QMVExchangeDealRequest::AddHeader(m_nKey, &m_strSending);
     OnSendDataStatus(true);
+    MarkMoneyWait();
 }
 
 void QMVJYSearchDRWTComm::doRequestBJHGEntrust(std::string_view accountType, std::string_view account,
@@ -372,6 +375,7 @@ void QMVJYSearchDRWTComm::doRequestBJHGEntrust(std::string_view accountType, std
     m_strSending.AddStr(text.View());
     QMVExchangeDealRequest::AddHeader(m_nKey, &m_strSending);
     OnSendDataStatus(true);
+    MarkMoneyWait();
 }
 
 void QMVJYSearchDRWTComm::DealOtherSearchData(const QMVCJyDataParse& reply)
@@ -416,6 +420,7 @@ bool QMVJYFundSearchDRWTComm::RequestJJWithDraw(std::string_view value, std::str
     if (QMVExchangeDealRequest::JJWithdraw(m_withDraw, &m_strSending) <= 0)
         return false;
     OnSendDataStatus(true);
+    MarkMoneyWait();
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The trading requesters against the simulated broker over real sockets:
 // logins, orders that freeze money and fill against the market, queries
-// paged to both ends, withdrawals and a login the broker ends.
+// paged to both ends, withdrawals, a login the broker ends, and what the
+// customer is told when the answer to a request is lost.
 #include "BrokerLink.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
@@ -11,6 +12,7 @@
 #include "sim/Server.h"
 #include "trade/QMVAccountData.h"
 #include "trade/QMVBuyAndSaleComm.h"
+#include "trade/QMVCardBankTransform.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "trade/QMVJYSearchComm.h"
 #include "trade/QMVTradeLoginRecords.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 using namespace tradetest;
 
@@ -289,6 +292,98 @@ TEST_F(BrokerScenario, ALogoutEndsTheTokenAndAReconnectionKeepsTheLogin)
     QMVServerListDeal::SetTradeLogState(0, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return broker.CheckToken(last) == nullptr; }, 20000));
     EXPECT_EQ(broker.CheckToken(first), nullptr);
+}
+
+TEST_F(BrokerScenario, ALostAnswerSaysAnOrderWithdrawalOrTransferMayHaveGoneThroughButNotAQuery)
+{
+    ASSERT_TRUE(LogIn());
+    QMVBuyAndSaleComm order;
+    order.setm_pDelegate(&desk);
+    order.AddComm();
+    order.setM_BuyOrSell(true);
+    ASSERT_TRUE(Order(order, true, PriceText(-6), "100")); // an open order to withdraw
+    QMVJYSearchDRWTComm withdraw;
+    withdraw.setm_pDelegate(&desk);
+    withdraw.AddComm();
+    withdraw.m_nRequestRows = 10;
+    withdraw.RequestWithDraw(kOrdersPage);
+    ASSERT_TRUE(Query(withdraw));
+    ASSERT_TRUE(withdraw.SetWithDrawRow(0, 0));
+    ASSERT_NE(g_pBDTranseInfo, nullptr);
+    ASSERT_GT(g_pBDTranseInfo->GetBankCount(), 0);
+    g_pBDTranseInfo->SetBank(*g_pBDTranseInfo->GetBankName(0));
+    g_pBDTranseInfo->SetDealerPassword("111111");
+    g_pBDTranseInfo->SetTransferVolume(*qmv::Decimal::Parse("100.00"));
+    QMVBankCardTransComm transfer;
+    transfer.setm_pDelegate(&desk);
+    transfer.AddComm();
+    QMVJYSearchComm funds;
+    funds.setm_pDelegate(&desk);
+    funds.AddComm();
+    funds.m_nRequestRows = 10;
+    funds.RequestFund(kOrdersPage);
+    messages.Take();
+
+    struct Case
+    {
+        const char* what;
+        QMVBaseJYComm* requester;
+        std::function<bool()> send;
+        const char* action;
+        bool money;
+    };
+    const Case cases[] = {
+        {"an order", &order,
+         [&]
+         {
+             return order.OnSendBuySellData("600000", "A1", "1", *qmv::Decimal::Parse(PriceText(-7)),
+                                            *qmv::Decimal::Parse("100"), "", "", kBuyPage);
+         },
+         "110", true},
+        {"a withdrawal", &withdraw, [&] { return withdraw.RequestWithDraw(); }, "BATCHWITHDRAW", true},
+        {"a transfer", &transfer, [&] { return transfer.RequestDealerToBank(kBuyPage); }, "126", true},
+        {"a query", &funds,
+         [&]
+         {
+             funds.LoadPage();
+             return true;
+         },
+         "116", false},
+    };
+    const auto received = [&](const char* action)
+    {
+        const auto all = server.RequestsOf(sim::Link::Trade);
+        return std::count_if(all.begin(), all.end(),
+                             [&](const sim::Received& r) { return r.Field("Action") == action; });
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const long before = received(c.action);
+        const std::string token = QMVExchangeDealRequest::HeaderInfo().m_strToken;
+        server.FaultsOf(sim::Link::Trade).dropReplyTo = c.action;
+        ASSERT_TRUE(c.send());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return received(c.action) == before + 1; }, 20000));
+        server.DropConnections(sim::Link::Trade);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.requester->m_cWaitRecvData == 0; }, 20000));
+        std::string expected = QMVTradeText::LinkLost;
+        if (c.money)
+            expected += std::string("\n") + QMVTradeText::MayHaveGone;
+        EXPECT_EQ(messages.Take(), std::vector<std::string>{expected});
+        // The link comes back with the login repeated; nothing is sent again.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                const std::string& now = QMVExchangeDealRequest::HeaderInfo().m_strToken;
+                return now != token && broker.CheckToken(now) == &Me() && g_pExchangeCommManager->IsReady();
+            },
+            20000));
+        EXPECT_EQ(received(c.action), before + 1);
+    }
+    EXPECT_EQ(broker.Orders().size(), 2u);
+    EXPECT_TRUE(broker.Orders()[0].withdrawn) << "the withdrawal went through";
+    ASSERT_EQ(Me().transfers.size(), 1u);
+    EXPECT_TRUE(Me().transfers[0].done) << "so did the transfer";
 }
 
 } // namespace

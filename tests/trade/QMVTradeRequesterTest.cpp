@@ -361,8 +361,8 @@ TEST_F(Requesters, TransferRepliesAndAnEndedLogin)
     ASSERT_TRUE(transfer.RequestBankToDealer(3810));
     EXPECT_EQ(transfer.m_cWaitRecvData, 1);
     transfer.OnTimeOut();
-    EXPECT_EQ(messages.Take(),
-              std::vector<std::string>{std::string(QMVTradeText::LinkLost) + "\n" + QMVTradeText::MayHaveGone});
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{QMVTradeText::LinkLost}) << "it never left: no link";
+    EXPECT_TRUE(transfer.m_strSending.IsEmpty());
 
     Feed(transfer, Text({"Action=128", Key(transfer), "ErrorNo=0", "BankAmount=5000.25"}));
     EXPECT_EQ(screen.codes, std::vector<int>{QMVTradeCode::BankBalance});
