@@ -85,6 +85,7 @@ public:
         m_pDelegateObject = delegate;
         m_pDelegate = delegate;
     }
+    QMVSearchViewSelDelegate* delegate() const { return m_pDelegateObject ? m_pDelegate : nullptr; }
 
     // Toolbar actions.
     void goBuySeal();

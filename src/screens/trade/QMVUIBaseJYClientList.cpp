@@ -324,15 +324,6 @@ void QMVUIBaseJYClientList::OnMenu(uint32_t menuType, const QMVTMenuViewData* it
 void QMVUIBaseJYClientList::AttachPage(QMVUIBaseTradeView* page, int searchToTrade)
 {
     page->AttachWorkspace(this, searchToTrade);
-    auto* query = qobject_cast<QMVUIBaseSearchView*>(page);
-    if (!query)
-        return;
-    // The buy and sell pages report their security only as configured; every
-    // other query page always does.
-    const int type = page->pageType();
-    const bool order = type == 3803 || type == 3804;
-    if (!order || searchToTrade == 0 || (searchToTrade == 2 && type == 3803))
-        query->setDelegate(this);
 }
 
 void QMVUIBaseJYClientList::ClearPage()

@@ -3,6 +3,7 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "platform/Clock.h"
 #include "protocol/QMVExchangeDealRequest.h"
+#include "screens/trade/QMVUIBaseJYClientList.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
@@ -94,6 +95,11 @@ void QMVUIBaseSearchView::SetRequester(std::unique_ptr<QMVJYSearchComm> requeste
 void QMVUIBaseSearchView::InitComm()
 {
     SetRequester(std::make_unique<QMVJYSearchComm>());
+}
+
+void QMVUIBaseSearchView::AttachWorkspace(QMVUIBaseJYClientList* workspace, int /*searchToTrade*/)
+{
+    setDelegate(workspace);
 }
 
 bool QMVUIBaseSearchView::IsNeedFilterQuest() const

@@ -70,8 +70,11 @@ public:
     {
         m_delegate.Set(owner);
     }
+    // The workspace hears the chosen row's security.
+    void AttachWorkspace(QMVUIBaseJYClientList* workspace, int searchToTrade) override;
 
     QMVJYSearchComm* Requester() const { return m_pJYSearchComm.get(); }
+    QMVSearchViewSelDelegate* selDelegate() const { return m_delegate.Get(); }
     QMVUITradeGridView* gridView() const { return m_pGridView; }
     qmv::Toolbar* toolbar() const { return m_pToolbar; }
 

@@ -53,6 +53,14 @@ void QMVUIBaseSearchViewBS::LayoutSearchView(bool redraw)
     QMVUIBaseSearchView::LayoutSearchView(redraw);
 }
 
+void QMVUIBaseSearchViewBS::AttachWorkspace(QMVUIBaseJYClientList* workspace, int searchToTrade)
+{
+    if (m_form && workspace)
+        m_form->setM_pDelegate(workspace);
+    if (searchToTrade == 0 || (searchToTrade == 2 && pageType() == 3803))
+        setDelegate(workspace);
+}
+
 void QMVUIBaseSearchViewBS::viewDidAppear(bool animated)
 {
     QMVUIBaseSearchView::viewDidAppear(animated);
@@ -75,13 +83,6 @@ void QMVUIBaseSearchViewBS::ClearInterface()
     QMVUIBaseSearchView::ClearInterface();
     if (m_form)
         m_form->ClearInterface();
-}
-
-void QMVUIBaseSearchViewBS::AttachWorkspace(QMVUIBaseJYClientList* workspace, int searchToTrade)
-{
-    QMVUIBaseSearchView::AttachWorkspace(workspace, searchToTrade);
-    if (m_form && workspace)
-        m_form->setM_pDelegate(workspace);
 }
 
 void QMVUIStockBuyView::InitData()

@@ -23,8 +23,9 @@ public:
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void ClearInterface() override;
-    // The workspace hears the codes the ticket inquires (its mini chart
-    // follows them).
+    // The ticket tells the workspace of every code it inquires; a chosen
+    // holdings row goes to the workspace instead of the ticket only as
+    // configured: searchToTrade 0 on every order page, 2 on the buy page.
     void AttachWorkspace(QMVUIBaseJYClientList* workspace, int searchToTrade) override;
 
 private:

@@ -13,6 +13,7 @@
 #include "screens/trade/QMVAddAccountViewController.h"
 #include "screens/trade/QMVLoginViewController.h"
 #include "screens/trade/QMVUIBaseJYClientList.h"
+#include "screens/trade/QMVUIBaseSearchViewBS.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIBaseHQViewController.h"
@@ -45,6 +46,8 @@ public:
         menus.push_back(kind);
         menu->ClearMenu();
         menu->AppendMenu(QMVMenuType::Leaf, 3803, QStringLiteral("买入"));
+        menu->AppendMenu(QMVMenuType::Leaf, 3804, QStringLiteral("卖出"));
+        menu->AppendMenu(QMVMenuType::Leaf, 3822, QStringLiteral("查询持仓"));
     }
     std::vector<std::pair<int, int>> commands;
     std::vector<uint32_t> menus;
@@ -236,6 +239,37 @@ TEST_F(TradeLogin, TheSwitcherMakesThePickedLoginTheOneOnShowAndTrading)
     EXPECT_EQ(workspace->tfAccount->text(), QStringLiteral("1**1"));
     EXPECT_EQ(g_JYCurrentAccountIndex, 0);
     EXPECT_STREQ(g_pJyLoginInfo->m_account, "1001");
+}
+
+TEST_F(TradeLogin, APageTheMenuOpensReportsItsSecurityToTheWorkspaceOrItsTicketAsConfigured)
+{
+    QMVServerListDeal::SetTradeLogState(1, 1); // the pages' login gate
+    struct Case
+    {
+        const char* entry;
+        int searchToTrade;
+        bool reports;
+    };
+    for (const Case c : {Case{"查询持仓", 1, true}, Case{"买入", 1, false}, Case{"买入", 2, true},
+                         Case{"卖出", 2, false}, Case{"卖出", 0, true}})
+    {
+        g_pSystermConfig->m_bSearchToTrade = c.searchToTrade;
+        auto workspace =
+            std::unique_ptr<QMVUIBaseJYClientList>(qmv::make<QMVUIBaseJYClientList>(0x100, QStringLiteral("股票交易")));
+        workspace->view();
+        const int index = workspace->GetMenuIDIndexByName(QString::fromUtf8(c.entry));
+        ASSERT_GE(index, 0) << c.entry;
+        workspace->OnMenu(workspace->GetLeftViewHash(), workspace->m_pLeftMenu->GetDataAt(index));
+        auto* page = qobject_cast<QMVUIBaseSearchView*>(workspace->m_pGridView.get());
+        ASSERT_NE(page, nullptr) << c.entry;
+        auto* order = qobject_cast<QMVUIBaseSearchViewBS*>(page);
+        QMVSearchViewSelDelegate* form = order ? order->m_pDateView() : nullptr;
+        EXPECT_EQ(page->selDelegate(), c.reports ? workspace.get() : form) << c.entry << " " << c.searchToTrade;
+        if (order)
+        {
+            EXPECT_EQ(order->m_pDateView()->delegate(), workspace.get()) << "the ticket's inquired codes";
+        }
+    }
 }
 
 } // namespace
