@@ -1,6 +1,6 @@
 #pragma once
-// The simulated broker with one account (8001, password 111111) on this
-// machine, and the client's trading link connected to it: the ground of
+// The simulated broker with two accounts (8001, password 111111, and 8002,
+// password 222222) on this machine, and the client's trading link connected to it: the ground of
 // the scenarios that trade over real sockets.
 #include "TradeFixture.h"
 #include "net/QMVCCommDataManager.h"
@@ -29,7 +29,10 @@ protected:
     {
         ASSERT_TRUE(broker.LoadText(QStringLiteral("[8001]\npassword=111111\nname=测试客户\nbranch=0001\n"
                                                    "shanghai=A1\nshenzhen=01\ncash=100000.00\n"
-                                                   "holdings=600000:0x1101:1000:9.000\n")));
+                                                   "holdings=600000:0x1101:1000:9.000\n"
+                                                   "[8002]\npassword=222222\nname=第二客户\nbranch=0001\n"
+                                                   "shanghai=B1\nshenzhen=02\ncash=50000.00\n"
+                                                   "holdings=600000:0x1101:500:9.000\n")));
         ASSERT_TRUE(server.Listen());
         market.SetNow(600);
         share = market.Find(0x1101, "600000");
@@ -57,11 +60,11 @@ protected:
         messages.Take();
     }
     // Sends the account's login; the delegate hears its answer.
-    void SendLogin(CJYBaseMSg* delegate)
+    void SendLogin(CJYBaseMSg* delegate, const char* account = "8001", const char* password = "111111")
     {
         login.setm_pDelegate(delegate);
         login.AddComm();
-        login.setM_pLoginData(QMVMakeLoginData(login.m_nKey, QMVLocalZJAccount("8001", "0001"), "111111", "", 1));
+        login.setM_pLoginData(QMVMakeLoginData(login.m_nKey, QMVLocalZJAccount(account, "0001"), password, "", 1));
         login.Login();
     }
 
