@@ -432,12 +432,7 @@ void QMVUIStockDisplayView::OnSwitchMainHQView(QObject* sender)
     button->setProperty("tag", wanted == kPageTech ? kPageTrend : kPageTech);
     OnChangeMainHQView(wanted);
     if (m_YuJingInfo)
-    {
-        m_YuJingInfo->hide();
-        if (m_btYuJing)
-            m_btYuJing->setText(QStringLiteral("预警"));
-        m_bOpenWebYJ = false;
-    }
+        SetYuJingWebHidden(false);
 }
 
 void QMVUIStockDisplayView::OnSwitchMainHQViewEx()

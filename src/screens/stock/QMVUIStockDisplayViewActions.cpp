@@ -125,7 +125,12 @@ void QMVUIStockDisplayView::SetYuJingWebHidden(bool open)
         if (m_btYuJing)
             m_btYuJing->setText(QStringLiteral("预警"));
         if (m_YuJingInfo)
+        {
+            // A page still loading for a closed panel would keep the busy
+            // overlay over the screen.
+            m_YuJingInfo->StopLoad();
             m_YuJingInfo->hide();
+        }
         m_bOpenWebYJ = false;
         return;
     }

@@ -65,6 +65,15 @@ void QMVUIYuJingInfoView::ShowWeb(const StockUserInfo* stock)
     m_web->load(address);
 }
 
+void QMVUIYuJingInfoView::StopLoad()
+{
+    if (!m_busy)
+        return;
+    EndBusy();
+    if (m_web)
+        m_web->stop();
+}
+
 bool QMVUIYuJingInfoView::isLoadFailed() const
 {
     return m_failed && !m_failed->isHidden();

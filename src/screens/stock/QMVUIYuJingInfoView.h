@@ -30,6 +30,9 @@ public:
     // no page to load.
     static QUrl AlertAddress(const QString& code, const QString& phone);
 
+    // Stops a load under way; its busy overlay comes down.
+    void StopLoad();
+
     void didStartLoad(qmv::WebView* view) override;
     void didFinishLoad(qmv::WebView* view) override;
     void didFailLoad(qmv::WebView* view, const QString& error) override;
