@@ -27,6 +27,7 @@
 #include "ui/QMVUIImageButton.h"
 #include "ui/widgets/QMVUIProgressView.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
@@ -136,11 +137,43 @@ TEST_F(StockDisplayView, TheFullArrangementPlacesEveryPaneAndASecondPassMakesNot
     m_view->setFrame(QRect(0, 0, 1024, 649));
     EXPECT_EQ(m_view->findChildren<QWidget*>().size(), children);
 
-    // An index: no ladder; the report takes its room.
+    // An index: no ladder; the report takes its room, down to the tick pane,
+    // which stands on the tabs at the column's foot.
     m_view->SetStock(&m_index);
     EXPECT_FALSE(Shown(m_view->hqViewMaiMai));
-    EXPECT_EQ(m_view->hqViewReport->frame(), QRect(784, 55, 240, 544));
-    EXPECT_EQ(m_view->hqViewRight->frame(), QRect(784, 599, 240, 170));
+    EXPECT_EQ(m_view->hqViewReport->frame(), QRect(784, 55, 240, 394));
+    EXPECT_EQ(m_view->hqViewRight->frame(), QRect(784, 449, 240, 170));
+    EXPECT_EQ(m_view->hqViewRight->frame().bottom() + 1, m_view->seg_hqInfo->y());
+}
+
+TEST_F(StockDisplayView, TitleButtonsStandApartInTheBarBesideTheList)
+{
+    // The whole width, and beside a list 250 wide.
+    for (const int width : {1024, 774})
+        for (const StockUserInfo* stock : {&m_share, &m_fund, &m_hk, &m_index})
+        {
+            SCOPED_TRACE(width);
+            SCOPED_TRACE(qmv::StockCodeText(*stock).toStdString());
+            m_view->setFrame(QRect(0, 0, width, 649));
+            m_view->SetStock(stock);
+            std::vector<QRect> taken{m_view->pLblStockName->geometry()};
+            for (QWidget* child : m_view->pViewTitle->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            {
+                if (child->isHidden())
+                    continue;
+                const QRect frame = child->geometry();
+                EXPECT_GE(frame.x(), 0);
+                EXPECT_LE(frame.right(), m_view->hqViewMain->width() - 1);
+                for (const QRect& other : taken)
+                    EXPECT_FALSE(frame.intersects(other))
+                        << qobject_cast<QAbstractButton*>(child)->text().toStdString();
+                taken.push_back(frame);
+            }
+        }
+    // The order buttons are among them for a share.
+    m_view->SetStock(&m_share);
+    EXPECT_EQ(m_view->pBtnBuy->parentWidget(), m_view->pViewTitle.data());
+    EXPECT_TRUE(Shown(m_view->pBtnBuy) && Shown(m_view->pBtnSell));
 }
 
 TEST_F(StockDisplayView, AStockSetsTheTitleTabsAndButtonsOfItsFamily)
@@ -344,6 +377,14 @@ TEST_F(StockDisplayView, TheAlertPanelLowersItsBusyOverlayHoweverTheLoadEnds)
         EXPECT_TRUE(!g_pNewProgress || g_pNewProgress->isHidden());
     }
     EXPECT_TRUE(panel->isLoadFailed());
+
+    // Closing the panel while its page loads brings the overlay down too.
+    panel->didStartLoad(panel->WebViewYuJing());
+    ASSERT_TRUE(g_pNewProgress && !g_pNewProgress->isHidden());
+    m_view->OpenWebViewYuJing();
+    EXPECT_FALSE(Shown(panel));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!g_pNewProgress || g_pNewProgress->isHidden());
 }
 
 TEST_F(StockDisplayView, FinanceFiguresShowInTheirUnits)

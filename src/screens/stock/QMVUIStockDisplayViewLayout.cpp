@@ -13,6 +13,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <tuple>
 
 namespace
@@ -36,9 +37,10 @@ int ShowStyle()
     return g_pDefStyle ? g_pDefStyle->m_nShowStyle : 0;
 }
 
-int ButtonWidth()
+// The width of a title button: its background image's, 30 without one.
+int ButtonWidth(const QString& image = QStringLiteral("QMVNavButtonBG.png"))
 {
-    const QSize size = qmv::Images::naturalSize(QStringLiteral("QMVNavButtonBG.png"));
+    const QSize size = qmv::Images::naturalSize(image);
     return size.isEmpty() ? 30 : size.width();
 }
 
@@ -226,12 +228,15 @@ void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
     }
     else
         Show(hqViewMaiMai, false);
-    const QRect report = m_indexMarket ? QRect(w, 55, kColumnWidth, 544) : QRect(w, 262, kColumnWidth, 170);
+    // Without a ladder the report runs down to the tick pane, which stands
+    // on the tabs at the column's foot rather than under them.
+    const int indexRight = std::min(599, frame.height() - kTitleHeight - 170);
+    const QRect report = m_indexMarket ? QRect(w, 55, kColumnWidth, indexRight - 55) : QRect(w, 262, kColumnWidth, 170);
     if (!hqViewReport)
         hqViewReport = MakePane(14, report, this, false);
     else
         Place(hqViewReport, report);
-    const QRect right = m_indexMarket ? QRect(w, 599, kColumnWidth, 170) : QRect(w, 432, kColumnWidth, 170);
+    const QRect right = m_indexMarket ? QRect(w, indexRight, kColumnWidth, 170) : QRect(w, 432, kColumnWidth, 170);
     if (!hqViewRight)
         hqViewRight = MakePane(7, right, this, false);
     else
@@ -267,12 +272,15 @@ void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
             pLblStockName->setProperty(kFitName, true);
         }
         SetTitleText();
-        const int bw = ButtonWidth();
+        // The full bar carries up to seven buttons beside the name: they are
+        // as wide as their own background, which leaves room for them all
+        // beside the list.
+        const QString bg = QStringLiteral("QMVButton.png");
+        const int bw = ButtonWidth(bg);
         const int bh = kTitleHeight + kTitleHeight;
         int x = pLblStockName->width() + 10;
         const bool inBar = ShowStyle() != 0;
         QWidget* extras = inBar ? static_cast<QWidget*>(pViewTitle) : Shelf();
-        const QString bg = QStringLiteral("QMVButton.png");
         if (!pAddDelStock)
         {
             pAddDelStock = new QMVUIImageButton(pViewTitle);
@@ -371,6 +379,14 @@ void QMVUIStockDisplayView::SetButtonPosition()
         x -= pBtnWebViewF9->width() + 10;
         pBtnWebViewF9->setGeometry(x, 0, pBtnWebViewF9->width(), kTitleHeight);
     }
+    // The order buttons, when they show, stand left of the company pages
+    // rather than under them.
+    for (QMVUIImageButton* order : {pBtnSell.data(), pBtnBuy.data()})
+        if (order && !order->isHidden() && order->parentWidget() == pViewTitle.data())
+        {
+            x -= order->width() + 10;
+            order->setGeometry(x, 0, order->width(), kTitleHeight);
+        }
     if (m_YuJingInfo)
         SetYuJingWebHidden(m_bOpenWebYJ);
     pViewTitle->update();
