@@ -214,3 +214,49 @@ TEST_P(ReportStockScreen, TheTitleStripCentresItsArrowsAndNamesARanking)
     m_screen->SetTitleView(QStringLiteral("股票"), QString(), QString());
     EXPECT_TRUE(m_screen->plblFirst()->text().isEmpty());
 }
+
+TEST_P(ReportStockScreen, ArrowsStepRoundTheListOrTheSearchAndTheStockIsPushed)
+{
+    const bool style = GetParam() != 0;
+    m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), Page(4));
+    // A double tap as the first choice since the screen appeared (here the
+    // list chose no row by itself) spreads the list with the show style.
+    m_screen->m_bFirstShow = true;
+    m_screen->ShowListInfoView(1, true);
+    Settle();
+    EXPECT_EQ(m_screen->m_nLeftViewState,
+              style ? QMVUIReportStockViewController::ListFull : QMVUIReportStockViewController::ListBeside);
+    Choose(3);
+    EXPECT_EQ(m_screen->m_nLeftViewState, QMVUIReportStockViewController::ListBeside);
+
+    // From the last row the next arrow goes round to the first, and back.
+    const auto shown = [this] { return qmv::StockCodeText(*m_screen->m_pStockView()->GetStock()); };
+    m_screen->nextStockInfo(nullptr);
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 0);
+    EXPECT_EQ(shown(), QStringLiteral("600000"));
+    m_screen->prevStockInfo(nullptr);
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 3);
+    EXPECT_EQ(shown(), QStringLiteral("600003"));
+    // After a new search (no entry chosen yet) the list steps from its first row.
+    g_nCurrentSelected = -1;
+    m_screen->nextStockInfo(nullptr);
+    EXPECT_EQ(shown(), QStringLiteral("600000"));
+
+    // In search mode the arrows step through the results and leave the grid alone.
+    g_pCurShowData = {Stock(0x1201, "000001"), Stock(0x1201, "000002")};
+    m_screen->m_bFindCode = true;
+    g_nCurrentSelected = -1;
+    m_screen->nextStockInfo(nullptr);
+    EXPECT_EQ(shown(), QStringLiteral("600000")) << "nothing before an entry is chosen";
+    g_nCurrentSelected = 0;
+    m_screen->prevStockInfo(nullptr);
+    EXPECT_EQ(shown(), QStringLiteral("000002"));
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 0);
+
+    // The push names the stock shown.
+    const auto codes = m_screen->PushCodes();
+    EXPECT_TRUE(std::any_of(codes.begin(), codes.end(),
+                            [](const CodeInfo& code) { return CodeText(code) == std::string_view("000002"); }));
+    g_pCurShowData.clear();
+    m_screen->m_bFindCode = false;
+}
