@@ -283,12 +283,14 @@ TEST_F(ReportStockJourney, TheWatchListIsEditedInPlaceAndKeptAfterARestart)
     ASSERT_EQ(table->rowCount(0), int(before.size()));
 
     // Away on another tab while editing, a stock joins the watch list.
+    ASSERT_TRUE(Idle());
     ShowTab(QStringLiteral("股票市场"));
     StockUserInfo added{};
     added.m_ciStockCode.m_cCodeType = 0x1101;
     SetCodeText(added.m_ciStockCode, "600900");
     SetStockInfoName("长江电力", &added);
     ASSERT_EQ(QMVCMsgWnd::AddUserStock(0, &added, 0, 1), 1);
+    ASSERT_TRUE(Idle());
     ShowTab(QStringLiteral("我的自选"));
     ASSERT_TRUE(Screen()->bEditStock);
     ASSERT_TRUE(editor->isVisible());
