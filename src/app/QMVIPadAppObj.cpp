@@ -20,6 +20,7 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVStockTypeEx.h"
 #include "quote/lists/QMVCReportPage.h"
+#include "quote/lists/QMVScrolReport.h"
 #include "quote/panels/QMVCNowAndTrace.h"
 #include "quote/panels/QMVCTraceBottomBox.h"
 #include "quote/panels/QMVCTraceBox.h"
@@ -119,6 +120,7 @@ void QMVIPadAppObj::InitData()
                                    QMVAddAccountViewController::kSheetSize);
     QMVCFenshiAnalysis::InstallPage();
     QMVCReportPage::Install();
+    QMVScrolReport::Install();
 
     g_pQMVTabBarProfile = std::make_unique<QMVTabBarProfile>();
     g_pQMVTabBarProfile->LoadTabBarItem();

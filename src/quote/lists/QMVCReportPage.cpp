@@ -7,8 +7,15 @@
 #include <QMetaObject>
 
 QMVCReportPage::QMVCReportPage(const QMVCVugRect& rect, QMVCMsgWnd* pMsgWnd)
-    : QMVCBase(rect, pMsgWnd, nullptr)
+    : QMVCReportPage(rect, pMsgWnd, nullptr)
 {
+}
+
+QMVCReportPage::QMVCReportPage(const QMVCVugRect& rect, QMVCMsgWnd* pMsgWnd, std::unique_ptr<QMVCReportBase> model)
+    : QMVCBase(rect, pMsgWnd, nullptr)
+    , m_report(model ? std::move(model) : std::make_unique<QMVCReportBase>(nullptr))
+{
+    m_report->m_pMsgWnd = this;
 }
 
 QMVCReportPage::~QMVCReportPage() = default;
@@ -34,45 +41,45 @@ bool QMVCReportPage::RequestData(const StockUserInfo* stock)
     (void)stock;
     if (!m_pMsgWnd)
         return false;
-    m_report.RequestData();
+    m_report->RequestData();
     return true;
 }
 
 void QMVCReportPage::GetRequestData(const StockUserInfo* stock, int8_t nPacketIndex, QMVRequestList& list)
 {
     (void)stock;
-    m_report.GetRequestData(nPacketIndex, list);
+    m_report->GetRequestData(nPacketIndex, list);
 }
 
 bool QMVCReportPage::OnUpdateData(const QByteArray& packet)
 {
-    return m_report.OnUpdateData(packet);
+    return m_report->OnUpdateData(packet);
 }
 
 bool QMVCReportPage::OnMenuMsg(unsigned nCmd, const StockUserInfo* stock)
 {
     (void)stock;
-    return m_report.OnMenuMsg(int(nCmd));
+    return m_report->OnMenuMsg(int(nCmd));
 }
 
 void QMVCReportPage::GetStockList(std::vector<StockUserInfo>& list) const
 {
-    const auto page = m_report.ActivePage();
+    const auto page = m_report->ActivePage();
     if (!page)
         return;
-    const int n = std::min(page->nLast - page->nFirst + 1, int(m_report.m_pData.size()));
+    const int n = std::min(page->nLast - page->nFirst + 1, int(m_report->m_pData.size()));
     for (int i = 0; i < n; ++i)
-        list.push_back(m_report.m_pData[size_t(i)].Stock);
+        list.push_back(m_report->m_pData[size_t(i)].Stock);
 }
 
 void QMVCReportPage::SetAscending(bool bAscending)
 {
-    m_report.SetAscending(bAscending ? 1 : 0);
+    m_report->SetAscending(bAscending ? 1 : 0);
 }
 
 void QMVCReportPage::Delete()
 {
-    m_report.m_pMsgWnd = nullptr;
+    m_report->m_pMsgWnd = nullptr;
     m_context.reset();
     QMVCBase::Delete();
 }

@@ -22,8 +22,8 @@ public:
     // The list page of a window, null when the window shows no list.
     static QMVCReportPage* Of(const QMVCMsgWnd* wnd);
 
-    QMVCReportBase& Report() { return m_report; }
-    const QMVCReportBase& Report() const { return m_report; }
+    QMVCReportBase& Report() { return *m_report; }
+    const QMVCReportBase& Report() const { return *m_report; }
 
     // Page entries.
     bool RequestData(const StockUserInfo* stock) override;
@@ -47,8 +47,12 @@ public:
     QMVReportInfo* ReportInfo() override;
     int GetStockHKHand(const CodeInfo& code) override;
 
+protected:
+    // A page over a model of its own kind; the page becomes its window.
+    QMVCReportPage(const QMVCVugRect& rect, QMVCMsgWnd* pMsgWnd, std::unique_ptr<QMVCReportBase> model);
+
 private:
-    QMVCReportBase m_report{this};
+    std::unique_ptr<QMVCReportBase> m_report;
     // Posted view reloads run in its context, and die with the page.
     std::unique_ptr<QObject> m_context = std::make_unique<QObject>();
     bool m_bLoadPending = false;
