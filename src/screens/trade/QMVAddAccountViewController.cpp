@@ -11,6 +11,7 @@
 #include "ui/QMVUIBaseStyle.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
+#include "ui/QMVUIImageView.h"
 #include "ui/QMVUIShell.h"
 
 #include <QApplication>
@@ -39,6 +40,8 @@ QMVUIBaseTextField* Field(QWidget* parent, bool secure, bool editable)
     field->setAlignment(Qt::AlignCenter);
     field->setEnabled(editable);
     field->setHaveRight(0);
+    // The row's own background is the field's box.
+    field->SetBackgroundState(false);
     if (secure)
     {
         field->setEchoMode(QLineEdit::Password);
@@ -122,8 +125,6 @@ void QMVAddAccountViewController::viewDidLoad()
     tfPasswd = Field(centre, true, true);
     tfComPwd = Field(centre, true, true);
     tfComPwd->setHaveRight(0);
-    lbComPwd->hide();
-    tfComPwd->hide();
 
     int top = 0;
     top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x10, lbZQGS, tfZQGS);
@@ -131,7 +132,14 @@ void QMVAddAccountViewController::viewDidLoad()
     top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x11, lbType, tfType);
     top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x11, lbAccount, tfAccount);
     top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x11, lbPasswd, tfPasswd);
-    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x413, lbComPwd, tfComPwd);
+    // The communication password's row is on show only when the branch asks
+    // for it; the buttons below close up while it is hidden.
+    const int comTop = top;
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x13, lbComPwd, tfComPwd);
+    for (QMVUIImageView* row : centre->findChildren<QMVUIImageView*>(Qt::FindDirectChildrenOnly))
+        if (row->geometry().topLeft() == QPoint(8, comTop))
+            m_pComPwdRow = row;
+    m_nComPwdRowHeight = top - comTop;
 
     auto overField = [centre](QMVUIBaseTextField* field, std::function<void()> action)
     {
@@ -150,9 +158,12 @@ void QMVAddAccountViewController::viewDidLoad()
     const int y = top + 6;
     const int left = 18;
     const int step = (kSheetSize.width() - 2 * (left - 10) - 80) / 2;
-    Button(centre, QStringLiteral("添加"), [this] { AddAccount(); })->move(left, y);
-    Button(centre, QStringLiteral("刷新"), [this] { OnReflush(); })->move(left + step, y);
-    Button(centre, QStringLiteral("返回"), [this] { OnCancel(); })->move(left + 2 * step, y);
+    m_ayButtons = {Button(centre, QStringLiteral("添加"), [this] { AddAccount(); }),
+                   Button(centre, QStringLiteral("刷新"), [this] { OnReflush(); }),
+                   Button(centre, QStringLiteral("返回"), [this] { OnCancel(); })};
+    for (std::size_t i = 0; i < m_ayButtons.size(); ++i)
+        m_ayButtons[i]->move(left + int(i) * step, y);
+    ShowComPassword(false);
 
     setRightItems({qmv::BarItem{QStringLiteral("关闭"), {}, [this] { OnCancel(); }}});
     LoadInterface();
@@ -291,8 +302,7 @@ void QMVAddAccountViewController::OnLoadYYB()
 void QMVAddAccountViewController::setYYBListData(bool comPassword)
 {
     m_cShowComm = comPassword ? 1 : 0;
-    lbComPwd->setVisible(comPassword);
-    tfComPwd->setVisible(comPassword);
+    ShowComPassword(comPassword);
     OnSetPicker(kBranch);
     OnSetPicker(kType);
     if (g_YYBListArray.size() == 1)
@@ -308,6 +318,21 @@ void QMVAddAccountViewController::setYYBListData(bool comPassword)
             tfType->setText(pickerDataType.front());
         }
     }
+}
+
+void QMVAddAccountViewController::ShowComPassword(bool show)
+{
+    lbComPwd->setVisible(show);
+    tfComPwd->setVisible(show);
+    if (show == m_bComPwdRowShown)
+        return;
+    m_bComPwdRowShown = show;
+    if (m_pComPwdRow)
+        m_pComPwdRow->setVisible(show);
+    const int shift = show ? m_nComPwdRowHeight : -m_nComPwdRowHeight;
+    for (QWidget* button : m_ayButtons)
+        if (button)
+            button->move(button->x(), button->y() + shift);
 }
 
 void QMVAddAccountViewController::AddAccount()

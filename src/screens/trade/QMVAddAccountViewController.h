@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QMVUIBaseTextField;
@@ -98,6 +99,13 @@ protected:
 
 private:
     void LoadInterface();
+    // The communication password's caption, field and row, and the buttons
+    // below, which close up while the row is hidden.
+    void ShowComPassword(bool show);
+    QPointer<QWidget> m_pComPwdRow;
+    int m_nComPwdRowHeight = 0;
+    bool m_bComPwdRowShown = true;
+    std::vector<QPointer<QMVUIImageButton>> m_ayButtons;
     void ClearSecrets();
     std::function<void()> m_action;
 };

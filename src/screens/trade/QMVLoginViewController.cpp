@@ -14,6 +14,7 @@
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
+#include "ui/QMVUIImageView.h"
 #include "ui/QMVUIShell.h"
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 
@@ -73,6 +74,15 @@ bool AccountChars(const QString& account)
         if (c == 0 || !std::strchr(kAccountChars, c))
             return false;
     return true;
+}
+
+// The row image that SetDialogTableCell laid at y in the parent.
+QWidget* RowAt(QWidget* parent, int y)
+{
+    for (QMVUIImageView* row : parent->findChildren<QMVUIImageView*>(Qt::FindDirectChildrenOnly))
+        if (row->geometry().topLeft() == QPoint(8, y))
+            return row;
+    return nullptr;
 }
 
 // Clears a field's text.
@@ -155,12 +165,16 @@ void QMVLoginViewController::viewDidLoad()
 
     tfPasswd = FormField(centre, QStringLiteral("请输入交易密码"), true);
     tfPasswd->setHaveRight(20);
-    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x421, nullptr, tfPasswd);
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x21, nullptr, tfPasswd);
 
+    // The communication password's row, field and background together, is
+    // only on show for an account that needs one; the rows below close up.
     tfComPwd = FormField(centre, QStringLiteral("请输入通信密码"), true);
     tfComPwd->setHaveRight(20);
     const int comTop = top;
-    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x421, nullptr, tfComPwd);
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x21, nullptr, tfComPwd);
+    m_pComPwdRow = RowAt(centre, comTop);
+    m_nComPwdRowHeight = top - comTop;
     auto* comCaption = new QLabel(QStringLiteral("通信密码"), centre);
     comCaption->setTextFormat(Qt::PlainText);
     comCaption->setGeometry(8, comTop, 0, 0);
@@ -168,7 +182,9 @@ void QMVLoginViewController::viewDidLoad()
 
     btLogin = DialogButton(centre, QStringLiteral("登录"), [this] { doLogin(); });
     btCancel = DialogButton(centre, QStringLiteral("取消"), [this] { OnCancel(); });
+    const int buttonsTop = top;
     top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x34, btLogin, btCancel);
+    m_ayBelowComPwd = {RowAt(centre, buttonsTop), btLogin.data(), btCancel.data()};
 
     // The list button and an invisible button over the account field open
     // the account list.
@@ -193,6 +209,7 @@ void QMVLoginViewController::viewDidLoad()
     btAdd->setGeometry((loginX + cancelX) / 2, rowY, btLogin->width(), btLogin->height());
     btDelete = DialogButton(centre, QStringLiteral("删除"), [this] { OnDelAccount(); });
     btDelete->setGeometry(cancelX, rowY, btLogin->width(), btLogin->height());
+    m_ayBelowComPwd.insert(m_ayBelowComPwd.end(), {btReflush.data(), btAdd.data(), btDelete.data()});
 
     ShowComPassword(false);
     // The account shown before the list arrives; the list decides.
@@ -211,6 +228,15 @@ void QMVLoginViewController::ShowComPassword(bool show)
     }
     if (lbComPwd)
         lbComPwd->setVisible(false);
+    if (show == m_bComPwdRowShown)
+        return;
+    m_bComPwdRowShown = show;
+    if (m_pComPwdRow)
+        m_pComPwdRow->setVisible(show);
+    const int shift = show ? m_nComPwdRowHeight : -m_nComPwdRowHeight;
+    for (QWidget* widget : m_ayBelowComPwd)
+        if (widget)
+            widget->move(widget->x(), widget->y() + shift);
 }
 
 void QMVLoginViewController::viewDidAppear(bool animated)

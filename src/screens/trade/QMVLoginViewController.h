@@ -129,6 +129,12 @@ private:
     void Later(int ms, void (QMVLoginViewController::*step)());
     void ClearSecrets();
     void DeleteRecord(const ZJAccountInfo& record, int kind);
+    // The communication password's row and what lies below it, which moves
+    // up while the row is hidden.
+    QPointer<QWidget> m_pComPwdRow;
+    int m_nComPwdRowHeight = 0;
+    bool m_bComPwdRowShown = true;
+    std::vector<QPointer<QWidget>> m_ayBelowComPwd;
     // The record a delete confirmation is for: its account and branch.
     ZJAccountInfo m_pendingDelete{};
     int m_pendingDeleteKind = 0;

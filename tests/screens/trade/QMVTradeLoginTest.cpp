@@ -126,8 +126,10 @@ TEST_F(TradeLogin, TheLoginIsForThePickedRecordWithTheTypedCommunicationPassword
     login->view();
     EXPECT_STREQ(repeated.m_account, "9999") << "opening the sheet leaves the repeated login";
     login->OnSetPicker();
+    const int closedUp = login->btLogin->y();
     login->OnComboxSel(0, 1, QString());
     EXPECT_FALSE(login->tfComPwd->isHidden());
+    EXPECT_GT(login->btLogin->y(), closedUp) << "the rows below make room for the communication password";
     login->tfPasswd->setText(QStringLiteral("secret"));
     login->tfComPwd->setText(QStringLiteral("comm9"));
     login->doLogin();
