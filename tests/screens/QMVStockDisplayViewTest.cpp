@@ -13,6 +13,7 @@
 #include "quote/charts/QMVCFenshiAnalysis.h"
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCFenShiObj.h"
+#include "quote/core/QMVClickPrice.h"
 #include "quote/panels/QMVCNowAndTrace.h"
 #include "quote/panels/QMVCTraceBottomBox.h"
 #include "quote/panels/QMVCTraceBox.h"
@@ -25,6 +26,7 @@
 #include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
+#include "ui/QMVUIShell.h"
 #include "ui/widgets/QMVUIProgressView.h"
 
 #include <QAbstractButton>
@@ -481,6 +483,34 @@ TEST_F(StockDisplayView, ADoubleTapOnEitherChartReachesTheOwner)
         m_view->OnSwitchMainHQView(m_view->pBtnTrendTechSwitch);
         QCoreApplication::processEvents();
     }
+}
+
+namespace
+{
+// Keeps what each command's tapped-price cell proposed.
+struct OrderShell : QMVUIShell
+{
+    OrderShell() { QMVSetUIShell(this); }
+    ~OrderShell() override { QMVSetUIShell(nullptr); }
+    void OnMsg(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam&) override
+    {
+        if (const auto* cell = wParam.Record<ClickMaiMaiPrice>(); cell && nMsg == kMsgClickPrice)
+        {
+            const StockUserInfo stock = cell->m_StockInfo;
+            orders << QStringLiteral("%1 %2").arg(int(cell->m_cBuySell)).arg(qmv::StockCodeText(stock));
+        }
+    }
+    QStringList orders;
+};
+} // namespace
+
+TEST_F(StockDisplayView, BuyAndSellOpenTheOrderOfTheStockAsATappedPriceDoes)
+{
+    OrderShell shell;
+    m_view->SetStock(&m_share);
+    m_view->pBtnBuy->click();
+    m_view->pBtnSell->click();
+    EXPECT_EQ(shell.orders, (QStringList{"1 600000", "2 600000"}));
 }
 
 TEST_F(StockDisplayView, TheReducedArrangementKeepsTheExtraButtonsOutOfTheBar)

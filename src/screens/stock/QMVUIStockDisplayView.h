@@ -106,6 +106,9 @@ public:
     void SetYuJingWebHidden(bool open);
     void OnHisTrendBtn(QObject* sender);
     void OnPriodBtn(QObject* sender);
+    // "买入" and "卖出": the order pop-up of the stock, as a tapped price opens it.
+    void onBtnBuy(QObject* sender);
+    void onBtnSell(QObject* sender);
 
     // From the panes whose delegate the view is: the chart's own switch,
     // double taps and the touches relayed between the main chart and the

@@ -3,17 +3,33 @@
 // period buttons.
 #include "foundation/QMVCSystermConfig.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVClickPrice.h"
 #include "screens/stock/QMVUIStockDisplayView.h"
 #include "screens/stock/QMVUIStockTechView.h"
 #include "screens/stock/QMVUIYuJingInfoView.h"
 #include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIImageButton.h"
+#include "ui/QMVUIShell.h"
 
 #include <QLabel>
 
 namespace
 {
 constexpr int kPageTech = 10;
+// What a tapped price proposes: a buy or a sell order.
+constexpr int8_t kOrderBuy = 1;
+constexpr int8_t kOrderSell = 2;
+
+// The order pop-up of the stock, through the command a tapped price sends.
+void OpenOrder(const StockUserInfo& stock, int8_t side)
+{
+    if (stock.m_ciStockCode.m_cCodeType == 0 || stock.m_ciStockCode.m_cCode[0] == '\0')
+        return;
+    ClickMaiMaiPrice cell{};
+    cell.m_cBuySell = side;
+    cell.m_StockInfo = stock;
+    QMVUIOnMsg(kMsgClickPrice, QMVMsgParam(static_cast<const ClickMaiMaiPrice*>(&cell)), QMVMsgParam(0u));
+}
 
 bool IsCompanyKind(int kind)
 {
@@ -169,4 +185,14 @@ void QMVUIStockDisplayView::OnPriodBtn(QObject* sender)
     const QRect at = button->geometry();
     const QPoint bottom = button->parentWidget()->mapTo(this, QPoint(at.x() + at.width() / 2, at.y() + at.height()));
     chart->showZhouqiEx(QPointF(bottom));
+}
+
+void QMVUIStockDisplayView::onBtnBuy(QObject*)
+{
+    OpenOrder(m_pStock, kOrderBuy);
+}
+
+void QMVUIStockDisplayView::onBtnSell(QObject*)
+{
+    OpenOrder(m_pStock, kOrderSell);
 }

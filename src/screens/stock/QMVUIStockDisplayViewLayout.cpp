@@ -316,6 +316,7 @@ void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
         if (!pBtnBuy)
         {
             pBtnBuy = MakeTitleButton(QStringLiteral("买入"), bg, extras);
+            pBtnBuy->setAction([this] { onBtnBuy(pBtnBuy); });
             pBtnBuy->setGeometry(x, 0, bw, bh);
             pBtnBuy->hide();
         }
@@ -323,6 +324,7 @@ void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
         if (!pBtnSell)
         {
             pBtnSell = MakeTitleButton(QStringLiteral("卖出"), bg, extras);
+            pBtnSell->setAction([this] { onBtnSell(pBtnSell); });
             pBtnSell->setGeometry(x, 0, bw, bh);
             pBtnSell->hide();
         }
