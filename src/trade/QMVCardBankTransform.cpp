@@ -426,24 +426,37 @@ bool QMVBankCardTransComm::Send(const QMVCHqDataBuffer& text, bool transfer)
     return true;
 }
 
+QMVCardBankTransform* QMVBankCardTransComm::OwnModel() const
+{
+    // What the model writes carries this requester's key, so that the answer
+    // comes back here and to no other transfer screen.
+    if (g_pBDTranseInfo)
+        g_pBDTranseInfo->SetKey(m_nKey);
+    return g_pBDTranseInfo;
+}
+
 bool QMVBankCardTransComm::RequestBankToDealer(int page)
 {
-    return g_pBDTranseInfo && Send(g_pBDTranseInfo->MakeStrBankToDealer(page), true);
+    QMVCardBankTransform* model = OwnModel();
+    return model && Send(model->MakeStrBankToDealer(page), true);
 }
 
 bool QMVBankCardTransComm::RequestDealerToBank(int page)
 {
-    return g_pBDTranseInfo && Send(g_pBDTranseInfo->MakeStrDealerToBank(page), true);
+    QMVCardBankTransform* model = OwnModel();
+    return model && Send(model->MakeStrDealerToBank(page), true);
 }
 
 bool QMVBankCardTransComm::RequestQueryBalance(int page)
 {
-    return g_pBDTranseInfo && Send(g_pBDTranseInfo->MakeStrQueryBalance(page), false);
+    QMVCardBankTransform* model = OwnModel();
+    return model && Send(model->MakeStrQueryBalance(page), false);
 }
 
 bool QMVBankCardTransComm::RequestZiJinNeiZhuan()
 {
-    return g_pBDTranseInfo && Send(g_pBDTranseInfo->MakeStrZiJinNeiZhuan(), true);
+    QMVCardBankTransform* model = OwnModel();
+    return model && Send(model->MakeStrZiJinNeiZhuan(), true);
 }
 
 void QMVBankCardTransComm::RequestQueryBalanceEx()

@@ -144,5 +144,6 @@ public:
     unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override;
 
 private:
+    QMVCardBankTransform* OwnModel() const;
     bool Send(const QMVCHqDataBuffer& text, bool transfer);
 };

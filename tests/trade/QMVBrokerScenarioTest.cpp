@@ -294,6 +294,32 @@ TEST_F(BrokerScenario, ALogoutEndsTheTokenAndAReconnectionKeepsTheLogin)
     EXPECT_EQ(broker.CheckToken(first), nullptr);
 }
 
+TEST_F(BrokerScenario, ATransferToTheBankIsAnsweredToItsOwnRequester)
+{
+    ASSERT_TRUE(LogIn());
+    ASSERT_NE(g_pBDTranseInfo, nullptr);
+    ASSERT_GT(g_pBDTranseInfo->GetBankCount(), 0);
+    g_pBDTranseInfo->SetBank(*g_pBDTranseInfo->GetBankName(0));
+    g_pBDTranseInfo->SetDealerPassword("111111");
+    g_pBDTranseInfo->SetTransferVolume(*qmv::Decimal::Parse("1234.56"));
+    messages.Take();
+    QMVBankCardTransComm other; // another transfer screen's requester
+    other.AddComm();
+    QMVBankCardTransComm transfer;
+    transfer.setm_pDelegate(&desk);
+    transfer.AddComm();
+    ASSERT_TRUE(transfer.RequestDealerToBank(kBuyPage));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return transfer.m_cWaitRecvData == 0; }, 20000));
+    ASSERT_EQ(Me().transfers.size(), 1u);
+    EXPECT_TRUE(Me().transfers[0].done);
+    EXPECT_EQ(Me().transfers[0].cents, 123456);
+    EXPECT_EQ(Me().cashCents, 10000000 - 123456);
+    const auto shown = messages.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("转账成功", 0), 0u) << shown[0];
+    EXPECT_EQ(desk.busy, 0);
+}
+
 TEST_F(BrokerScenario, ALostAnswerSaysAnOrderWithdrawalOrTransferMayHaveGoneThroughButNotAQuery)
 {
     ASSERT_TRUE(LogIn());
