@@ -211,6 +211,9 @@ void QMVLoginViewController::viewDidLoad()
     btDelete->setGeometry(cancelX, rowY, btLogin->width(), btLogin->height());
     m_ayBelowComPwd.insert(m_ayBelowComPwd.end(), {btReflush.data(), btAdd.data(), btDelete.data()});
 
+    // The rows gave the fields their frames: their placeholders follow.
+    for (QMVUIBaseTextField* field : {tfAccount.data(), tfPasswd.data(), tfComPwd.data()})
+        field->setFrame(field->geometry());
     ShowComPassword(false);
     // The account shown before the list arrives; the list decides.
     if (!g_nsJyAccount.empty())

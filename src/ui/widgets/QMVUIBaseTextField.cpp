@@ -91,6 +91,10 @@ void QMVUIBaseTextField::setPlaceholderColor(int colour)
         QPalette palette = m_placeHolder->palette();
         palette.setColor(QPalette::WindowText, colorByCOLORREF(uint32_t(colour)));
         m_placeHolder->setPalette(palette);
+        // A style sheet on the field (a field without background) would
+        // otherwise give the placeholder the plain text colour.
+        m_placeHolder->setStyleSheet(
+            QStringLiteral("QLabel{color:%1;}").arg(colorByCOLORREF(uint32_t(colour)).name(QColor::HexRgb)));
     }
 }
 
