@@ -337,10 +337,12 @@ TEST_F(TradeScreensScenario, WithTwoAccountsLoggedInTheOrderGoesUnderTheOneChose
             const std::string token = QMVExchangeDealRequest::HeaderInfo().m_strToken;
             server.DropConnections(sim::Link::Trade);
             ASSERT_TRUE(LinkBack(token));
-            const auto logins = server.RequestsOf(sim::Link::Trade);
-            ASSERT_FALSE(logins.empty());
-            EXPECT_EQ(logins.back().Field("Action"), "100");
-            EXPECT_EQ(logins.back().Field("account"), "8001");
+            // The one login repeated on the new link is A's.
+            std::vector<std::string> repeated;
+            for (const sim::Received& request : server.RequestsOf(sim::Link::Trade))
+                if (request.Field("Action") == "100")
+                    repeated.push_back(request.Field("account"));
+            EXPECT_EQ(repeated, std::vector<std::string>{"8001"});
         }
         EXPECT_EQ(broker.CheckToken(QMVExchangeDealRequest::HeaderInfo().m_strToken), &broker.Accounts()[0]);
 
