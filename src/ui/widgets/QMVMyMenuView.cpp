@@ -270,13 +270,26 @@ void QMVMyMenuView::didSelectRow(qmv::TableView&, qmv::IndexPath path)
     if (!m_menuShow)
         return;
     const QMVTMenuViewData* item = ItemAt(path.row);
+    // A delayed step acts on the row it was taken for, and not at all once
+    // another row has been chosen meanwhile.
+    const int row = path.row;
     if (!IsGroup(item) && IdOf(item) != kOpenID)
     {
-        qmv::Timer::singleShot(this, kLeafDelayMs, [this] { OnSendMenuID(); });
+        qmv::Timer::singleShot(this, kLeafDelayMs,
+                               [this, row]
+                               {
+                                   if (m_nSelectIndex == row)
+                                       OnSendMenuID();
+                               });
         return;
     }
     m_nPreSelectIndex = path.row;
-    qmv::Timer::singleShot(this, kGroupDelayMs, [this] { OnPopSubMenu(); });
+    qmv::Timer::singleShot(this, kGroupDelayMs,
+                           [this, row]
+                           {
+                               if (m_nSelectIndex == row)
+                                   OnPopSubMenu();
+                           });
 }
 
 void QMVMyMenuView::SetSelect(int row)
@@ -402,7 +415,13 @@ void QMVMyMenuView::OnPopSubMenu()
     QMVTMenuViewData* item = ItemAt(m_nSelectIndex);
     if (!IsGroup(item))
     {
-        qmv::Timer::singleShot(this, kGroupDelayMs, [this] { OnSendMenuID(); });
+        const int row = m_nSelectIndex;
+        qmv::Timer::singleShot(this, kGroupDelayMs,
+                               [this, row]
+                               {
+                                   if (m_nSelectIndex == row)
+                                       OnSendMenuID();
+                               });
         return;
     }
     if (!item->m_pSubMenu)

@@ -114,6 +114,35 @@ TEST_F(MenuTest, AGroupOpensInPlaceAndReportsItsFirstLeaf)
     EXPECT_TRUE(view->BackButton()->isEnabled());
 }
 
+// A tap whose delayed step has not run yet gives way to the next tap: the
+// step never acts on the row chosen after it.
+TEST_F(MenuTest, ALaterTapTakesThePlaceOfAPendingOne)
+{
+    menu.AppendMenu(QMVMenuType::Leaf, 1, QStringLiteral("一"));
+    menu.AppendMenu(QMVMenuType::Group, Leaves({11, 12}), QStringLiteral("组"));
+    menu.AppendMenu(QMVMenuType::Leaf, 2, QStringLiteral("二"));
+    view->SetMenu(&menu);
+
+    // A leaf, then the group before the leaf is reported.
+    view->SetSelect(0);
+    qmv::Clock::advance(150);
+    view->SetSelect(1);
+    qmv::Clock::advance(100);
+    EXPECT_EQ(view->RowText(1), QString::fromUtf8(" ▼ 组"));
+    qmv::Clock::advance(400);
+    ASSERT_EQ(owner.reports.size(), 1u) << "the group's first leaf only";
+    EXPECT_EQ(owner.reports[0].id, 11);
+
+    // The group, then a leaf before the group has closed.
+    owner.reports.clear();
+    view->SetSelect(1);
+    view->SetSelect(4);
+    qmv::Clock::advance(400);
+    EXPECT_EQ(view->RowText(1), QString::fromUtf8(" ▼ 组"));
+    ASSERT_EQ(owner.reports.size(), 1u);
+    EXPECT_EQ(owner.reports[0].id, 2);
+}
+
 TEST_F(MenuTest, ClosingAGroupRemovesEveryRowUnderIt)
 {
     auto inner = Leaves({21, 22});
