@@ -614,7 +614,11 @@ bool QMVUIReportStockViewController::SetStock(const StockUserInfo* stock, bool b
     if (!stock || stock->m_ciStockCode.m_cCodeType == 0)
         return false;
     QMVUIBaseHQViewController::SetStock(stock);
-    if (m_stockView && !(m_bFirstShow && !IsMenuPage()))
+    // Right after the screen appeared the first row is not handed to the
+    // hidden stock view; a view on show always takes the stock the title
+    // names, so that a list that comes in late never retitles another
+    // stock's figures.
+    if (m_stockView && (!(m_bFirstShow && !IsMenuPage()) || !m_stockView->isHidden()))
     {
         m_stockView->SetStock(stock);
         m_stockView->RequestData(stock);
@@ -884,8 +888,7 @@ void QMVUIReportStockViewController::ChangeViewState(int state)
         leftViewFullScreen = false;
         if (m_reportBG)
             m_reportBG->showButtonInner = false;
-        if (m_stockView)
-            m_stockView->show();
+        ShowStockView();
         LoadLayoutMutilViews(0, 1);
         bOnlyLeftViewShow = true;
         initShowHideButton();
@@ -908,12 +911,25 @@ void QMVUIReportStockViewController::ChangeViewState(int state)
     if (m_reportBG)
         m_reportBG->showButtonInner = false;
     SetListColumns(2);
-    if (m_stockView)
-        m_stockView->show();
+    ShowStockView();
     LoadLayoutMutilViews(0, 1);
     bOnlyLeftViewShow = false;
     initShowHideButton();
     bOnlyLeftViewHidden = true;
+}
+
+void QMVUIReportStockViewController::ShowStockView()
+{
+    if (!m_stockView)
+        return;
+    const StockUserInfo* stock = GetStock();
+    const bool named = stock->m_ciStockCode.m_cCodeType != 0 && stock->m_ciStockCode.m_cCode[0] != '\0';
+    if (named && QMVComCodeInfo(&stock->m_ciStockCode, &m_stockView->GetStock()->m_ciStockCode) != 0)
+    {
+        m_stockView->SetStock(stock);
+        m_stockView->RequestData(stock);
+    }
+    m_stockView->show();
 }
 
 int QMVUIReportStockViewController::NextViewState(int state, int moveFlag)

@@ -159,6 +159,9 @@ private:
     void MakeListPanel(const QRect& frame);
     void MakeStockView(const QRect& frame);
     void ShowMenuPanel(bool show);
+    // Shows the stock view, first handing it the screen's stock when it
+    // still holds another.
+    void ShowStockView();
     void SetListColumns(int count);
     qmv::View* TitleStrip();
     void RaiseStripItems();
