@@ -8,7 +8,10 @@
 // A benchmark here is a pair: the subject, and a reference measured in the same
 // run that the target is a ratio of (a bare loop doing the same work, or the
 // same code on a tenth of the input). `./check bench` prints one line a pair:
-// name, figure, reference, ratio, target, and "met" or "missed".
+// name, figure, reference, ratio, target, and "met" or "missed". A pair whose
+// figures are not times names their unit; each side then reports its figure
+// as the counter "figure" (state.counters["figure"]) and runs as often as
+// iterations says.
 namespace qmv::bench
 {
 struct Pair
@@ -17,6 +20,8 @@ struct Pair
     double target = 1.0; // the largest acceptable subject / reference ratio
     std::function<void(benchmark::State&)> subject;
     std::function<void(benchmark::State&)> reference;
+    std::string unit;   // empty for times
+    int iterations = 0; // 0 lets the library choose
 };
 
 // Registers a pair; returns true so that it can initialise a static.

@@ -33,7 +33,13 @@ public:
     {
         for (const Run& run : runs)
             if (!run.error_occurred && run.iterations > 0)
-                m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime() * 1e-6; // microseconds to seconds
+            {
+                const auto figure = run.counters.find("figure");
+                // Keyed without the "/iterations:N" that a fixed count adds.
+                m_seconds[run.run_name.function_name] =
+                    figure != run.counters.end() ? double(figure->second)
+                                                 : run.GetAdjustedRealTime() * 1e-6; // microseconds to seconds
+            }
         if (!m_quiet)
             ConsoleReporter::ReportRuns(runs);
     }
@@ -49,10 +55,12 @@ private:
     std::map<std::string, double> m_seconds;
 };
 
-std::string Figure(double seconds)
+std::string Figure(double seconds, const std::string& unit)
 {
     char text[32];
-    if (seconds >= 1e-3)
+    if (!unit.empty())
+        std::snprintf(text, sizeof text, "%.1f%s", seconds, unit.c_str());
+    else if (seconds >= 1e-3)
         std::snprintf(text, sizeof text, "%.3fms", seconds * 1e3);
     else
         std::snprintf(text, sizeof text, "%.3fus", seconds * 1e6);
@@ -85,8 +93,13 @@ int main(int argc, char** argv)
 
     for (const Pair& pair : Pairs())
     {
-        benchmark::RegisterBenchmark((pair.name + "/subject").c_str(), pair.subject)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((pair.name + "/reference").c_str(), pair.reference)->Unit(benchmark::kMicrosecond);
+        for (auto* run : {benchmark::RegisterBenchmark((pair.name + "/subject").c_str(), pair.subject),
+                          benchmark::RegisterBenchmark((pair.name + "/reference").c_str(), pair.reference)})
+        {
+            run->Unit(benchmark::kMicrosecond);
+            if (pair.iterations > 0)
+                run->Iterations(pair.iterations);
+        }
     }
     int benchArgc = int(args.size());
     benchmark::Initialize(&benchArgc, args.data());
@@ -105,8 +118,8 @@ int main(int argc, char** argv)
         const double ratio = subject / reference;
         const bool met = ratio <= pair.target;
         missed += met ? 0 : 1;
-        std::printf("%-44s %12s %12s %7.2f %7.2f  %s\n", pair.name.c_str(), Figure(subject).c_str(),
-                    Figure(reference).c_str(), ratio, pair.target, met ? "met" : "missed");
+        std::printf("%-44s %12s %12s %7.2f %7.2f  %s\n", pair.name.c_str(), Figure(subject, pair.unit).c_str(),
+                    Figure(reference, pair.unit).c_str(), ratio, pair.target, met ? "met" : "missed");
     }
     return 0;
 }
