@@ -79,6 +79,8 @@ protected:
 
     void ShowTab(const QString& title)
     {
+        // The busy overlay of a request still out would hold the touch back.
+        ASSERT_TRUE(Idle());
         QMVUITabBar* bar = g_tbTabBarController->customTabBar();
         for (const auto& item : bar->itemList())
             if (item->title == title)

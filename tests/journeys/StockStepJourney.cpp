@@ -80,6 +80,7 @@ protected:
 
     void ShowTab(const QString& title)
     {
+        ClearTheWay();
         QMVUITabBar* bar = g_tbTabBarController->customTabBar();
         for (const auto& item : bar->itemList())
             if (item->title == title)
