@@ -199,7 +199,12 @@ void QMVCMsgWnd::DrawBack(QMVCVugCDC& dc)
 void QMVCMsgWnd::Draw(QMVCVugCDC& dc)
 {
     DrawBack(dc);
-    if (m_pPriceObj)
+    // A panel that fills the window (figures, ladder, ticks, order queue,
+    // big orders, tractor orders) stands alone: the intraday page it reads
+    // its records from draws nothing under it. The money flow draws over its
+    // own chart.
+    const bool panelOnly = IsFenShiPage() && GetNowAndTrace() && ShowNowOrTrace() && !ShowZijinLiuxiang();
+    if (m_pPriceObj && !panelOnly)
         m_pPriceObj->Draw(dc);
     if (QMVCBase* panel = GetNowAndTrace())
         panel->Draw(dc);

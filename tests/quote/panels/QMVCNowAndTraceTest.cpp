@@ -71,6 +71,30 @@ TEST_F(NowAndTraceTest, EachFamilyDrawsItsOwnPanel)
     }
 }
 
+TEST_F(NowAndTraceTest, APanelThatFillsTheWindowHasNoChartUnderIt)
+{
+    // The intraday page marks its time axis from 09:30; none of these panels
+    // draws that time while the window holds no ticks.
+    const struct
+    {
+        uint16_t mode;
+        bool chart;
+    } cases[] = {
+        {QMVShowMode::HistoryTrend, true}, {QMVShowMode::MaiMai, false},     {QMVShowMode::TraceAndNow, false},
+        {QMVShowMode::NewPrice, false},    {QMVShowMode::LevelTrace, false}, {QMVShowMode::DaDan, false},
+        {QMVShowMode::DuiLie, false},
+    };
+    for (const auto& c : cases)
+    {
+        // The history chart's window is made as a ladder's, so that it holds
+        // a panel, which draws nothing in that mode.
+        Open(Stock(0x1101, "600000", 12340), c.chart ? QMVShowMode::MaiMai : c.mode, {0, 0, 240, 300});
+        m_wnd->setM_ShowNowAndTrace(c.mode);
+        Record([this](QMVCVugCDC& dc) { m_wnd->Draw(dc); });
+        EXPECT_EQ(Shows("09:30"), c.chart) << c.mode;
+    }
+}
+
 TEST_F(NowAndTraceTest, HistoryModeDrawsNothingAndAnEmptyRectangleIsIgnored)
 {
     Open(Stock(0x1101, "600000", 10000), QMVShowMode::NewPrice);
