@@ -17,11 +17,16 @@
 #include "ui/QMVUINewsBar.h"
 #include "ui/QMVUIRightChartView.h"
 #include "ui/QMVUITags.h"
+#include "ui/widgets/QMVUIBaseLeftView.h"
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -36,6 +41,71 @@ QSize ImageSize(const QString& name, int fallback)
     const QSize size = qmv::Images::exists(name) ? qmv::Images::naturalSize(name) : QSize();
     return size.isEmpty() ? QSize(fallback, fallback) : size;
 }
+
+// Keeps the content of the menu and list panels clear of the show/hide
+// button at the screen's left edge: a panel whose left edge is there starts
+// its content beside the button. Panels are watched as they move, so a slide
+// ends with the content in place.
+class ButtonGutter : public QObject
+{
+public:
+    static constexpr const char* kName = "qmvButtonGutter";
+
+    explicit ButtonGutter(QWidget* button)
+        : QObject(button)
+        , m_button(button)
+    {
+        setObjectName(QString::fromLatin1(kName));
+        button->installEventFilter(this);
+    }
+    // The gutter of the button, made on first use.
+    static ButtonGutter* Of(QWidget* button)
+    {
+        QObject* found = button->findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
+        return found ? static_cast<ButtonGutter*>(found) : new ButtonGutter(button);
+    }
+
+    void Watch(QMVUIBaseLeftView* panel)
+    {
+        if (!panel || std::find(m_panels.begin(), m_panels.end(), panel) != m_panels.end())
+            return;
+        m_panels.push_back(panel);
+        panel->installEventFilter(this);
+        Update();
+    }
+
+    void Update()
+    {
+        const bool standing = m_button && !m_button->isHidden();
+        for (const auto& panel : m_panels)
+            if (panel)
+            {
+                const bool beside = standing && panel->x() == m_button->x();
+                panel->setTopLeft(QSizeF(beside ? m_button->width() : 0, panel->topLeft().height()));
+            }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type())
+        {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            Update();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_button;
+    std::vector<QPointer<QMVUIBaseLeftView>> m_panels;
+};
 
 QString StockTitle(const StockUserInfo& stock)
 {
@@ -96,7 +166,9 @@ bool QMVUIReportStockViewController::IsMenuPage() const
 
 int QMVUIReportStockViewController::ListWidth() const
 {
-    return ShowStyle() != 0 ? kStyleWidth : kPlainWidth;
+    // The list's content starts beside the show/hide button at its left edge.
+    const int gutter = m_showHideButton ? m_showHideButton->width() : 0;
+    return (ShowStyle() != 0 ? kStyleWidth : kPlainWidth) + gutter;
 }
 
 int QMVUIReportStockViewController::NewsHeight() const
@@ -884,7 +956,7 @@ void QMVUIReportStockViewController::ChangeViewState(int state)
     {
         m_nLeftViewState = StockFull;
         leftViewWidth = ListWidth();
-        leftViewXPos = ShowStyle() != 0 ? kStyleWidth : kPlainWidth - QMVUIBaseIPadViewController::kHiddenLeftKeeps;
+        leftViewXPos = ShowStyle() != 0 ? ListWidth() : ListWidth() - QMVUIBaseIPadViewController::kHiddenLeftKeeps;
         leftViewFullScreen = false;
         if (m_reportBG)
             m_reportBG->showButtonInner = false;
@@ -1222,6 +1294,10 @@ void QMVUIReportStockViewController::initShowHideButton()
         m_showHideButton->setHidden(!bShowLeftMenu && portrait && bOnlyLeftViewHidden);
     }
     m_showHideButton->raise();
+    ButtonGutter* gutter = ButtonGutter::Of(m_showHideButton);
+    gutter->Watch(m_pLeftBaseView);
+    gutter->Watch(m_reportBG);
+    gutter->Update();
 }
 
 void QMVUIReportStockViewController::willAnimateRotationToInterfaceOrientation(int orientation, double duration)
