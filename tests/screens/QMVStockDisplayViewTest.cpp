@@ -129,9 +129,9 @@ TEST_F(StockDisplayView, TheFullArrangementPlacesEveryPaneAndASecondPassMakesNot
     EXPECT_FALSE(Shown(m_view->hqViewFinance));
     EXPECT_FALSE(Shown(m_view->hqViewLevelDDJK));
 
-    // Later passes re-place the title buttons from the right end.
+    // The title buttons stand from the right end of the bar.
     const QRect sw = m_view->pBtnTrendTechSwitch->geometry();
-    EXPECT_EQ(sw.right() + 1, 784 - 10);
+    EXPECT_EQ(sw.right() + 1, 784 - QMVUIStockDisplayView::kTitleGap);
     EXPECT_EQ(sw.height(), 30);
     EXPECT_LT(m_view->m_btYuJing->x(), sw.x());
 
@@ -150,8 +150,9 @@ TEST_F(StockDisplayView, TheFullArrangementPlacesEveryPaneAndASecondPassMakesNot
 
 TEST_F(StockDisplayView, TitleButtonsStandApartInTheBarBesideTheList)
 {
-    // The whole width, and beside a list 250 wide.
-    for (const int width : {1024, 774})
+    // The whole width, beside a list 250 wide, beside it with the show/hide
+    // button's margin, and narrower still.
+    for (const int width : {1024, 774, 756, 700})
         for (const StockUserInfo* stock : {&m_share, &m_fund, &m_hk, &m_index})
         {
             SCOPED_TRACE(width);

@@ -31,8 +31,6 @@ enum Page : int
 };
 constexpr uint16_t kModeTljAllStock = 22;
 // The name label's font in the full arrangement, and the least it shrinks to.
-constexpr int kNameFontSize = 20;
-constexpr int kNameFontMin = 10;
 
 bool IsTrendPage(int pageType)
 {
@@ -601,17 +599,6 @@ void QMVUIStockDisplayView::SetTitleText()
     const QString title =
         QStringLiteral("%1 %2").arg(GetStockInfoName(&m_pStock).GetNsString(), qmv::StockCodeText(m_pStock));
     pLblStockName->setText(title);
-    if (pLblStockName->property(kFitName).toBool())
-    {
-        QFont font = pLblStockName->font();
-        for (int size = kNameFontSize; size >= kNameFontMin; --size)
-        {
-            font.setPixelSize(size);
-            if (QFontMetrics(font).horizontalAdvance(title) <= pLblStockName->width())
-                break;
-        }
-        pLblStockName->setFont(font);
-    }
     const uint16_t type = m_pStock.m_ciStockCode.m_cCodeType;
     const int kind = MakeSubMarket(type);
     const bool plain = IsPlainSecurity(type);
@@ -622,6 +609,7 @@ void QMVUIStockDisplayView::SetTitleText()
     // Orders are taken for the securities of Shanghai and Shenzhen only.
     Show(pBtnBuy, plain);
     Show(pBtnSell, plain);
+    SetButtonPosition();
 }
 
 void QMVUIStockDisplayView::OnChangeAddDelState()

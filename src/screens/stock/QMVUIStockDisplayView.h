@@ -53,6 +53,11 @@ public:
     static constexpr int kTitleHeight = 30;
     // The name label's property: its font shrinks until the text fits.
     static constexpr const char* kFitName = "qmvFitName";
+    static constexpr int kNameWidth = 150; // the widest the name label grows
+    static constexpr int kNameFontSize = 20;
+    static constexpr int kNameFontMin = 10;
+    static constexpr int kTitleGap = 6;        // between title buttons
+    static constexpr int kTitleButtonMin = 44; // the narrowest title button
 
     using QMVUIBaseHQView::QMVUIBaseHQView;
     ~QMVUIStockDisplayView() override;

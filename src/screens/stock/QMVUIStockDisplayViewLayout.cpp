@@ -11,6 +11,7 @@
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIImageView.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -202,6 +203,8 @@ void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
         CreateMidTitleView();
     else
         Place(m_pMidTitleView, QRect(0, b, w, kTitleHeight));
+    if (seg_MidTLJD)
+        seg_MidTLJD->setGeometry(w - 100, 0, 100, kTitleHeight);
     if (pInfoView)
         Place(pInfoView, lower);
 
@@ -267,7 +270,7 @@ void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
         pImageView = TitleImage(pViewTitle, frame.width());
         if (!pLblStockName)
         {
-            pLblStockName = NameLabel(pViewTitle, 150, 20);
+            pLblStockName = NameLabel(pViewTitle, kNameWidth, kNameFontSize);
             // The full arrangement's label shrinks a long name to its width.
             pLblStockName->setProperty(kFitName, true);
         }
@@ -340,55 +343,59 @@ void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
         addSubview(pViewTitle);
         pViewTitle->raise();
     }
-    else
-        SetButtonPosition();
+    SetButtonPosition();
     pViewTitle->raise();
     if (m_YuJingInfo && m_bOpenWebYJ)
         m_YuJingInfo->raise();
 }
 
+// The title bar holds the name, the add/delete button after it and, from the
+// right edge, the chart switch, the price alert, F10, F9, "卖出" and "买入",
+// each as wide as its title. A hidden button takes no place, and the name
+// gives way to the buttons, so nothing overlaps however narrow the chart.
 void QMVUIStockDisplayView::SetButtonPosition()
 {
     if (!pViewTitle)
         return;
     const int m = hqViewMain ? hqViewMain->width() : width() - kColumnWidth;
-    const int labelWidth = pLblStockName ? pLblStockName->width() : 0;
-    if (pAddDelStock)
-        pAddDelStock->setGeometry(pViewTitle->x() + labelWidth + 10, 0, pAddDelStock->width(), kTitleHeight);
     Place(pViewTitle, QRect(0, 0, m, kTitleHeight));
     Place(pImageView, QRect(0, 0, m, kTitleHeight));
-    int x = m;
-    if (pBtnTrendTechSwitch)
+    int x = m - kTitleGap;
+    for (QMVUIImageButton* button : {pBtnTrendTechSwitch.data(), m_btYuJing.data(), pBtnWebViewF10.data(),
+                                     pBtnWebViewF9.data(), pBtnSell.data(), pBtnBuy.data()})
     {
-        const int bw = pBtnTrendTechSwitch->width();
-        pBtnTrendTechSwitch->setGeometry(m - bw - 10, 0, bw, kTitleHeight);
-        if (!pBtnTrendTechSwitch->isHidden())
-            x = pBtnTrendTechSwitch->x();
+        if (!button || button->parentWidget() != pViewTitle || button->isHidden())
+            continue;
+        const int bw = std::max(kTitleButtonMin, button->fontMetrics().horizontalAdvance(button->text()) + 20);
+        x -= bw;
+        button->setGeometry(x, 0, bw, kTitleHeight);
+        x -= kTitleGap;
     }
-    if (m_btYuJing)
+    const int addWidth = pAddDelStock ? kTitleHeight : 0;
+    if (pLblStockName)
     {
-        const int bw = pBtnTrendTechSwitch ? pBtnTrendTechSwitch->width() : m_btYuJing->width();
-        x -= m_btYuJing->width() + 10;
-        m_btYuJing->setGeometry(x, 0, bw, kTitleHeight);
-    }
-    if (pBtnWebViewF10 && !pBtnWebViewF10->isHidden())
-    {
-        x -= pBtnWebViewF10->width() + 10;
-        pBtnWebViewF10->setGeometry(x, 0, pBtnWebViewF10->width(), kTitleHeight);
-    }
-    if (pBtnWebViewF9)
-    {
-        x -= pBtnWebViewF9->width() + 10;
-        pBtnWebViewF9->setGeometry(x, 0, pBtnWebViewF9->width(), kTitleHeight);
-    }
-    // The order buttons, when they show, stand left of the company pages
-    // rather than under them.
-    for (QMVUIImageButton* order : {pBtnSell.data(), pBtnBuy.data()})
-        if (order && !order->isHidden() && order->parentWidget() == pViewTitle.data())
+        // A long name is drawn smaller until it fits the room the buttons leave.
+        const QString name = pLblStockName->text();
+        const int room = std::max(0, std::min(kNameWidth, x - addWidth - kTitleGap - 4));
+        if (pLblStockName->property(kFitName).toBool())
         {
-            x -= order->width() + 10;
-            order->setGeometry(x, 0, order->width(), kTitleHeight);
+            QFont font = pLblStockName->font();
+            for (int size = kNameFontSize; size >= kNameFontMin; --size)
+            {
+                font.setPixelSize(size);
+                if (QFontMetrics(font).horizontalAdvance(name) + 8 <= room)
+                    break;
+            }
+            pLblStockName->setFont(font);
         }
+        const int text = pLblStockName->fontMetrics().horizontalAdvance(name) + 8;
+        pLblStockName->setGeometry(4, 0, std::min(text, room), kTitleHeight);
+    }
+    if (pAddDelStock)
+    {
+        const int left = pLblStockName ? pLblStockName->geometry().right() + 1 : 4;
+        pAddDelStock->setGeometry(left, 0, addWidth, kTitleHeight);
+    }
     if (m_YuJingInfo)
         SetYuJingWebHidden(m_bOpenWebYJ);
     pViewTitle->update();
