@@ -639,6 +639,16 @@ void QMVCNowAndTrace::DrawGridNowDataIndex(QMVCVugCDC& dc, int left, int top, in
         if (mode == QMVShowMode::LevelTrace)
             hidden /= 3;
         ctx.top = QMVDrawTickHeading(ctx, P, tickColumns, v, rows > 1);
+        // One column of ticks ends with the newest: as many of the oldest are
+        // passed over as the rows under the heading leave out. (A count from
+        // the whole height, the heading's row and a part row among it, would
+        // leave the newest trade out.)
+        if (mode == QMVShowMode::TraceAndNow)
+        {
+            const float last = float(bottom) - P;
+            const int fitting = float(ctx.top) > last ? 0 : int((last - float(ctx.top)) / P) + 1;
+            hidden = std::max(0, cells - 1 - fitting);
+        }
     }
 
     QMVPanelGrid grid;

@@ -2,6 +2,7 @@
 // paging, the tappable prices and the ladders.
 #include "PanelSupport.h"
 #include "foundation/QMVCDisStyleObj.h"
+#include "quote/charts/QMVCPriceAVG.h"
 #include "quote/panels/QMVPanelText.h"
 
 #include <QImage>
@@ -233,6 +234,23 @@ TEST_F(NowAndTraceTest, IndexPanels)
     EXPECT_EQ(Panel().m_cCount, 13);
     Record([this](QMVCVugCDC& dc) { Panel().DrawGridReportDataIndex(dc, 0, 0, 300, 200, 0, 2); });
     EXPECT_EQ(Panel().m_cCount, 16);
+}
+
+TEST_F(NowAndTraceTest, AnIndexTickListEndsWithTheNewestTrade)
+{
+    // Nine ticks in a pane of 170 points: the rows under the heading end
+    // with tick 8, the newest.
+    Open(Stock(0x1100, "000001", 3000000), QMVShowMode::TraceAndNow, {0, 0, 240, 170});
+    auto* page = m_wnd->GetFenShiObj()->PageAs<QMVCFenshiAnalysis>(QMVPageRole::FenShi);
+    page->m_pPrice->SetStockType(1); // an index display
+    page->m_uTraceCount = 9;
+    for (int i = 0; i < 9; ++i)
+        m_wnd->m_ptraData[size_t(i)] = {int16_t(i), 0, 0, 3000000 + 1000 * i, uint32_t(100 * (i + 1)), 0, 0, 0};
+    m_wnd->m_nCurTraceDataCount = 9;
+    Draw();
+    EXPECT_TRUE(Shows("3008.00"));
+    EXPECT_TRUE(Shows("3007.00"));
+    EXPECT_FALSE(Shows("3000.00")) << "the first tick of the day is never a row";
 }
 
 TEST_F(NowAndTraceTest, SplitLadders)
