@@ -838,6 +838,14 @@ const Market::PathState& Market::Advance(const Security& security) const
 Quote Market::QuoteOf(const Security& security) const
 {
     const PathState& state = Advance(security);
+    if (IsSuspended(security))
+    {
+        Quote idle;
+        idle.day = state.quote.day;
+        idle.date = state.quote.date;
+        idle.prevClose = state.quote.prevClose;
+        return idle;
+    }
     Quote quote = state.quote;
     if (quote.ticks > 0)
         FillLadder(security, quote, state.tick, state.lastBuy);
@@ -847,6 +855,8 @@ Quote Market::QuoteOf(const Security& security) const
 std::vector<Tick> Market::Ticks(const Security& security) const
 {
     const PathState& now = Advance(security);
+    if (IsSuspended(security))
+        return {};
     const int perDay = TicksPerDay(security);
     PathState walk;
     walk.valid = true;
@@ -866,6 +876,8 @@ std::vector<Tick> Market::Ticks(const Security& security) const
 std::vector<std::pair<std::uint64_t, std::uint64_t>> Market::BookVolumes(const Security& security) const
 {
     const PathState& now = Advance(security);
+    if (IsSuspended(security))
+        return {};
     const int perDay = TicksPerDay(security);
     PathState walk;
     walk.valid = true;
@@ -957,7 +969,8 @@ std::vector<DayBar> Market::DayBars(const Security& security, int count) const
         return bars;
     const PathState& state = Advance(security);
     const Quote& q = state.quote;
-    bars.push_back({q.date, q.open, q.high, q.low, q.price, q.volume, q.amount});
+    if (!IsSuspended(security))
+        bars.push_back({q.date, q.open, q.high, q.low, q.price, q.volume, q.amount});
     for (int k = static_cast<int>(state.finished.size()) - 1; k >= 0 && static_cast<int>(bars.size()) < count; --k)
         bars.push_back(state.finished[static_cast<std::size_t>(k)]);
     for (int back = 0; static_cast<int>(bars.size()) < count && back < 5000; ++back)
@@ -1021,6 +1034,11 @@ void Market::ScriptPrice(const Security& security, std::int32_t price)
     const std::int64_t tick = Advance(security).tick;
     m_scripted[security.index][tick] = std::max<std::int32_t>(1, price);
     m_paths[static_cast<std::size_t>(security.index)].valid = false; // walked again with the new price
+}
+
+void Market::Suspend(const Security& security)
+{
+    m_suspended.insert(security.index);
 }
 
 } // namespace sim

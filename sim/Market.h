@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -198,6 +199,10 @@ public:
 
     // The security trades at this price from the current tick on.
     void ScriptPrice(const Security& security, std::int32_t price);
+    // The security is suspended for the day: it keeps its previous close but
+    // has no trade, no price and no book; its tick list and trend are empty.
+    void Suspend(const Security& security);
+    bool IsSuspended(const Security& security) const { return m_suspended.count(security.index) != 0; }
 
     // The price step at a price, in stored units.
     int StepAt(const Security& security, std::int32_t price) const;
@@ -240,6 +245,7 @@ private:
     std::vector<int> m_ticksPerDay; // by market
     std::map<std::pair<std::uint16_t, std::string>, int> m_byCode;
     std::map<int, std::map<std::int64_t, std::int32_t>> m_scripted; // security -> tick -> price
+    std::set<int> m_suspended;                                      // security indices
     mutable std::vector<PathState> m_paths;
     mutable std::vector<std::vector<DayBar>> m_history; // cached bars before the first day, newest first
 };

@@ -212,8 +212,6 @@ TEST_F(ReportStockJourney, AStockChosenInTheListFillsTheStockBeside)
     EXPECT_TRUE(ShowsDay(chosen));
     const QString title = Screen()->plblTitle()->text();
     EXPECT_TRUE(title.endsWith(QString::fromStdString(Code(chosen)))) << title.toStdString();
-    ASSERT_TRUE(Idle());
-    shot(QStringLiteral("stock-share"));
 
     // The next arrow steps to the row below.
     ASSERT_TRUE(Idle());

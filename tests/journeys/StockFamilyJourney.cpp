@@ -1,0 +1,461 @@
+// The stock beside the list for every market family: a security chosen in
+// the list fills the name, the latest price, the ladder, the report figures
+// and the ticks with the simulator's own values, and a suspended security
+// leaves tidy panes without a busy overlay.
+#include "SimBundle.h"
+#include "app/QMVIPadAppObj.h"
+#include "app/QMVUIBaseTabBarViewController.h"
+#include "app/VelmoAppDelegate.h"
+#include "foundation/QMVCMacFilePath.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVServerList.h"
+#include "platform/Bundle.h"
+#include "platform/TableView.h"
+#include "quote/charts/QMVCFenshiAnalysis.h"
+#include "quote/core/QMVCDealInitStock.h"
+#include "quote/core/QMVCFenShiObj.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVQuoteRequest.h"
+#include "screens/report/QMVUIHQINLeftView.h"
+#include "screens/report/QMVUIReportStockViewController.h"
+#include "sim/Server.h"
+#include "sim/StartupData.h"
+#include "support/Journey.h"
+#include "support/TextRecorder.h"
+#include "ui/QMVUIGlobals.h"
+#include "ui/widgets/QMVMyMenuView.h"
+#include "ui/widgets/QMVUIProgressView.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include <cmath>
+
+namespace
+{
+
+std::string Code(const StockUserInfo& stock)
+{
+    return std::string(CodeText(stock.m_ciStockCode));
+}
+
+struct Family
+{
+    const char* shot;
+    const char* tab;
+    const char* group;  // the left-menu entry to choose, or none for the tab's own list
+    const char* market; // the entry to choose in that group, or none for its first market
+    uint16_t family;    // high nibble of the market types
+    bool index;
+    bool ladder; // a five-level ladder stands beside the figures (Shanghai and Shenzhen only)
+};
+
+void PrintTo(const Family& family, std::ostream* out)
+{
+    *out << family.shot;
+}
+
+constexpr Family kFamilies[] = {
+    {"stock-share", "股票市场", "上证A股", nullptr, 0x1000, false, true},
+    {"stock-index", "我的自选", nullptr, nullptr, 0x1000, true, false},
+    {"stock-hong-kong", "股票市场", "港股市场", "港股主板", 0x2000, false, false},
+    {"stock-futures", "股票市场", "期货市场", nullptr, 0x4000, false, false},
+    {"stock-overseas", "股票市场", "外盘市场", nullptr, 0x5000, false, false},
+    {"stock-forex", "股票市场", "外汇市场", nullptr, 0x8000, false, false},
+};
+
+// What a pane's window draws, as the user reads it.
+class Drawn
+{
+public:
+    explicit Drawn(QMVUIBaseHQView* pane)
+    {
+        if (!pane || !pane->GetMsgWnd())
+            return;
+        TextRecorder recorder(pane->width(), pane->height());
+        {
+            QPainter painter(&recorder);
+            pane->GetMsgWnd()->DrawSelf(painter);
+        }
+        for (const auto& run : recorder.Runs())
+            if (!run.text.trimmed().isEmpty())
+                m_runs.push_back({run.text.trimmed(), run.point});
+    }
+    bool Has(const QString& text) const
+    {
+        return std::any_of(m_runs.begin(), m_runs.end(), [&](const Run& run) { return run.text == text; });
+    }
+    // The nth text right of the label on its line (0 the nearest).
+    QString After(const QString& label, int nth = 0) const
+    {
+        const auto at = std::find_if(m_runs.begin(), m_runs.end(), [&](const Run& run) { return run.text == label; });
+        if (at == m_runs.end())
+            return QStringLiteral("no %1").arg(label);
+        std::vector<Run> line;
+        for (const Run& run : m_runs)
+            if (std::abs(run.point.y() - at->point.y()) <= 3 && run.point.x() > at->point.x())
+                line.push_back(run);
+        std::sort(line.begin(), line.end(), [](const Run& a, const Run& b) { return a.point.x() < b.point.x(); });
+        return size_t(nth) < line.size() ? line[size_t(nth)].text : QStringLiteral("nothing after %1").arg(label);
+    }
+    // The texts of the lowest line.
+    QStringList LastLine() const
+    {
+        double bottom = -1;
+        for (const Run& run : m_runs)
+            bottom = std::max(bottom, run.point.y());
+        std::vector<Run> line;
+        for (const Run& run : m_runs)
+            if (std::abs(run.point.y() - bottom) <= 3)
+                line.push_back(run);
+        std::sort(line.begin(), line.end(), [](const Run& a, const Run& b) { return a.point.x() < b.point.x(); });
+        QStringList texts;
+        for (const Run& run : line)
+            texts << run.text;
+        return texts;
+    }
+    QString All() const
+    {
+        QStringList texts;
+        for (const Run& run : m_runs)
+            texts << run.text;
+        return texts.join(QLatin1Char('|'));
+    }
+
+private:
+    struct Run
+    {
+        QString text;
+        QPointF point;
+    };
+    std::vector<Run> m_runs;
+};
+
+} // namespace
+
+class StockSideJourney : public qmv::test::Journey
+{
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        ASSERT_TRUE(server.Listen());
+        server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
+        server.SetPushInterval(0);
+        QMVCMacFilePath::SetDataFolder(dataFolder());
+        ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
+        delegate = std::make_unique<VelmoAppDelegate>();
+        delegate->didFinishLaunchingWithOptions(&window());
+        ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
+    }
+    void TearDown() override
+    {
+        window().setRootScreen(nullptr);
+        settle();
+        delegate.reset();
+        g_pDealInitStock.reset();
+        QMVCCommDataManager::ReleaseAllComm();
+        QMVServerList::releaseServerList();
+        QMVIPadAppObj::ResetForTests();
+        g_ayUserStock.clear();
+        qmv::Bundle::setOverlay({});
+        Journey::TearDown();
+    }
+
+    QMVUIReportStockViewController* Screen() const
+    {
+        return qobject_cast<QMVUIReportStockViewController*>(g_pCurrentShowVC.data());
+    }
+    QMVUIReportGridView* Grid() const { return Screen() ? Screen()->m_pGridView() : nullptr; }
+    QMVUIStockDisplayView* Stock() const { return Screen() ? Screen()->m_pStockView() : nullptr; }
+
+    void ShowTab(const QString& title)
+    {
+        QMVUITabBar* bar = g_tbTabBarController->customTabBar();
+        for (const auto& item : bar->itemList())
+            if (item->title == title)
+            {
+                click(bar, item->drawRect.center());
+                break;
+            }
+        ASSERT_TRUE(waitUntil([this, title] { return Screen() && Screen()->title() == title; }));
+    }
+    int MenuRow(const QString& text, int from = 0) const
+    {
+        QMVMyMenuView* menu = Screen() ? Screen()->m_pLeftView.data() : nullptr;
+        if (!menu)
+            return -1;
+        for (int row = from; row < menu->m_tvMenu()->rowCount(0); ++row)
+            if (menu->RowText(row).trimmed().endsWith(text))
+                return row;
+        return -1;
+    }
+    bool ChooseMenu(const QString& text, int from = 0)
+    {
+        const int row = MenuRow(text, from);
+        if (row < 0)
+            return false;
+        qmv::TableView* table = Screen()->m_pLeftView->m_tvMenu();
+        table->scrollToRow({0, row});
+        settle();
+        QWidget* cell = table->cellAt({0, row});
+        if (!cell)
+            return false;
+        click(cell);
+        return true;
+    }
+    // The busy overlay holds back every touch until the replies are in; the
+    // news pane's refusal by a trading server without a login is answered.
+    bool Idle()
+    {
+        const auto busy = [] { return g_pNewProgress && g_pNewProgress->isVisible(); };
+        for (int round = 0; round < 10; ++round)
+        {
+            if (!waitUntil([&] { return !busy(); }, 20000))
+                return false;
+            settle();
+            QWidget* ok = find(QStringLiteral("确定"));
+            if (!ok && !busy())
+                return true;
+            if (ok)
+                click(ok);
+        }
+        return false;
+    }
+
+    // Opens the family's list and waits for its rows.
+    void OpenList(const Family& family)
+    {
+        ShowTab(QString::fromUtf8(family.tab));
+        ASSERT_TRUE(waitUntil([this] { return Grid() && !Grid()->m_ayNameData.empty(); }, 20000));
+        if (family.group)
+        {
+            const int group = MenuRow(QString::fromUtf8(family.group));
+            ASSERT_TRUE(ChooseMenu(QString::fromUtf8(family.group)));
+            if (family.market)
+            {
+                ASSERT_TRUE(waitUntil([&] { return MenuRow(QString::fromUtf8(family.market), group) >= 0; }));
+                ASSERT_TRUE(ChooseMenu(QString::fromUtf8(family.market), group));
+            }
+        }
+        ASSERT_TRUE(waitUntil(
+            [this, family]
+            {
+                const auto& rows = Screen()->m_pStockList();
+                return rows.size() >= 4 && Grid()->m_ayNameData.size() >= 4 &&
+                       std::all_of(rows.begin(), rows.end(),
+                                   [&](const StockUserInfo& s)
+                                   {
+                                       const uint16_t type = s.m_ciStockCode.m_cCodeType;
+                                       return family.index ||
+                                              ((type & 0xF000) == family.family && !MakeIndexMarket(type));
+                                   });
+            },
+            20000));
+        ASSERT_TRUE(Idle());
+    }
+    // The first row from the given one whose security is of the family.
+    int RowOf(const Family& family, int from) const
+    {
+        const auto& rows = Screen()->m_pStockList();
+        for (size_t i = size_t(from); i < rows.size(); ++i)
+        {
+            const uint16_t type = rows[i].m_ciStockCode.m_cCodeType;
+            if ((type & 0xF000) == family.family && MakeIndexMarket(type) == family.index)
+                return int(i);
+        }
+        return -1;
+    }
+    const sim::Security* Chosen(int row) const
+    {
+        const StockUserInfo& stock = Screen()->m_pStockList()[size_t(row)];
+        return market.Find(stock.m_ciStockCode.m_cCodeType, Code(stock));
+    }
+    void TapRow(int row)
+    {
+        QMVUIHQINLeftView* names = Grid()->m_pINLeftView();
+        click(names, QPoint(names->width() / 2, row * names->cellHeight + names->cellHeight / 2));
+    }
+    // Taps the row and waits until the stock beside shows it.
+    void Choose(int row)
+    {
+        const StockUserInfo chosen = Screen()->m_pStockList()[size_t(row)];
+        TapRow(row);
+        ASSERT_TRUE(waitUntil([&] { return Stock() && Code(*Stock()->GetStock()) == Code(chosen); }));
+    }
+
+    // The price text the panes show for a stored price of the security.
+    QString Price(const sim::Security& security, int32_t value) const
+    {
+        if (value == 0)
+            return QStringLiteral("—");
+        const sim::MarketDef& def = market.MarketOf(security);
+        StockUserInfo stock{};
+        stock.m_ciStockCode.m_cCodeType = security.type;
+        SetCodeText(stock.m_ciStockCode, security.code.c_str());
+        const int decimals = QMVCMsgWnd::GetStockPriceDecimal(&stock, value);
+        return QString::number(std::abs(double(value)) / def.priceUnit, 'f', decimals);
+    }
+    QString Volume(const sim::Security& security, uint32_t shares) const
+    {
+        const int lot = std::max(1, market.MarketOf(security).lot);
+        return shares / uint32_t(lot) == 0 ? QStringLiteral("—") : QString::number(shares / uint32_t(lot));
+    }
+
+    // Waits until every pane holds the security's figures as the simulator
+    // serves them.
+    bool Filled(const sim::Security& security)
+    {
+        const qmv::RealTimeRow row = RealTimeRowOf(market, security);
+        const auto holds = [&](QMVUIBaseHQView* pane)
+        {
+            QMVCMsgWnd* wnd = pane ? pane->GetMsgWnd() : nullptr;
+            const StockUserInfo* stock = wnd ? wnd->GetCurrentStock() : nullptr;
+            if (!stock || Code(*stock) != security.code)
+                return false;
+            if (MakeIndexMarket(security.type))
+                return wnd->m_ABprice.m_indData.m_lNewPrice == row.block.m_indData.m_lNewPrice &&
+                       stock->m_lPrevClose == row.head.m_othData.m_lPreClose;
+            return std::memcmp(&wnd->m_nowData, &row.block, size_t(QMVCCommRealUnPack::GetStructSize(security.type))) ==
+                   0;
+        };
+        return waitUntil(
+            [&]
+            {
+                QMVUIStockDisplayView* view = Stock();
+                if (!view)
+                    return false;
+                for (QMVUIBaseHQView* pane : {view->hqViewNewPrice.data(), view->hqViewReport.data(),
+                                              view->hqViewRight.data(), view->hqViewMain.data()})
+                    if (!holds(pane))
+                        return false;
+                return view->indexMarket() || holds(view->hqViewMaiMai);
+            },
+            20000);
+    }
+
+    sim::Market market{7, QDate::currentDate(), 10000};
+    sim::Broker broker;
+    sim::Server server{market, broker};
+    std::unique_ptr<VelmoAppDelegate> delegate;
+};
+
+class StockFamilyJourney : public StockSideJourney, public ::testing::WithParamInterface<Family>
+{
+};
+
+TEST_P(StockFamilyJourney, ChoosingASecurityFillsEveryPaneWithTheSimulatorsFigures)
+{
+    const Family family = GetParam();
+    OpenList(family);
+    const int row = RowOf(family, family.index ? 0 : 2);
+    ASSERT_GE(row, 0);
+    const sim::Security* security = Chosen(row);
+    ASSERT_TRUE(security);
+    Choose(row);
+    ASSERT_TRUE(Filled(*security)) << security->code;
+    ASSERT_TRUE(Idle());
+    const sim::Quote q = market.QuoteOf(*security);
+    QMVUIStockDisplayView* view = Stock();
+
+    // The name and code over the chart, and the chart of the day.
+    EXPECT_EQ(view->pLblStockName->text(), security->name + QLatin1Char(' ') + QString::fromStdString(security->code));
+    const auto trend = market.Trend(*security);
+    ASSERT_FALSE(trend.empty());
+    auto* page = view->hqViewMain->GetMsgWnd()->GetFenShiObj()->PageAs<QMVCFenshiAnalysis>(QMVPageRole::FenShi);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(waitUntil([&] { return page->m_nValueNum == int(trend.size()); }, 20000));
+    EXPECT_EQ(page->m_pPriceValues[trend.size() - 1], trend.back().price);
+    EXPECT_EQ(page->m_stockInfo.m_lPrevClose, q.prevClose) << "the chart is drawn against the previous close";
+
+    // The latest price at the top of the column.
+    const Drawn latest(view->hqViewNewPrice);
+    EXPECT_TRUE(latest.Has(Price(*security, q.price))) << latest.All().toStdString();
+
+    // The report figures.
+    const Drawn report(view->hqViewReport);
+    for (const auto& [label, value] : {std::pair{"开盘", q.open}, std::pair{"最高", q.high}, std::pair{"最低", q.low}})
+        EXPECT_EQ(report.After(QString::fromUtf8(label)), Price(*security, value))
+            << label << report.All().toStdString();
+
+    // Five levels a side, each its price and volume.
+    if (family.ladder)
+    {
+        ASSERT_TRUE(view->hqViewMaiMai && !view->hqViewMaiMai->isHidden());
+        const Drawn ladder(view->hqViewMaiMai);
+        static const char* const asks[] = {"卖①", "卖②", "卖③", "卖④", "卖⑤"};
+        static const char* const bids[] = {"买①", "买②", "买③", "买④", "买⑤"};
+        for (size_t k = 0; k < 5; ++k)
+        {
+            EXPECT_EQ(ladder.After(QString::fromUtf8(asks[k])), Price(*security, q.ask[k])) << asks[k];
+            EXPECT_EQ(ladder.After(QString::fromUtf8(asks[k]), 1), Volume(*security, q.askVolume[k])) << asks[k];
+            EXPECT_EQ(ladder.After(QString::fromUtf8(bids[k])), Price(*security, q.bid[k])) << bids[k];
+            EXPECT_EQ(ladder.After(QString::fromUtf8(bids[k]), 1), Volume(*security, q.bidVolume[k])) << bids[k];
+        }
+    }
+    else
+        EXPECT_TRUE(!view->hqViewMaiMai || view->hqViewMaiMai->isHidden());
+
+    // The newest tick closes the tick list.
+    const Drawn ticks(view->hqViewRight);
+    if (family.family == 0x5000 || family.family == 0x8000)
+        EXPECT_TRUE(ticks.Has(QStringLiteral("无相关明细数据"))) << ticks.All().toStdString();
+    else
+    {
+        const auto trades = market.Ticks(*security);
+        ASSERT_FALSE(trades.empty());
+        const QStringList last = ticks.LastLine();
+        EXPECT_EQ(last.value(1), Price(*security, trades.back().price)) << ticks.All().toStdString();
+    }
+
+    // The show/hide button stands beside the list, not over it.
+    QWidget* button = Screen()->showHideButton();
+    const QPoint listLeft = Grid()->m_pINLeftView()->mapTo(Screen()->view(), QPoint(0, 0));
+    EXPECT_GE(listLeft.x(), button->geometry().right() + 1);
+    shot(QString::fromUtf8(family.shot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, StockFamilyJourney, ::testing::ValuesIn(kFamilies),
+                         [](const auto& param)
+                         {
+                             std::string name = param.param.shot;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST_F(StockSideJourney, ASuspendedShareLeavesTidyPanesAndNoBusyOverlay)
+{
+    const Family& family = kFamilies[0];
+    OpenList(family);
+    const int row = RowOf(family, 2);
+    ASSERT_GE(row, 0);
+    const sim::Security* security = Chosen(row);
+    ASSERT_TRUE(security);
+    market.Suspend(*security);
+    const sim::Quote q = market.QuoteOf(*security);
+    ASSERT_EQ(q.price, 0);
+    ASSERT_GT(q.prevClose, 0);
+    Choose(row);
+    // Every pane holds the empty quote, and the busy overlay comes down.
+    ASSERT_TRUE(Filled(*security));
+    ASSERT_TRUE(Idle());
+    QMVUIStockDisplayView* view = Stock();
+    const QString dash = QStringLiteral("—");
+
+    const Drawn latest(view->hqViewNewPrice);
+    EXPECT_TRUE(latest.Has(dash)) << latest.All().toStdString();
+    const Drawn report(view->hqViewReport);
+    for (const char* label : {"开盘", "最高", "最低"})
+        EXPECT_EQ(report.After(QString::fromUtf8(label)), dash) << label;
+    EXPECT_EQ(report.After(QStringLiteral("昨收")), Price(*security, q.prevClose));
+    const Drawn ladder(view->hqViewMaiMai);
+    for (const char* label : {"卖⑤", "卖①", "买①", "买⑤"})
+    {
+        EXPECT_EQ(ladder.After(QString::fromUtf8(label)), dash) << label;
+        EXPECT_EQ(ladder.After(QString::fromUtf8(label), 1), dash) << label;
+    }
+    // The tick list is its heading alone.
+    const Drawn ticks(view->hqViewRight);
+    EXPECT_EQ(ticks.LastLine().value(0), QStringLiteral("时间")) << ticks.All().toStdString();
+    EXPECT_FALSE(g_pNewProgress && g_pNewProgress->isVisible());
+}
