@@ -259,7 +259,8 @@ double ColumnValue(const Market& market, const Security& security, const qmv::Re
         return prev;
     case Figure::VolumeRatio:
     {
-        const double fiveDay = double(market.FiveDayVolume(security));
+        // A day's volume over the last five, in hands, as the code tables carry it.
+        const double fiveDay = double(market.FiveDayVolume(security)) / 5 / lot;
         const double minutes = double(o.m_nTime) + 1;
         return fiveDay > 0 ? f.volume * lot * 240.0 / (fiveDay * minutes) : 0;
     }
@@ -372,7 +373,8 @@ QByteArray SortReplyOf(const Market& market, const qmv::SortRequest& request)
         data.m_lPrevClose = row.head.m_othData.m_lPreClose;
         data.m_lSortValue = row.head.m_othData.m_lSortValue;
         data.m_simple = qmv::MakeRealTimeSimple(s.type, row.block, row.head.m_othData.m_lCurrent);
-        data.m_simple.m_l5DayVol = std::int32_t(std::min<std::uint64_t>(market.FiveDayVolume(s), 0x7FFFFFFF));
+        const auto lot = static_cast<std::uint64_t>(std::max(1, market.MarketOf(s).lot));
+        data.m_simple.m_l5DayVol = std::int32_t(std::min<std::uint64_t>(market.FiveDayVolume(s) / 5 / lot, 0x7FFFFFFF));
         rows.push_back(data);
     }
     return qmv::MakeBlockSortReply(request.index, request.key, total, rows);

@@ -152,16 +152,16 @@ std::optional<QByteArray> ServerFileOf(const Market& market, const std::string& 
     else if (name == "curfinance.ini")
     {
         // The date, then a line per share: 11101 total and 11157 circulating
-        // shares (in shares), 11200 earnings per share (yuan).
+        // shares (in 10,000 shares, the unit of the turnover rate's base),
+        // 11200 earnings per share (yuan).
         text += QStringLiteral("[curfinance]\r\ndate=%1\r\n").arg(market.DateOfDay(0));
         for (const auto& s : market.Securities())
         {
             if (!s.hasFinance)
                 continue;
             const Finance& f = s.finance;
-            text +=
-                QStringLiteral("%1=11101:%2,11157:%3,11200:%4\r\n")
-                    .arg(key(s), Figure(f.totalShares * 10000, 0), Figure(f.floatShares * 10000, 0), Figure(f.eps, 3));
+            text += QStringLiteral("%1=11101:%2,11157:%3,11200:%4\r\n")
+                        .arg(key(s), Figure(f.totalShares, 2), Figure(f.floatShares, 2), Figure(f.eps, 3));
         }
     }
     else

@@ -378,6 +378,20 @@ TEST_P(StockFamilyJourney, ChoosingASecurityFillsEveryPaneWithTheSimulatorsFigur
         EXPECT_EQ(report.After(QString::fromUtf8(label)), Price(*security, value))
             << label << report.All().toStdString();
 
+    if (family.ladder)
+    {
+        // The turnover over the circulating shares and the volume ratio over
+        // the five days before, as the code tables and finance file give them.
+        ASSERT_TRUE(security->hasFinance);
+        const float rate = std::trunc(float(q.volume) / float(security->finance.floatShares) + 0.5f);
+        EXPECT_EQ(report.After(QStringLiteral("换手")), QString::number(rate / 100, 'f', 2) + QLatin1Char('%'));
+        const int lot = market.MarketOf(*security).lot;
+        const double base = double(market.FiveDayVolume(*security) / 5 / uint64_t(lot)) * (q.point + 1);
+        const double ratio = double(q.volume) * lot * 240 / base / (lot * lot);
+        EXPECT_NEAR(report.After(QStringLiteral("量比")).toDouble(), ratio, 0.011) << report.All().toStdString();
+        EXPECT_GT(ratio, 0.05);
+    }
+
     // Five levels a side, each its price and volume.
     if (family.ladder)
     {
