@@ -230,11 +230,14 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return Grid() && !Grid()->m_ayNameData.empty(); }, 20000));
         if (family.group)
         {
+            // A touch under the busy overlay is held back: each waits for it.
+            ASSERT_TRUE(Idle());
             const int group = MenuRow(QString::fromUtf8(family.group));
             ASSERT_TRUE(ChooseMenu(QString::fromUtf8(family.group)));
             if (family.market)
             {
                 ASSERT_TRUE(waitUntil([&] { return MenuRow(QString::fromUtf8(family.market), group) >= 0; }));
+                ASSERT_TRUE(Idle());
                 ASSERT_TRUE(ChooseMenu(QString::fromUtf8(family.market), group));
             }
         }
