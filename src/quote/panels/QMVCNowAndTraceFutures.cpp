@@ -69,16 +69,6 @@ int BidVolume(QMVPanelContext& ctx, int x, int y)
 {
     return Volume<&HSQHRealTime::m_lBuyCount1>(ctx, x, y, ctx.style.m_clXianShou);
 }
-// The report panels' ask and bid volumes stand 20 pixels right of their
-// prices' offset.
-int ReportAskVolume(QMVPanelContext& ctx, int x, int y)
-{
-    return AskVolume(ctx, x + ctx.gap, y);
-}
-int ReportBidVolume(QMVPanelContext& ctx, int x, int y)
-{
-    return BidVolume(ctx, x + ctx.gap, y);
-}
 int Current(QMVPanelContext& ctx, int x, int y)
 {
     return ctx.Count(ctx.Other().m_lCurrent, ctx.L, ctx.style.m_clXianShou, x, y);
@@ -148,13 +138,17 @@ constexpr const char* kBlank = "\t   ";
         kBlank, third                                                                                                  \
     }
 
+// The cells of the report's ask and bid volumes.
+constexpr int kAskVolumeCell = 14;
+constexpr int kBidVolumeCell = 17;
+
 constexpr QMVPanelCell kFuturesReport[kReportCells] = {
     QMV_ROW("开盘", nullptr, Price<&HSQHRealTime::m_lOpen>),
     QMV_ROW("最高", nullptr, Price<&HSQHRealTime::m_lMaxPrice>),
     QMV_ROW("最低", nullptr, Price<&HSQHRealTime::m_lMinPrice>),
     QMV_ROW("昨收", nullptr, PrevClose),
-    QMV_ROW("卖出", Price<&HSQHRealTime::m_lSellPrice1>, ReportAskVolume),
-    QMV_ROW("买入", Price<&HSQHRealTime::m_lBuyPrice1>, ReportBidVolume),
+    QMV_ROW("卖出", Price<&HSQHRealTime::m_lSellPrice1>, AskVolume),
+    QMV_ROW("买入", Price<&HSQHRealTime::m_lBuyPrice1>, BidVolume),
     QMV_ROW("均价", nullptr, nullptr),
     QMV_ROW("总手", nullptr, Total),
     QMV_ROW("现手", nullptr, Current),
@@ -375,9 +369,17 @@ void DrawReport(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int r
     ctx.tickParts = 4;
     ctx.gap = overseas ? 0 : 20;
     std::vector<QMVPanelRow> shown;
-    for (const auto& row : rows)
+    for (QMVPanelRow row : rows)
         if (row.tick < 0 || mode == QMVShowMode::Trace || layout.ticks)
+        {
+            // The ask and bid volumes stand at their column without the
+            // offset of the other values: the price before them has room
+            // up to there.
+            for (int i = 0; i < row.count; ++i)
+                if (row.places[size_t(i)].cell == kAskVolumeCell || row.places[size_t(i)].cell == kBidVolumeCell)
+                    row.places[size_t(i)].valueX += ctx.gap;
             shown.push_back(row);
+        }
     QMVDrawPanelValues(ctx, cells, shown);
 }
 } // namespace
