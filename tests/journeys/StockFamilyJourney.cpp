@@ -18,6 +18,7 @@
 #include "quote/core/QMVQuoteRequest.h"
 #include "screens/report/QMVUIHQINLeftView.h"
 #include "screens/report/QMVUIReportStockViewController.h"
+#include "screens/stock/QMVUIMutilHQViews.h"
 #include "sim/Server.h"
 #include "sim/StartupData.h"
 #include "support/Journey.h"
@@ -475,4 +476,86 @@ TEST_F(StockSideJourney, ASuspendedShareLeavesTidyPanesAndNoBusyOverlay)
     const Drawn ticks(view->hqViewRight);
     EXPECT_EQ(ticks.LastLine().value(0), QStringLiteral("时间")) << ticks.All().toStdString();
     EXPECT_FALSE(g_pNewProgress && g_pNewProgress->isVisible());
+}
+
+TEST_F(StockSideJourney, TheClassicPanelsOfEveryFamilyShowTheSimulatorsFigures)
+{
+    // The classic now-price panel, the "报价" pane of the factory, for one
+    // security of each family, side by side over the screen.
+    ShowTab(QStringLiteral("股票市场"));
+    ASSERT_TRUE(waitUntil([this] { return Grid() && !Grid()->m_ayNameData.empty(); }, 20000));
+    ASSERT_TRUE(Idle());
+    const std::pair<uint16_t, const char*> picks[] = {{0x1101, "600000"}, {0x1100, "1A0001"}, {0x2101, nullptr},
+                                                      {0x4201, nullptr},  {0x5101, nullptr},  {0x8100, nullptr}};
+    auto* gallery = qmv::make<qmv::View>();
+    gallery->setParent(window().canvas());
+    gallery->setBackgroundColor(Qt::black);
+    gallery->setFrame(QRect(0, 0, qmv::Window::kWidth, qmv::Window::kHeight));
+    gallery->show();
+    gallery->raise();
+    struct Shown
+    {
+        const sim::Security* security;
+        StockUserInfo stock;
+        std::unique_ptr<QMVUIBaseView> pane;
+    };
+    std::vector<Shown> shown;
+    const int w = qmv::Window::kWidth / 2, h = qmv::Window::kHeight / 3;
+    for (const auto& [type, code] : picks)
+    {
+        const sim::Security* security = nullptr;
+        if (code)
+            security = market.Find(type, code);
+        else
+            for (const auto& s : market.Securities())
+                if (s.type == type)
+                {
+                    security = &s;
+                    break;
+                }
+        ASSERT_TRUE(security) << type;
+        Shown one{security, {}, nullptr};
+        one.stock.m_ciStockCode.m_cCodeType = security->type;
+        SetCodeText(one.stock.m_ciStockCode, security->code.c_str());
+        SetStockInfoName(security->name.toUtf8().constData(), &one.stock);
+        one.stock.m_lPrevClose = market.PrevCloseOf(*security);
+        const int lot = std::max(1, market.MarketOf(*security).lot);
+        one.stock.m_l5DayVol = uint32_t(market.FiveDayVolume(*security) / 5 / uint64_t(lot));
+        const int at = int(shown.size());
+        const QRect frame(at % 2 * w, at / 2 * h, w - 2, h - 2);
+        one.pane = QMVUIMutilHQViews::GetBaseView(3, frame);
+        ASSERT_TRUE(one.pane);
+        one.pane->setParent(gallery);
+        one.pane->setFrame(frame);
+        one.pane->show();
+        one.pane->SetStock(&one.stock);
+        one.pane->RequestData(&one.stock);
+        shown.push_back(std::move(one));
+    }
+    for (const Shown& one : shown)
+    {
+        auto* pane = static_cast<QMVUIBaseHQView*>(one.pane.get());
+        const qmv::RealTimeRow row = RealTimeRowOf(market, *one.security);
+        ASSERT_TRUE(waitUntil(
+            [&]
+            {
+                QMVCMsgWnd* wnd = pane->GetMsgWnd();
+                if (MakeIndexMarket(one.security->type))
+                    return wnd->m_ABprice.m_indData.m_lNewPrice == row.block.m_indData.m_lNewPrice;
+                return std::memcmp(&wnd->m_nowData, &row.block,
+                                   size_t(QMVCCommRealUnPack::GetStructSize(one.security->type))) == 0;
+            },
+            20000))
+            << one.security->code;
+        const sim::Quote q = market.QuoteOf(*one.security);
+        const Drawn drawn(pane);
+        for (const int32_t figure : {q.price, q.high, q.low})
+            EXPECT_TRUE(drawn.Has(Price(*one.security, figure)))
+                << one.security->code << " " << Price(*one.security, figure).toStdString() << " in "
+                << drawn.All().toStdString();
+    }
+    ASSERT_TRUE(Idle());
+    shot(QStringLiteral("panels-classic"));
+    shown.clear();
+    delete gallery;
 }
