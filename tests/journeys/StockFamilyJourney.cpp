@@ -466,6 +466,12 @@ TEST_F(StockSideJourney, ASuspendedShareLeavesTidyPanesAndNoBusyOverlay)
     for (const char* label : {"开盘", "最高", "最低"})
         EXPECT_EQ(report.After(QString::fromUtf8(label)), dash) << label;
     EXPECT_EQ(report.After(QStringLiteral("昨收")), Price(*security, q.prevClose));
+    for (const char* label : {"换手", "市盈率", "总手", "金额"})
+        EXPECT_EQ(report.After(QString::fromUtf8(label)), dash) << label;
+    // The cursor strip over the chart: no price and no change.
+    const Drawn chart(view->hqViewMain);
+    EXPECT_EQ(chart.After(QStringLiteral("价")), dash) << chart.All().toStdString();
+    EXPECT_EQ(chart.After(QStringLiteral("涨")), dash) << chart.All().toStdString();
     const Drawn ladder(view->hqViewMaiMai);
     for (const char* label : {"卖⑤", "卖①", "买①", "买⑤"})
     {

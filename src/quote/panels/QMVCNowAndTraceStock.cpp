@@ -138,8 +138,9 @@ int EarningsRatio(QMVPanelContext& ctx, int x, int y)
     float f = ctx.wnd.m_fCaiWuStockFY;
     if (f != 0)
         f *= float(ctx.u);
+    // Without a trade yet (a suspended share) there is no ratio to show.
     const int32_t price = ctx.Stock().m_lNewPrice;
-    if (price < 0 || f <= 0)
+    if (price <= 0 || f <= 0)
         return ctx.wnd.DrawText(ctx.dc, 0, 0, 1, 2, x, y, ctx.style.m_UpColor, false, true, false, false, 0);
     const int32_t ratio = QMVToInt32(float(price) / f * float(ctx.u));
     return ctx.wnd.DrawText(ctx.dc, ratio, 0, ctx.u, 2, x, y, ctx.style.m_UpColor, false, true, false, false, 0, 0x40);

@@ -207,8 +207,10 @@ void QMVCTraceBox::DrawGirdBoxTrend(QMVCVugCDC& dc, int x, int y, int unit, int 
     const int32_t label = QMVPanelText::Style().m_FixTextColor;
     const auto& v = m_values;
     x = DrawTime(dc, row, DrawLabel(dc, row, x, "时", label));
-    x = DrawPrice(dc, row, DrawLabel(dc, row, x, "价", label), v[0], 0x11);
-    x = DrawChange(dc, row, DrawLabel(dc, row, x, "涨", label), v[0] - reference);
+    // Before the first trade (a suspended share) the price and its change
+    // are dashes, not a 0 and the whole previous close.
+    x = DrawPrice(dc, row, DrawLabel(dc, row, x, "价", label), v[0], v[0] > 0 ? 0x11 : 0);
+    x = DrawChange(dc, row, DrawLabel(dc, row, x, "涨", label), v[0] > 0 ? v[0] - reference : 0);
     x = DrawPercent(dc, row, DrawLabel(dc, row, x, "幅", label), v[0], v[1]);
     x = DrawReference(dc, row, DrawLabel(dc, row, x, "均", label), v[3]);
     DrawCount(dc, row, DrawLabel(dc, row, x, "手", label), v[4]);
@@ -221,8 +223,10 @@ void QMVCTraceBox::DrawGirdBoxIndexTrend(QMVCVugCDC& dc, int x, int y, int unit,
     const int32_t label = QMVPanelText::Style().m_FixTextColor;
     const auto& v = m_values;
     x = DrawTime(dc, row, DrawLabel(dc, row, x, "时", label));
-    x = DrawPrice(dc, row, DrawLabel(dc, row, x, "指", label), v[0], 0x11);
-    x = DrawChange(dc, row, DrawLabel(dc, row, x, "涨", label), v[0] - reference);
+    // Before the first trade (a suspended share) the price and its change
+    // are dashes, not a 0 and the whole previous close.
+    x = DrawPrice(dc, row, DrawLabel(dc, row, x, "指", label), v[0], v[0] > 0 ? 0x11 : 0);
+    x = DrawChange(dc, row, DrawLabel(dc, row, x, "涨", label), v[0] > 0 ? v[0] - reference : 0);
     x = DrawPercent(dc, row, DrawLabel(dc, row, x, "幅", label), v[0], v[1]);
     DrawCount(dc, row, DrawLabel(dc, row, x, "手", label), v[3]);
 }

@@ -211,9 +211,11 @@ int QMVPanelContext::OrderRatio(int64_t bids, int64_t asks, int x, int y) const
 int QMVPanelContext::Turnover(uint32_t total, int x, int y) const
 {
     QMVCHqDataBuffer text;
-    if (wnd.m_fCaiWuLiuTong > 1.0f)
+    const int32_t rate = wnd.m_fCaiWuLiuTong > 1.0f ? QMVToInt32(float(total) / wnd.m_fCaiWuLiuTong + 0.5f) : 0;
+    // A rate of 0 (no volume yet) is the dash alone, as without a base.
+    if (rate != 0)
     {
-        QMVCMsgWnd::LongToString(QMVToInt32(float(total) / wnd.m_fCaiWuLiuTong + 0.5f), 0, 100, 2, &text);
+        QMVCMsgWnd::LongToString(rate, 0, 100, 2, &text);
         text.AddStr("%");
     }
     else

@@ -67,9 +67,9 @@ TEST_F(TraceBoxTest, TheIntradayRowShowsTheMinuteUnderTheCursor)
     fill.SetValues({10000, 0, 0, 0, 0, 0, 0}); // at the previous close
     EXPECT_EQ(Draw(box).mid(3, 5), (QStringList{"10.00", "涨", "—", "幅", "—"}));
     EXPECT_EQ(Colour("10.00"), Of(m_style.m_clWhite));
-    fill.SetValues({0, 300, 0, 0, 0, 0, 0}); // no trade yet
-    EXPECT_EQ(Draw(box).mid(3, 5), (QStringList{"0", "涨", "10.00", "幅", "—"}));
-    EXPECT_EQ(Colour("0"), Of(m_style.m_DownColor));
+    fill.SetValues({0, 300, 0, 0, 0, 0, 0}); // no trade yet: no price and no change, not the whole close
+    EXPECT_EQ(Draw(box).mid(3, 5), (QStringList{"—", "涨", "—", "幅", "—"}));
+    EXPECT_EQ(Colour("—"), Of(m_style.m_clWhite));
 }
 
 TEST_F(TraceBoxTest, ARecordWithoutItsPreviousCloseReadsTheChangeTheChartWrote)
