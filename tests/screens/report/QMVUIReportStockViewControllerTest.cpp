@@ -145,9 +145,13 @@ TEST_P(ReportStockScreen, TheMenuTheStockAndTheThreeStatesStayWithinTheScreen)
     EXPECT_FALSE(m_screen->bShowLeftMenu);
     EXPECT_TRUE(m_screen->m_pLeftBaseView->isHidden());
     EXPECT_EQ(m_screen->m_nLeftViewState, QMVUIReportStockViewController::ListBeside);
-    const int listWidth = style ? 250 : 265;
+    // The list is as much wider as the show/hide button at its left edge,
+    // and its rows start beside the button.
+    const int button = m_screen->showHideButton()->width();
+    const int listWidth = (style ? 250 : 265) + button;
     EXPECT_EQ(List().x(), 0);
     EXPECT_EQ(List().width(), listWidth);
+    EXPECT_EQ(m_screen->m_pGridView()->mapTo(m_screen->view(), QPoint(0, 0)).x(), button);
     EXPECT_FALSE(m_screen->m_pStockView()->isHidden());
     EXPECT_EQ(m_screen->m_pStockView()->frame().x(), listWidth);
     EXPECT_EQ(m_screen->m_pStockView()->frame().right(), Width() - 1);
