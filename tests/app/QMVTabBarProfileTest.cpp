@@ -90,26 +90,39 @@ TEST(QMVTabBarProfile, EmptyOrGarbledProfilesGiveNoTabs)
 // The shipped profiles name artwork that exists and pages the page table knows.
 TEST(QMVTabBarProfile, ShippedProfilesNameKnownPagesAndArtwork)
 {
-    for (const QString& path : {QStringLiteral(":/config/QMVSystermSetting.ini"),
-                                QStringLiteral(QT_TESTCASE_SOURCEDIR "/../sim/bundle/config/QMVSystermSetting.ini")})
+    struct Shipped
     {
-        SCOPED_TRACE(path.toStdString());
-        QFile file(path);
+        QString path;
+        std::vector<QString> names;
+        QString trading; // the one trading tab, or none
+    };
+    const Shipped shipped[] = {
+        {QStringLiteral(":/config/QMVSystermSetting.ini"),
+         {"首页", "我的自选", "股票市场", "综合排名", "资讯中心", "服务中心", "最近浏览", "网页资讯"},
+         {}},
+        {QStringLiteral(QT_TESTCASE_SOURCEDIR "/../sim/bundle/config/QMVSystermSetting.ini"),
+         {"首页", "我的自选", "股票市场", "股票交易", "综合排名", "资讯中心", "服务中心", "最近浏览", "网页资讯"},
+         QStringLiteral("股票交易")},
+    };
+    for (const Shipped& profile : shipped)
+    {
+        SCOPED_TRACE(profile.path.toStdString());
+        QFile file(profile.path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         ProfileScope scope(file.readAll());
         const auto& items = scope.profile().m_ayTabBarItem;
-        ASSERT_EQ(items.size(), 8u);
-        EXPECT_EQ(items[1]->m_nsPageName, QStringLiteral("我的自选"));
-        EXPECT_EQ(items[3]->m_nsPageName, QStringLiteral("综合排名"));
+        ASSERT_EQ(items.size(), profile.names.size());
         EXPECT_FALSE(scope.profile().m_imgHight.isEmpty());
-        for (const auto& item : items)
+        for (std::size_t i = 0; i < items.size(); ++i)
         {
+            const auto& item = items[i];
+            EXPECT_EQ(item->m_nsPageName, profile.names[i]);
             EXPECT_FALSE(item->m_ImgNormal.isEmpty()) << item->m_nsPageName.toStdString();
             EXPECT_FALSE(item->m_ImgSelected.isEmpty()) << item->m_nsPageName.toStdString();
             const auto page = GetTabBarViewControllerEx(0, item.get(), 1);
             ASSERT_TRUE(page);
             EXPECT_EQ(page->controller->title(), item->m_nsPageName);
-            EXPECT_FALSE(page->bTrading);
+            EXPECT_EQ(page->bTrading, item->m_nsPageName == profile.trading) << item->m_nsPageName.toStdString();
         }
     }
 }

@@ -63,7 +63,6 @@ protected:
         server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
         QMVCMacFilePath::SetDataFolder(dataFolder());
         ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
-        ASSERT_TRUE(AddTradingTab());
         delegate = std::make_unique<VelmoAppDelegate>();
         delegate->didFinishLaunchingWithOptions(&window());
         ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
@@ -82,20 +81,6 @@ protected:
         QMVIPadAppObj::ResetForTests();
         qmv::Bundle::setOverlay({});
         Journey::TearDown();
-    }
-
-    // The simulator's profile with the stock trading tab second.
-    bool AddTradingTab()
-    {
-        QFile file(dataFolder() + QStringLiteral("/bundle/config/QMVSystermSetting.ini"));
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        QString text = QString::fromUtf8(file.readAll());
-        file.close();
-        text.replace(QStringLiteral("PageIDList=Home|"), QStringLiteral("PageIDList=Home|Trade|"));
-        text.replace(QStringLiteral("\nHome=14|"),
-                     QStringLiteral("\nTrade=100|QMVTabTrade.png|QMVTabTradeSel.png|股票交易||\nHome=14|"));
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
     }
 
     void TouchTab(const QString& name)

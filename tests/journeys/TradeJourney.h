@@ -1,0 +1,232 @@
+#pragma once
+// The ground of the trading journeys: the application started off screen on
+// the simulator's bundle, whose profile has the "股票交易" tab, against the
+// simulated market and the broker's demonstration accounts, with the
+// customer's ways through the login sheets and the trading workspace.
+#include "SimBundle.h"
+#include "app/QMVIPadAppObj.h"
+#include "app/QMVUIBaseTabBarViewController.h"
+#include "app/QMVUITabBar.h"
+#include "app/VelmoAppDelegate.h"
+#include "foundation/QMVCMacFilePath.h"
+#include "foundation/QMVCMenuData.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVServerList.h"
+#include "net/QMVServerListDeal.h"
+#include "platform/Alert.h"
+#include "platform/Bundle.h"
+#include "platform/Navigation.h"
+#include "platform/Overlay.h"
+#include "platform/Picker.h"
+#include "quote/core/QMVCDealInitStock.h"
+#include "screens/trade/QMVAddAccountViewController.h"
+#include "screens/trade/QMVLoginViewController.h"
+#include "screens/trade/QMVUIBaseJYClientList.h"
+#include "sim/Server.h"
+#include "support/Journey.h"
+#include "trade/QMVJYLoginInfo.h"
+#include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIImageButton.h"
+#include "ui/widgets/QMVCMyComboxView.h"
+#include "ui/widgets/QMVUIBaseTextField.h"
+#include "ui/widgets/QMVUIProgressView.h"
+
+#include <QAbstractButton>
+#include <QDirIterator>
+#include <QFile>
+
+class TradeJourney : public qmv::test::Journey
+{
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        ASSERT_TRUE(server.Listen());
+        server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
+        QMVCMacFilePath::SetDataFolder(dataFolder());
+        ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
+        delegate = std::make_unique<VelmoAppDelegate>();
+        delegate->didFinishLaunchingWithOptions(&window());
+        ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
+        ASSERT_TRUE(waitUntil(
+            [] { return g_navigationController && g_pCurrentShowVC && g_pComm && g_pComm->IsReady(); }, 20000));
+    }
+    void TearDown() override
+    {
+        window().setRootScreen(nullptr);
+        settle();
+        delegate.reset();
+        QMVJYLoginInfo::SetLoginAllOut();
+        g_pDealInitStock.reset();
+        QMVCCommDataManager::ReleaseAllComm();
+        QMVServerList::releaseServerList();
+        QMVIPadAppObj::ResetForTests();
+        qmv::Bundle::setOverlay({});
+        Journey::TearDown();
+    }
+
+    void TouchTab(const QString& name)
+    {
+        QMVUITabBar* bar = g_tbTabBarController->customTabBar();
+        bar->UpdateItemRects();
+        for (const auto& item : bar->itemList())
+            if (item->title == name)
+                return click(bar, item->drawRect.center());
+        ADD_FAILURE() << "no tab " << name.toStdString();
+    }
+    template <class T>
+    T* Sheet()
+    {
+        // Sheets hold their screens in navigation stacks; tabs too.
+        for (auto* stack : window().findChildren<qmv::NavigationController*>())
+            for (qmv::Screen* screen : stack->screens())
+                if (T* found = qobject_cast<T*>(screen); found && found->isVisible())
+                    return found;
+        return nullptr;
+    }
+    // The visible button titled so inside the widget.
+    static QAbstractButton* ButtonIn(QWidget* within, const QString& title)
+    {
+        if (!within)
+            return nullptr;
+        for (auto* button : within->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->text() == title)
+                return button;
+        return nullptr;
+    }
+    qmv::Alert* Alert() { return qobject_cast<qmv::Alert*>(qmv::Overlay::topmost(window().canvas())); }
+    // Answers the alert on show with the button and gives its text.
+    QString TakeAlert(const QString& button = QStringLiteral("确定"))
+    {
+        if (!waitUntil([this] { return Alert() != nullptr; }))
+            return {};
+        const QString text = Alert()->message();
+        QAbstractButton* own = ButtonIn(Alert(), button);
+        EXPECT_NE(own, nullptr) << button.toStdString();
+        if (own)
+            click(own);
+        settle();
+        return text;
+    }
+    // Chooses the row of the list picker on show.
+    void Pick(int row)
+    {
+        ASSERT_TRUE(waitUntil([this] { return !window().findChildren<qmv::PickerWheel*>().isEmpty(); }));
+        for (auto* wheel : window().findChildren<qmv::PickerWheel*>())
+            if (wheel->isVisible())
+                wheel->setSelectedRow(row);
+        click(find(QStringLiteral("确定")));
+        // The answer reaches the owner a moment after "确定".
+        ASSERT_TRUE(waitUntil([this] { return window().findChildren<QMVCMyComboxView*>().isEmpty(); }));
+        settle();
+    }
+    // The busy overlay holds back every touch until the replies are in.
+    bool NotBusy()
+    {
+        return waitUntil([] { return !(g_pNewProgress && g_pNewProgress->isVisible()); }, 20000);
+    }
+    void Tap(QWidget* within, const QString& title)
+    {
+        ASSERT_TRUE(NotBusy());
+        QAbstractButton* button = ButtonIn(within, title);
+        ASSERT_NE(button, nullptr) << title.toStdString();
+        click(button);
+        settle();
+    }
+    QMVUIBaseJYClientList* Workspace()
+    {
+        auto* front = qobject_cast<QMVUIBaseJYClientList*>(g_pCurrentShowVC.data());
+        return front && front->isVisible() ? front : nullptr;
+    }
+    static bool LoggedIn() { return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Stock); }
+
+    // Adds the account through the login sheet's "添加".
+    void AddAccount(const QString& account, const QString& password)
+    {
+        QMVLoginViewController* login = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (login = LoginSheet()) != nullptr; }));
+        click(login->btAdd.data());
+        QMVAddAccountViewController* add = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (add = Sheet<QMVAddAccountViewController>()) != nullptr; }));
+        settle();
+        // One firm: it is chosen and its branches asked for at once.
+        ASSERT_TRUE(waitUntil([&] { return !add->tfZQGS->text().isEmpty() && !add->pickerDataYYB.isEmpty(); }));
+        const int branch = int(add->pickerDataYYB.indexOf(QStringLiteral("模拟营业部0001")));
+        ASSERT_GE(branch, 0);
+        click(add->btnSelectYYB.data());
+        Pick(branch);
+        click(add->btnSelectType.data());
+        Pick(0);
+        EXPECT_EQ(add->tfType->text(), QStringLiteral("资金账号"));
+        typeText(add->tfAccount.data(), account);
+        typeText(add->tfPasswd.data(), password);
+        EXPECT_EQ(add->tfPasswd->echoMode(), QLineEdit::Password);
+        click(find(QStringLiteral("添加")));
+        // The broker's word on it, then the sheet closes by itself.
+        EXPECT_EQ(TakeAlert(), QStringLiteral("账号已添加"));
+        ASSERT_TRUE(waitUntil([this] { return Sheet<QMVAddAccountViewController>() == nullptr; }));
+    }
+    // Chooses the entry of the workspace's trading menu, scrolled to as a
+    // customer would.
+    void Choose(const QString& entry)
+    {
+        QMVUIBaseJYClientList* workspace = Workspace();
+        ASSERT_NE(workspace, nullptr);
+        const int index = workspace->GetMenuIDIndexByName(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        workspace->m_pLeftView->SetSelect(index);
+        settle();
+    }
+    QMVLoginViewController* LoginSheet() { return Sheet<QMVLoginViewController>(); }
+    // Logs in with the account of the list's row.
+    void LogIn(const QString& account, const QString& password)
+    {
+        QMVLoginViewController* login = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (login = LoginSheet()) != nullptr && !login->pickerData.isEmpty(); }));
+        const int row = int(login->pickerData.indexOf(account));
+        ASSERT_GE(row, 0);
+        click(login->btnSelectAccount.data());
+        Pick(row);
+        EXPECT_EQ(login->defAccount, account);
+        typeText(login->tfPasswd.data(), password);
+        click(login->btLogin.data());
+    }
+    // From the login sheet the trading tab opens: the account added, then
+    // logged in, and the trading menu on show.
+    void OpenTradingAs(const QString& account, const QString& password)
+    {
+        TouchTab(QStringLiteral("股票交易"));
+        AddAccount(account, password);
+        TouchTab(QStringLiteral("股票交易"));
+        LogIn(account, password);
+        ASSERT_TRUE(waitUntil([this] { return LoggedIn() && LoginSheet() == nullptr && Workspace() != nullptr; }));
+        ASSERT_TRUE(waitUntil([this] { return Workspace()->m_pLeftMenu && Workspace()->m_pLeftMenu->GetCount() > 0; }));
+    }
+    void ExpectNoSecretsOnDisk(const QStringList& secrets)
+    {
+        QDirIterator files(dataFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+        {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            for (const QString& secret : secrets)
+                EXPECT_FALSE(bytes.contains(secret.toUtf8())) << file.fileName().toStdString();
+        }
+    }
+
+    // The demonstration accounts, and those a journey adds after them.
+    static sim::Broker DemoBroker(const QString& more = {})
+    {
+        sim::Broker demo;
+        QFile accounts(QStringLiteral(QMV_SOURCE_DIR "/sim/config/accounts.ini"));
+        if (accounts.open(QIODevice::ReadOnly))
+            demo.LoadText(QString::fromUtf8(accounts.readAll()) + QLatin1Char('\n') + more);
+        return demo;
+    }
+
+    sim::Market market{11, QDate::currentDate(), 10000};
+    sim::Broker broker = DemoBroker();
+    sim::Server server{market, broker};
+    std::unique_ptr<VelmoAppDelegate> delegate;
+};
