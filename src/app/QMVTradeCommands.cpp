@@ -12,6 +12,7 @@
 #include "screens/trade/QMVUIBaseJYClientList.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "trade/QMVTradeLoginRecords.h"
+#include "ui/QMVUIBaseHQViewController.h"
 #include "ui/QMVUIBaseNavController.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUINavigationItem.h"
@@ -39,6 +40,17 @@ constexpr PricePage kPricePages[] = {
     {kTappedBuy, 3803, "买入", 4552, "融资融券买入"},
     {kTappedSell, 3804, "卖出", 4553, "融资融券卖出"},
 };
+
+// The pop-up row of a tapped price cell's direction, null for none.
+const PricePage* PageOf(const ClickMaiMaiPrice* cell)
+{
+    if (!cell)
+        return nullptr;
+    const int8_t side = cell->m_cBuySell;
+    const auto* row = std::find_if(std::begin(kPricePages), std::end(kPricePages),
+                                   [side](const PricePage& p) { return p.side == side; });
+    return row == std::end(kPricePages) ? nullptr : row;
+}
 
 QMVUIBaseJYClientList* FrontWorkspace()
 {
@@ -116,12 +128,8 @@ void QMVTradeCommands::LoginChange(const QMVMsgParam& w)
 void QMVTradeCommands::OpenPricePopup(const QMVMsgParam& w)
 {
     const ClickMaiMaiPrice* cell = w.Record<ClickMaiMaiPrice>();
-    if (!cell)
-        return;
-    const int8_t side = cell->m_cBuySell;
-    const auto* row = std::find_if(std::begin(kPricePages), std::end(kPricePages),
-                                   [side](const PricePage& p) { return p.side == side; });
-    if (row == std::end(kPricePages))
+    const PricePage* row = PageOf(cell);
+    if (!row)
         return;
     const bool credit = QMVJYLoginInfo::getcreditfund() != 0;
     // The record is packed: its stock is copied out before it is read.
@@ -141,4 +149,13 @@ void QMVTradeCommands::OpenPricePopup(const QMVMsgParam& w)
         popping->PopViewControllerWithoutArrow(std::move(navigation), kPricePopover, 1);
     else
         QMVUIBaseMessage::IPadPushViewController(g_pCurrentShowVC, std::move(navigation), 1);
+}
+
+void QMVTradeCommands::KeepPendingOrder(const QMVMsgParam& w)
+{
+    const PricePage* row = PageOf(w.Record<ClickMaiMaiPrice>());
+    auto* front = qobject_cast<QMVUIBaseHQViewController*>(g_pCurrentShowVC.data());
+    if (!row || !front)
+        return;
+    front->nFlag = row->side == kTappedBuy ? QMVUIBaseHQViewController::kBuy : QMVUIBaseHQViewController::kSell;
 }

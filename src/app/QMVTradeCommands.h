@@ -3,8 +3,8 @@
 #include "ui/QMVUIShell.h"
 
 // The trading commands of the dispatcher: the login sheets of the three
-// login kinds, their logouts and the login-change notice to the trading
-// workspace in front.
+// login kinds, their logouts, the login-change notice to the trading
+// workspace in front and the order pop-up of a tapped price.
 namespace QMVTradeCommands
 {
 // 3801 (kind 1), 4201 (4), 4599 (16): the login sheet over the screen in
@@ -19,4 +19,7 @@ void LoginChange(const QMVMsgParam& w);
 // 3813: the buy or sell order pop-up for the stock of a tapped price (the
 // ClickMaiMaiPrice record in w); an index is not handed to the ticket.
 void OpenPricePopup(const QMVMsgParam& w);
+// A tapped price waits for the stock trade login: the quote screen in front
+// keeps its direction as its pending order, which the login resumes.
+void KeepPendingOrder(const QMVMsgParam& w);
 } // namespace QMVTradeCommands

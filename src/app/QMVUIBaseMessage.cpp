@@ -359,6 +359,8 @@ void QMVUIBaseMessage::OnMsgDelay(int nMsg, const QMVMsgParam& wParam, const QMV
         return;
     if (nMsg > 3800 && IsNeedTradeLogin(0, nMsg) && !QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Stock))
     {
+        if (nMsg == kMsgClickPrice)
+            QMVTradeCommands::KeepPendingOrder(wParam);
         OnMsgDelay(QMVFunc::TradeLogin, wParam, lParam);
         return;
     }

@@ -6,11 +6,13 @@
 #include "platform/Navigation.h"
 #include "platform/Overlay.h"
 #include "platform/Popover.h"
+#include "platform/Theme.h"
 #include "platform/Window.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUINewsBar.h"
 #include "ui/QMVUISearchClearable.h"
 #include "ui/QMVUIShell.h"
+#include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 
 #include <QScreen>
 
@@ -313,7 +315,16 @@ void QMVUIBaseIPadViewController::PopViewControllerWithoutArrow(std::unique_ptr<
 {
     if (!screen)
         return;
+    // A pop-up container gives its own size, under the bar of its stack.
+    QSize size;
+    auto* stack = qobject_cast<qmv::NavigationController*>(screen.get());
+    if (auto* popup = qobject_cast<QMVUIBasePopEmpytViewController*>(stack ? stack->rootScreen() : screen.get()))
+        if (popup->isViewLoaded())
+            size = popup->popoverContentSize() +
+                   QSize(0, stack && !stack->isNavigationBarHidden() ? qmv::Theme::kBarHeight : 0);
     ShowPopover(std::move(screen), rect, false);
+    if (popoverVC && !size.isEmpty())
+        popoverVC->setContentSize(size);
 }
 
 void QMVUIBaseIPadViewController::ShowPopover(std::unique_ptr<qmv::Screen> screen, const QRect& rect, bool arrow)
