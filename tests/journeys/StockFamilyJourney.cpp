@@ -424,6 +424,7 @@ TEST_P(StockFamilyJourney, ChoosingASecurityFillsEveryPaneWithTheSimulatorsFigur
         ASSERT_FALSE(trades.empty());
         const QStringList last = ticks.LastLine();
         EXPECT_EQ(last.value(1), Price(*security, trades.back().price)) << ticks.All().toStdString();
+        EXPECT_EQ(last.value(3), Volume(*security, trades.back().volume)) << ticks.All().toStdString();
     }
 
     // The show/hide button stands beside the list, not over it.
@@ -564,4 +565,23 @@ TEST_F(StockSideJourney, TheClassicPanelsOfEveryFamilyShowTheSimulatorsFigures)
     shot(QStringLiteral("panels-classic"));
     shown.clear();
     delete gallery;
+}
+
+TEST_F(StockSideJourney, TheWatchListOpensOnItsFirstIndexWithItsFigures)
+{
+    // The watch list's own record of an index carries no previous close; the
+    // stock beside the list takes it from the replies, untouched by the user.
+    ShowTab(QStringLiteral("我的自选"));
+    ASSERT_TRUE(waitUntil([this] { return Grid() && !Grid()->m_ayNameData.empty() && Stock(); }, 20000));
+    ASSERT_TRUE(waitUntil([this] { return Code(*Stock()->GetStock()) == "1A0001"; }, 20000));
+    const sim::Security* security = market.Find(0x1100, "1A0001");
+    ASSERT_TRUE(security);
+    ASSERT_TRUE(Filled(*security));
+    ASSERT_TRUE(Idle());
+    const sim::Quote q = market.QuoteOf(*security);
+    const Drawn chart(Stock()->hqViewMain);
+    EXPECT_EQ(chart.After(QStringLiteral("指")), Price(*security, q.price)) << chart.All().toStdString();
+    EXPECT_EQ(chart.After(QStringLiteral("涨")), Price(*security, q.price - q.prevClose)) << chart.All().toStdString();
+    const Drawn report(Stock()->hqViewReport);
+    EXPECT_EQ(report.After(QStringLiteral("昨收")), Price(*security, q.prevClose)) << report.All().toStdString();
 }

@@ -297,9 +297,17 @@ void QMVCNowAndTrace::DrawGridNowDataHK(QMVCVugCDC& dc, int left, int top, int r
         if (!stock)
             return;
         ctx.L = m_pMsgWnd->GetStockHKHand(&stock->m_ciStockCode, 0);
-        float y = float(ctx.top + v + v / 2);
-        for (int r = 0; r < rows && y <= float(bottom) && r <= T; ++r, y = float(int(y + h)))
-            DrawTrace(dc, left, right, int(y), r, ctx.type, ctx.p, ctx.u, ctx.decimals, ctx.L, 4);
+        // Rows whose text stands wholly inside the panel, ending with the
+        // newest tick: as many of the oldest are passed over as do not fit.
+        const float first = float(ctx.top + v + v / 2);
+        const float last = float(bottom - m_szFont.height);
+        int fitting = 0;
+        for (float y = first; y <= last && fitting < rows; y = float(int(y + h)))
+            ++fitting;
+        const int start = std::max(0, T - 1 - fitting);
+        float y = first;
+        for (int r = 0; r < fitting && start + r <= T; ++r, y = float(int(y + h)))
+            DrawTrace(dc, left, right, int(y), start + r, ctx.type, ctx.p, ctx.u, ctx.decimals, ctx.L, 4);
         return;
     }
     int widest = 0;

@@ -236,21 +236,28 @@ TEST_F(NowAndTraceTest, IndexPanels)
     EXPECT_EQ(Panel().m_cCount, 16);
 }
 
-TEST_F(NowAndTraceTest, AnIndexTickListEndsWithTheNewestTrade)
+TEST_F(NowAndTraceTest, TickListsEndWithTheNewestTrade)
 {
     // Nine ticks in a pane of 170 points: the rows under the heading end
-    // with tick 8, the newest.
-    Open(Stock(0x1100, "000001", 3000000), QMVShowMode::TraceAndNow, {0, 0, 240, 170});
-    auto* page = m_wnd->GetFenShiObj()->PageAs<QMVCFenshiAnalysis>(QMVPageRole::FenShi);
-    page->m_pPrice->SetStockType(1); // an index display
-    page->m_uTraceCount = 9;
-    for (int i = 0; i < 9; ++i)
-        m_wnd->m_ptraData[size_t(i)] = {int16_t(i), 0, 0, 3000000 + 1000 * i, uint32_t(100 * (i + 1)), 0, 0, 0};
-    m_wnd->m_nCurTraceDataCount = 9;
-    Draw();
-    EXPECT_TRUE(Shows("3008.00"));
-    EXPECT_TRUE(Shows("3007.00"));
-    EXPECT_FALSE(Shows("3000.00")) << "the first tick of the day is never a row";
+    // with tick 8, the newest, for an index and a Hong Kong stock alike.
+    for (const auto& [type, code] : {std::pair{uint16_t(0x1100), "000001"}, std::pair{uint16_t(0x2100), "00700"}})
+    {
+        Open(Stock(type, code, 3000000), QMVShowMode::TraceAndNow, {0, 0, 240, 170});
+        auto* page = m_wnd->GetFenShiObj()->PageAs<QMVCFenshiAnalysis>(QMVPageRole::FenShi);
+        if (type == 0x1100)
+            page->m_pPrice->SetStockType(1); // an index display
+        page->m_uTraceCount = 9;
+        for (int i = 0; i < 9; ++i)
+            m_wnd->m_ptraData[size_t(i)] = {int16_t(i), 0, 0, 3000000 + 1000 * i, uint32_t(100 * (i + 1)), 0, 0, 0};
+        m_wnd->m_nCurTraceDataCount = 9;
+        Draw();
+        const char* newest = type == 0x1100 ? "3008.00" : "3008.000";
+        const char* first = type == 0x1100 ? "3000.00" : "3000.000";
+        EXPECT_TRUE(Shows(newest)) << code;
+        EXPECT_FALSE(Shows(first)) << code << ": the first tick of the day is never a row";
+        for (const auto& run : m_recorder->Runs())
+            EXPECT_LE(run.point.y(), 170 - 4) << code << " " << run.text.toStdString() << ": a row wholly inside";
+    }
 }
 
 TEST_F(NowAndTraceTest, SplitLadders)
