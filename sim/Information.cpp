@@ -84,11 +84,16 @@ std::string ArticleKey(std::string_view list, int n)
     return "A" + std::string(list) + "-" + std::to_string(n);
 }
 
-std::string ArticleBody(const std::string& title, int date)
+// An article's text: its time in brackets, "标题:" and the title on the
+// first line, then the paragraphs, one a line.
+std::string ArticleBody(const std::string& title, int date, int n)
 {
-    return "<p>" + DateText(date) + "消息，" + title + "。以下内容为模拟资讯，仅供演示，不构成投资建议。</p>" +
-           "<p>分析人士认为，市场短期仍以结构性机会为主，投资者宜关注基本面扎实的品种，控制仓位，理性投资。</p>" +
-           "<p>本文由模拟资讯中心生成。</p>";
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d:%02d", 9 + n % 7, n * 7 % 60);
+    return "(" + DateText(date) + " " + time + ")标题:" + title + "\r\n" + DateText(date) + "消息，" + title +
+           "。以下内容为模拟资讯，仅供演示，不构成投资建议。\r\n" +
+           "分析人士认为，市场短期仍以结构性机会为主，投资者宜关注基本面扎实的品种，控制仓位，理性投资。\r\n" +
+           "本文由模拟资讯中心生成。";
 }
 
 std::string Grid(const std::vector<InfoRow>& rows)
@@ -133,7 +138,7 @@ std::optional<TradeFields> Article(std::string_view key, int date, const Market&
     std::string title = Headline(list, int(n));
     if (const Security* s = list.starts_with("S") ? market.FindCode(list.substr(1)) : nullptr)
         title = s->name.trimmed().toStdString() + "：" + title;
-    return TradeFields{{"ERRORNO", "0"}, {"TITLE", title}, {"GRIDDATA", ArticleBody(title, date)}};
+    return TradeFields{{"ERRORNO", "0"}, {"TITLE", title}, {"GRIDDATA", ArticleBody(title, date, int(n))}};
 }
 
 // A stock's page: its news and announcements as menus, its company

@@ -37,7 +37,6 @@ int g_keyType = 0;
 QVariantMap g_tips;
 bool g_bIsIPhone4OS = false;
 int g_nCurrentID = 0;
-int g_nZixunselect = 0;
 
 namespace
 {

@@ -7,6 +7,7 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVTextUtil.h"
 #include "platform/Navigation.h"
+#include "screens/info/QMVUIZXCenterViewController.h"
 #include "screens/report/QMVUIReportStockViewController.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "screens/trade/QMVUIBaseJYClientList.h"
@@ -111,6 +112,14 @@ std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInf
         list->setTitle(item->m_nsPageName);
         list->SetMainReport(false, item->m_nPageID);
         screen.reset(list);
+    }
+    else if (item->m_nPageID == QMVPageID::Info && qmv::TextToInt(item->m_pRev1.View()) == 1)
+    {
+        // The first reserved field 1 makes the information page the
+        // information centre.
+        auto* centre = qmv::make<QMVUIZXCenterViewController>();
+        centre->setTitle(item->m_nsPageName);
+        screen.reset(centre);
     }
     else if (row->root == Root::Trading)
     {
