@@ -85,9 +85,11 @@ int OpenInterest(QMVPanelContext& ctx, int x, int y)
 // blank in its place.
 int InterestChange(QMVPanelContext& ctx, int x, int y)
 {
+    // A fall keeps its minus; a rise stands in line with the figures above
+    // it, without a blank for its sign.
     const int32_t change = QMVToInt32(double(ctx.QH().m_lChiCangLiang) - ctx.QH().m_lPreCloseChiCang);
-    return ctx.wnd.DrawText(ctx.dc, change, 0, std::max(1, ctx.L), 0, x, y, ctx.style.m_clTotalHand, false, true, true,
-                            false, 0, 0x1);
+    return ctx.wnd.DrawText(ctx.dc, change, 0, std::max(1, ctx.L), 0, x, y, ctx.style.m_clTotalHand, false, true,
+                            change < 0, false, 0, 0x1);
 }
 int Inside(QMVPanelContext& ctx, int x, int y)
 {

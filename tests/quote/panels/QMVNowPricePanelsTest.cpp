@@ -129,7 +129,7 @@ TEST_F(NowPricePanelsTest, AFallOfOpenInterestKeepsItsMinus)
         EXPECT_EQ(Colour("-200"), Rgb(Style().m_clTotalHand)) << type;
         qh.m_lChiCangLiang = 1400;
         Draw();
-        EXPECT_TRUE(Shows(" 200")) << type;
+        EXPECT_TRUE(Shows("200")) << type << ": a rise in line with the figures above it";
     }
 }
 
