@@ -158,4 +158,12 @@ TEST_F(InfoCentreJourney, MenuListAndArticle)
     EXPECT_TRUE(body.contains(QStringLiteral("以下内容为模拟资讯"))) << body.toStdString();
     EXPECT_FALSE(body.contains(QStringLiteral("标题:"))) << body.toStdString();
     shot(QStringLiteral("info-centre"));
+
+    // Full screen and back.
+    click(centre->rightView->fdButton);
+    EXPECT_EQ(centre->rightView->frame(), QRect(QPoint(0, 0), centre->view()->size()));
+    ASSERT_TRUE(centre->rightView->backButton->isVisible());
+    click(centre->rightView->backButton);
+    EXPECT_EQ(centre->rightView->frame().left(), 552);
+    EXPECT_TRUE(centre->leftView->isVisible());
 }

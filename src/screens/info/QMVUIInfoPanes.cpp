@@ -141,6 +141,11 @@ void QMVUIInfoLeftView::setSecondarray(const QMVImforList* items)
     if (!items)
         return;
     m_pSecArray = items;
+    // The sub-items open under the chosen entry; its row is known before
+    // any row is drawn.
+    if (g_nZixunselect >= 0)
+        m_selectRow = uint32_t(g_nZixunselect);
+    m_secRow = m_selectRow;
     ScrollToSelection();
 }
 

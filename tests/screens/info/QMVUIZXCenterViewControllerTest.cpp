@@ -135,20 +135,20 @@ TEST_F(InfoCentre, AMenuEntryOpensItsSubItemsInTheLeftPane)
     Reply(MenuRows({{"21", 1}, {"22", 1}}, "S"));
     EXPECT_FALSE(centre.isTwoIndex);
     EXPECT_EQ(Asked(), "21"); // the first sub-item's list follows at once
-    EXPECT_EQ(centre.leftView->RowText(1), QStringLiteral("M2"));
-    EXPECT_EQ(centre.leftView->RowText(2), QStringLiteral("     -    S21"));
-    EXPECT_EQ(centre.leftView->RowText(3), QStringLiteral("     -    S22"));
-    EXPECT_EQ(centre.leftView->RowText(4), QStringLiteral("M3"));
     Reply(MenuRows({{"B1", 0}, {"B2", 0}}, "T"));
     EXPECT_EQ(centre.centerView->myarray(), &centre.centerArray);
     EXPECT_EQ(Asked(), "B1");
     Article("TB1", "正文");
     EXPECT_TRUE(Body().contains(QStringLiteral("正文")));
 
-    // Rows 1, 3 and 4: the entry again, the second sub-item, the next entry.
+    // Rows 3 and 4: the second sub-item, then the entry after the block.
     TapLeft(3);
     EXPECT_EQ(Asked(), "22");
     EXPECT_EQ(centre.reflushType, Centre::kStageList);
+    EXPECT_EQ(centre.leftView->RowText(1), QStringLiteral("M2"));
+    EXPECT_EQ(centre.leftView->RowText(2), QStringLiteral("     -    S21"));
+    EXPECT_EQ(centre.leftView->RowText(3), QStringLiteral("     -    S22"));
+    EXPECT_EQ(centre.leftView->RowText(4), QStringLiteral("M3"));
     TapLeft(4);
     EXPECT_EQ(Asked(), "3");
     EXPECT_EQ(centre.fSelectRow, 2);
