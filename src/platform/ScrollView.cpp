@@ -277,8 +277,11 @@ void ScrollView::applyPull()
 void ScrollView::wheelEvent(QWheelEvent* event)
 {
     const QPoint delta = event->pixelDelta().isNull() ? event->angleDelta() / 3 : event->pixelDelta();
-    const int amount = vertical() ? delta.y() : (delta.x() != 0 ? delta.x() : delta.y());
-    QScrollBar* bar = vertical() ? verticalScrollBar() : horizontalScrollBar();
+    // An upright roll moves a view that scrolls both ways up and down; only a
+    // view that cannot move so takes it sideways.
+    const bool upright = vertical() || (delta.x() == 0 && verticalScrollBar()->maximum() > 0);
+    const int amount = upright ? delta.y() : (delta.x() != 0 ? delta.x() : delta.y());
+    QScrollBar* bar = upright ? verticalScrollBar() : horizontalScrollBar();
     if (amount == 0)
     {
         event->ignore();
@@ -295,8 +298,7 @@ void ScrollView::wheelEvent(QWheelEvent* event)
     if (bar->value() == before && m_pullEnabled)
     {
         // Rolling on at an end is a pull past it: a notch is a full pull.
-        const Edge edge =
-            vertical() ? (amount > 0 ? Edge::Top : Edge::Bottom) : (amount > 0 ? Edge::Left : Edge::Right);
+        const Edge edge = upright ? (amount > 0 ? Edge::Top : Edge::Bottom) : (amount > 0 ? Edge::Left : Edge::Right);
         emit pulled(edge, std::abs(amount) * 2);
     }
     event->accept();

@@ -2,9 +2,11 @@
 
 #include "platform/ScrollView.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -246,4 +248,45 @@ TEST(ScrollView, TheWheelAtAnEndIsAPull)
     }
     // Two notches reach the end (50 points of travel), the third pulls.
     EXPECT_EQ(pulls, std::vector<int>{80});
+}
+
+// The wheel moves a view that scrolls both ways up and down, and rolling on
+// at its top or bottom is a pull there; a strip that only scrolls sideways
+// still takes it sideways.
+TEST(ScrollView, AnUprightRollMovesAGridDownAndPullsAtItsEnds)
+{
+    struct Case
+    {
+        QSize content;
+        bool down; // the roll moves the content up and down
+    };
+    for (const Case c : {Case{{900, 400}, true}, Case{{100, 400}, true}, Case{{900, 100}, false}})
+    {
+        qmv::ScrollView view;
+        view.resize(200, 200);
+        auto* content = new QWidget;
+        content->resize(c.content);
+        view.setWidget(content);
+        view.show();
+        QApplication::processEvents();
+        std::vector<qmv::ScrollView::Edge> pulls;
+        QObject::connect(&view, &qmv::ScrollView::pulled,
+                         [&](qmv::ScrollView::Edge edge, int) { pulls.push_back(edge); });
+        const auto roll = [&view](int notches)
+        {
+            const QPointF at(20, 20);
+            QWheelEvent event(at, view.mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view.viewport(), &event);
+        };
+        roll(-1);
+        const QPoint moved = view.contentOffset();
+        EXPECT_EQ(moved.y() > 0, c.down) << c.content.width() << "x" << c.content.height();
+        EXPECT_EQ(moved.x() > 0, !c.down) << c.content.width() << "x" << c.content.height();
+        EXPECT_TRUE(pulls.empty());
+        view.setContentOffset({0, 0});
+        roll(1);
+        ASSERT_EQ(pulls.size(), 1u);
+        EXPECT_EQ(pulls[0], c.down ? qmv::ScrollView::Edge::Top : qmv::ScrollView::Edge::Left);
+    }
 }
