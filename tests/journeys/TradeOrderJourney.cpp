@@ -337,7 +337,7 @@ TEST_F(TradePagingJourney, PagesToBothEnds)
     EXPECT_EQ(page->m_ayFirstColData.front(), Qs(held[0].code));
 
     // To the end: the last three, under the same titles, then no further.
-    const auto nextPage = [&](const QString& button)
+    const auto turn = [&](const QString& button)
     {
         const std::size_t sent = StartsOf("117").size();
         Tap(page->toolbar(), button);
@@ -345,7 +345,7 @@ TEST_F(TradePagingJourney, PagesToBothEnds)
         ASSERT_TRUE(waitUntil([&] { return page->Requester()->m_cWaitRecvData == 0; }, 20000));
         settle();
     };
-    nextPage(QStringLiteral("下页"));
+    turn(QStringLiteral("下页"));
     ASSERT_EQ(page->m_ayFirstColData.size(), 3);
     EXPECT_EQ(page->m_ayFirstColData.front(), Qs(held[10].code));
     EXPECT_EQ(page->m_ayFirstColData.back(), Qs(held[12].code));
@@ -353,8 +353,14 @@ TEST_F(TradePagingJourney, PagesToBothEnds)
     Tap(page->toolbar(), QStringLiteral("下页"));
     EXPECT_EQ(TakeAlert(), QStringLiteral("最后一页！"));
 
-    // Back to the start: the first ten, whose page came without its title row.
-    nextPage(QStringLiteral("上页"));
+    // Back to the start, the wheel rolled on past the top: the first ten,
+    // whose page came without its title row.
+    const std::size_t sent = StartsOf("117").size();
+    ASSERT_TRUE(NotBusy());
+    wheel(page->gridView()->m_pCenterView()->viewport(), 1, QPoint(60, 60));
+    ASSERT_TRUE(waitUntil([&] { return StartsOf("117").size() > sent && NotBusy(); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return page->Requester()->m_cWaitRecvData == 0; }, 20000));
+    settle();
     ASSERT_EQ(page->m_ayFirstColData.size(), 10);
     EXPECT_EQ(page->m_ayFirstColData.front(), Qs(held[0].code));
     EXPECT_EQ(page->m_ayHeaderData, titles);
