@@ -610,11 +610,11 @@ void QMVBaseJYComm::RequestMessageLevel(std::string_view account, std::string_vi
 
 void QMVBaseJYComm::RequestPMD(int kind, bool /*sendRegistData*/, bool commEx)
 {
-    if (kind != 0)
+    if (kind != 0 && kind != 1)
         return;
     m_strSending.Empty();
     m_bCommEx = commEx ? 1 : 0;
-    if (QMVExchangeDealRequest::GetScrollerNews(0, &m_strSending, m_nKey) <= 0)
+    if (QMVExchangeDealRequest::GetScrollerNews(kind, &m_strSending, m_nKey) <= 0)
         return;
     m_cSend = 1;
     if (m_bCommEx)
