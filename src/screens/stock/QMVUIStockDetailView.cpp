@@ -2,6 +2,7 @@
 
 #include "net/QMVCCommDataManager.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/lists/QMVScrolReport.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "ui/QMVUIGlobals.h"
 
@@ -48,6 +49,18 @@ void QMVUIScrolReportView::NewDispObject(const QMVCVugRect& rect, bool bRefresh)
     // The ticker's now panel; the view's own display mode stays as it is.
     m_nMenuID = QMVQuoteMenu::ScrolList;
     BuildWindow(rect, bRefresh, 13, m_nMenuID);
+}
+
+void QMVUIScrolReportView::InitData()
+{
+    if (QMVScrolReport* page = QMVScrolReport::Of(GetMsgWnd()))
+        page->InitData();
+}
+
+void QMVUIScrolReportView::SetBackColor(int32_t colour)
+{
+    if (QMVScrolReport* page = QMVScrolReport::Of(GetMsgWnd()))
+        page->SetBackgroundColor(colour);
 }
 
 void QMVUIScrolReportView::RequestData(const StockUserInfo* stock)

@@ -55,9 +55,14 @@ class QMVUIScrolReportView : public QMVUIStockDetailView
 public:
     using QMVUIStockDetailView::QMVUIStockDetailView;
     void NewDispObject(const QMVCVugRect& rect, bool bRefresh) override;
+    // (Re)loads the ticker page's stocks; nothing while there is no window.
+    void InitData() override;
     // The ticker's request; the quote list on show then renews its push
     // subscription, which takes in the ticker's stocks.
     void RequestData(const StockUserInfo* stock) override;
+    // The ticker page's background colour (0x00RRGGBB) where there is no
+    // background artwork.
+    void SetBackColor(int32_t colour);
 };
 
 // The now panel with its tick list.
