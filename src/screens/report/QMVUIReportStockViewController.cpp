@@ -870,6 +870,8 @@ std::vector<CodeInfo> QMVUIReportStockViewController::PushCodes()
     }
     if (m_stockView)
         m_stockView->GetStockList(codes);
+    if (HaveSplitPage(NewsPart) && m_pScrollerNews)
+        m_pScrollerNews->AddTickerCodes(codes);
     return codes;
 }
 

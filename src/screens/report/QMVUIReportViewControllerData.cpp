@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/report/QMVUIReportViewController.h"
+#include "ui/QMVUINewsBar.h"
 
 #include <QMetaObject>
 
@@ -81,6 +82,8 @@ void QMVUIReportViewController::SendAutoPush()
     codes.reserve(stocks.size());
     for (const auto& stock : stocks)
         codes.push_back(stock.m_ciStockCode);
+    if (HaveSplitPage(NewsPart) && m_pScrollerNews)
+        m_pScrollerNews->AddTickerCodes(codes);
     window->SendAuotPushData(codes);
 }
 
