@@ -15,6 +15,7 @@
 #include "quote/core/QMVClickPrice.h"
 #include "quote/core/QMVMarketType.h"
 #include "quote/core/QMVReportInfo.h"
+#include "screens/news/QMVUIScrollerNews.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "ui/QMVMyTimerViewController.h"
 #include "ui/QMVUIBaseViewController.h"
@@ -307,6 +308,7 @@ public:
     {
         QMVUIPageProperty::GetReportMarket(nPageType, menu);
     }
+    QMVUINewsBar* MakeScrollerNews(const QRect& frame) override { return QMVMakeView<QMVUIScrollerNews>(frame); }
     void StockTradeLogin(qmv::Screen* asking, uint32_t loginType) override
     {
         QMVUIBaseMessage::StockTradeLogin(asking, loginType);

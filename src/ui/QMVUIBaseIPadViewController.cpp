@@ -185,7 +185,9 @@ void QMVUIBaseIPadViewController::LoadLayoutMutilViews(uint32_t, uint32_t)
                 g_pScrollNews = shell->MakeScrollerNews(frame);
             }
         m_pScrollerNews = g_pScrollNews;
-        if (m_pScrollerNews)
+        // Shown only inside this screen: a bar without a parent would come up
+        // as a window of its own.
+        if (m_pScrollerNews && m_pScrollerNews->parentWidget() == host)
         {
             m_pScrollerNews->setFrame(GetSplitViewRect(NewsPart));
             m_pScrollerNews->show();
