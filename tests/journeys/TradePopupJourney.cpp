@@ -76,7 +76,8 @@ protected:
     {
         TouchTab(QStringLiteral("股票市场"));
         EXPECT_TRUE(waitUntil([this] { return Screen() && Screen()->title() == QStringLiteral("股票市场"); }));
-        EXPECT_TRUE(ChooseMenu(QStringLiteral("上证A股")));
+        // The market groups come with the code tables.
+        EXPECT_TRUE(waitUntil([this] { return ChooseMenu(QStringLiteral("上证A股")); }, 20000));
         EXPECT_TRUE(waitUntil(
             [this]
             {
