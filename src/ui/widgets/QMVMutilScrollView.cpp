@@ -32,14 +32,23 @@ void QMVMutilScrollView::setPageViews(const std::vector<qmv::View*>& views)
 {
     if (views.empty())
         return;
-    // The pages of the former list leave the pager, which owned them.
+    // The pages of the former list leave the slots, and the pager, which
+    // owned them, unless the new list holds them too: a page's tag names its
+    // place in the old list, so a kept page is placed again by its new one.
     for (const QPointer<qmv::View>& old : m_pageViews)
-        if (old && std::find(views.begin(), views.end(), old.data()) == views.end())
+    {
+        if (!old)
+            continue;
+        old->hide();
+        old->setTag(0);
+        if (std::find(views.begin(), views.end(), old.data()) != views.end())
         {
-            old->hide();
-            old->setParent(nullptr);
-            old->deleteLater();
+            old->setParent(this);
+            continue;
         }
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
     m_pageViews.clear();
     for (qmv::View* view : views)
         m_pageViews.emplace_back(view);

@@ -121,6 +121,10 @@ TEST(QMVMutilScrollView, ShowingAnIndexAndReplacingThePages)
     p.pager.showViewWithIndex(0);
     EXPECT_EQ(p.Slots(), (std::vector<QString>{"", "a", "b"}));
     EXPECT_FALSE(p.pager.mutilScrollView()->widget()->findChild<qmv::View*>("p0"));
+
+    // The same pages in another order stand where their new places say.
+    p.pager.setPageViews({b, a});
+    EXPECT_EQ(p.Slots(), (std::vector<QString>{"", "b", "a"}));
 }
 
 TEST(QMVMutilScrollView, ADragRevealsANeighbourOnceAndTurnsTheRing)
