@@ -126,6 +126,29 @@ std::vector<InfoRow> ArticleRows(std::string_view list, int date)
     return rows;
 }
 
+// A stock's hot news ("000" asked with its code): headlines under its name,
+// articles as the news service writes them, "(time)标题:headline" and then
+// the text's lines.
+std::vector<InfoRow> StockNewsRows(const Security& s, int date)
+{
+    const std::string list = "H" + s.code;
+    const std::string name = s.name.trimmed().toStdString();
+    std::vector<InfoRow> rows;
+    for (int n = 1; n <= kArticlesPerList; ++n)
+        rows.push_back({ArticleKey(list, n), name + "：" + Headline(list, n), 0, DateText(date), "", ""});
+    return rows;
+}
+
+std::string StockNewsText(const std::string& title, int date, int n)
+{
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d:%02d", 15 - n / 6 % 7, 59 - n * 7 % 60);
+    return "(" + DateText(date) + " " + time + ")标题:" + title + "\r\n" + DateText(date) + "消息，" + title +
+           "。以下内容为模拟资讯，仅供演示，不构成投资建议。\r\n"
+           "分析人士认为，公司经营保持稳定，短期股价仍受市场整体情绪影响，投资者宜关注基本面变化，理性投资。\r\n"
+           "本文由模拟资讯中心生成。";
+}
+
 std::optional<TradeFields> Article(std::string_view key, int date, const Market& market)
 {
     if (key.size() < 2 || key[0] != 'A')
@@ -136,6 +159,11 @@ std::optional<TradeFields> Article(std::string_view key, int date, const Market&
         return std::nullopt;
     const std::string_view list = key.substr(1, dash - 1);
     std::string title = Headline(list, int(n));
+    if (const Security* s = list.starts_with("H") ? market.FindCode(list.substr(1)) : nullptr)
+    {
+        title = s->name.trimmed().toStdString() + "：" + title;
+        return TradeFields{{"ERRORNO", "0"}, {"TITLE", title}, {"GRIDDATA", StockNewsText(title, date, int(n))}};
+    }
     if (const Security* s = list.starts_with("S") ? market.FindCode(list.substr(1)) : nullptr)
         title = s->name.trimmed().toStdString() + "：" + title;
     return TradeFields{{"ERRORNO", "0"}, {"TITLE", title}, {"GRIDDATA", ArticleBody(title, date, int(n))}};
@@ -219,6 +247,13 @@ std::optional<TradeFields> InformationAnswer(int action, const TradeFields& requ
             return article;
         if (auto section = CompanySection(key, market))
             return section;
+        if (action == 82 && key == "000")
+        {
+            const Security* s = market.FindCode(code);
+            if (!s)
+                return NotFound();
+            return Page(StockNewsRows(*s, date), request);
+        }
         if (action == 82 && (key.starts_with("S") || key.starts_with("G")))
         {
             if (!market.FindCode(key.substr(1)))

@@ -121,6 +121,9 @@ void Popover::layoutPanel(const QRect& area)
         panel.moveTop(m_anchor.center().y() - size.height() / 2);
         m_arrowTip = QPoint(right ? m_anchor.right() : m_anchor.left(), m_anchor.center().y());
     }
+    // Without an arrow, an anchor that holds the panel is the place it stands in.
+    if (!m_arrow && m_anchor.width() >= size.width() && m_anchor.height() >= size.height())
+        panel.moveCenter(m_anchor.center());
     panel.moveLeft(std::clamp(panel.left(), room.left(), std::max(room.left(), room.right() - size.width())));
     panel.moveTop(std::clamp(panel.top(), room.top(), std::max(room.top(), room.bottom() - size.height())));
     m_panel = panel;

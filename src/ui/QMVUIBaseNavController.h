@@ -3,6 +3,7 @@
 #include "platform/Navigation.h"
 
 #include <QPointer>
+#include <QRectF>
 
 #include <memory>
 
@@ -18,6 +19,9 @@ public:
     qmv::Screen* rootVC() const { return m_rootVC; }
     // The bar's tint: black in the dark skin, else 0xD52609.
     QColor BarTint() const;
+    // Hands the box and the landscape flag to every information screen on
+    // the stack; other screens keep theirs.
+    void RestViewControllerBox(const QRectF& rect, bool landScape);
 
 protected:
     void viewDidLoad() override;

@@ -191,6 +191,20 @@ TEST(Popover, StaysInsideTheCanvasAndAsksBeforeDismissing)
     flush();
 }
 
+TEST(Popover, WithoutAnArrowStandsInAnAnchorThatHoldsIt)
+{
+    Window w;
+    auto* content = new QWidget;
+    new qmv::Popover(&w.window, content, QRect(234, 76, 540, 580), false, QSize(540, 580));
+    EXPECT_NEAR(content->geometry().center().x(), QRect(234, 76, 540, 580).center().x(), 2);
+    EXPECT_NEAR(content->geometry().center().y(), QRect(234, 76, 540, 580).center().y(), 2);
+    // A small anchor still has the panel beside it.
+    auto* beside = new QWidget;
+    new qmv::Popover(&w.window, beside, QRect(100, 100, 20, 20), false, QSize(200, 100));
+    EXPECT_GT(beside->geometry().top(), 120);
+    flush();
+}
+
 TEST(FormSheet, TakesNoGroundClicksAndClosesOnEscape)
 {
     Window w;

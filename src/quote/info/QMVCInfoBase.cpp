@@ -173,10 +173,29 @@ int QMVCInfoBase::Send(const std::string& text, QMVCHqDataBuffer* retStr, bool c
     if (!link)
         return int(text.size());
     link->Add(this);
-    link->SendData(text.data(), int(text.size()));
+    m_strPending.clear();
+    if (link->SendData(text.data(), int(text.size())) <= 0)
+    {
+        // The link is down: the request waits for it, without a busy
+        // indicator that nothing would lower.
+        m_strPending = text;
+        link->EnsureConnected();
+        return int(text.size());
+    }
     if (m_pDelegate)
         m_pDelegate->StarProcessBar(true);
     return int(text.size());
+}
+
+unsigned QMVCInfoBase::OnRequestData(int, const CNI_General*)
+{
+    if (m_strPending.empty())
+        return 0;
+    QMVCHqDataBuffer retStr;
+    const std::string text = std::move(m_strPending);
+    m_strPending.clear();
+    Send(text, &retStr, m_bCommRZ);
+    return 0;
 }
 
 unsigned QMVCInfoBase::OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* /*event*/)

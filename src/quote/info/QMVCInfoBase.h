@@ -65,6 +65,8 @@ public:
     int GetInfo(const QMVCHqDataBuffer* key, QMVCHqDataBuffer* retStr, int nKey = 0, bool comm = false);
 
     unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override;
+    // The link is ready: a request that found it down goes out now.
+    unsigned OnRequestData(int wParam, const CNI_General* event) override;
 
     // The title list for moving between articles.
     void SetInfoTitleList(const std::vector<QMVImforItem>* items);
@@ -114,4 +116,5 @@ private:
     QMVInfoClientDelegate* m_pDelegate = nullptr; // the screen, which owns the client
     std::vector<QMVCHqDataBuffer> m_myarray;
     bool m_bCommRZ = false;
+    std::string m_strPending; // the last request, while the link was down
 };

@@ -1,6 +1,7 @@
 #include "screens/stock/QMVUIMutilHQViews.h"
 
 #include "net/QMVCCommDataManager.h"
+#include "screens/info/QMVUIBaseInfoView.h"
 #include "screens/stock/QMVUIFinanceView.h"
 #include "screens/stock/QMVUIStockDetailView.h"
 #include "screens/stock/QMVUIStockTechView.h"
@@ -17,10 +18,12 @@ enum class ViewKind
     Trend,
     Detail,
     Finance,
+    Info, // the news pane; its mode is the list kind
 };
 
 // One page type: the view it makes, its display mode, whether it hides the
-// loading animation and which fixed index it holds.
+// loading animation and which fixed index it holds. The news panes (4 and
+// 6) hear no quotes: they take no delegate and no registration.
 struct PageRow
 {
     int pageType;
@@ -31,13 +34,13 @@ struct PageRow
 };
 
 constexpr PageRow kPages[] = {
-    {1, ViewKind::Tech, 0, false, -1},     {2, ViewKind::Trend, 0, false, -1},   {3, ViewKind::Detail, 2, false, -1},
-    {5, ViewKind::Finance, 2, false, -1},  {7, ViewKind::Detail, 3, true, -1},   {8, ViewKind::Trend, 0, false, 0},
-    {9, ViewKind::Trend, 0, false, 1},     {10, ViewKind::Tech, 0, false, -1},   {11, ViewKind::Trend, 0, false, -1},
-    {12, ViewKind::Detail, 9, true, -1},   {13, ViewKind::Detail, 20, true, -1}, {14, ViewKind::Detail, 14, false, -1},
-    {15, ViewKind::Detail, 7, true, -1},   {16, ViewKind::Tech, 0, false, 0},    {17, ViewKind::Tech, 0, false, 1},
-    {50, ViewKind::Detail, 16, false, -1}, {51, ViewKind::Detail, 19, true, -1}, {52, ViewKind::Detail, 17, false, -1},
-    {53, ViewKind::Detail, 18, false, -1},
+    {1, ViewKind::Tech, 0, false, -1},    {2, ViewKind::Trend, 0, false, -1},    {3, ViewKind::Detail, 2, false, -1},
+    {4, ViewKind::Info, 0, false, -1},    {5, ViewKind::Finance, 2, false, -1},  {6, ViewKind::Info, 1, false, -1},
+    {7, ViewKind::Detail, 3, true, -1},   {8, ViewKind::Trend, 0, false, 0},     {9, ViewKind::Trend, 0, false, 1},
+    {10, ViewKind::Tech, 0, false, -1},   {11, ViewKind::Trend, 0, false, -1},   {12, ViewKind::Detail, 9, true, -1},
+    {13, ViewKind::Detail, 20, true, -1}, {14, ViewKind::Detail, 14, false, -1}, {15, ViewKind::Detail, 7, true, -1},
+    {16, ViewKind::Tech, 0, false, 0},    {17, ViewKind::Tech, 0, false, 1},     {50, ViewKind::Detail, 16, false, -1},
+    {51, ViewKind::Detail, 19, true, -1}, {52, ViewKind::Detail, 17, false, -1}, {53, ViewKind::Detail, 18, false, -1},
 };
 
 const PageRow* RowOf(int pageType)
@@ -70,6 +73,12 @@ QMVUIBaseHQView* MakeView(const PageRow& row)
         finance->setM_ShowNowAndTrace(row.mode);
         return finance;
     }
+    case ViewKind::Info:
+    {
+        auto* info = qmv::make<QMVUIBaseInfoView>();
+        info->setInfoType(int32_t(row.mode));
+        return info;
+    }
     }
     return nullptr;
 }
@@ -83,13 +92,14 @@ std::unique_ptr<QMVUIBaseView> QMVUIMutilHQViews::MakeBaseView(int pageType, con
         return nullptr;
     std::unique_ptr<QMVUIBaseHQView> view(MakeView(*row));
     view->setPageType(pageType);
-    if (setDelegate)
+    const bool quotes = row->kind != ViewKind::Info;
+    if (setDelegate && quotes)
         setDelegate(*view);
     // The frame is the caller's to set; the window is built over it.
     view->NewDispObject({frame.x(), frame.y(), frame.x() + frame.width(), frame.y() + frame.height()}, false);
     if (row->hiddenTimer)
         view->setHiddenTimerView(true);
-    if (g_pComm && view->GetMsgWndComm())
+    if (quotes && g_pComm && view->GetMsgWndComm())
         g_pComm->Add(view->GetMsgWndComm());
     if (row->fixedIndex >= 0)
     {
