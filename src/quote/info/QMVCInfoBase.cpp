@@ -176,10 +176,9 @@ int QMVCInfoBase::Send(const std::string& text, QMVCHqDataBuffer* retStr, bool c
     m_strPending.clear();
     if (link->SendData(text.data(), int(text.size())) <= 0)
     {
-        // The link is down: the request waits for it, without a busy
-        // indicator that nothing would lower.
+        // The link is down: the request waits until it is ready again,
+        // without a busy indicator that nothing would lower.
         m_strPending = text;
-        link->EnsureConnected();
         return int(text.size());
     }
     if (m_pDelegate)
