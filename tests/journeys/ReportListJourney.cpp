@@ -22,6 +22,7 @@
 #include "support/Journey.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/widgets/QMVMyMenuView.h"
+#include "ui/widgets/QMVUIProgressView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -192,6 +193,8 @@ protected:
         QWidget* cell = table->cellAt({0, row});
         if (!cell)
             return false;
+        // A request's busy overlay would take the touch.
+        waitUntil([] { return !(g_pNewProgress && g_pNewProgress->isVisible()); }, 20000);
         click(cell);
         return true;
     }

@@ -202,6 +202,8 @@ protected:
         QWidget* cell = table->cellAt({0, row});
         if (!cell)
             return false;
+        // A request's busy overlay would take the touch.
+        waitUntil([] { return !(g_pNewProgress && g_pNewProgress->isVisible()); }, 20000);
         click(cell);
         return true;
     }

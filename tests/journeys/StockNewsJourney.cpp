@@ -100,6 +100,8 @@ protected:
                 settle();
                 if (QWidget* cell = menu->m_tvMenu()->cellAt({0, row}))
                 {
+                    // A request's busy overlay would take the touch.
+                    waitUntil([] { return !(g_pNewProgress && g_pNewProgress->isVisible()); }, 20000);
                     click(cell);
                     return true;
                 }

@@ -11,8 +11,10 @@
 #include "screens/stock/QMVUIStockDisplayView.h"
 #include "screens/trade/QMVUIBaseBuySaleView.h"
 #include "ui/QMVUIBaseHQView.h"
+#include "ui/QMVUIGlobals.h"
 #include "ui/widgets/QMVMyMenuView.h"
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
+#include "ui/widgets/QMVUIProgressView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +49,8 @@ protected:
                 settle();
                 if (QWidget* cell = table->cellAt({0, row}))
                 {
+                    // A request's busy overlay would take the touch.
+                    waitUntil([] { return !(g_pNewProgress && g_pNewProgress->isVisible()); }, 20000);
                     click(cell);
                     return true;
                 }

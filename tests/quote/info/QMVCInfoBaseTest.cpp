@@ -338,3 +338,35 @@ TEST_F(InfoScenario, MenusListsAndArticlesWithoutALogin)
     client.RemoveComm();
     EXPECT_FALSE(g_pExchangeComm->IsRegistered(&client));
 }
+
+TEST(QMVCInfoBaseLink, ARequestThatFindsTheLinkDownGoesOutWhenItIsReady)
+{
+    sim::Market market{11, QDate(2026, 12, 28), 400};
+    sim::Broker broker;
+    sim::Server server{market, broker};
+    ASSERT_TRUE(server.Listen());
+    QMVCCommDataManager::SetProxyResolver({});
+    g_bUseWap = false;
+    g_nQMVBack = 0;
+    QMVServerList::initListServerConnect();
+    g_pServerList->SetJYAddress("127.0.0.1");
+    g_pServerList->SetJYPort(server.TradePort());
+    QMVCCommDataManager::InitAllComm();
+    g_pExchangeCommManager->SetIntervals(30, 10, 40, 2000, 10);
+
+    QMVCInfoBase client;
+    Screen screen;
+    client.setM_pDelegate(&screen);
+    QMVCHqDataBuffer out;
+    const QMVCHqDataBuffer key("1");
+    EXPECT_GT(client.GetMenu(&key, &out), 0);
+    EXPECT_EQ(screen.started, 0) << "no busy indicator while nothing is out";
+    QMVCCommDataManager::InitExchangeComm(QString(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.told == 1; }, 20000));
+    EXPECT_EQ(screen.started, 1);
+    EXPECT_EQ(screen.stopped, 1);
+    EXPECT_EQ(client.m_ayData.size(), 19u);
+    client.RemoveComm();
+    QMVCCommDataManager::ReleaseAllComm();
+    QMVServerList::releaseServerList();
+}

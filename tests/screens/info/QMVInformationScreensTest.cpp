@@ -4,7 +4,7 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "platform/Popover.h"
 #include "protocol/QMVCJyDataParse.h"
-#include "screens/info/QMVInfoArticle.h"
+#include "quote/info/QMVInfoArticleText.h"
 #include "screens/info/QMVUIBaseInfoView.h"
 #include "screens/info/QMVUIInfoContentViewController.h"
 #include "screens/info/QMVUIInfoContentWebViewController.h"
