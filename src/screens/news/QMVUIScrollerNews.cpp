@@ -30,6 +30,8 @@ constexpr int kPopHeight = 300;
 constexpr int kPopLeftMax = 935;
 constexpr int kPopLeftShift = 210;
 constexpr int kTextHeight = 30;
+constexpr int kTickerGap = 10;          // between the text's end and the ticker
+constexpr uint32_t kDivider = 0x7A4A28; // the line in that gap
 constexpr const char* kBackground = "QMVScrollBG.png";
 constexpr const char* kBlanks = "       "; // after every item
 
@@ -515,11 +517,19 @@ void QMVUIScrollerNews::paintEvent(QPaintEvent* event)
         m_drawnText.prepare(QTransform(), NewsFont());
     }
     m_nDrawnPoint = m_nDrawPoint;
-    if (nsNewMsg.isEmpty())
-        return;
+    int right = GetScrolNewWidth();
+    // The text ends a little before the ticker, at a thin line, so that it
+    // does not run into the ticker's first name.
+    if (m_pHQScrolView && m_pHQScrolView->isVisible() && m_pHQScrolView->width() > 0)
+    {
+        const int edge = m_pHQScrolView->x();
+        right = std::min(right, edge - kTickerGap);
+        painter.setPen(colorByCOLORREF(kDivider));
+        painter.drawLine(edge - kTickerGap / 2, 5, edge - kTickerGap / 2, height() - 6);
+    }
     const int y = int(std::trunc((height() - 20) / 2.0 + 0.5));
-    const int width = GetScrolNewWidth() - m_nDrawPoint;
-    if (width <= 0)
+    const int width = right - m_nDrawPoint;
+    if (nsNewMsg.isEmpty() || width <= 0)
         return;
     painter.setClipRect(QRect(m_nDrawPoint, y, width, kTextHeight), Qt::IntersectClip);
     painter.setFont(NewsFont());
