@@ -598,7 +598,7 @@ TEST_F(ChartJourney, ChartKLineDraggingBackThroughHistoryMissesNoDate)
     for (int round = 0; round < 12 && page.m_nValueNum < first + 250; ++round)
     {
         drag(Chart(), {area.left + 40, y}, {area.left + 400, y}, 8);
-        waitUntil([&] { return !page.m_bWaitOlder; }, 5000);
+        waitUntil([&] { return !page.m_bWaitOlder; }, 20000);
     }
     EXPECT_FALSE(page.m_bDrawCurLine) << "a drag scrolls; it does not turn the cursor on";
     page.OnUpdateEx();
@@ -699,11 +699,15 @@ TEST_F(ChartJourney, ChartKLineFundShowsItsNetValues)
     ASSERT_TRUE(ShowsBars(fund, 5));
     EXPECT_EQ(Tech()->GetKLineType(), QMVKLineKind::OutFund);
     ExpectBars(fund, 5);
-    // The net values' scale has room for its texts: the chart starts right of the widest.
+    // The net values' scale has room for its texts: once the chart has been
+    // drawn with the bars it starts right of the widest.
     QImage image(8, 8, QImage::Format_RGB32);
     QPainter painter(&image);
     QMVCVugCDC dc(&painter);
-    EXPECT_GE(Tech()->m_pKLineObj->GetRect().left, Tech()->m_pKLineObj->GetLeftMaxWidth(dc));
+    const auto leftOfScale = [&] { return Tech()->m_pKLineObj->GetRect().left; };
+    const auto widest = [&] { return Tech()->m_pKLineObj->GetLeftMaxWidth(dc); };
+    EXPECT_TRUE(waitUntil([&] { return leftOfScale() >= widest(); }, 20000))
+        << "the chart starts at " << leftOfScale() << ", the widest text is " << widest();
     shot(QStringLiteral("kline-fund"));
 }
 

@@ -312,17 +312,20 @@ TEST_F(ReportListJourney, AHeaderTapSortsAndASecondReverses)
     ASSERT_GE(column, 0);
     const int16_t code = Grid()->m_ayTitle[size_t(column)].m_nColCode;
 
+    // The sort is asked at once; the rows until its reply are the unsorted ones.
     TapHeader(column);
     ASSERT_TRUE(waitUntil(
-        [this, code]
+        [this, code, column]
         {
             auto* report = Grid()->m_pReportBase();
-            return report && report->GetnPageItem() == uint16_t(code) &&
-                   !Figures(Column(QStringLiteral("涨幅"))).empty();
-        }));
+            const auto now = Figures(column);
+            return report && report->GetnPageItem() == uint16_t(code) && now.size() == 20 &&
+                   std::is_sorted(now.rbegin(), now.rend());
+        },
+        20000))
+        << "descending at first; " << State();
     ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
     const auto first = Figures(column);
-    EXPECT_TRUE(std::is_sorted(first.rbegin(), first.rend())) << "descending at first";
 
     TapHeader(column);
     ASSERT_TRUE(waitUntil(
@@ -330,7 +333,9 @@ TEST_F(ReportListJourney, AHeaderTapSortsAndASecondReverses)
         {
             const auto now = Figures(column);
             return !now.empty() && now != first && std::is_sorted(now.begin(), now.end());
-        }));
+        },
+        20000))
+        << State();
     EXPECT_EQ(Grid()->m_pReportBase()->GetAscending(), 1);
 }
 

@@ -416,17 +416,29 @@ TEST_P(StockFamilyJourney, ChoosingASecurityFillsEveryPaneWithTheSimulatorsFigur
     else
         EXPECT_TRUE(!view->hqViewMaiMai || view->hqViewMaiMai->isHidden());
 
-    // The newest tick closes the tick list.
-    const Drawn ticks(view->hqViewRight);
+    // The newest tick closes the tick list, which comes with a reply of its own.
     if (family.family == 0x5000 || family.family == 0x8000)
+    {
+        const Drawn ticks(view->hqViewRight);
         EXPECT_TRUE(ticks.Has(QStringLiteral("无相关明细数据"))) << ticks.All().toStdString();
+    }
     else
     {
         const auto trades = market.Ticks(*security);
         ASSERT_FALSE(trades.empty());
+        const QString price = Price(*security, trades.back().price);
+        const QString volume = Volume(*security, trades.back().volume);
+        waitUntil(
+            [&]
+            {
+                const QStringList last = Drawn(view->hqViewRight).LastLine();
+                return last.value(1) == price && last.value(3) == volume;
+            },
+            20000);
+        const Drawn ticks(view->hqViewRight);
         const QStringList last = ticks.LastLine();
-        EXPECT_EQ(last.value(1), Price(*security, trades.back().price)) << ticks.All().toStdString();
-        EXPECT_EQ(last.value(3), Volume(*security, trades.back().volume)) << ticks.All().toStdString();
+        EXPECT_EQ(last.value(1), price) << ticks.All().toStdString();
+        EXPECT_EQ(last.value(3), volume) << ticks.All().toStdString();
     }
 
     // The show/hide button stands beside the list, not over it.

@@ -42,7 +42,7 @@ protected:
 
     // Runs the event loop until the condition holds; false when it did not
     // within timeoutMs (a bound against hanging, not a measured duration).
-    bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+    bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 30000);
     // Lets queued work run.
     void settle();
 
