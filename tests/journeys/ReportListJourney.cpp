@@ -432,8 +432,19 @@ TEST_P(ReportFamilyJourney, EachMarketFamilyHasItsList)
     ASSERT_TRUE(ChooseMenu(QString::fromUtf8(family.group)));
     if (family.market)
     {
-        // The group opens; the user picks one of its markets.
+        // The group opens and, a moment later, its first market is chosen;
+        // once that list is on show the user picks one of its markets (a
+        // touch before it would be overtaken by the group's own choice).
         ASSERT_TRUE(waitUntil([&] { return MenuRow(QString::fromUtf8(family.market), group) >= 0; }));
+        ASSERT_TRUE(waitUntil(
+            [this]
+            {
+                return Screen()->m_ReportInfo().m_strPageName != QStringLiteral("上证A股") && Grid() &&
+                       !Grid()->m_ayNameData.empty();
+            },
+            20000))
+            << State();
+        ASSERT_TRUE(Shows(Screen()->m_ReportInfo().m_strPageName));
         ASSERT_TRUE(ChooseMenu(QString::fromUtf8(family.market), group));
     }
     ASSERT_TRUE(waitUntil(
