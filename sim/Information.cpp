@@ -151,7 +151,7 @@ std::string StockNewsText(const std::string& title, int date, int n)
 
 std::optional<TradeFields> Article(std::string_view key, int date, const Market& market)
 {
-    if (key.size() < 2 || key[0] != 'A')
+    if (key.size() < 2 || key[0] != 'A' || key.starts_with("AF")) // "AF": a company section
         return std::nullopt;
     const auto dash = key.rfind('-');
     std::int64_t n = 0;
@@ -169,19 +169,31 @@ std::optional<TradeFields> Article(std::string_view key, int date, const Market&
     return TradeFields{{"ERRORNO", "0"}, {"TITLE", title}, {"GRIDDATA", ArticleBody(title, date, int(n))}};
 }
 
-// A stock's page: its news and announcements as menus, its company
-// sections as articles.
+// A stock's page: its news and announcements and its company sections, each
+// a menu; a section's list is its one article.
+constexpr std::array<const char*, 4> kSections = {"公司概况", "财务分析", "股东研究", "分红融资"};
+
 std::vector<InfoRow> StockMenu(const Security& s)
 {
     const std::string code = s.code;
-    return {
-        {"S" + code, "公司新闻", 1, "", "", ""},         {"G" + code, "公司公告", 1, "", "", ""},
-        {"AF" + code + "-1", "公司概况", 0, "", "", ""}, {"AF" + code + "-2", "财务分析", 0, "", "", ""},
-        {"AF" + code + "-3", "股东研究", 0, "", "", ""}, {"AF" + code + "-4", "分红融资", 0, "", "", ""},
-    };
+    std::vector<InfoRow> rows = {{"S" + code, "公司新闻", 1, "", "", ""}, {"G" + code, "公司公告", 1, "", "", ""}};
+    for (std::size_t n = 1; n <= kSections.size(); ++n)
+        rows.push_back({"F" + code + "-" + std::to_string(n), kSections[n - 1], 1, "", "", ""});
+    return rows;
 }
 
-std::optional<TradeFields> CompanySection(std::string_view key, const Market& market)
+// "F<code>-<n>": the list of section n, its one article "AF<code>-<n>".
+std::optional<TradeFields> SectionList(std::string_view key, const TradeFields& request, const Market& market)
+{
+    const auto dash = key.rfind('-');
+    std::int64_t n = 0;
+    if (!key.starts_with("F") || dash == std::string_view::npos || !market.FindCode(key.substr(1, dash - 1)) ||
+        !ParseWhole(key.substr(dash + 1), &n) || n < 1 || n > std::int64_t(kSections.size()))
+        return std::nullopt;
+    return Page({{"A" + std::string(key), kSections[std::size_t(n - 1)], 0, "", "", ""}}, request);
+}
+
+std::optional<TradeFields> CompanySection(std::string_view key, int date, const Market& market)
 {
     // "AF<code>-<n>"
     if (!key.starts_with("AF"))
@@ -192,14 +204,17 @@ std::optional<TradeFields> CompanySection(std::string_view key, const Market& ma
     const Security* s = market.FindCode(key.substr(2, dash - 2));
     if (!s)
         return std::nullopt;
-    static const std::array<const char*, 4> titles = {"公司概况", "财务分析", "股东研究", "分红融资"};
     std::int64_t n = 0;
-    if (!ParseWhole(key.substr(dash + 1), &n) || n < 1 || n > 4)
+    if (!ParseWhole(key.substr(dash + 1), &n) || n < 1 || n > std::int64_t(kSections.size()))
         return std::nullopt;
     const std::string name = s->name.trimmed().toStdString();
-    const std::string title = name + " " + titles[std::size_t(n - 1)];
-    const std::string body = "<p>" + name + "（" + s->code + "）" + titles[std::size_t(n - 1)] +
-                             "：本页内容为模拟资料，仅供演示。</p><p>公司主营业务稳定，近三年营业收入保持增长。</p>";
+    const char* section = kSections[std::size_t(n - 1)];
+    const std::string title = name + " " + section;
+    // The text opens with the date of its data, as "(yyyymmdd)".
+    const std::string body = "(" + std::to_string(date) + ")" + name + "（" + s->code + "）" + section +
+                             "\r\n本页内容为模拟资料，仅供演示，不构成投资建议。\r\n"
+                             "公司主营业务稳定，近三年营业收入保持增长，经营性现金流充裕。\r\n"
+                             "公司治理结构完善，信息披露及时，近年未受到监管处罚。";
     return TradeFields{{"ERRORNO", "0"}, {"TITLE", title}, {"GRIDDATA", body}};
 }
 
@@ -238,14 +253,19 @@ std::optional<TradeFields> InformationAnswer(int action, const TradeFields& requ
         const Security* s = market.FindCode(code);
         if (!s)
             return NotFound();
-        return TradeFields{{"ERRORNO", "0"}, {"GRIDDATA", Grid(ArticleRows("S" + s->code, date))}};
+        // Three items of the day, at times of the morning and afternoon.
+        std::vector<InfoRow> rows = ArticleRows("S" + s->code, date);
+        rows.resize(3);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i].remark += std::array{" 09:45", " 11:05", " 14:10"}[i];
+        return TradeFields{{"ERRORNO", "0"}, {"GRIDDATA", Grid(rows)}};
     }
     case 80:
     case 82:
     {
         if (auto article = Article(key, date, market))
             return article;
-        if (auto section = CompanySection(key, market))
+        if (auto section = CompanySection(key, date, market))
             return section;
         if (action == 82 && key == "000")
         {
@@ -254,6 +274,9 @@ std::optional<TradeFields> InformationAnswer(int action, const TradeFields& requ
                 return NotFound();
             return Page(StockNewsRows(*s, date), request);
         }
+        if (action == 82)
+            if (auto list = SectionList(key, request, market))
+                return list;
         if (action == 82 && (key.starts_with("S") || key.starts_with("G")))
         {
             if (!market.FindCode(key.substr(1)))

@@ -25,10 +25,12 @@
 #include "quote/panels/QMVCTraceBottomBox.h"
 #include "quote/panels/QMVCTraceBox.h"
 #include "quote/panels/QMVFinanceShow.h"
+#include "screens/info/QMVUINewF10View.h"
 #include "screens/stock/QMVKLineAvgViewController.h"
 #include "screens/trade/QMVAddAccountViewController.h"
 #include "screens/trade/QMVLoginViewController.h"
 #include "trade/QMVJYLoginInfo.h"
+#include "ui/QMVInfoMinePage.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <QObject>
@@ -120,6 +122,7 @@ void QMVIPadAppObj::InitData()
     QMVCFenshiAnalysis::InstallPage();
     QMVCReportPage::Install();
     QMVScrolReport::Install();
+    QMVSetInfoMinePageMaker(&QMVUINewF10View::MakeInfoMinePage);
 
     g_pQMVTabBarProfile = std::make_unique<QMVTabBarProfile>();
     g_pQMVTabBarProfile->LoadTabBarItem();

@@ -271,6 +271,9 @@ public:
     void StartProcess() override { StarProcessBar(true); }
     void StopProcess() override { StopProcessBar(); }
     void OnBackMsg(int nMsg, const QMVWndArg& wParam, const QMVWndArg& lParam) override;
+    // The chart's information marks were tapped: the stock's information-mine
+    // page opens in a pop-over on the screen on top.
+    void OnInfoMine() override;
 
     // Input state, readable for the owners and the tests.
     QPointF startTouchPosition;

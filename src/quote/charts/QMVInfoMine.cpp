@@ -1,17 +1,81 @@
 #include "quote/charts/QMVInfoMine.h"
 
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVTextUtil.h"
 #include "quote/charts/QMVFenshiCommon.h"
+#include "quote/info/QMVCInfoWaitingClient.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
+
+QMVInfoMine::QMVInfoMine() = default;
+
+QMVInfoMine::~QMVInfoMine()
+{
+    if (m_client)
+        m_client->setM_pDelegate(nullptr);
+    for (auto& client : m_retired)
+        client->setM_pDelegate(nullptr);
+}
 
 void QMVInfoMine::RequestData(const StockUserInfo* stock)
 {
-    if (stock && QMVComCodeInfo(&stock->m_ciStockCode, &m_stock.m_ciStockCode) != 0)
+    if (!stock || QMVComCodeInfo(&stock->m_ciStockCode, &m_stock.m_ciStockCode) == 0)
+        return;
+    m_stock = *stock;
+    m_marks.clear();
+    // The last stock's client may be the one answering; it is kept, deaf,
+    // until the next stock.
+    m_retired.clear();
+    if (m_client)
     {
-        m_stock = *stock;
-        m_marks.clear();
+        m_client->RemoveComm();
+        m_client->setM_pDelegate(nullptr);
+        m_retired.push_back(std::move(m_client));
     }
+    const std::string_view code(stock->m_ciStockCode.m_cCode, strnlen(stock->m_ciStockCode.m_cCode, 6));
+    if (code.empty())
+        return;
+    auto client = std::make_shared<QMVCInfoWaitingClient>();
+    m_client = client;
+    m_client->setM_pDelegate(this);
+    m_client->m_bIsChiCangInfo = true;
+    m_client->m_sStockCode.CopyStr(code);
+    client->Request();
+}
+
+void QMVInfoMine::GetInfoDataSucc()
+{
+    if (!m_client)
+        return;
+    std::vector<int> minutes;
+    for (const QMVImforItem& item : m_client->m_ayData)
+        if (item.m_nIsIndex != -1)
+            minutes.push_back(MinuteOfText(item.m_newsSubCount));
+    std::sort(minutes.begin(), minutes.end());
+    minutes.erase(std::unique(minutes.begin(), minutes.end()), minutes.end());
+    SetMarks(std::move(minutes));
+}
+
+int QMVInfoMine::MinuteOfText(const QString& text)
+{
+    static const QRegularExpression time(QStringLiteral("(\\d{1,2}):(\\d{2})"));
+    const QRegularExpressionMatch match = time.match(text);
+    if (!match.hasMatch())
+        return 0;
+    const int clock =
+        qmv::TextToInt(match.captured(1).toStdString()) * 60 + qmv::TextToInt(match.captured(2).toStdString());
+    // 9:30 to 11:30 are minutes 0 to 120, 13:00 to 15:00 minutes 120 to 240.
+    int minute = 0;
+    if (clock <= 11 * 60 + 30)
+        minute = clock - (9 * 60 + 30);
+    else if (clock < 13 * 60)
+        minute = 120;
+    else
+        minute = clock - 13 * 60 + 120;
+    return std::clamp(minute, 0, 240);
 }
 
 void QMVInfoMine::SetMarks(std::vector<int> minutes)

@@ -2,8 +2,10 @@
 
 #include "foundation/QMVCVugRect.h"
 #include "foundation/QMVStockRecords.h"
+#include "quote/info/QMVCInfoBase.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QMVCMsgWnd;
@@ -12,13 +14,26 @@ class QMVCVugCDC;
 // The information-mine marks of a stock on its intraday chart: a small mark
 // above each minute that has news. The marks are placed along the top of the
 // chart area; a tap inside their strip opens the stock's information page.
-class QMVInfoMine
+// The marks are the stock's information items, asked of the information
+// service on the trading text link once for each stock.
+class QMVInfoMine : public QMVInfoClientDelegate
 {
 public:
+    QMVInfoMine();
+    ~QMVInfoMine() override;
+    QMVInfoMine(const QMVInfoMine&) = delete;
+    QMVInfoMine& operator=(const QMVInfoMine&) = delete;
+
     void SetMsgWnd(QMVCMsgWnd* wnd) { m_pMsgWnd = wnd; }
-    // Asks for the marks of the stock. No quote or trading message carries
-    // them yet, so the marks stay as they are.
+    // Asks for the marks of a stock other than the one they are of.
     void RequestData(const StockUserInfo* stock);
+    // The reply: one mark for each minute of the day that has items (an
+    // item without a time of day marks the first minute).
+    void GetInfoDataSucc() override;
+    // The minute of the A-share day (0 to 240) of a "HH:MM" in the text, or
+    // 0 when it holds none.
+    static int MinuteOfText(const QString& text);
+    QMVCInfoBase* Client() const { return m_client.get(); }
     // The marks at these minutes of the day, replacing any before.
     void SetMarks(std::vector<int> minutes);
     // Inside the strip of the marks, edges included; never without marks.
@@ -26,6 +41,11 @@ public:
     void setM_rectFenshi(const QMVCVugRect& rect) { m_rectFenshi = rect; }
     void setM_nLeftMargin(int32_t margin) { m_nLeftMargin = margin; }
     int m_count() const { return int(m_marks.size()); }
+    // The strip the marks stand in, in the chart's coordinates.
+    QMVCVugRect MarksRect() const
+    {
+        return {m_rectFenshi.left, m_rectFenshi.top, m_rectFenshi.right, m_rectFenshi.top + kMarkHeight};
+    }
     void clearData() { m_marks.clear(); }
     void Draw(QMVCVugCDC& dc) const;
 
@@ -40,4 +60,6 @@ private:
     int32_t m_nLeftMargin = 0;
     std::vector<int> m_marks; // minute index of each mark
     StockUserInfo m_stock{};
+    std::shared_ptr<QMVCInfoBase> m_client;
+    std::vector<std::shared_ptr<QMVCInfoBase>> m_retired;
 };

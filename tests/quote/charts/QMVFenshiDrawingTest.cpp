@@ -4,6 +4,7 @@
 #include "foundation/QMVVugMsgBox.h"
 #include "foundation/QMVfrom.h"
 #include "platform/Alert.h"
+#include "quote/charts/QMVInfoMine.h"
 #include "quote/core/QMVCDrawBase.h"
 
 #include <QImage>
@@ -281,4 +282,35 @@ TEST_F(FenshiFixture, TheMoneyFlowStandsAloneOnlyInItsOwnLayout)
     EXPECT_EQ(alone.m_pLiangBi->m_nCurPoint, 2);
     const Picture picture(*m_wnd);
     EXPECT_EQ(picture.Count(alone.m_pLiangBi->GetRect(), 0xFFFFFF), 0); // no price line over it
+}
+
+TEST(InfoMineMarks, PlaceEachItemAtItsMinuteOfTheDay)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"2026-12-29 09:45", 15}, {"09:30", 0},   {"11:30", 120}, {"12:10", 120},
+        {"13:01", 121},           {"15:00", 240}, {"16:20", 240}, {"2026-12-29", 0},
+    };
+    for (const auto& [text, minute] : cases)
+        EXPECT_EQ(QMVInfoMine::MinuteOfText(QString::fromUtf8(text)), minute) << text;
+
+    // A reply's items become one mark a minute; the strip is tappable once
+    // there are marks.
+    QMVInfoMine mine;
+    mine.setM_rectFenshi({10, 20, 250, 200});
+    StockUserInfo stock{};
+    std::memcpy(stock.m_ciStockCode.m_cCode, "600000", 6);
+    mine.RequestData(&stock);
+    ASSERT_NE(mine.Client(), nullptr);
+    EXPECT_FALSE(mine.InInfoMineArea({20, 22}));
+    for (const char* time : {"2026-12-29 09:45", "2026-12-29 14:10", "2026-12-29 09:45"})
+    {
+        QMVImforItem item;
+        item.m_nIsIndex = 0;
+        item.m_newsSubCount = QString::fromUtf8(time);
+        mine.Client()->m_ayData.push_back(item);
+    }
+    mine.GetInfoDataSucc();
+    EXPECT_EQ(mine.m_count(), 2);
+    EXPECT_TRUE(mine.InInfoMineArea({20, 22}));
+    EXPECT_FALSE(mine.InInfoMineArea({20, 20 + QMVInfoMine::kMarkHeight + 1}));
 }
