@@ -253,12 +253,7 @@ std::optional<TradeFields> InformationAnswer(int action, const TradeFields& requ
         const Security* s = market.FindCode(code);
         if (!s)
             return NotFound();
-        // Three items of the day, at times of the morning and afternoon.
-        std::vector<InfoRow> rows = ArticleRows("S" + s->code, date);
-        rows.resize(3);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            rows[i].remark += std::array{" 09:45", " 11:05", " 14:10"}[i];
-        return TradeFields{{"ERRORNO", "0"}, {"GRIDDATA", Grid(rows)}};
+        return TradeFields{{"ERRORNO", "0"}, {"GRIDDATA", Grid(ArticleRows("S" + s->code, date))}};
     }
     case 80:
     case 82:

@@ -195,13 +195,22 @@ TEST_F(F10Journey, TheMarksOfTheIntradayChartOpenTheStocksCompanyInformation)
     ASSERT_TRUE(HasRows(1));
     ASSERT_TRUE(ChooseMenu(QStringLiteral("上证A股")));
     ASSERT_TRUE(waitUntil([this] { return Screen()->m_ReportInfo().m_strPageName == QStringLiteral("上证A股"); }));
-    ASSERT_TRUE(HasRows(20));
+    // The rows of Shanghai A shares, not those of the indices before.
+    ASSERT_TRUE(waitUntil(
+        [this]
+        {
+            const auto& rows = Screen()->m_pStockList();
+            return rows.size() >= 20 && rows.front().m_ciStockCode.m_cCodeType == 0x1101 && HasRows(20);
+        },
+        20000));
     ASSERT_TRUE(Idle());
     TapRow(2);
     const StockUserInfo chosen = Screen()->m_pStockList()[2];
     ASSERT_TRUE(waitUntil([&] { return Code(*Screen()->GetStock()) == Code(chosen); }));
     ASSERT_TRUE(waitUntil(
-        [&] { return Trend() && Code(Trend()->m_stockInfo) == Code(chosen) && Trend()->m_nValueNum > 0; }, 20000));
+        [&] { return Trend() && Code(Trend()->m_stockInfo) == Code(chosen) && Trend()->m_nValueNum > 0; }, 20000))
+        << (Trend() ? Code(Trend()->m_stockInfo) : "-") << " " << Code(chosen) << " "
+        << (Trend() ? Trend()->m_nValueNum : -1);
     // The stock's items of the day stand as marks along the chart's top.
     ASSERT_TRUE(waitUntil([this] { return Trend() && Trend()->m_pInfoMine->m_count() > 0; }, 20000))
         << (Trend() ? Trend()->m_pInfoMine->m_count() : -1) << " "
@@ -234,8 +243,7 @@ TEST_F(F10Journey, TheMarksOfTheIntradayChartOpenTheStocksCompanyInformation)
     // The company profile: its text and the date of its data.
     ASSERT_TRUE(Idle());
     click(viewer->ButtonWithTag(QMVUINewF10View::kTitleBtnTag + 2));
-    ASSERT_TRUE(
-        waitUntil([&] { return viewer->m_content->toPlainText().contains(QStringLiteral("公司概况")); }, 20000))
+    ASSERT_TRUE(waitUntil([&] { return viewer->m_content->toPlainText().contains(QStringLiteral("公司概况")); }, 20000))
         << viewer->m_content->toPlainText().toStdString() << "|" << viewer->lbTitle->text().toStdString() << "|"
         << viewer->m_myarray.size() << viewer->isContent << viewer->m_pInfoBase()->m_sMenuID.View();
     ASSERT_TRUE(Idle());
