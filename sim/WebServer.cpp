@@ -91,6 +91,24 @@ std::uint16_t WebServer::Port() const
     return m_server ? m_server->serverPort() : 0;
 }
 
+namespace
+{
+// The stock panel's headlines: keys with characters an address must escape,
+// and one headline with markup, which the client shows as text.
+constexpr int kWebHeadlines = 8;
+QString WebInfoKey(int n)
+{
+    return QStringLiteral("14&%1 #").arg(n);
+}
+QString WebHeadline(int n)
+{
+    static const char* const titles[] = {"两市成交额稳中有升", "<b>新股</b>申购安排公布", "央行公开市场操作保持平稳",
+                                         "基金发行明显改善",   "债券收益率小幅回落",      "科技板块创阶段新高",
+                                         "港股通资金保持平稳", "上市公司分红略低于预期"};
+    return QString::fromUtf8(titles[(n - 1) % 8]);
+}
+} // namespace
+
 QByteArray WebServer::Page(const Market& market, const QByteArray& path, int* status)
 {
     *status = 200;
@@ -143,6 +161,27 @@ QByteArray WebServer::Page(const Market& market, const QByteArray& path, int* st
             return form;
         *status = 400;
         return Html(QStringLiteral("模拟价格预警"), QStringLiteral("<p>缺少手机号码或股票代码。</p>"));
+    }
+    // The stock panel's headlines and articles, as plain text: records
+    // "{$key^!@date&#headline$}" apart at "|", and "{$text$}".
+    if (bare == "/titles.php")
+    {
+        const QString date = market.DateOfDay(0) > 0 ? QString::number(market.DateOfDay(0)) : QString();
+        QStringList records;
+        for (int n = 1; n <= kWebHeadlines; ++n)
+            records << QStringLiteral("{$%1^!@%2&#%3$}").arg(WebInfoKey(n), date, WebHeadline(n));
+        return records.join(QLatin1Char('|')).toUtf8();
+    }
+    if (bare == "/infos.php")
+    {
+        const QString key = query.queryItemValue(QStringLiteral("itemid"), QUrl::FullyDecoded);
+        for (int n = 1; n <= kWebHeadlines; ++n)
+            if (key == WebInfoKey(n))
+                return QStringLiteral("{$<p>%1</p><p>本文为模拟资讯，仅供演示，不构成投资建议。</p>$}")
+                    .arg(WebHeadline(n).toHtmlEscaped())
+                    .toUtf8();
+        *status = 404;
+        return {};
     }
     if (bare.startsWith("/news/"))
     {

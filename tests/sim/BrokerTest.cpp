@@ -406,3 +406,21 @@ TEST(SimWeb, PagesForStocksAndNews)
 }
 
 } // namespace
+
+TEST(SimWeb, HeadlinesAndArticlesOfTheStockPanel)
+{
+    const sim::Market market(1, QDate(2026, 12, 28), 300);
+    int status = 0;
+    const QString list = QString::fromUtf8(sim::WebServer::Page(market, "/titles.php?catid=14", &status));
+    EXPECT_EQ(status, 200);
+    const QStringList records = list.split(QLatin1Char('|'));
+    ASSERT_EQ(records.size(), 8);
+    EXPECT_TRUE(records[0].startsWith(QStringLiteral("{$14&1 #^!@")));
+    EXPECT_TRUE(records[1].contains(QStringLiteral("&#<b>新股</b>")));
+    // The article by its key as an address carries it, escaped.
+    const QByteArray article = sim::WebServer::Page(market, "/infos.php?itemid=14%261%20%23", &status);
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(article.startsWith("{$<p>") && article.endsWith("$}"));
+    sim::WebServer::Page(market, "/infos.php?itemid=none", &status);
+    EXPECT_EQ(status, 404);
+}

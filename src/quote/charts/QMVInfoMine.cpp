@@ -3,7 +3,6 @@
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVTextUtil.h"
 #include "quote/charts/QMVFenshiCommon.h"
-#include "quote/info/QMVCInfoWaitingClient.h"
 
 #include <QRegularExpression>
 
@@ -38,12 +37,13 @@ void QMVInfoMine::RequestData(const StockUserInfo* stock)
     const std::string_view code(stock->m_ciStockCode.m_cCode, strnlen(stock->m_ciStockCode.m_cCode, 6));
     if (code.empty())
         return;
-    auto client = std::make_shared<QMVCInfoWaitingClient>();
-    m_client = client;
+    m_client = std::make_shared<QMVCInfoBase>();
     m_client->setM_pDelegate(this);
     m_client->m_bIsChiCangInfo = true;
     m_client->m_sStockCode.CopyStr(code);
-    client->Request();
+    // A link still connecting takes the request once it is ready.
+    QMVCHqDataBuffer request;
+    m_client->GetMenu(nullptr, &request, 0, false);
 }
 
 void QMVInfoMine::GetInfoDataSucc()

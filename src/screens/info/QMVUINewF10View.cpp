@@ -4,7 +4,6 @@
 #include "foundation/QMVVugMsgBox.h"
 #include "platform/Images.h"
 #include "platform/Screen.h"
-#include "quote/info/QMVCInfoWaitingClient.h"
 #include "ui/QMVUIColors.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUITags.h"
@@ -94,7 +93,7 @@ void QMVUINewF10View::InitData()
 void QMVUINewF10View::NewClient()
 {
     RetireClient();
-    m_client = std::make_shared<QMVCInfoWaitingClient>();
+    m_client = std::make_shared<QMVCInfoBase>();
     m_client->setM_pDelegate(this);
 }
 
@@ -197,7 +196,8 @@ void QMVUINewF10View::OnRequestData()
         return;
     // A refused request (a key that cannot stand in a line) brings the
     // overlay raised above straight down again.
-    if (!m_client->Request())
+    QMVCHqDataBuffer request;
+    if (m_client->GetMenu(nullptr, &request, 0, false) == 0)
         StopProcessBar();
 }
 

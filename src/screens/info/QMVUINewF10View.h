@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/QMVStockRecords.h"
-#include "quote/info/QMVCInfoWaitingClient.h"
+#include "quote/info/QMVCInfoBase.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
 
 #include <QPointer>
@@ -89,7 +89,7 @@ public:
     int32_t m_nPreLine = 0;
     QString m_strDateTime;
 
-    QMVCInfoWaitingClient* m_pInfoBase() const { return m_client.get(); }
+    QMVCInfoBase* m_pInfoBase() const { return m_client.get(); }
     // The title button with the tag, or the filler.
     QMVUIImageButton* ButtonWithTag(int tag) const;
 
@@ -97,8 +97,8 @@ private:
     void NewClient();
     void RetireClient();
 
-    std::shared_ptr<QMVCInfoWaitingClient> m_client;
+    std::shared_ptr<QMVCInfoBase> m_client;
     // Clients let go while one of them may still be answering.
-    std::vector<std::shared_ptr<QMVCInfoWaitingClient>> m_retired;
+    std::vector<std::shared_ptr<QMVCInfoBase>> m_retired;
     bool m_landMine = false;
 };
