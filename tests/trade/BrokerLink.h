@@ -10,6 +10,7 @@
 #include "sim/Broker.h"
 #include "sim/Market.h"
 #include "sim/Server.h"
+#include "support/TradeLinkSetup.h"
 #include "trade/QMVAccountData.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "trade/QMVTradeLoginRecords.h"
@@ -37,25 +38,15 @@ protected:
         market.SetNow(600);
         share = market.Find(0x1101, "600000");
         ASSERT_NE(share, nullptr);
-        QMVCCommDataManager::SetProxyResolver({});
-        g_bUseWap = false;
-        g_nQMVBack = 0;
         QMVExchangeDealRequest::HeaderInfo() = QMVTradeHeaderInfo{};
         std::memset(g_pJyLoginInfo, 0, sizeof(JYLoginData));
         QMVJYLoginInfo::SetLoginAllOut();
-        QMVServerList::initListServerConnect();
-        g_pServerList->SetJYAddress("127.0.0.1");
-        g_pServerList->SetJYPort(server.TradePort());
-        QMVCCommDataManager::InitAllComm();
-        g_pExchangeCommManager->SetIntervals(30, 10, 40, 2000, 10);
-        QMVCCommDataManager::InitExchangeComm(QString(), 0);
-        ASSERT_TRUE(QTest::qWaitFor([] { return g_pExchangeCommManager->IsReady(); }, 20000));
+        ASSERT_TRUE(testsupport::OpenTradeLink(server.TradePort()));
     }
     void TearDown() override
     {
         QMVJYLoginInfo::SetLoginAllOut();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
+        testsupport::CloseTradeLink();
         std::memset(g_pJyLoginInfo, 0, sizeof(JYLoginData));
         messages.Take();
     }

@@ -4,7 +4,7 @@
 #include "net/NetFixtures.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
-#include "net/QMVServerList.h"
+#include "support/TradeLinkSetup.h"
 #include "trade/QMVAccountData.h"
 #include "trade/QMVBuyAndSaleComm.h"
 #include "trade/QMVJYLoginInfo.h"
@@ -24,28 +24,18 @@ class TradeScenario : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QMVCCommDataManager::SetProxyResolver({});
-        g_bUseWap = false;
-        g_nQMVBack = 0;
         QMVExchangeDealRequest::HeaderInfo() = QMVTradeHeaderInfo{};
         std::memset(g_pJyLoginInfo, 0, sizeof(JYLoginData));
         QMVJYLoginInfo::SetLoginAllOut();
         server.reply = [this](const QMVCJyDataParse& request) { return Answer(request); };
         // The trading address of the server list: requesters reopen the
         // link there.
-        QMVServerList::initListServerConnect();
-        g_pServerList->SetJYAddress("127.0.0.1");
-        g_pServerList->SetJYPort(server.port());
-        QMVCCommDataManager::InitAllComm();
-        g_pExchangeCommManager->SetIntervals(30, 10, 40, 2000, 10);
-        QMVCCommDataManager::InitExchangeComm(QString(), 0);
-        ASSERT_TRUE(QTest::qWaitFor([] { return g_pExchangeCommManager->IsReady(); }, 20000));
+        ASSERT_TRUE(testsupport::OpenTradeLink(server.port()));
     }
     void TearDown() override
     {
         QMVJYLoginInfo::SetLoginAllOut();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
+        testsupport::CloseTradeLink();
         messages.Take();
     }
 

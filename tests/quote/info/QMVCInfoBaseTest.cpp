@@ -1,14 +1,13 @@
 #include "quote/info/QMVCInfoBase.h"
 
 #include "foundation/QMVfrom.h"
-#include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
-#include "net/QMVServerList.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "sim/Broker.h"
 #include "sim/Market.h"
 #include "sim/Server.h"
+#include "support/TradeLinkSetup.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -268,22 +267,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.Listen());
-        QMVCCommDataManager::SetProxyResolver({});
-        g_bUseWap = false;
-        g_nQMVBack = 0;
-        QMVServerList::initListServerConnect();
-        g_pServerList->SetJYAddress("127.0.0.1");
-        g_pServerList->SetJYPort(server.TradePort());
-        QMVCCommDataManager::InitAllComm();
-        g_pExchangeCommManager->SetIntervals(30, 10, 40, 2000, 10);
-        QMVCCommDataManager::InitExchangeComm(QString(), 0);
-        ASSERT_TRUE(QTest::qWaitFor([] { return g_pExchangeCommManager->IsReady(); }, 20000));
+        ASSERT_TRUE(testsupport::OpenTradeLink(server.TradePort()));
     }
-    void TearDown() override
-    {
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-    }
+    void TearDown() override { testsupport::CloseTradeLink(); }
     // Sends a menu request and waits for its answer.
     bool Ask(QMVCInfoBase& client, const char* key)
     {
