@@ -119,7 +119,7 @@ void QMVBaseJYComm::EndWait(bool message)
     m_cWaitRecvData = 0;
     if (CJYBaseMSg* delegate = Delegate())
         delegate->StopProcessBar();
-    if (!message)
+    if (!message || m_bQuiet)
         return;
     std::string text = QMVTradeText::LinkLost;
     if (money)

@@ -198,6 +198,9 @@ public:
     int m_nPageType = -1;
     GetQuestInfo m_QuestInfo{};
     int m_nRequestRows = 0;
+    // A request made in the background (the news bar's poll): a lost link or
+    // a time-out ends its wait without a message.
+    bool m_bQuiet = false;
     int m_nStartPos = 0;
     int m_nMaxCount = 0;
     int m_nSearchType = 0;

@@ -133,6 +133,9 @@ void QMVUIScrollerNews::InitData()
     m_pComm = std::make_unique<QMVBaseJYComm>();
     m_pComm->setm_pDelegate(this);
     m_pComm->m_bCommEx = 0; // the stock trading link
+    // The poll repeats every 30 s: a link that is down must not raise a box
+    // each time.
+    m_pComm->m_bQuiet = true;
 }
 
 void QMVUIScrollerNews::setFrame(const QRect& frame)

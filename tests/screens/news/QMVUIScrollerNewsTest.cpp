@@ -9,6 +9,7 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/lists/QMVScrolReport.h"
 #include "screens/stock/QMVUIStockDetailView.h"
+#include "trade/TradeFixture.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -222,4 +223,20 @@ TEST_F(ScrollerNews, ATouchShowsTheWholeTextInAPopover)
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(text->toPlainText(), QStringLiteral("A       B       "));
+}
+
+TEST_F(ScrollerNews, APollThatFindsTheLinkDownRaisesNoBox)
+{
+    tradetest::Messages messages;
+    Bar().StarScroll(true, false);
+    ASSERT_FALSE(Pending().empty());
+    Bar().Requester()->OnTimeOut();
+    EXPECT_TRUE(Pending().empty());
+    EXPECT_TRUE(messages.Take().empty());
+    // Another requester still says that its request was cut off.
+    QMVBaseJYComm order;
+    order.m_strSending.CopyStr("Action=117\r\n");
+    order.m_cSend = 1;
+    order.OnTimeOut();
+    EXPECT_EQ(messages.Take().size(), 1u);
 }
