@@ -271,24 +271,30 @@ void QMVMyMenuView::didSelectRow(qmv::TableView&, qmv::IndexPath path)
         return;
     const QMVTMenuViewData* item = ItemAt(path.row);
     // A delayed step acts on the row it was taken for, and not at all once
-    // another row has been chosen meanwhile.
+    // another row has been tapped meanwhile. A rebuild of the table, which
+    // marks the default entry again, does not take the tap away.
     const int row = path.row;
+    const int serial = ++m_nTapSerial;
     if (!IsGroup(item) && IdOf(item) != kOpenID)
     {
         qmv::Timer::singleShot(this, kLeafDelayMs,
-                               [this, row]
+                               [this, row, serial]
                                {
-                                   if (m_nSelectIndex == row)
-                                       OnSendMenuID();
+                                   if (m_nTapSerial != serial)
+                                       return;
+                                   m_nSelectIndex = row;
+                                   OnSendMenuID();
                                });
         return;
     }
     m_nPreSelectIndex = path.row;
     qmv::Timer::singleShot(this, kGroupDelayMs,
-                           [this, row]
+                           [this, row, serial]
                            {
-                               if (m_nSelectIndex == row)
-                                   OnPopSubMenu();
+                               if (m_nTapSerial != serial)
+                                   return;
+                               m_nSelectIndex = row;
+                               OnPopSubMenu();
                            });
 }
 

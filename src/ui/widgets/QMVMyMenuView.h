@@ -88,6 +88,9 @@ public:
 
 private:
     QMVTMenuViewData* ItemAt(int row) const;
+    // Counts the taps, so that a tap's delayed step knows whether a later
+    // one has come.
+    int m_nTapSerial = 0;
     void MarkDefaultRow();
     void Refill(std::vector<std::shared_ptr<QMVTMenuViewData>> rows);
     void Reshaped();

@@ -143,6 +143,23 @@ TEST_F(MenuTest, ALaterTapTakesThePlaceOfAPendingOne)
     EXPECT_EQ(owner.reports[0].id, 2);
 }
 
+// The table may be rebuilt between a tap and its step (its default entry's
+// row is then marked again): the tap still goes through.
+TEST_F(MenuTest, ARebuildOfTheTableDoesNotLoseAPendingTap)
+{
+    menu.AppendMenu(QMVMenuType::Leaf, 1, QStringLiteral("一"));
+    menu.AppendMenu(QMVMenuType::Leaf, 2, QStringLiteral("二"));
+    view->SetDefaultID(1);
+    view->SetMenu(&menu);
+    view->SetSelect(1);
+    qmv::Clock::advance(100);
+    view->m_tvMenu()->reloadData();
+    view->m_tvMenu()->layoutIfNeeded();
+    qmv::Clock::advance(100);
+    ASSERT_EQ(owner.reports.size(), 1u);
+    EXPECT_EQ(owner.reports[0].id, 2);
+}
+
 TEST_F(MenuTest, ClosingAGroupRemovesEveryRowUnderIt)
 {
     auto inner = Leaves({21, 22});
