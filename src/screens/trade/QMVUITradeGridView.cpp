@@ -52,11 +52,13 @@ void DrawCellText(QPainter& painter, QRect cell, const QString& text)
 
 QMVTradeGridColours QMVTradeGridColours::Current()
 {
+    // The chosen row is blue, as in the quote lists: grey bands left the red
+    // and green figures hard to read.
     if (g_nQMVBlackTitle == 1)
-        return {0x000000, 0x555555, 0x353535, 0x353535, 0xCCCCCC, 0xFF0000,
-                0x1F1F1F, 0x353535, 0xCCCCCC, 0x555555, 0xFED000};
-    return {0xF3F3F3, 0xC2C2C2, 0xD6D6D6, 0xA4A4A4, 0x383838, 0x850C04,
-            0xECECEC, 0xA4A4A4, 0x383838, 0xC2C2C2, 0x383838};
+        return {0x000000, 0x1B2F4B, 0x353535, 0x353535, 0xCCCCCC, 0xFF0000,
+                0x1F1F1F, 0x353535, 0xCCCCCC, 0x1B2F4B, 0xFED000};
+    return {0xF3F3F3, 0xE3EDFA, 0xD6D6D6, 0xA4A4A4, 0x383838, 0x850C04,
+            0xECECEC, 0xA4A4A4, 0x383838, 0xE3EDFA, 0x383838};
 }
 
 // ---------------------------------------------------------------- cells

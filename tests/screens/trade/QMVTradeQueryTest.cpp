@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 using namespace tradetest;
@@ -134,6 +135,45 @@ TEST(QMVINGridView, ProfitAndLossColours)
     EXPECT_EQ(cells.CellColour({"a", "b", "-1"}, 0), cells.CellColour({"a", "b", "-1"}, 1)) << "the whole row";
     cells.m_nYinKuiIndex = 0; // index 0 colours nothing
     EXPECT_NE(cells.CellColour({"-1", "b"}, 0), cells.CellColour({"-1", "b"}, 1));
+}
+
+namespace
+{
+// Contrast ratio of two colours (relative luminance, sRGB).
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c)
+    {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double x = luminance(a) + 0.05;
+    const double y = luminance(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+}
+} // namespace
+
+TEST(QMVINGridView, EveryTextReadsOnTheChosenRowInBothSkins)
+{
+    const int kept = g_nQMVBlackTitle;
+    QMVINGridView cells;
+    for (const int skin : {1, 0})
+    {
+        g_nQMVBlackTitle = skin;
+        const QMVTradeGridColours colours = QMVTradeGridColours::Current();
+        std::vector<QColor> texts{QColor::fromRgb(QRgb(colours.titleText))};
+        cells.m_nYinKuiIndex = 0;
+        for (int column : {0, 1})
+            texts.push_back(cells.CellColour({"a", "b"}, column));
+        cells.m_nYinKuiIndex = 1;
+        for (const char* value : {"-1.00", "1.00"})
+            texts.push_back(cells.CellColour({"a", value}, 0));
+        for (const int band : {colours.selected, colours.titleSelected})
+            for (const QColor& text : texts)
+                EXPECT_GE(Contrast(text, QColor::fromRgb(QRgb(band))), 2.2)
+                    << "skin " << skin << " text " << text.name().toStdString();
+    }
+    g_nQMVBlackTitle = kept;
 }
 
 TEST_F(TradeQueries, ARowsCodeGoesToTheOwnerAndAnAccountChangeEmptiesTheRows)
