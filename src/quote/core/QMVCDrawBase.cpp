@@ -18,6 +18,9 @@ namespace
 constexpr uint16_t kOverseasFamily = 0x5000;
 // Sessions at least this long are marked in their middle too.
 constexpr int kLongSession = 240;
+// Room between the pane's left edge and the first time, which keeps it clear
+// of the indicator button standing left of the pane along the same row.
+constexpr int kTimeAxisInset = 4;
 
 int Clamp(int n, size_t size)
 {
@@ -333,7 +336,8 @@ void QMVCDrawBase::DrawHAxis(QMVCVugCDC& dc, int32_t left, int32_t top, int32_t 
             continue;
         const std::string text = HourMinute(minute);
         const int32_t width = dc.GetTextExtent(text.c_str()).width;
-        const int32_t textLeft = std::clamp(x - width / 2, left, std::max(left, right - width));
+        const int32_t first = left + kTimeAxisInset;
+        const int32_t textLeft = std::clamp(x - width / 2, first, std::max(first, right - width));
         if (textLeft <= lastRight)
             continue;
         dc.TextOut(textLeft, bottom + 1, text.c_str(), lineColor, 0);

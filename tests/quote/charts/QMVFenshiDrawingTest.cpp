@@ -150,6 +150,34 @@ TEST_F(FenshiFixture, ATapTogglesTheCursor)
     EXPECT_EQ(m_view.zhibiao, (std::vector<int>{0}));
 }
 
+TEST_F(FenshiFixture, TheFirstTimeStandsClearOfTheIndicatorButton)
+{
+    const struct
+    {
+        uint16_t type;
+        const char* code;
+    } cases[] = {{0x1101, "600000"}, {0x1100, "000001"}};
+    for (const auto& c : cases)
+    {
+        QMVCFenshiAnalysis& page = Open(c.type, c.code, 0, 1000, 0, false);
+        page.UpDateTrend(Trend(std::vector<TrendPoint>(60, {1005, 10})));
+        const Picture picture(*m_wnd);
+        const QMVCVugRect button = page.m_rcDrawBtn;
+        ASSERT_FALSE(QMVIsRectEmpty(&button)) << c.code;
+        const auto inked = [&](int32_t from, int32_t to)
+        {
+            int n = 0;
+            for (int y = button.top + 1; y < button.bottom - 1; ++y)
+                for (int x = from; x < to; ++x)
+                    n += qGray(picture.image.pixel(x, y)) > 40;
+            return n;
+        };
+        // A gap right of the button, then the opening time.
+        EXPECT_EQ(inked(button.right + 1, button.right + 4), 0) << c.code;
+        EXPECT_GT(inked(button.right + 4, button.right + 40), 0) << c.code;
+    }
+}
+
 TEST_F(FenshiFixture, TheCursorNeverLeavesTheData)
 {
     QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
