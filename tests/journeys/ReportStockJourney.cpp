@@ -26,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstring>
@@ -180,6 +181,17 @@ protected:
         return false;
     }
     QWidget* Splitter() const { return Screen()->m_pReportBGView()->Splitter(); }
+    // The list's collapse handle keeps clear of the chart and its labels.
+    bool HandleClearOfTheChart() const
+    {
+        const QWidget* handle = Screen()->m_pReportBGView()->CollapseButton();
+        const QWidget* chart = Screen()->m_pStockView()->hqViewMain;
+        if (!handle || handle->isHidden() || !chart)
+            return false;
+        const QRect a(handle->mapToGlobal(QPoint()), handle->size());
+        const QRect b(chart->mapToGlobal(QPoint()), chart->size());
+        return !a.intersects(b);
+    }
 
     sim::Market market{7, QDate::currentDate(), 10000};
     sim::Broker broker;
@@ -231,6 +243,7 @@ TEST_F(ReportStockJourney, TheSplitterMovesBetweenTheThreeArrangements)
     auto* screen = Screen();
     ASSERT_TRUE(waitUntil([screen] { return screen->m_pStockView() && screen->m_pReportBGView(); }));
     EXPECT_EQ(screen->m_nLeftViewState, QMVUIReportStockViewController::ListBeside);
+    EXPECT_TRUE(HandleClearOfTheChart());
     QWidget* splitter = Splitter();
     ASSERT_TRUE(splitter);
 
@@ -255,6 +268,7 @@ TEST_F(ReportStockJourney, TheSplitterMovesBetweenTheThreeArrangements)
     ASSERT_TRUE(waitUntil([screen] { return screen->m_nLeftViewState == QMVUIReportStockViewController::StockFull; }));
     ASSERT_TRUE(waitUntil([screen] { return screen->m_pStockView()->x() <= 0; }));
     EXPECT_EQ(screen->m_pStockView()->width(), screen->view()->width());
+    EXPECT_TRUE(HandleClearOfTheChart());
     EXPECT_TRUE(ShowsDay(*screen->GetStock()));
     ASSERT_TRUE(Idle());
     shot(QStringLiteral("stock-full-width"));

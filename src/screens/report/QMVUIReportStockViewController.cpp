@@ -24,6 +24,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 #include <vector>
@@ -340,8 +341,23 @@ void QMVUIReportStockViewController::LoadLayoutMutilViews(uint32_t, uint32_t)
         MakeStockView(stock);
         SetListColumns(2);
     }
+    // The list's collapse handle stands over the stock's left edge; the chart
+    // starts beside it, so the handle hides none of its price labels.
+    if (m_stockView)
+        m_stockView->setChartInset(HandleOverlap(stock));
     if (m_showHideButton)
         m_showHideButton->raise();
+}
+
+int QMVUIReportStockViewController::HandleOverlap(const QRect& stock) const
+{
+    const QWidget* handle = m_reportBG ? m_reportBG->CollapseButton() : nullptr;
+    if (!handle || handle->isHidden())
+        return 0;
+    const QRect at = handle->geometry().translated(m_reportBG->pos());
+    if (!at.intersects(stock))
+        return 0;
+    return std::max(0, at.right() + 1 - stock.x());
 }
 
 void QMVUIReportStockViewController::MakeListPanel(const QRect& frame)
@@ -390,6 +406,7 @@ void QMVUIReportStockViewController::SetVerticaScreen()
     const QRect stock(centre.x(), 0, centre.width(), kPortraitStockHeight);
     if (m_stockView)
     {
+        m_stockView->setChartInset(0);
         SetListColumns(-1);
         m_stockView->setFrame(stock);
         m_stockView->update();

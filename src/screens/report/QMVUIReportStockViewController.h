@@ -153,6 +153,8 @@ private:
     bool Portrait();
     bool IsMenuPage() const;
     int ListWidth() const;
+    // How far the list's collapse handle reaches into the stock beside it.
+    int HandleOverlap(const QRect& stock) const;
     int NewsHeight() const;
     QRect FullListRect();
     QRect MenuListRect(bool narrow);

@@ -74,6 +74,8 @@ public:
 
     bool indexMarket() const { return m_indexMarket; }
     void setIndexMarket(bool indexMarket);
+    // Keeps the main chart clear of a handle standing over the view's left edge.
+    void setChartInset(int left);
     void setFrame(const QRect& frame) override;
     bool viewDidLoad() const { return m_viewDidLoad; }
     void setViewDidLoad(bool loaded);
@@ -191,6 +193,7 @@ private:
     QPointer<PaneRelay> m_relay;
     QPointer<QWidget> m_shelf;
     bool m_indexMarket = false;
+    int m_nChartInset = 0; // points
     bool m_viewDidLoad = false;
     bool m_infoScheduled = false;
 };

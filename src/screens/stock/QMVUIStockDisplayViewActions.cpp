@@ -153,8 +153,8 @@ void QMVUIStockDisplayView::SetYuJingWebHidden(bool open)
     if (m_btYuJing)
         m_btYuJing->setText(QStringLiteral("关闭"));
     const int titleHeight = pViewTitle ? pViewTitle->height() : kTitleHeight;
-    const QRect chart = hqViewMain ? hqViewMain->frame() : QRect();
-    const QRect panel(0, titleHeight, chart.width(), chart.height() + kBandHeight);
+    const QRect chart = pUnderView ? pUnderView->frame() : QRect();
+    const QRect panel(0, titleHeight, chart.x() + chart.width(), chart.height() + kBandHeight);
     if (!m_YuJingInfo)
     {
         m_YuJingInfo = qmv::make<QMVUIYuJingInfoView>();

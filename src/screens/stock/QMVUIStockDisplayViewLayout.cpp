@@ -110,6 +110,15 @@ void QMVUIStockDisplayView::setIndexMarket(bool indexMarket)
         LayoutView(frame());
 }
 
+void QMVUIStockDisplayView::setChartInset(int left)
+{
+    left = std::max(0, left);
+    if (left == m_nChartInset)
+        return;
+    m_nChartInset = left;
+    setIndexMarket(m_indexMarket);
+}
+
 void QMVUIStockDisplayView::setFrame(const QRect& frame)
 {
     QMVUIBaseHQView::setFrame(frame);
@@ -124,13 +133,12 @@ void QMVUIStockDisplayView::CreateMidTitleView()
     m_pMidTitleView = qmv::make<qmv::View>();
     m_pMidTitleView->setFrame(QRect(0, 0, w, kTitleHeight));
     addSubview(m_pMidTitleView);
-    const int chartWidth = hqViewMain ? hqViewMain->width() : w;
     seg_MidTitle = new qmv::SegmentedControl(
         {QStringLiteral("最新要闻"), QStringLiteral("大单监控"), QStringLiteral("资金流向")}, m_pMidTitleView);
     seg_MidTitle->setGeometry(0, 0, 240, kTitleHeight);
     seg_MidTitle->setProperty("tag", kTagMidTitle);
     seg_MidTLJD = new qmv::SegmentedControl({QStringLiteral("全盘"), QStringLiteral("累计")}, m_pMidTitleView);
-    seg_MidTLJD->setGeometry(chartWidth - 100, 0, 100, kTitleHeight);
+    seg_MidTLJD->setGeometry(w - 100, 0, 100, kTitleHeight);
     seg_MidTLJD->setProperty("tag", kTagMidTLJD);
     for (qmv::SegmentedControl* control : {seg_MidTitle.data(), seg_MidTLJD.data()})
     {
@@ -145,22 +153,24 @@ void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
     const int w = frame.width() - kColumnWidth;
     const int b = frame.height() - kBandHeight;
     const int chartHeight = b - kTitleHeight;
+    const int inset = std::clamp(m_nChartInset, 0, std::max(0, w / 4));
+    const QRect chartFrame(inset, kTitleHeight, w - inset, chartHeight);
 
     // 1, 2: the main chart in its container.
     if (!pUnderView)
     {
         pUnderView = qmv::make<qmv::View>();
-        pUnderView->setFrame(QRect(0, kTitleHeight, w, chartHeight));
+        pUnderView->setFrame(chartFrame);
         if (!hqViewMain)
-            hqViewMain = MakePane(kPageTrend, QRect(0, 0, w, chartHeight), pUnderView, true);
+            hqViewMain = MakePane(kPageTrend, QRect(QPoint(), chartFrame.size()), pUnderView, true);
         addSubview(pUnderView);
     }
     else
-        Place(pUnderView, QRect(0, kTitleHeight, w, chartHeight));
+        Place(pUnderView, chartFrame);
     if (!hqViewMain)
-        hqViewMain = MakePane(kPageTrend, QRect(0, 0, w, chartHeight), pUnderView, true);
+        hqViewMain = MakePane(kPageTrend, QRect(QPoint(), chartFrame.size()), pUnderView, true);
     else
-        Place(hqViewMain, QRect(0, 0, w, chartHeight));
+        Place(hqViewMain, QRect(QPoint(), chartFrame.size()));
 
     // 3: the Level-2 panes, out of sight until a tab chooses one.
     const QRect lower(0, b + kTitleHeight, w, 160);
@@ -406,20 +416,22 @@ void QMVUIStockDisplayView::LayoutView(const QRect& frame)
     const int w = frame.width() - kColumnWidth;
     const int b = frame.height() - kBandHeight;
     const int chartHeight = b - kTitleHeight;
+    const int inset = std::clamp(m_nChartInset, 0, std::max(0, w / 4));
+    const QRect chartFrame(inset, kTitleHeight, w - inset, chartHeight);
     const int style = ShowStyle();
 
     if (!pUnderView)
     {
         pUnderView = qmv::make<qmv::View>();
-        pUnderView->setFrame(QRect(0, kTitleHeight, w, chartHeight));
+        pUnderView->setFrame(chartFrame);
         addSubview(pUnderView);
     }
     else
-        Place(pUnderView, QRect(0, kTitleHeight, w, chartHeight));
+        Place(pUnderView, chartFrame);
     if (!hqViewMain)
-        hqViewMain = MakePane(kPageTrend, QRect(0, 0, w, chartHeight), pUnderView, true);
+        hqViewMain = MakePane(kPageTrend, QRect(QPoint(), chartFrame.size()), pUnderView, true);
     else
-        Place(hqViewMain, QRect(0, 0, w, chartHeight));
+        Place(hqViewMain, QRect(QPoint(), chartFrame.size()));
 
     if (pInfoView)
         Place(pInfoView, QRect(0, b, w, style == 0 ? kBandHeight : kTitleHeight));
