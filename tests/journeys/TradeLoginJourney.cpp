@@ -5,6 +5,7 @@
 // (-204009) logging the customer out. With the log on, no file of the data
 // folder holds a password or token afterwards.
 #include "SimBundle.h"
+#include "TradeJourney.h"
 #include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUITabBar.h"
@@ -53,56 +54,9 @@ public:
 };
 } // namespace
 
-class TradeLoginJourney : public qmv::test::Journey
+class TradeLoginJourney : public TradeJourney
 {
 protected:
-    void SetUp() override
-    {
-        Journey::SetUp();
-        ASSERT_TRUE(server.Listen());
-        server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
-        QMVCMacFilePath::SetDataFolder(dataFolder());
-        ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
-        delegate = std::make_unique<VelmoAppDelegate>();
-        delegate->didFinishLaunchingWithOptions(&window());
-        ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
-        ASSERT_TRUE(waitUntil(
-            [] { return g_navigationController && g_pCurrentShowVC && g_pComm && g_pComm->IsReady(); }, 20000));
-    }
-    void TearDown() override
-    {
-        window().setRootScreen(nullptr);
-        settle();
-        delegate.reset();
-        QMVJYLoginInfo::SetLoginAllOut();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
-        qmv::Bundle::setOverlay({});
-        Journey::TearDown();
-    }
-
-    void TouchTab(const QString& name)
-    {
-        QMVUITabBar* bar = g_tbTabBarController->customTabBar();
-        bar->UpdateItemRects();
-        for (const auto& item : bar->itemList())
-            if (item->title == name)
-                return click(bar, item->drawRect.center());
-        ADD_FAILURE() << "no tab " << name.toStdString();
-    }
-    template <class T>
-    T* Sheet()
-    {
-        // Sheets hold their screens in navigation stacks; tabs too.
-        for (auto* stack : window().findChildren<qmv::NavigationController*>())
-            for (qmv::Screen* screen : stack->screens())
-                if (T* found = qobject_cast<T*>(screen); found && found->isVisible())
-                    return found;
-        return nullptr;
-    }
-    qmv::Alert* Alert() { return qobject_cast<qmv::Alert*>(qmv::Overlay::topmost(window().canvas())); }
     // Clicks the button of that title on the overlay in front (an alert or a
     // picker), not one of the same title on the page below; false without it.
     bool ClickInFront(const QString& title)
@@ -254,10 +208,6 @@ protected:
         }
     }
 
-    sim::Market market{11, QDate::currentDate(), 10000};
-    sim::Broker broker = DemoBroker();
-    sim::Server server{market, broker};
-    std::unique_ptr<VelmoAppDelegate> delegate;
     bool shotAdd = false;
 
     static sim::Broker DemoBroker()
