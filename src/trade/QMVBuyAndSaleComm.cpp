@@ -341,8 +341,7 @@ void QMVBuyAndSaleComm::DealInquireCCData(const QMVCJyDataParse& reply)
 {
     if (reply.GetErrorNo() < 0)
     {
-        if (reply.GetErrorMessage())
-            QMVShowRefusal(reply);
+        QMVShowRefusal(reply);
         return;
     }
     m_nCodeIndex = Column(reply, "StockIndex");

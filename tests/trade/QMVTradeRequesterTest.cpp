@@ -124,6 +124,13 @@ TEST_F(Requesters, RefusalsNeverLookLikeSuccess)
     query.SetSearchSimple("117");
     Feed(query, Text({"Action=117", Key(query), "ErrorNo=-1", "ErrorMessage=无此股东"}));
     EXPECT_EQ(messages.Take(), std::vector<std::string>{"无此股东"});
+
+    // Without a message the box still says that it failed, and the number.
+    Feed(order, Text({"Action=403", Key(order), "ErrorNo=-7"}));
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"操作失败，错误号：-7"});
+    QMVBankCardTransComm transfer;
+    Feed(transfer, Text({"Action=345", Key(transfer), "ErrorNo=-130002"}));
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"操作失败，错误号：-130002"});
 }
 
 TEST_F(Requesters, AnEndedLoginLogsTheOrderScreenOut)
