@@ -162,6 +162,18 @@ bool Broker::LoadText(const QString& text, QString* error)
             if (!ParseCents(value.toStdString(), &a.cashCents) || a.cashCents < 0)
                 return fail(lineNo, QStringLiteral("cash is not an amount: %1").arg(value));
         }
+        else if (key == QLatin1String("banks"))
+        {
+            if (!ParseBanks(value, &a.banks))
+                return fail(lineNo, QStringLiteral("banks are not fund account:bank code:bank name:currency code:"
+                                                   "currency:password flag:balance[:password]: %1")
+                                        .arg(value));
+        }
+        else if (key == QLatin1String("funds"))
+        {
+            if (!ParseFunds(value, &a.funds))
+                return fail(lineNo, QStringLiteral("funds are not fund account:currency code:amount: %1").arg(value));
+        }
         else if (key == QLatin1String("holdings"))
         {
             for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -190,6 +202,9 @@ bool Broker::LoadText(const QString& text, QString* error)
             return fail(0, QStringLiteral("account %1 has no password").arg(QString::fromStdString(a.account)));
         if (a.bankPassword.empty())
             a.bankPassword = a.password;
+        for (BankLink& link : a.banks)
+            if (link.password.empty())
+                link.password = a.bankPassword;
     }
     m_accounts = std::move(accounts);
     m_tokens.clear();

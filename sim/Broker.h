@@ -24,7 +24,8 @@ struct Holding
     std::int64_t costMilli = 0; // cost price in thousandths of a yuan
 };
 
-// A bank-to-securities or securities-to-bank transfer, as its history lists it.
+// A bank-to-securities or securities-to-bank transfer, or a move between two
+// of the customer's fund accounts, as its history lists it.
 struct Transfer
 {
     std::string number;
@@ -34,6 +35,24 @@ struct Transfer
     std::int64_t cents = 0;
     bool done = false;
     std::string note;
+    std::string fundAccount; // the fund account the money left or reached
+    std::string bankName;
+    std::string currency;
+    std::string toFundAccount; // set only on a move between fund accounts
+};
+
+// One bank account of the customer in one currency, linked to one of his
+// fund accounts.
+struct BankLink
+{
+    std::string fundAccount;
+    std::string bankCode;
+    std::string bankName;
+    std::string currencyCode;
+    std::string currency;
+    bool wantsPassword = true; // the bank asks for its password on a transfer in
+    std::string password;
+    std::int64_t cents = 0; // the bank account's balance
 };
 
 // A question sent to the service desk.
@@ -59,6 +78,12 @@ struct Account
     std::int64_t cashCents = 0;   // the balance, frozen money included
     std::int64_t frozenCents = 0; // held by buy orders still open
     std::int64_t bankCents = 0;   // the balance of the linked bank account
+    // The further bank accounts, beside the linked one (its balance is
+    // bankCents, its password bankPassword), and the money of the further
+    // fund accounts and currencies by fund account and currency code (the
+    // main fund account's yuan are cashCents).
+    std::vector<BankLink> banks;
+    std::map<std::pair<std::string, std::string>, std::int64_t> funds;
     bool margin = false;
     bool futures = false;
     bool level2 = false; // holds the Level-2 quote rights
@@ -192,6 +217,8 @@ private:
     TradeFields Withdraw(Account& account, const TradeFields& request);
     TradeFields BankTransfer(Account& account, const TradeFields& request, const Market& market);
     TradeFields BankBalance(const Account& account, const TradeFields& request);
+    TradeFields MoveBetweenFundAccounts(Account& account, const TradeFields& request, const Market& market);
+    TradeFields FundMoves(const Account& account, const TradeFields& request);
     TradeFields Funds(const Account& account, const TradeFields& request, const Market& market, bool margin);
     TradeFields Positions(const Account& account, const TradeFields& request, const Market& market);
     TradeFields OrderList(std::size_t account, const TradeFields& request, bool onlyOpen, bool dated = false);
@@ -219,6 +246,22 @@ private:
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> m_saved;
     int m_serial = 0;
 };
+
+// Every bank account of the customer, the linked one first, with its
+// balance: what the login and the transfer queries list.
+struct BankView
+{
+    BankLink link;
+    std::int64_t* cents = nullptr;
+};
+std::vector<BankView> BanksOf(Account& account);
+// The grid of the banks a login lists: the main fund account's.
+std::string BankGrid(const Account& account);
+// Reads "fund account:bank code:bank name:currency code:currency:password
+// flag:balance[:password]" items, comma-separated; false on a bad item.
+bool ParseBanks(const QString& text, std::vector<BankLink>* banks);
+// Reads "fund account:currency code:amount" items.
+bool ParseFunds(const QString& text, std::map<std::pair<std::string, std::string>, std::int64_t>* funds);
 
 // Money text with at most two decimals, exact; false for anything else.
 bool ParseCents(std::string_view text, std::int64_t* cents);

@@ -24,7 +24,7 @@ struct Refusal
 
 constexpr Refusal kRefusals[] = {
     {141, 141, "委托不存在"}, // fund orders are not taken, so none can be withdrawn
-    {343, 344, "只有一个资金账号，无须归集或内转"},
+    {343, 343, "模拟柜台不办理资金归集"},
     {383, 385, "模拟柜台不办理报价回购"},
     {388, 388, "模拟柜台不办理报价回购"},
     {390, 392, "模拟柜台不办理报价回购"},

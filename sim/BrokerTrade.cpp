@@ -248,6 +248,10 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
     case 194:
     case 340:
         return TransferAccounts(account, request);
+    case 344:
+        return MoveBetweenFundAccounts(account, request, market);
+    case 197:
+        return FundMoves(account, request);
     case 122:
     case 441:
         return HolderList(account, request);
@@ -302,8 +306,7 @@ TradeFields Broker::Logins(int action, const TradeFields& request, int connectio
                       {"CREDITFUND", a.margin ? "1" : "0"},
                       // The banks the account transfers with: code, name, currency
                       // code and name, and whether the bank wants its password.
-                      {"GRIDDATA", std::string("银行代码|银行名称|币种代码|币种|密码标志\r\n") + kBankCode + "|" +
-                                       kBankName + "|" + kCurrencyCode + "|" + kCurrency + "|1\r\n"}};
+                      {"GRIDDATA", BankGrid(a)}};
     if (!a.reservedMessage.empty())
         reply["YLXX"] = a.reservedMessage;
     return reply;
@@ -740,49 +743,6 @@ TradeFields Broker::HolderList(const Account& account, const TradeFields& reques
     return Page(table, request);
 }
 
-TradeFields Broker::BankTransfer(Account& account, const TradeFields& request, const Market& market)
-{
-    const bool toSecurities = Get(request, "BANKDIRECTION") == "0";
-    if (const std::string bank = Get(request, "BANKINDENT"); !bank.empty() && bank != kBankCode)
-        return Fail(kRefused, QStringLiteral("没有这家银行"));
-    std::int64_t cents = 0;
-    if (!ParseTransferCents(Get(request, "BANKVOLUME"), &cents) || cents <= 0)
-        return Fail(kRefused, QStringLiteral("转账金额无效"));
-    // From the bank the bank's password, to it the fund password.
-    const bool passwordRight = toSecurities ? Get(request, "BANKPASSWORD") == account.bankPassword
-                                            : Get(request, "FETCHPASSWORD") == account.password;
-    Transfer transfer;
-    transfer.number = NextNumber('Z');
-    std::tie(transfer.date, transfer.time) = MarketStamp(market);
-    transfer.toSecurities = toSecurities;
-    transfer.cents = cents;
-    if (!passwordRight)
-        transfer.note = "密码错误";
-    else if (toSecurities ? cents > account.bankCents : cents > account.AvailableCents())
-        transfer.note = toSecurities ? "银行余额不足" : "可取资金不足";
-    else
-    {
-        transfer.done = true;
-        account.bankCents += toSecurities ? -cents : cents;
-        account.cashCents += toSecurities ? cents : -cents;
-    }
-    account.transfers.push_back(transfer);
-    if (!transfer.done)
-        return Fail(kRefused, QStringLiteral("转账失败：%1").arg(QString::fromStdString(transfer.note)));
-    TradeFields reply = Done(QStringLiteral("转账成功，流水号：%1").arg(QString::fromStdString(transfer.number)));
-    reply["SERIALNO"] = transfer.number;
-    return reply;
-}
-
-TradeFields Broker::BankBalance(const Account& account, const TradeFields& request)
-{
-    if (Get(request, "BANKPASSWORD") != account.bankPassword)
-        return Fail(kRefused, QStringLiteral("银行密码错误"));
-    TradeFields reply = Done();
-    reply["BANKAMOUNT"] = CentsText(account.bankCents);
-    return reply;
-}
-
 TradeFields Broker::TransferList(const Account& account, const TradeFields& request)
 {
     const int begin = IntOf(request, "BANKBEGINDATE", 0);
@@ -791,24 +751,12 @@ TradeFields Broker::TransferList(const Account& account, const TradeFields& requ
     table.titles = {"转账日期", "转账时间", "流水号", "业务", "金额", "币种", "状态", "备注"};
     for (auto it = account.transfers.rbegin(); it != account.transfers.rend(); ++it)
     {
-        if ((begin > 0 && it->date < begin) || (end > 0 && it->date > end))
+        if (!it->toFundAccount.empty() || (begin > 0 && it->date < begin) || (end > 0 && it->date > end))
             continue;
         table.rows.push_back({std::to_string(it->date), TimeText(it->time), it->number,
-                              it->toSecurities ? "银行转证券" : "证券转银行", CentsText(it->cents), kCurrency,
+                              it->toSecurities ? "银行转证券" : "证券转银行", CentsText(it->cents), it->currency,
                               it->done ? "成功" : "失败", it->note.empty() ? " " : it->note});
     }
-    return Page(table, request);
-}
-
-TradeFields Broker::TransferAccounts(const Account& account, const TradeFields& request)
-{
-    Table table;
-    table.titles = {"资金账号", "银行代码", "银行名称", "币种代码", "币种", "可用资金", "可取资金"};
-    table.columns = {{"FUNDACCOUNTINDEX", "0"},  {"BANKINDEX", "1"},     {"BANKNAMEINDEX", "2"},
-                     {"CURRENCYCODEINDEX", "3"}, {"CURRENCYINDEX", "4"}, {"AVAILABLEINDEX", "5"},
-                     {"USABLEINDEX", "6"}};
-    const std::string available = CentsText(account.AvailableCents());
-    table.rows.push_back({account.fundAccount, kBankCode, kBankName, kCurrencyCode, kCurrency, available, available});
     return Page(table, request);
 }
 
