@@ -3,6 +3,7 @@
 #include "foundation/QMVTextUtil.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
+#include "trade/QMVJYLoginInfo.h"
 #include "trade/QMVTradePageKind.h"
 
 #include <algorithm>
@@ -426,41 +427,44 @@ bool QMVBankCardTransComm::Send(const QMVCHqDataBuffer& text, bool transfer)
     return true;
 }
 
-QMVCardBankTransform* QMVBankCardTransComm::OwnModel() const
+QMVCardBankTransform* QMVBankCardTransComm::OwnModel(QMVCardBankTransform* model) const
 {
+    if (!model)
+        model = g_pBDTranseInfo;
     // What the model writes carries this requester's key, so that the answer
     // comes back here and to no other transfer screen.
-    if (g_pBDTranseInfo)
-        g_pBDTranseInfo->SetKey(m_nKey);
-    return g_pBDTranseInfo;
+    if (model)
+        model->SetKey(m_nKey);
+    return model;
 }
 
-bool QMVBankCardTransComm::RequestBankToDealer(int page)
+bool QMVBankCardTransComm::RequestBankToDealer(int page, QMVCardBankTransform* model)
 {
-    QMVCardBankTransform* model = OwnModel();
+    model = OwnModel(model);
     return model && Send(model->MakeStrBankToDealer(page), true);
 }
 
-bool QMVBankCardTransComm::RequestDealerToBank(int page)
+bool QMVBankCardTransComm::RequestDealerToBank(int page, QMVCardBankTransform* model)
 {
-    QMVCardBankTransform* model = OwnModel();
+    model = OwnModel(model);
     return model && Send(model->MakeStrDealerToBank(page), true);
 }
 
-bool QMVBankCardTransComm::RequestQueryBalance(int page)
+bool QMVBankCardTransComm::RequestQueryBalance(int page, QMVCardBankTransform* model)
 {
-    QMVCardBankTransform* model = OwnModel();
+    model = OwnModel(model);
     return model && Send(model->MakeStrQueryBalance(page), false);
 }
 
-bool QMVBankCardTransComm::RequestZiJinNeiZhuan()
+bool QMVBankCardTransComm::RequestZiJinNeiZhuan(QMVCardBankTransform* model)
 {
-    QMVCardBankTransform* model = OwnModel();
+    model = OwnModel(model);
     return model && Send(model->MakeStrZiJinNeiZhuan(), true);
 }
 
-void QMVBankCardTransComm::RequestQueryBalanceEx()
+void QMVBankCardTransComm::RequestQueryBalanceEx(QMVCardBankTransform* model)
 {
+    m_pVolumeModel = model ? model : g_pBDTranseInfo;
     m_QuestInfo = {};
     m_QuestInfo.m_nKey = m_nKey;
     std::strcpy(m_QuestInfo.m_action, "194");
@@ -473,8 +477,10 @@ void QMVBankCardTransComm::RequestQueryBalanceEx()
 
 void QMVBankCardTransComm::GetAvailableVolumeData(const QMVCJyDataParse& reply)
 {
-    if (g_pBDTranseInfo)
-        g_pBDTranseInfo->UpdateAvailableVolumeData(&reply);
+    // The model asked for may have gone with its login meanwhile.
+    QMVCardBankTransform* model = m_pVolumeModel ? m_pVolumeModel : g_pBDTranseInfo;
+    if (model && (model == g_pBDTranseInfo || QMVJYLoginInfo::HoldsTransform(model)))
+        model->UpdateAvailableVolumeData(&reply);
 }
 
 unsigned QMVBankCardTransComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* /*event*/)

@@ -133,17 +133,23 @@ extern QMVCardBankTransform* g_pBDTranseInfo;
 class QMVBankCardTransComm : public QMVBaseJYComm
 {
 public:
-    bool RequestBankToDealer(int page);
-    bool RequestDealerToBank(int page);
-    bool RequestQueryBalance(int page);
-    bool RequestZiJinNeiZhuan();
-    void RequestQueryBalanceEx();
+    // Each writes its text from the model given, the one the screen has just
+    // filled, or from g_pBDTranseInfo without one.
+    bool RequestBankToDealer(int page, QMVCardBankTransform* model = nullptr);
+    bool RequestDealerToBank(int page, QMVCardBankTransform* model = nullptr);
+    bool RequestQueryBalance(int page, QMVCardBankTransform* model = nullptr);
+    bool RequestZiJinNeiZhuan(QMVCardBankTransform* model = nullptr);
+    // The funds query "194"; its answer refreshes the amounts of the model
+    // given (g_pBDTranseInfo without one) while a login still holds it.
+    void RequestQueryBalanceEx(QMVCardBankTransform* model = nullptr);
     void RequestZiJinGuiJi() {}
     void GetAvailableVolumeData(const QMVCJyDataParse& reply);
 
     unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override;
 
 private:
-    QMVCardBankTransform* OwnModel() const;
+    QMVCardBankTransform* OwnModel(QMVCardBankTransform* model) const;
     bool Send(const QMVCHqDataBuffer& text, bool transfer);
+
+    QMVCardBankTransform* m_pVolumeModel = nullptr; // not owned; checked before use
 };

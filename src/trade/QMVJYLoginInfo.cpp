@@ -162,8 +162,9 @@ int QMVJYLoginInfo::SetAccountInfo(const ZJAccountInfo* info)
 
 void QMVJYLoginInfo::RemoveAllInfo()
 {
-    if (g_pBDTranseInfo && (g_pBDTranseInfo == m_pBDTranseInfo.get()))
-        g_pBDTranseInfo = nullptr;
+    for (const auto* model : {&m_pBDTranseInfo, &m_pAccountTranseInfo, &m_pBDTranseInfoRZRQ})
+        if (g_pBDTranseInfo && g_pBDTranseInfo == model->get())
+            g_pBDTranseInfo = nullptr;
     QMVWipe(m_nsPassword);
     m_nsAccount.clear();
     m_nsFundAccount.clear();
@@ -418,6 +419,17 @@ void QMVJYLoginInfo::SaveMoreBankToDealerInfo(const QMVCJyDataParse* reply)
         model = std::make_unique<QMVCardBankTransform>();
     model->RemoveAllInfo();
     model->SaveBankToDealerInfo(reply, false);
+}
+
+bool QMVJYLoginInfo::HoldsTransform(const QMVCardBankTransform* model)
+{
+    if (!model)
+        return false;
+    for (const auto& login : g_LoginAccountArray)
+        if (login && (login->m_pBDTranseInfo.get() == model || login->m_pAccountTranseInfo.get() == model ||
+                      login->m_pBDTranseInfoRZRQ.get() == model))
+            return true;
+    return false;
 }
 
 void QMVJYLoginInfo::SaveBankToDealerInfo(QMVJYLoginInfo* login, const QMVCJyDataParse* reply)

@@ -46,6 +46,8 @@ public:
     static void SaveMoreBankToDealerInfo(const QMVCJyDataParse* reply);
     static void SaveMoreAccountToDealerInfo(const QMVCJyDataParse* reply) { SaveMoreBankToDealerInfo(reply); }
     static void SaveBankToDealerInfo(QMVJYLoginInfo* login, const QMVCJyDataParse* reply);
+    // Whether a login of the list holds the transfer model.
+    static bool HoldsTransform(const QMVCardBankTransform* model);
     static void SetSysLoginInfoData(int slot);
     static int SetAccountList(const QMVCJyDataParse& reply, int kind);
     static int DelAccountIndex(int index, int kind);
