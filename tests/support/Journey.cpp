@@ -1,5 +1,6 @@
 #include "support/Journey.h"
 
+#include "platform/BusyOverlay.h"
 #include "platform/Images.h"
 #include "platform/SlideAnimation.h"
 #include "platform/Theme.h"
@@ -10,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -21,6 +23,17 @@ namespace
 QPoint pointIn(QWidget* widget, QPoint at)
 {
     return at == QPoint(-1, -1) ? widget->rect().center() : at;
+}
+
+// The busy overlay that would take input meant for the widget, or null: an
+// overlay holds back every touch and key of the screen under it while a
+// request is out, so input waits, as a user does, until it has gone.
+const Overlay* busyOver(const QWidget* widget)
+{
+    const Overlay* top = Overlay::topmost(widget);
+    if (!qobject_cast<const BusyOverlay*>(top) || top->isAncestorOf(widget))
+        return nullptr;
+    return top->parentWidget() && top->parentWidget()->isAncestorOf(widget) ? top : nullptr;
 }
 
 QString shownText(QWidget* widget)
@@ -54,9 +67,17 @@ void Journey::TearDown()
     qmv::UserDefaults::open({});
 }
 
+bool Journey::waitForInput(QWidget* widget)
+{
+    QPointer<QWidget> alive(widget);
+    waitUntil([&alive] { return !alive || !busyOver(alive); }, kBusyLimitMs);
+    return alive;
+}
+
 void Journey::click(QWidget* widget, QPoint at)
 {
     ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(waitForInput(widget));
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pointIn(widget, at));
     settle();
 }
@@ -64,6 +85,7 @@ void Journey::click(QWidget* widget, QPoint at)
 void Journey::doubleClick(QWidget* widget, QPoint at)
 {
     ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(waitForInput(widget));
     const QPoint p = pointIn(widget, at);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, p);
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, p);
@@ -73,6 +95,7 @@ void Journey::doubleClick(QWidget* widget, QPoint at)
 void Journey::drag(QWidget* widget, QPoint from, QPoint to, int steps)
 {
     ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(waitForInput(widget));
     steps = std::max(1, steps);
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
     for (int i = 1; i <= steps; ++i)
@@ -84,6 +107,7 @@ void Journey::drag(QWidget* widget, QPoint from, QPoint to, int steps)
 void Journey::clickAt(QPoint canvasPoint)
 {
     QWidget* canvas = m_window->canvas();
+    waitForInput(canvas->childAt(canvasPoint));
     QWidget* target = canvas->childAt(canvasPoint);
     if (!target)
         target = canvas;
@@ -93,6 +117,7 @@ void Journey::clickAt(QPoint canvasPoint)
 void Journey::typeText(QWidget* widget, const QString& text)
 {
     ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(waitForInput(widget));
     QTest::keyClicks(widget, text);
     settle();
 }
@@ -100,6 +125,7 @@ void Journey::typeText(QWidget* widget, const QString& text)
 void Journey::key(QWidget* widget, int keyCode, Qt::KeyboardModifiers modifiers)
 {
     ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(waitForInput(widget));
     QTest::keyClick(widget, static_cast<Qt::Key>(keyCode), modifiers);
     settle();
 }
@@ -107,6 +133,7 @@ void Journey::key(QWidget* widget, int keyCode, Qt::KeyboardModifiers modifiers)
 void Journey::wheel(QWidget* widget, int steps, QPoint at)
 {
     ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(waitForInput(widget));
     const QPoint p = pointIn(widget, at);
     QWheelEvent event(p, widget->mapToGlobal(p), QPoint(), QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);

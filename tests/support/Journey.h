@@ -29,6 +29,7 @@ protected:
     qmv::Window& window() { return *m_window; }
     QString dataFolder() const { return m_data.path(); }
 
+    // Input goes as a user's does, once no busy overlay holds it back.
     // A press and release at a point of the widget (its centre by default).
     void click(QWidget* widget, QPoint at = {-1, -1});
     void doubleClick(QWidget* widget, QPoint at = {-1, -1});
@@ -55,6 +56,11 @@ protected:
     void shot(const QString& name);
 
 private:
+    // Waits until no busy overlay holds back input meant for the widget;
+    // false when the widget went meanwhile.
+    bool waitForInput(QWidget* widget);
+    static constexpr int kBusyLimitMs = 20000;
+
     QTemporaryDir m_data;
     std::unique_ptr<qmv::Window> m_window;
 };
