@@ -258,7 +258,9 @@ protected:
                     if (const sim::Security* security = Security(moved))
                         market.ScriptPrice(*security, market.QuoteOf(*security).price + 1);
                 server.PushNow();
-                settle();
+                // The push is in once the panes show its prices; until then
+                // they hold the stock's own figures from before.
+                waitUntil([&] { return Mismatch(shown, false).empty(); }, 20000);
                 EXPECT_EQ(Mismatch(shown, false), "") << "push after step " << step;
             }
         }
