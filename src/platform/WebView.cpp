@@ -19,7 +19,8 @@ namespace qmv
 void WebViewDelegate::scriptAlert(WebView* view, const QString& message)
 {
     QWidget* host = Window::instance() ? static_cast<QWidget*>(Window::instance()) : view;
-    Alert::show(host, QStringLiteral("系统提示"), message, {QStringLiteral("确定")});
+    // Untitled, with the page's message and one button.
+    Alert::show(host, QString(), message, {QStringLiteral("好")});
 }
 
 #ifdef QMV_HAVE_WEBENGINE
@@ -168,6 +169,17 @@ bool WebView::canGoBack() const
     return m_engine && m_engine->view->history()->canGoBack();
 }
 
+void WebView::goForward()
+{
+    if (m_engine)
+        m_engine->view->forward();
+}
+
+bool WebView::canGoForward() const
+{
+    return m_engine && m_engine->view->history()->canGoForward();
+}
+
 void WebView::stop()
 {
     if (m_engine)
@@ -217,6 +229,13 @@ void WebView::loadHtml(const QString&, const QUrl&)
 void WebView::goBack() {}
 
 bool WebView::canGoBack() const
+{
+    return false;
+}
+
+void WebView::goForward() {}
+
+bool WebView::canGoForward() const
 {
     return false;
 }

@@ -60,6 +60,8 @@ public:
     void loadHtml(const QString& html, const QUrl& baseUrl = {});
     void goBack();
     bool canGoBack() const;
+    void goForward();
+    bool canGoForward() const;
     void stop();
     void reload();
     QUrl url() const;
