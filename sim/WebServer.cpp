@@ -1,5 +1,7 @@
 #include "sim/WebServer.h"
 
+#include "sim/WebPages.h"
+
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -120,6 +122,11 @@ QByteArray WebServer::Page(const Market& market, const QByteArray& path, int* st
             body += QStringLiteral("<li><a href=\"/news/%1\">模拟资讯 %1</a></li>").arg(n);
         return Html(QStringLiteral("模拟资讯中心"), body + QStringLiteral("</ul>"));
     }
+    if (auto page = WebInfoPage(market, bare))
+    {
+        *status = page->status;
+        return page->body;
+    }
     if (bare.startsWith("/stock/"))
     {
         if (const Security* s = market.FindCode(bare.mid(7).toStdString()))
@@ -218,9 +225,13 @@ void WebServer::Accept()
                     QByteArray page;
                     if (request.size() == 3 && request[0] == "GET")
                         page = Page(m_market, request[1], &status);
+                    // Documents go out as what they are, for the client's viewer.
+                    const bool pdf = request.size() == 3 && request[1].split('?').front().endsWith(".pdf");
                     socket->write("HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Not Found") +
-                                  "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                                  QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" + page);
+                                  "\r\nContent-Type: " +
+                                  QByteArray(pdf && status == 200 ? "application/pdf" : "text/html; charset=utf-8") +
+                                  "\r\nContent-Length: " + QByteArray::number(page.size()) +
+                                  "\r\nConnection: close\r\n\r\n" + page);
                     socket->disconnectFromHost();
                 });
     }

@@ -15,7 +15,8 @@ namespace sim
 // A small web server on loopback for the pages the client shows from
 // configured addresses: a company page per security (/stock/CODE and the
 // cached fund and Hong Kong pages), the price-alert form, news articles
-// (/news/N) and an index of both (/).
+// (/news/N) and an index of both (/), and the information tab's pages
+// (/webinfo/, sim/WebPages.h).
 class WebServer : public QObject
 {
     Q_OBJECT
