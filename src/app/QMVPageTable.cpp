@@ -7,6 +7,7 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVTextUtil.h"
 #include "platform/Navigation.h"
+#include "screens/info/QMVUITempInformationViewController.h"
 #include "screens/info/QMVUIZXCenterViewController.h"
 #include "screens/report/QMVUIReportStockViewController.h"
 #include "screens/report/QMVUIReportViewController.h"
@@ -120,6 +121,13 @@ std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInf
         auto* centre = qmv::make<QMVUIZXCenterViewController>();
         centre->setTitle(item->m_nsPageName);
         screen.reset(centre);
+    }
+    else if (item->m_nPageID == QMVPageID::Info)
+    {
+        // Any other value gives the configured web pages.
+        auto* pages = qmv::make<QMVUITempInformationViewController>();
+        pages->setTitle(item->m_nsPageName);
+        screen.reset(pages);
     }
     else if (row->root == Root::Trading)
     {
