@@ -1,0 +1,16 @@
+// Pages loaded by this program start the web engine, whose own code frees
+// some objects through a base of another size and keeps allocations until
+// exit, as the font library does: neither is this program's fault.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __asan_default_options()
+{
+    // Full stacks, so that the suppressions below can see which library made
+    // an allocation (Qt is built without frame pointers).
+    return "new_delete_type_mismatch=0:fast_unwind_on_malloc=0";
+}
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\nleak:libQt6Network.so\n";
+}
+#endif
