@@ -15,6 +15,7 @@
 #include "quote/core/QMVClickPrice.h"
 #include "quote/core/QMVMarketType.h"
 #include "quote/core/QMVReportInfo.h"
+#include "screens/info/QMVUIPMDPromptMsgViewController.h"
 #include "screens/news/QMVUIScrollerNews.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "ui/QMVMyTimerViewController.h"
@@ -308,7 +309,12 @@ public:
     {
         QMVUIPageProperty::GetReportMarket(nPageType, menu);
     }
-    QMVUINewsBar* MakeScrollerNews(const QRect& frame) override { return QMVMakeView<QMVUIScrollerNews>(frame); }
+    QMVUINewsBar* MakeScrollerNews(const QRect& frame) override
+    {
+        // A touch on the bar shows its message in full.
+        QMVUIScrollerNews::SetPromptPageMaker(&QMVUIPMDPromptMsgViewController::MakeMessagePage);
+        return QMVMakeView<QMVUIScrollerNews>(frame);
+    }
     void StockTradeLogin(qmv::Screen* asking, uint32_t loginType) override
     {
         QMVUIBaseMessage::StockTradeLogin(asking, loginType);

@@ -1,7 +1,7 @@
 // The news bar at the foot of the watch list against the simulator: the
 // broker's notices scroll, the quote ticker at its right end shows the two
 // indices, the list subscribes the ticker's stocks with its own, and a touch
-// opens the whole text.
+// opens the whole text in the message page.
 #include "SimBundle.h"
 #include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
@@ -16,11 +16,13 @@
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/lists/QMVScrolReport.h"
+#include "screens/info/QMVUIPMDPromptMsgViewController.h"
 #include "screens/news/QMVUIScrollerNews.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "sim/Server.h"
 #include "support/Journey.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/widgets/QMVUIProgressView.h"
 
 #include <QPlainTextEdit>
 
@@ -69,6 +71,12 @@ protected:
         ASSERT_TRUE(waitUntil([title] { return g_pCurrentShowVC && g_pCurrentShowVC->title() == title; }));
     }
     static QMVUIScrollerNews* Bar() { return qobject_cast<QMVUIScrollerNews*>(g_pScrollNews.data()); }
+    // The message page a touch on the bar opened, or null.
+    static QMVUIPMDPromptMsgViewController* MessagePage()
+    {
+        return Bar() ? qobject_cast<QMVUIPMDPromptMsgViewController*>(Bar()->PopoverPage()) : nullptr;
+    }
+    static bool OverlayUp() { return g_pNewProgress && g_pNewProgress->isVisible(); }
     // Both indices of the ticker are quoted.
     static bool TickerQuoted()
     {
@@ -132,10 +140,20 @@ TEST_F(NewsBarJourney, TheNoticesScrollBesideTheQuoteTicker)
         20000));
     shot(QStringLiteral("news-bar"));
 
-    click(Bar(), QPoint(120, 12));
-    ASSERT_TRUE(waitUntil([] { return Bar()->popoverVC() && Bar()->PopoverPage(); }));
-    auto* text = Bar()->PopoverPage()->view()->findChild<QPlainTextEdit*>();
+    click(Bar(), QPoint(300, 12));
+    ASSERT_TRUE(waitUntil([] { return Bar()->popoverVC() && MessagePage() && MessagePage()->isVisible(); }));
+    QPlainTextEdit* text = MessagePage()->textView();
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(text->toPlainText(), Bar()->nsShowMsg) << "the whole text the bar scrolls";
     EXPECT_TRUE(text->toPlainText().startsWith(QStringLiteral("模拟柜台：")));
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("温馨提示：股市有风险，投资需谨慎。")));
+    EXPECT_FALSE(MessagePage()->webView());
+    EXPECT_FALSE(OverlayUp());
+    shot(QStringLiteral("ticker-message"));
+
+    // A touch beside the page closes it.
+    clickAt(QPoint(900, 100));
+    ASSERT_TRUE(waitUntil([] { return !Bar()->popoverVC(); }));
+    EXPECT_FALSE(OverlayUp());
 }
