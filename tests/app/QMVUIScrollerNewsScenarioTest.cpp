@@ -68,13 +68,25 @@ TEST_F(ScrollerNewsScenario, AnOrderFollowedByThePollReachesTheServerOnce)
     orders.setM_BuyOrSell(true);
     const auto price = *qmv::Decimal::Parse(sim::MilliText(market.QuoteOf(*share).price, 2));
     ASSERT_TRUE(orders.OnSendBuySellData("600000", "A1", "1", price, *qmv::Decimal::Parse("100"), "", "", 3803));
-    // The poll falls due while the order waits for its answer.
+    // The order has gone out and its answer is not in yet: the poll falls
+    // due while it waits.
+    ASSERT_EQ(orders.m_cSend, 0);
+    ASSERT_EQ(orders.m_cWaitRecvData, 1);
     qmv::Clock::setManual(true);
     qmv::Clock::advance(QMVUIScrollerNews::kRequestMs);
     qmv::Clock::setManual(false);
+    EXPECT_EQ(orders.m_cWaitRecvData, 1) << "the poll's send did not end the order's wait";
     ASSERT_TRUE(Answered(&orders));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Received("Getspecialinfo") == 2; }, 20000));
     ASSERT_TRUE(Answered(bar->Requester()));
+    // Order, then poll, on the link; the order once, and its one answer.
+    std::vector<std::string> actions;
+    for (const sim::Received& r : server.RequestsOf(sim::Link::Trade))
+        actions.push_back(r.Field("Action"));
+    const auto order = std::find(actions.begin(), actions.end(), "110");
+    ASSERT_NE(order, actions.end());
+    EXPECT_NE(std::find(order, actions.end(), "Getspecialinfo"), actions.end());
     EXPECT_EQ(Received("110"), 1);
     EXPECT_EQ(broker.Orders().size(), 1u);
+    EXPECT_EQ(std::count(desk.codes.begin(), desk.codes.end(), QMVTradeCode::OrderAnswer), 1);
 }

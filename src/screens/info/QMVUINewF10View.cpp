@@ -127,11 +127,17 @@ void QMVUINewF10View::setFrame(const QRect& frame)
 {
     QMVUIBaseTradeView::setFrame(frame);
     // The title buttons of the menu, then the bar and text under them.
-    const int count = int(m_firstarray.size());
-    if (count > 0 && ButtonWithTag(kTitleBtnTag))
-        for (int i = 0; i < count; ++i)
-            LoadTitleData(count, i, m_firstarray[std::size_t(i)].m_newscontent, false);
+    ReSetTitleData();
     createContentView();
+}
+
+void QMVUINewF10View::ReSetTitleData()
+{
+    const int count = int(m_firstarray.size());
+    if (count == 0 || !ButtonWithTag(kTitleBtnTag))
+        return;
+    for (int i = 0; i < count; ++i)
+        LoadTitleData(count, i, m_firstarray[std::size_t(i)].m_newscontent, false);
 }
 
 QMVUIImageButton* QMVUINewF10View::ButtonWithTag(int tag) const

@@ -53,6 +53,8 @@ public:
     void StopProcessBar() override { QMVBaseTimerView::StopProcessBar(); }
     void GetInfoDataSucc() override;
 
+    // Lays every title button of the menu out again for the width.
+    void ReSetTitleData();
     void LoadTitleData(int count, int index, const QString& title, bool request);
     void LoadTitleBtnEx(QWidget* last);
     void ClearTitleBtn();
