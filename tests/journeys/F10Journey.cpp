@@ -16,7 +16,9 @@
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/lists/QMVScrolReport.h"
 #include "screens/info/QMVUINewF10View.h"
+#include "screens/news/QMVUIScrollerNews.h"
 #include "screens/report/QMVUIEditStockView.h"
 #include "screens/report/QMVUIHQINLeftView.h"
 #include "screens/report/QMVUIReportStockViewController.h"
@@ -40,6 +42,15 @@ namespace
 std::string Code(const StockUserInfo& stock)
 {
     return std::string(CodeText(stock.m_ciStockCode));
+}
+
+// The quote ticker at the foot rests on a row between its scrolls: a picture
+// then shows it whole.
+bool TickerResting()
+{
+    auto* bar = qobject_cast<QMVUIScrollerNews*>(g_pScrollNews.data());
+    QMVScrolReport* page = bar && bar->HQScrol() ? QMVScrolReport::Of(bar->HQScrol()->GetMsgWnd()) : nullptr;
+    return !page || page->TimerRunning(QMVScrolReport::kPauseTimer);
 }
 
 } // namespace
@@ -193,7 +204,8 @@ TEST_F(F10Journey, TheMarksOfTheIntradayChartOpenTheStocksCompanyInformation)
 {
     ShowTab(QStringLiteral("股票市场"));
     ASSERT_TRUE(HasRows(1));
-    ASSERT_TRUE(ChooseMenu(QStringLiteral("上证A股")));
+    // The market groups come with the code tables.
+    ASSERT_TRUE(waitUntil([this] { return ChooseMenu(QStringLiteral("上证A股")); }, 20000));
     ASSERT_TRUE(waitUntil([this] { return Screen()->m_ReportInfo().m_strPageName == QStringLiteral("上证A股"); }));
     // The rows of Shanghai A shares, not those of the indices before.
     ASSERT_TRUE(waitUntil(
@@ -250,5 +262,6 @@ TEST_F(F10Journey, TheMarksOfTheIntradayChartOpenTheStocksCompanyInformation)
     EXPECT_TRUE(viewer->lbUpdateTime->text().startsWith(QStringLiteral("更新时间:")))
         << viewer->lbUpdateTime->text().toStdString();
     EXPECT_EQ(viewer->lbTitle->text(), QStringLiteral("标题： 公司概况"));
+    ASSERT_TRUE(waitUntil(TickerResting, 20000));
     shot(QStringLiteral("f10-viewer"));
 }

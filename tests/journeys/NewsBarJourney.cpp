@@ -16,6 +16,7 @@
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/lists/QMVScrolReport.h"
+#include "screens/info/QMVUIBaseInfoView.h"
 #include "screens/info/QMVUIPMDPromptMsgViewController.h"
 #include "screens/news/QMVUIScrollerNews.h"
 #include "screens/report/QMVUIReportViewController.h"
@@ -137,6 +138,18 @@ TEST_F(NewsBarJourney, TheNoticesScrollBesideTheQuoteTicker)
     // The ticker rests on a row between its scrolls.
     ASSERT_TRUE(waitUntil(
         [] { return QMVScrolReport::Of(Bar()->HQScrol()->GetMsgWnd())->TimerRunning(QMVScrolReport::kPauseTimer); },
+        20000));
+    // The news pane beside it holds the first stock's headlines, though it
+    // was made after that stock came.
+    ASSERT_TRUE(waitUntil(
+        [this]
+        {
+            for (auto* pane : window().findChildren<QMVUIBaseInfoView*>())
+                if (pane->isVisible() && pane->InfoList() && !pane->InfoList()->m_myarray.empty() &&
+                    pane->InfoList()->m_myarray.front().m_newscontent.startsWith(QStringLiteral("上证指数：")))
+                    return true;
+            return false;
+        },
         20000));
     shot(QStringLiteral("news-bar"));
 

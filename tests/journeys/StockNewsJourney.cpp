@@ -13,8 +13,11 @@
 #include "platform/TableView.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/lists/QMVScrolReport.h"
+#include "quote/panels/QMVCNowAndTrace.h"
 #include "screens/info/QMVUIBaseInfoView.h"
 #include "screens/info/QMVUIInfoContentViewController.h"
+#include "screens/news/QMVUIScrollerNews.h"
 #include "screens/report/QMVUIHQINLeftView.h"
 #include "screens/report/QMVUIReportStockViewController.h"
 #include "sim/Server.h"
@@ -35,6 +38,15 @@ namespace
 std::string Code(const StockUserInfo& stock)
 {
     return std::string(CodeText(stock.m_ciStockCode));
+}
+
+// The quote ticker at the foot rests on a row between its scrolls: a picture
+// then shows it whole.
+bool TickerResting()
+{
+    auto* bar = qobject_cast<QMVUIScrollerNews*>(g_pScrollNews.data());
+    QMVScrolReport* page = bar && bar->HQScrol() ? QMVScrolReport::Of(bar->HQScrol()->GetMsgWnd()) : nullptr;
+    return !page || page->TimerRunning(QMVScrolReport::kPauseTimer);
 }
 
 } // namespace
@@ -148,6 +160,19 @@ protected:
                 found.push_back(request);
         return found;
     }
+    // The ladder beside the chart shows the stock's prices.
+    bool LadderFilled() const
+    {
+        QMVUIStockDisplayView* stock = Screen() ? Screen()->m_pStockView() : nullptr;
+        QMVCMsgWnd* wnd = stock && stock->hqViewMaiMai ? stock->hqViewMaiMai->GetMsgWnd() : nullptr;
+        const auto* panel = wnd ? dynamic_cast<const QMVCNowAndTrace*>(wnd->GetNowAndTrace()) : nullptr;
+        if (!panel)
+            return false;
+        for (const ClickMaiMaiPrice& cell : panel->m_MaiMaiPrice())
+            if (cell.m_dPrice > 0)
+                return true;
+        return false;
+    }
     void TapRow(int row)
     {
         QMVUIHQINLeftView* names = Screen()->m_pGridView()->m_pINLeftView();
@@ -163,7 +188,8 @@ protected:
 TEST_F(StockNewsJourney, TheNewsPaneFollowsTheStockPagesAndOpensAnArticle)
 {
     ShowTab(QStringLiteral("股票市场"));
-    ASSERT_TRUE(ChooseMenu(QStringLiteral("上证A股")));
+    // The market groups come with the code tables.
+    ASSERT_TRUE(waitUntil([this] { return ChooseMenu(QStringLiteral("上证A股")); }, 20000));
     ASSERT_TRUE(waitUntil(
         [this]
         {
@@ -187,6 +213,8 @@ TEST_F(StockNewsJourney, TheNewsPaneFollowsTheStockPagesAndOpensAnArticle)
     ASSERT_TRUE(ShowsNewsOf(second));
     EXPECT_FALSE(NewsRequests(second).empty());
     ASSERT_TRUE(Idle());
+    ASSERT_TRUE(waitUntil([this] { return LadderFilled(); }, 20000));
+    ASSERT_TRUE(waitUntil(TickerResting, 20000));
     settle();
     shot(QStringLiteral("stock-news"));
 

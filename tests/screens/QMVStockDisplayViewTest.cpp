@@ -5,6 +5,7 @@
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCSystermConfig.h"
 #include "platform/Alert.h"
+#include "platform/Clock.h"
 #include "platform/Overlay.h"
 #include "platform/ScrollView.h"
 #include "platform/SegmentedControl.h"
@@ -18,6 +19,7 @@
 #include "quote/panels/QMVCTraceBottomBox.h"
 #include "quote/panels/QMVCTraceBox.h"
 #include "quote/panels/QMVFinanceShow.h"
+#include "screens/info/QMVUIBaseInfoView.h"
 #include "screens/stock/QMVUIFinanceView.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
 #include "screens/stock/QMVUIStockDisplayView.h"
@@ -257,6 +259,23 @@ TEST_F(StockDisplayView, ANewStockBringsBackTheQuotePanesWithItsOwnFigures)
     EXPECT_EQ(m_view->hqViewLevelView, m_view->hqViewLevelZJLX);
     Choose(m_view->seg_hqInfo, 0);
     EXPECT_FALSE(Shown(m_view->hqViewMaiMai));
+}
+
+TEST_F(StockDisplayView, TheNewsPaneMadeAfterTheFirstStockAsksForThatStock)
+{
+    qmv::Clock::setManual(true);
+    m_view->SetStock(&m_share);
+    m_view->RequestData(&m_share);
+    m_view->setViewDidLoad(true);
+    ASSERT_FALSE(m_view->pInfoView);
+    qmv::Clock::advance(200);
+    qmv::Clock::setManual(false);
+    auto* pane = qobject_cast<QMVUIBaseInfoView*>(m_view->pInfoView.data());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(pane->InfoList(), nullptr);
+    const QMVCInfoBase& client = *pane->InfoList()->m_pInfoBase;
+    EXPECT_EQ(client.m_sMenuID.View(), "000") << "the stock's hot news are asked for";
+    EXPECT_EQ(client.m_sStockCode.View(), "600000");
 }
 
 TEST_F(StockDisplayView, TheSwitchReplacesTheMainChartAndClosesTheAlertPage)

@@ -277,8 +277,13 @@ void QMVUIStockDisplayView::DealyNewInfoView()
     pInfoView->setParent(this);
     pInfoView->setFrame(QRect(0, h + kTitleHeight, w, 160));
     pInfoView->setVisible(!Visible(hqViewLevelView));
-    if (HasStock(&m_pStock))
-        pInfoView->SetStock(&m_pStock);
+    if (!HasStock(&m_pStock))
+        return;
+    pInfoView->SetStock(&m_pStock);
+    // The stock came before the pane: the request every other pane had then
+    // is the pane's now, or it would wait for the next stock.
+    if (pInfoView->isVisibleTo(this))
+        pInfoView->RequestData(&m_pStock);
 }
 
 // Tabs and panes.
