@@ -434,38 +434,17 @@ std::vector<QByteArray> LevelReplies(const Market& market, const Security* s, co
     }
     case kLevelVolStatistic:
     {
-        VolStatistics stats{};
-        const double volume = double(q.volume);
-        // Shares of the day's volume by order size: super, big, middle, small.
-        constexpr double kBuy[4] = {0.08, 0.12, 0.15, 0.17};
-        constexpr double kSell[4] = {0.07, 0.11, 0.14, 0.16};
-        for (LevelOdd* odd : {&stats.m_BuyVOL, &stats.m_SellVOL})
-        {
-            const double* share = odd == &stats.m_BuyVOL ? kBuy : kSell;
-            odd->m_fSuper = float(volume * share[0]);
-            odd->m_fBig = float(volume * share[1]);
-            odd->m_fMiddle = float(volume * share[2]);
-            odd->m_fSmall = float(volume * share[3]);
-        }
         auto out = LevelHead(ask, code, kLevelVolStatistic, 1);
-        out.put(code).put(stats);
+        out.put(code).put(VolumeStatisticsOf(market, *s));
         return {out.take()};
     }
     case kLevelPhoneTrend:
     {
-        const auto points = market.Trend(*s);
-        auto out = LevelHead(ask, code, kLevelPhoneTrend, static_cast<std::int16_t>(points.size()));
+        const auto flow = MoneyFlowOf(market, *s);
+        auto out = LevelHead(ask, code, kLevelPhoneTrend, static_cast<std::int16_t>(flow.size()));
         out.put(code);
-        double flow = 0;
-        std::int32_t before = q.prevClose;
-        for (const TrendPoint& p : points)
-        {
-            const double amount = double(p.volume) * p.price;
-            flow += p.price >= before ? amount * 0.2 : -amount * 0.2;
-            before = p.price;
-            out.put(LevelPhoneTrend{p.time * 100, float(flow * 0.6), float(flow * 0.4), float(-flow * 0.3),
-                                    float(-flow * 0.7)});
-        }
+        for (const LevelPhoneTrend& point : flow)
+            out.put(point);
         return {out.take()};
     }
     case kLevelYdld:
@@ -533,6 +512,40 @@ void SetIndexTrends(const Market& market, const Security& s, HSIndexRealTime& bl
     block.m_nRiseTrend = minutes.back().rise;
     block.m_nFallTrend = minutes.back().fall;
     block.m_lADL = minutes.back().adl;
+}
+
+VolStatistics VolumeStatisticsOf(const Market& market, const Security& s)
+{
+    VolStatistics stats{};
+    const double volume = double(market.QuoteOf(s).volume);
+    // Shares of the day's volume by order size: super, big, middle, small.
+    constexpr double kBuy[4] = {0.08, 0.12, 0.15, 0.17};
+    constexpr double kSell[4] = {0.07, 0.11, 0.14, 0.16};
+    for (LevelOdd* odd : {&stats.m_BuyVOL, &stats.m_SellVOL})
+    {
+        const double* share = odd == &stats.m_BuyVOL ? kBuy : kSell;
+        odd->m_fSuper = float(volume * share[0]);
+        odd->m_fBig = float(volume * share[1]);
+        odd->m_fMiddle = float(volume * share[2]);
+        odd->m_fSmall = float(volume * share[3]);
+    }
+    return stats;
+}
+
+std::vector<LevelPhoneTrend> MoneyFlowOf(const Market& market, const Security& s)
+{
+    std::vector<LevelPhoneTrend> flow;
+    double net = 0;
+    std::int32_t before = market.QuoteOf(s).prevClose;
+    for (const TrendPoint& p : market.Trend(s))
+    {
+        const double amount = double(p.volume) * p.price;
+        net += p.price >= before ? amount * 0.2 : -amount * 0.2;
+        before = p.price;
+        flow.push_back(
+            LevelPhoneTrend{p.time * 100, float(net * 0.6), float(net * 0.4), float(-net * 0.3), float(-net * 0.7)});
+    }
+    return flow;
 }
 
 std::optional<std::vector<QByteArray>> ChartReplies(const Market& market, const QByteArray& request)

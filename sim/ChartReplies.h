@@ -24,4 +24,11 @@ std::optional<std::vector<QByteArray>> ChartReplies(const Market& market, const 
 // its latest minute, as its trend replies carry them.
 void SetIndexTrends(const Market& market, const Security& s, HSIndexRealTime& block);
 
+// A Level-2 security's volumes of the day by order size, in shares, as its
+// volume statistics carry them.
+VolStatistics VolumeStatisticsOf(const Market& market, const Security& s);
+// A Level-2 security's money flow, one record per trend point of the day, in
+// currency units times the price unit.
+std::vector<LevelPhoneTrend> MoneyFlowOf(const Market& market, const Security& s);
+
 } // namespace sim

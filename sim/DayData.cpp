@@ -386,14 +386,16 @@ QByteArray FinanceReply(const Market& market, const QByteArray& request)
         out.u32(0);
         return out.take();
     }
+    // Share counts in 10,000 shares, amounts in thousands of yuan, as the
+    // client's finance table reads them.
     const Finance& f = security->finance;
     std::vector<float> all(39, 0.0f);
     all[0] = float(f.eps);
-    all[2] = float(f.totalShares * 10000);
-    all[8] = float(f.floatShares * 10000);
-    all[20] = float(f.navps * f.totalShares * 10000);
-    all[21] = float(f.revenue);
-    all[31] = float(f.profit);
+    all[2] = float(f.totalShares);
+    all[8] = float(f.floatShares);
+    all[20] = float(f.navps * f.totalShares * 10);
+    all[21] = float(f.revenue * 10);
+    all[31] = float(f.profit * 10);
     all[34] = float(f.eps);
     all[35] = float(f.navps);
     all[38] = float(f.roe);

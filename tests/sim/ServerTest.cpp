@@ -426,8 +426,11 @@ TEST_F(SimServer, FinanceFiguresAllOrOne)
     };
     const auto all = figures(sim::FinanceReply(market, FinanceAsk(share, 9999, 9999)));
     ASSERT_EQ(all.size(), 39u);
-    EXPECT_FLOAT_EQ(all[8], float(security->finance.floatShares * 10000)); // 11157 "流通A股"
-    EXPECT_FLOAT_EQ(all[34], float(security->finance.eps));                // 11195 "每股收益"
+    // Share counts in 10,000 shares, amounts in thousands of yuan.
+    EXPECT_FLOAT_EQ(all[2], float(security->finance.totalShares));  // 11151 "总股本"
+    EXPECT_FLOAT_EQ(all[8], float(security->finance.floatShares));  // 11157 "流通A股"
+    EXPECT_FLOAT_EQ(all[31], float(security->finance.profit * 10)); // 11192 "净利润"
+    EXPECT_FLOAT_EQ(all[34], float(security->finance.eps));         // 11195 "每股收益"
     // One figure: the option is the complement of its position.
     EXPECT_EQ(figures(sim::FinanceReply(market, FinanceAsk(share, 1, 0xFFF7))), std::vector<float>{all[8]});
     EXPECT_EQ(figures(sim::FinanceReply(market, FinanceAsk(share, 1, std::uint16_t(~34)))),

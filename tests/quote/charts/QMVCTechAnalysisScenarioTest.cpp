@@ -127,7 +127,7 @@ TEST_F(KLineScenario, ExRightsAndTheCirculatingSharesComeFromTheServer)
     Open(wnd, QMVShowMode::Horizontal);
     QMVCTechAnalysis& page = PageOf(wnd);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.m_nValueNum > 0 && wnd.m_fCaiWuLiuTong > 1; }, kWaitMs));
-    EXPECT_FLOAT_EQ(wnd.m_fCaiWuLiuTong, float(m_security->finance.floatShares * 10000));
+    EXPECT_FLOAT_EQ(wnd.m_fCaiWuLiuTong, float(m_security->finance.floatShares));
     // Adjusted prices differ from the unadjusted ones before a payout.
     const auto plain = sim::ChartBars(m_market, *m_security, 16, 1, 0, 400, false);
     const auto adjusted = sim::ChartBars(m_market, *m_security, 16, 1, 0, 400, true);

@@ -88,7 +88,11 @@ TEST_F(FenshiScenario, AShareDrawsItsDayAndAPushExtendsIt)
     // circulating shares from their own position.
     ASSERT_TRUE(share.hasFinance);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_wnd->m_fCaiWuLiuTong != 0; }, kWaitMs));
-    EXPECT_FLOAT_EQ(m_wnd->m_fCaiWuLiuTong, float(share.finance.floatShares * 10000));
+    EXPECT_FLOAT_EQ(m_wnd->m_fCaiWuLiuTong, float(share.finance.floatShares));
+    // The panel's turnover, the day's shares over the circulating ones in
+    // 10,000 shares (hundredths of a percent), is the share of them traded.
+    const double traded = 100.0 * double(volume) / (share.finance.floatShares * 10000);
+    EXPECT_NEAR(double(volume) / m_wnd->m_fCaiWuLiuTong / 100, traded, 0.005);
     EXPECT_FLOAT_EQ(m_wnd->m_fCaiWuStockFY, float(share.finance.eps));
 
     // Two minutes later a push carries the day on.
