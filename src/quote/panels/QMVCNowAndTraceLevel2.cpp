@@ -4,6 +4,7 @@
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVCVugTime.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/core/QMVLevelRight.h"
 #include "quote/core/QMVMarketType.h"
 #include "quote/panels/QMVCNowAndTrace.h"
 #include "quote/panels/QMVPanelRows.h"
@@ -71,6 +72,21 @@ void ShrinkUntil(QMVCVugCDC& dc, Fits fits)
         dc.SelectObjectFont(QMVCMacFont::Create(font->Family(), size));
 }
 
+// A server that withholds the user's Level-2 data leaves the records empty:
+// the panel says so in place of an empty form. The window holds a right once
+// the server has answered for it.
+bool Level2Denied(QMVCVugCDC& dc, const QMVCMsgWnd& wnd, int left, int top, int right, int bottom)
+{
+    const auto& level = wnd.m_pLevelRight();
+    if (!level || level->MakeHaveRight() != 0)
+        return false;
+    constexpr const char* kDenied = "无Level-2行情权限";
+    const QMVCVugSize size = dc.GetTextExtent(kDenied);
+    dc.TextOut(left + std::max(0, (right - left - size.width) / 2), top + std::max(0, (bottom - top - size.height) / 2),
+               kDenied, QMVPanelText::Style().m_FixTextColor, 0);
+    return true;
+}
+
 void ShareText(double part, double total, QMVCHqDataBuffer* text)
 {
     if (total > 0)
@@ -89,6 +105,8 @@ void QMVCNowAndTrace::DrawLevelTractor(QMVCVugCDC& dc, int left, int top, int ri
     (void)bottom, (void)lineCol;
     if (!Level2Entry(m_pMsgWnd, nType, true))
         return;
+    if (Level2Denied(dc, *m_pMsgWnd, left, top, right, bottom))
+        return;
     m_cRow = 10;
     const auto& style = QMVPanelText::Style();
     const int c = (right - left) / 9;
@@ -102,6 +120,8 @@ void QMVCNowAndTrace::DrawZijinLiuxiang(QMVCVugCDC& dc, int left, int top, int r
 {
     (void)lineCol;
     if (!Level2Entry(m_pMsgWnd, nType, true))
+        return;
+    if (Level2Denied(dc, *m_pMsgWnd, left, top, right, bottom))
         return;
     m_cRow = 10;
     const auto& style = QMVPanelText::Style();
@@ -170,6 +190,8 @@ void QMVCNowAndTrace::DrawDadanJiankong(QMVCVugCDC& dc, int left, int top, int r
 {
     (void)lineCol;
     if (!Level2Entry(m_pMsgWnd, nType, true))
+        return;
+    if (Level2Denied(dc, *m_pMsgWnd, left, top, right, bottom))
         return;
     const auto& style = QMVPanelText::Style();
     const StockUserInfo& stock = *m_pMsgWnd->GetCurrentStock();
@@ -296,6 +318,8 @@ void QMVCNowAndTrace::DrawGridLevel2OrderQueue(QMVCVugCDC& dc, int left, int top
 {
     (void)lineCol;
     if (!Level2Entry(m_pMsgWnd, nType, false))
+        return;
+    if (Level2Denied(dc, *m_pMsgWnd, left, top, right, bottom))
         return;
     m_cRow = 10;
     QMVPanelContext ctx(*this, dc, left, top, right, bottom);

@@ -2,6 +2,7 @@
 // quotes, and the Level-2 panels.
 #include "PanelSupport.h"
 #include "foundation/QMVCDisStyleObj.h"
+#include "quote/core/QMVLevelRight.h"
 #include "quote/panels/QMVPanelText.h"
 
 #include <QImage>
@@ -238,6 +239,25 @@ TEST_F(NowPricePanelsTest, BigOrdersAndOrderQueue)
     EXPECT_TRUE(Draw().Texts().isEmpty());
     Open(Stock(0x1101, "600000", 10000), QMVShowMode::TljStock);
     EXPECT_EQ(Draw().Texts(), QStringList({"序号", "名称", "价格", "买卖", "笔数", "手数", "总手"}));
+}
+
+TEST_F(NowPricePanelsTest, ADeniedRightShowsANoteInPlaceOfEveryLevelTwoPanel)
+{
+    const auto denied = std::make_shared<QMVLevelRight>();
+    for (uint16_t mode : {QMVShowMode::DaDan, QMVShowMode::ZiJin, QMVShowMode::DuiLie, QMVShowMode::TljStock})
+    {
+        Open(Stock(0x1101, "600000", 10000), mode);
+        m_wnd->SetLevelRight(denied);
+        EXPECT_EQ(Draw().Texts(), QStringList{"无Level-2行情权限"}) << mode;
+    }
+    // A right held, or none asked about yet, draws the panel.
+    const auto held = std::make_shared<QMVLevelRight>();
+    held->AddMainRight();
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::DaDan);
+    m_wnd->SetLevelRight(held);
+    EXPECT_TRUE(Draw().Texts().contains("主买(手)"));
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::DaDan);
+    EXPECT_TRUE(Draw().Texts().contains("主买(手)"));
 }
 
 TEST_F(NowPricePanelsTest, LevelTwoTickRows)
