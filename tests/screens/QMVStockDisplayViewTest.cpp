@@ -429,6 +429,8 @@ TEST_F(StockDisplayView, FinanceFiguresShowInTheirUnits)
     finance->setFrame(QRect(0, 0, 240, 300));
     EXPECT_EQ(finance->m_pScrolView()->height(), 298);
     EXPECT_EQ(finance->m_pINView()->height(), 798);
+    // The table scrolls up and down only: its values end inside the pane.
+    EXPECT_LE(finance->m_pINView()->width(), finance->m_pScrolView()->viewport()->width());
 
     // An index has no figures.
     finance->SetStock(&m_index);

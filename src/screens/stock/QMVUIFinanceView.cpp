@@ -9,7 +9,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -150,6 +152,7 @@ void QMVUIFinanceView::setFrame(const QRect& frame)
     {
         m_scroll = new qmv::ScrollView(this);
         m_scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_inView = qmv::make<QMVUIFinanceINView>();
         m_scroll->setWidget(m_inView);
         HandFinance();
@@ -158,7 +161,11 @@ void QMVUIFinanceView::setFrame(const QRect& frame)
     const int w = frame.width();
     const int h = frame.height();
     m_scroll->setGeometry(1, 1, w - 2, h - 2);
-    m_inView->setGeometry(1, 1, w - 2, QMVUIFinanceINView::kTableHeight);
+    // The table is as wide as the pane less the bar it scrolls by, so that
+    // its right-aligned values are not cut off.
+    const bool scrolls = QMVUIFinanceINView::kTableHeight > h - 2;
+    const int bar = scrolls ? m_scroll->verticalScrollBar()->sizeHint().width() : 0;
+    m_inView->setGeometry(1, 1, std::max(0, w - 2 - bar), QMVUIFinanceINView::kTableHeight);
 }
 
 void QMVUIFinanceView::SetStock(const StockUserInfo* stock)
