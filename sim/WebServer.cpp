@@ -19,7 +19,11 @@ QString Escaped(const QString& text)
 
 QByteArray Html(const QString& title, const QString& body)
 {
-    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title><style>"
+                          "body{font-family:sans-serif;margin:24px 32px;color:#1d232b;background:#f6f7f9}"
+                          "h1{font-size:26px;margin:0 0 12px}table{border-collapse:collapse;min-width:380px;"
+                          "background:#fff}td{padding:7px 14px;border-bottom:1px solid #e1e4e8}"
+                          "td+td{text-align:right}small{color:#8a939e}</style></head>"
                           "<body><h1>%1</h1>%2<p><small>模拟数据，仅供演示</small></p></body></html>")
         .arg(Escaped(title), body)
         .toUtf8();

@@ -89,8 +89,12 @@ void QMVUIYuJingInfoView::didStartLoad(qmv::WebView* view)
 
 void QMVUIYuJingInfoView::didFinishLoad(qmv::WebView* view)
 {
-    if (view == m_web)
-        EndBusy();
+    if (view != m_web)
+        return;
+    EndBusy();
+    // A page that arrives after a failed one takes the note's place.
+    m_failed->hide();
+    m_web->show();
 }
 
 void QMVUIYuJingInfoView::didFailLoad(qmv::WebView* view, const QString&)

@@ -12,11 +12,14 @@
 #include "ui/QMVUINavgationbarView.h"
 #include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUIShell.h"
+#include "ui/QMVUITags.h"
 #include "ui/widgets/QMVUIBaseTextField.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace
 {
@@ -184,6 +187,14 @@ void QMVUIBasePopEmpytViewController::viewDidLoad()
     m_webView->setBackgroundColor(colorByCOLORREF(0x1D1D1D));
     m_webView->setFrame(QRect(QPoint(0, 0), m_popoverSize));
     m_webView->show();
+    m_failed = new QLabel(view());
+    m_failed->setTextFormat(Qt::PlainText);
+    m_failed->setAlignment(Qt::AlignCenter);
+    m_failed->setText(QStringLiteral("页面暂时无法打开"));
+    m_failed->setStyleSheet(QStringLiteral("background:%1; color:%2; font-size:18px;")
+                                .arg(colorByCOLORREF(0x1D1D1D).name(), colorByCOLORREF(0xE1E1E1).name()));
+    m_failed->setGeometry(QRect(QPoint(0, 0), m_popoverSize));
+    m_failed->hide();
     if (!showURLData.isEmpty())
         m_webView->load(QUrl(showURLData));
 }
@@ -197,6 +208,8 @@ void QMVUIBasePopEmpytViewController::LoadLayoutMutilViews(uint32_t pageInfo, ui
         {
             if (m_webView)
                 m_webView->setFrame(m_pCenterView->frame());
+            if (m_failed)
+                m_failed->setGeometry(m_pCenterView->frame());
             if (m_htmlView)
                 m_htmlView->setGeometry(m_pCenterView->frame());
         }
@@ -300,6 +313,21 @@ void QMVUIBasePopEmpytViewController::LayoutTitleView()
             m_search->setFrame(QRect((strip.width() - 160) / 2 - 20, 10, 160, 28));
     }
     ViewControlSetTitle();
+    // The page's title stands right of the back button, not over it.
+    if (m_pTitleView)
+    {
+        auto* back = m_pTitleView->findChild<QPushButton*>(QStringLiteral("tag4"));
+        auto* label = qobject_cast<QLabel*>(QMVViewWithTag(m_pTitleView, kTitleLabelTag));
+        if (back && label && label->x() < back->geometry().right() + 10)
+        {
+            QRect frame = label->geometry();
+            const int left = back->geometry().right() + 10;
+            const int right = m_search ? m_search->frame().x() - 10 : frame.right();
+            frame.setLeft(left);
+            frame.setRight(std::max(left, right));
+            label->setGeometry(frame);
+        }
+    }
 }
 
 void QMVUIBasePopEmpytViewController::viewDidAppear(bool animated)
@@ -353,6 +381,8 @@ bool QMVUIBasePopEmpytViewController::shouldStartLoad(qmv::WebView* view, const 
 
 void QMVUIBasePopEmpytViewController::didStartLoad(qmv::WebView*)
 {
+    if (m_failed)
+        m_failed->hide();
     if (m_bPageLoading)
         return;
     m_bPageLoading = true;
@@ -373,11 +403,26 @@ void QMVUIBasePopEmpytViewController::LoadEnded()
 void QMVUIBasePopEmpytViewController::didFinishLoad(qmv::WebView*)
 {
     LoadEnded();
+    // A page that arrives after a failed one takes the note's place.
+    if (m_failed)
+        m_failed->hide();
 }
 
 void QMVUIBasePopEmpytViewController::didFailLoad(qmv::WebView*, const QString&)
 {
     LoadEnded();
+    // The engine's own error page is in another language: a note of ours
+    // covers it.
+    if (m_failed)
+    {
+        m_failed->show();
+        m_failed->raise();
+    }
+}
+
+bool QMVUIBasePopEmpytViewController::isLoadFailed() const
+{
+    return m_failed && !m_failed->isHidden();
 }
 
 bool QMVUIBasePopEmpytViewController::searchBarShouldBeginEditing()

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class QLabel;
 class QMVUIBasePopEmpytViewController;
 class QMVUIBaseView;
 
@@ -89,6 +90,8 @@ public:
     QMVUIBaseView* showView() const { return m_showView; }
     qmv::WebView* webView() const { return m_webView; }
     qmv::HtmlView* htmlView() const { return m_htmlView; }
+    // The last page load failed: a note stands in place of the page.
+    bool isLoadFailed() const;
     QMVUIBaseTextField* m_searchBar() const { return m_search; }
     QSize popoverContentSize() const { return m_popoverSize; }
 
@@ -115,6 +118,7 @@ private:
     QPointer<QMVUIBaseView> m_showView;
     QPointer<qmv::WebView> m_webView;
     QPointer<qmv::HtmlView> m_htmlView;
+    QPointer<QLabel> m_failed;
     QPointer<QMVUIBaseTextField> m_search;
     QSize m_popoverSize = kPopoverSize;
     bool m_bPageLoading = false;
