@@ -35,6 +35,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 
 namespace
@@ -429,8 +430,11 @@ TEST_F(StockDisplayView, FinanceFiguresShowInTheirUnits)
     finance->setFrame(QRect(0, 0, 240, 300));
     EXPECT_EQ(finance->m_pScrolView()->height(), 298);
     EXPECT_EQ(finance->m_pINView()->height(), 798);
-    // The table scrolls up and down only: its values end inside the pane.
-    EXPECT_LE(finance->m_pINView()->width(), finance->m_pScrolView()->viewport()->width());
+    // The table scrolls up and down only: its values end left of the bar
+    // it scrolls by.
+    EXPECT_EQ(finance->m_pScrolView()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(finance->m_pINView()->width() + finance->m_pScrolView()->verticalScrollBar()->sizeHint().width(),
+              finance->m_pScrolView()->width());
 
     // An index has no figures.
     finance->SetStock(&m_index);

@@ -248,7 +248,7 @@ TEST_F(NowPricePanelsTest, ADeniedRightShowsANoteInPlaceOfEveryLevelTwoPanel)
     {
         Open(Stock(0x1101, "600000", 10000), mode);
         m_wnd->SetLevelRight(denied);
-        EXPECT_EQ(Draw().Texts(), QStringList{"无Level-2行情权限"}) << mode;
+        EXPECT_EQ(Draw().Texts().join(QString()), QStringLiteral("无Level-2行情权限")) << mode;
     }
     // A right held, or none asked about yet, draws the panel.
     const auto held = std::make_shared<QMVLevelRight>();
