@@ -239,6 +239,7 @@ TEST_F(StockDisplayView, ANewStockBringsBackTheQuotePanesWithItsOwnFigures)
     EXPECT_EQ(m_view->hqViewLevelView, m_view->hqViewLevelDDJK);
     EXPECT_TRUE(Shown(m_view->hqViewLevelDDJK));
     EXPECT_TRUE(m_view->seg_MidTLJD->titles().isEmpty());
+    EXPECT_TRUE(m_view->seg_MidTLJD->isHidden()) << "an empty control takes no room";
 
     m_view->SetStock(&m_shenzhen);
     EXPECT_EQ(m_view->seg_hqInfo->selectedIndex(), 0);

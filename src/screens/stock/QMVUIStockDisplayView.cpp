@@ -332,7 +332,11 @@ void QMVUIStockDisplayView::OnSegMentChange(qmv::SegmentedControl* control)
     else if (control == seg_MidTitle && index >= 0)
     {
         if (seg_MidTLJD)
+        {
+            // An empty control would stand as a bare frame in the strip.
             seg_MidTLJD->setTitles({});
+            seg_MidTLJD->hide();
+        }
         if (index == 0)
         {
             Show(pInfoView, true);

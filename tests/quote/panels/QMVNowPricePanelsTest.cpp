@@ -260,6 +260,16 @@ TEST_F(NowPricePanelsTest, ADeniedRightShowsANoteInPlaceOfEveryLevelTwoPanel)
     EXPECT_TRUE(Draw().Texts().contains("主买(手)"));
 }
 
+TEST_F(NowPricePanelsTest, APanelWindowDrawsItsPanelWithNoChartUnderIt)
+{
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::DaDan);
+    const QStringList drawn = Record([this](QMVCVugCDC& dc) { m_wnd->Draw(dc); }).Texts();
+    EXPECT_TRUE(drawn.contains("主买(手)"));
+    EXPECT_FALSE(drawn.contains("指标")) << "the intraday chart's button";
+    // The window's chart page itself would draw it.
+    EXPECT_TRUE(Record([this](QMVCVugCDC& dc) { m_wnd->GetFenShiObj()->Draw(dc); }).Texts().contains("指标"));
+}
+
 TEST_F(NowPricePanelsTest, LevelTwoTickRows)
 {
     Open(Stock(0x1101, "600000", 10000), QMVShowMode::ZhuBi);
