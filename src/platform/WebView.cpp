@@ -119,7 +119,18 @@ WebView::WebView(QWidget* parent)
 {
 }
 
-WebView::~WebView() = default;
+WebView::~WebView()
+{
+#ifdef QMV_HAVE_WEBENGINE
+    // The engine's view goes while this is still a web view: a load that it
+    // ends on its way out must not reach an owner half torn down.
+    if (m_engine)
+    {
+        QObject::disconnect(m_engine->view, nullptr, this, nullptr);
+        delete m_engine->view;
+    }
+#endif
+}
 
 WebView::Engine& WebView::engine()
 {

@@ -9,6 +9,7 @@
 #include "platform/UserDefaults.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
+#include "quote/core/QMVLevelRight.h"
 
 #include <QString>
 #include <QStringList>
@@ -278,9 +279,18 @@ int QMVJYLoginInfo::SetLoginInAccount(const QMVCJyDataParse& reply, std::string_
 void QMVJYLoginInfo::GetCurJYLoginInfo()
 {
     auto& header = QMVExchangeDealRequest::HeaderInfo();
+    const QMVJYLoginInfo* before = g_curJYLoginInfo;
+    // The Level-2 rights were granted to the login that trades: another
+    // login, or none, asks for them again.
+    const auto forgetRights = [before]
+    {
+        if (g_curJYLoginInfo != before)
+            g_rights.clear();
+    };
     if (g_curJyLoginIndex < 0 || g_curJyLoginIndex >= int(g_LoginAccountArray.size()))
     {
         g_curJYLoginInfo = nullptr;
+        forgetRights();
         g_pBDTranseInfo = nullptr;
         SetSysLoginInfoData(0);
         (void)header;
@@ -288,6 +298,7 @@ void QMVJYLoginInfo::GetCurJYLoginInfo()
     }
     QMVJYLoginInfo* login = g_LoginAccountArray[std::size_t(g_curJyLoginIndex)].get();
     g_curJYLoginInfo = login;
+    forgetRights();
     // The switcher shows the login that trades.
     g_JYCurrentAccountIndex = g_curJyLoginIndex;
     g_JYLoginAccountIndex = g_curJyLoginIndex;
@@ -344,6 +355,7 @@ int QMVJYLoginInfo::SetLoginAllOut()
     g_curJYLoginInfo = nullptr;
     g_pBDTranseInfo = nullptr;
     g_LoginAccountArray.clear();
+    g_rights.clear();
     for (std::string& slot : g_aJYTokenSlots)
         QMVWipe(slot);
     auto& header = QMVExchangeDealRequest::HeaderInfo();

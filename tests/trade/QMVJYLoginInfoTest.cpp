@@ -6,6 +6,7 @@
 #include "net/QMVCExchangeComm.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/UserDefaults.h"
+#include "quote/core/QMVLevelRight.h"
 #include "trade/QMVAccountData.h"
 
 #include <QDir>
@@ -113,6 +114,22 @@ TEST_F(Logins, LogoutForgetsPasswordsAndTokens)
     EXPECT_TRUE(g_nsJyAccountPW.empty());
     EXPECT_TRUE(g_nsJyCurAccountPW.empty());
     EXPECT_FALSE(QMVServerListDeal::IsTradeLogin(16));
+}
+
+TEST_F(Logins, TheLevelTwoRightsGoWithTheLoginThatWasGrantedThem)
+{
+    LogIn("1001", "0101", "pwA", "TOKA");
+    g_rights.insert(QStringLiteral("l2"));
+    LogIn("2002", "0202", "pwB", "TOKB");
+    EXPECT_TRUE(g_rights.isEmpty()) << "another login trades";
+    g_rights.insert(QStringLiteral("l2"));
+    QMVJYLoginInfo::SetCurJyLoginInfoScore(QMVCJyDataParse(Text({"Action=0"})));
+    EXPECT_FALSE(g_rights.isEmpty()) << "the same login";
+    EXPECT_EQ(QMVJYLoginInfo::SetLoginOutAccount(1), 1);
+    EXPECT_TRUE(g_rights.isEmpty());
+    g_rights.insert(QStringLiteral("l2"));
+    QMVJYLoginInfo::SetLoginAllOut();
+    EXPECT_TRUE(g_rights.isEmpty());
 }
 
 TEST_F(Logins, NoWrittenFileHoldsAPasswordOrToken)
