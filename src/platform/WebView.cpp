@@ -123,7 +123,9 @@ WebView::~WebView()
 {
 #ifdef QMV_HAVE_WEBENGINE
     // The engine's view goes while this is still a web view: a load that it
-    // ends on its way out must not reach an owner half torn down.
+    // ends on its way out must not reach an owner half torn down, nor a
+    // script's answer one who asked before.
+    m_closing = true;
     if (m_engine)
     {
         QObject::disconnect(m_engine->view, nullptr, this, nullptr);
@@ -214,7 +216,7 @@ void WebView::runScript(const QString& script, std::function<void(const QVariant
     engine().view->page()->runJavaScript(script,
                                          [guard, done = std::move(done)](const QVariant& result)
                                          {
-                                             if (guard && done)
+                                             if (guard && !guard->m_closing && done)
                                                  done(result);
                                          });
 }

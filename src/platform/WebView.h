@@ -80,6 +80,8 @@ private:
     std::unique_ptr<Engine> m_engine;
     WebViewDelegate* m_delegate = nullptr;
     bool m_loading = false;
+    // Set when the view goes: scripts still waiting get no answer.
+    bool m_closing = false;
 
     friend class WebPage;
 };

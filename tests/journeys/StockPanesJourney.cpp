@@ -47,6 +47,7 @@
 #include <QTcpServer>
 
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -495,18 +496,19 @@ TEST_F(StockPanesJourney, FTenOpensTheStocksCompanyPage)
     ASSERT_TRUE(waitUntil([&] { return (page = WebPage()) != nullptr; }));
     qmv::WebView* web = page->webView();
     ASSERT_TRUE(web);
-    QString title;
+    // An answer may come after the wait: it goes into storage of its own.
+    const auto title = std::make_shared<QString>();
     ASSERT_TRUE(waitUntil(
         [&]
         {
             if (web->isLoading() || Busy())
                 return false;
-            web->runScript(QStringLiteral("document.title"), [&](const QVariant& v) { title = v.toString(); });
+            web->runScript(QStringLiteral("document.title"), [title](const QVariant& v) { *title = v.toString(); });
             settle();
-            return title == security.name;
+            return *title == security.name;
         },
         30000))
-        << "the page is the stock's: " << title.toStdString();
+        << "the page is the stock's: " << title->toStdString();
     EXPECT_EQ(web->url().path(), QStringLiteral("/stock/") + QString::fromStdString(Code(chosen)));
     EXPECT_EQ(page->title(), view->pLblStockName->text());
     settle();

@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 
@@ -59,6 +61,21 @@ TEST(WebView, LoadsReportsAndAnswersScript)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(recorder.events.front(), "ask http");
     view.setDelegate(nullptr);
+}
+
+TEST(WebView, AScriptAskedBeforeTheViewGoesGetsNoAnswer)
+{
+    auto answered = std::make_shared<bool>(false);
+    {
+        qmv::WebView view;
+        view.setFrame(QRect(0, 0, 200, 100));
+        view.show();
+        view.loadHtml(QStringLiteral("<html><body></body></html>"));
+        view.runScript(QStringLiteral("1 + 1"), [answered](const QVariant&) { *answered = true; });
+    }
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(*answered);
 }
 #endif
 

@@ -141,6 +141,13 @@ TEST_F(StockDisplayView, TheFullArrangementPlacesEveryPaneAndASecondPassMakesNot
     const auto children = m_view->findChildren<QWidget*>().size();
     m_view->setFrame(QRect(0, 0, 1024, 649));
     EXPECT_EQ(m_view->findChildren<QWidget*>().size(), children);
+    // Beside the list and over the whole width the tractor-order tabs end
+    // the strip.
+    for (const int width : {774, 1024})
+    {
+        m_view->setFrame(QRect(0, 0, width, 649));
+        EXPECT_EQ(m_view->seg_MidTLJD->geometry(), QRect(width - 240 - 100, 0, 100, 30)) << width;
+    }
 
     // An index: no ladder; the report takes its room, down to the tick pane,
     // which stands on the tabs at the column's foot.
