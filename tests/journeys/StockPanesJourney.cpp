@@ -145,19 +145,6 @@ protected:
                                                QStringLiteral("http://127.0.0.1:%1").arg(port));
                               });
     }
-    // The simulator's profile with the stock trading tab second.
-    bool AddTradingTab()
-    {
-        return EditBundleFile(Settings(),
-                              [](QString& text)
-                              {
-                                  text.replace(QStringLiteral("PageIDList=Home|"),
-                                               QStringLiteral("PageIDList=Home|Trade|"));
-                                  text.replace(QStringLiteral("\nHome=14|"),
-                                               QStringLiteral("\nTrade=100|QMVTabTrade.png|QMVTabTradeSel.png|"
-                                                              "股票交易||\nHome=14|"));
-                              });
-    }
     void Start()
     {
         delegate = std::make_unique<VelmoAppDelegate>();
@@ -397,7 +384,6 @@ TEST_F(StockPanesJourney, FinanceShowsTheCompanyFiguresInTheirUnits)
 
 TEST_F(StockPanesJourney, TheLevelTwoPanesOfAnAccountWithTheRights)
 {
-    ASSERT_TRUE(AddTradingTab());
     Start();
     LogIn(QStringLiteral("10000001"), QStringLiteral("111111"));
     const StockUserInfo chosen = ChooseShare(3);
