@@ -155,6 +155,8 @@ protected:
 
     void ShowTab(const QString& title)
     {
+        // The busy overlay of a request still out would hold the touch back.
+        EXPECT_TRUE(Idle());
         QMVUITabBar* bar = g_tbTabBarController->customTabBar();
         bar->UpdateItemRects();
         for (const auto& item : bar->itemList())
@@ -227,7 +229,14 @@ protected:
         }
         EXPECT_TRUE(OnShow(QStringLiteral("股票市场")));
         EXPECT_TRUE(waitUntil([this] { return Grid() && !Grid()->m_ayNameData.empty(); }, 20000));
-        EXPECT_TRUE(ChooseMenu(QStringLiteral("上证A股")));
+        const auto listed = [this] { return Screen()->m_ReportInfo().m_strPageName == QStringLiteral("上证A股"); };
+        for (int attempt = 0; attempt < 4 && !listed(); ++attempt)
+        {
+            EXPECT_TRUE(Idle());
+            EXPECT_TRUE(ChooseMenu(QStringLiteral("上证A股")));
+            waitUntil(listed, 5000);
+        }
+        EXPECT_TRUE(listed());
         EXPECT_TRUE(waitUntil(
             [this]
             {

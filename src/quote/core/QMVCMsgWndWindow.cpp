@@ -200,10 +200,11 @@ void QMVCMsgWnd::Draw(QMVCVugCDC& dc)
 {
     DrawBack(dc);
     // A panel that fills the window (figures, ladder, ticks, order queue,
-    // big orders, tractor orders) stands alone: the intraday page it reads
-    // its records from draws nothing under it. The money flow draws over its
-    // own chart.
-    const bool panelOnly = IsFenShiPage() && GetNowAndTrace() && ShowNowOrTrace() && !ShowZijinLiuxiang();
+    // big orders, money flow, tractor orders) stands alone: the intraday page
+    // it reads its records from draws nothing under it. The money flow's
+    // table would otherwise run through its own chart, which the main chart
+    // offers as its Level-2 lower pane.
+    const bool panelOnly = IsFenShiPage() && GetNowAndTrace() && ShowNowOrTrace();
     if (m_pPriceObj && !panelOnly)
         m_pPriceObj->Draw(dc);
     if (QMVCBase* panel = GetNowAndTrace())

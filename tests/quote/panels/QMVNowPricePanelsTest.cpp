@@ -268,6 +268,14 @@ TEST_F(NowPricePanelsTest, APanelWindowDrawsItsPanelWithNoChartUnderIt)
     EXPECT_FALSE(drawn.contains("指标")) << "the intraday chart's button";
     // The window's chart page itself would draw it.
     EXPECT_TRUE(Record([this](QMVCVugCDC& dc) { m_wnd->GetFenShiObj()->Draw(dc); }).Texts().contains("指标"));
+
+    // The money flow's window draws its table alone, not over the chart of
+    // the day's flow.
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::ZiJin);
+    m_wnd->m_pLevelPhoneTrend[0] = {93100, 2e10f, -5e9f, 0, 0};
+    const QStringList table = Record([this](QMVCVugCDC& dc) { Panel().Draw(dc); }).Texts();
+    EXPECT_TRUE(table.contains("09:31"));
+    EXPECT_EQ(Record([this](QMVCVugCDC& dc) { m_wnd->Draw(dc); }).Texts(), table);
 }
 
 TEST_F(NowPricePanelsTest, LevelTwoTickRows)
