@@ -4,9 +4,10 @@
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" const char* __asan_default_options()
 {
-    // Full stacks, so that the suppressions below can see which library made
-    // an allocation (Qt is built without frame pointers).
-    return "new_delete_type_mismatch=0:fast_unwind_on_malloc=0";
+    // Unwinding stays fast: a full unwind at every allocation slows every
+    // journey of the program enough to miss the pushes it waits for, and the
+    // caller that the fast unwind sees is enough for the suppressions below.
+    return "new_delete_type_mismatch=0";
 }
 
 extern "C" const char* __lsan_default_suppressions()
