@@ -68,7 +68,7 @@ protected:
         file.close();
         text.replace(QStringLiteral("127.0.0.1:8090"), QStringLiteral("127.0.0.1:%1").arg(web.Port()));
         text.replace(QStringLiteral("InfoList=模拟要闻|公告提示|投资课堂"),
-                     QStringLiteral("InfoList=模拟要闻|公告提示|投资课堂|停用页面\n停用页面=http://127.0.0.1:1/"));
+                     QStringLiteral("InfoList=模拟要闻|公告提示|投资课堂|合作网站\n合作网站=http://127.0.0.1:1/"));
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
     }
     QString Address(const char* path) const
@@ -148,7 +148,7 @@ TEST_F(WebPagesJourney, LinkBackAndDocument)
     // The configured pages in the menu, the first one shown at once.
     ASSERT_TRUE(pages->m_pLeftView && pages->m_pLeftView->isVisible());
     EXPECT_EQ(pages->m_pLeftView->RowText(0), QStringLiteral(" - 模拟要闻"));
-    EXPECT_EQ(pages->m_pLeftView->RowText(3), QStringLiteral(" - 停用页面"));
+    EXPECT_EQ(pages->m_pLeftView->RowText(3), QStringLiteral(" - 合作网站"));
     qmv::WebView* page = pages->contentWebView;
     ASSERT_TRUE(Shows(page, Address("/webinfo/news.html")));
     EXPECT_EQ(Ask(page, QStringLiteral("document.title")).toString(), QStringLiteral("模拟要闻"));
