@@ -983,6 +983,11 @@ bool Market::MatchesFilter(std::uint16_t type, std::uint16_t filter) const
 {
     if (filter == 0)
         return true;
+    // Exchange bits 0x0300 stand for Shanghai and Shenzhen together: 0x1301 is
+    // the A shares of both.
+    if ((filter & 0x0F00) == 0x0300 && (type & 0xF000) == (filter & 0xF000) &&
+        ((type & 0x0F00) == 0x0100 || (type & 0x0F00) == 0x0200))
+        return MatchesFilter(type, std::uint16_t((filter & 0xF0FF) | (type & 0x0F00)));
     // Kind 0xF stands for every kind of the exchange but its indices (kind
     // 0): the Hong Kong main board, 0x210F, is the shares of 0x21xx.
     if ((filter & 0x000F) == 0x000F)

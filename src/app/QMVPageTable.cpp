@@ -7,11 +7,13 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVTextUtil.h"
 #include "platform/Navigation.h"
+#include "screens/home/QMVUINewHomePageViewController.h"
 #include "screens/info/QMVUITempInformationViewController.h"
 #include "screens/info/QMVUIZXCenterViewController.h"
 #include "screens/report/QMVUIReportStockViewController.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "screens/trade/QMVUIBaseJYClientList.h"
+#include "ui/QMVUIBaseNavController.h"
 
 namespace
 {
@@ -21,6 +23,7 @@ enum class Root
     Frame,   // the titled frame with the page's left menu
     Report,  // the quote list screen with its left menu of markets
     Trading, // the frame of a trading tab
+    Home,    // the home page
     None,    // no tab
 };
 
@@ -36,7 +39,7 @@ constexpr PageRow kPages[] = {
     {QMVPageID::Quote4, Root::Report},        {QMVPageID::Quote8, Root::Report},
     {QMVPageID::Quote10, Root::Report},       {QMVPageID::Quote20, Root::Report},
     {QMVPageID::Quote40, Root::Report},       {QMVPageID::Quote8000, Root::Report},
-    {QMVPageID::Quote40000, Root::Report},    {QMVPageID::Home, Root::Frame},
+    {QMVPageID::Quote40000, Root::Report},    {QMVPageID::Home, Root::Home},
     {QMVPageID::StockTrade, Root::Trading},   {QMVPageID::FundTrade, Root::Trading},
     {QMVPageID::FuturesTrade, Root::Trading}, {QMVPageID::OtherTrade, Root::Trading},
     {QMVPageID::MarginTrade, Root::Trading},  {QMVPageID::Info, Root::Frame},
@@ -95,6 +98,18 @@ std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInf
         page.controller = std::make_unique<qmv::NavigationController>(std::move(screen));
         page.controller->setTitle(blank);
         page.item = std::make_shared<QMVUITabBarItem>(blank);
+        return page;
+    }
+    if (row->root == Root::Home)
+    {
+        // The home page stands alone in its stack, whose bar stays hidden.
+        auto* home = qmv::make<QMVUINewHomePageViewController>();
+        home->setTitle(item->m_nsPageName);
+        auto navigation = std::make_unique<QMVUIBaseNavController>(std::unique_ptr<qmv::Screen>(home));
+        navigation->setNavigationBarHidden(true);
+        navigation->setTitle(item->m_nsPageName);
+        page.controller = std::move(navigation);
+        page.item = item->CreateTabBarItem();
         return page;
     }
     std::unique_ptr<qmv::Screen> screen;

@@ -305,6 +305,7 @@ public:
         if (g_tbTabBarController)
             g_tbTabBarController->ShowViewController(QMVUIBaseMessage::getRootViewControll(title));
     }
+    qmv::Screen* RootTab(const QString& title) override { return QMVUIBaseMessage::getRootViewControll(title); }
     void GetReportMarket(uint32_t nPageType, QMVCMenuData* menu) override
     {
         QMVUIPageProperty::GetReportMarket(nPageType, menu);

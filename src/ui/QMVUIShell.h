@@ -66,6 +66,13 @@ public:
     }
     // Brings forward the root tab of the title (the last tab when none has it).
     virtual void ShowRootTab(const QString& title) { (void)title; }
+    // The root controller of the tab of the title (its navigation stack), or
+    // null when no tab has it.
+    virtual qmv::Screen* RootTab(const QString& title)
+    {
+        (void)title;
+        return nullptr;
+    }
     // Makes the one news bar with the frame; null where the application has none.
     virtual QMVUINewsBar* MakeScrollerNews(const QRect& frame)
     {

@@ -1,0 +1,207 @@
+#include "screens/home/QMVUINewHomePageViewController.h"
+
+#include "platform/Images.h"
+#include "platform/Navigation.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "screens/home/QMVUIHomePageInfoView.h"
+#include "screens/home/QMVUIHomePageLeftView.h"
+#include "screens/home/QMVUIHomePageReportGridView.h"
+#include "screens/home/QMVUIHomePageSZIndexView.h"
+#include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIImageView.h"
+#include "ui/QMVUINewsBar.h"
+
+namespace
+{
+const QString kBackground = QStringLiteral("QMVUIHomePageBG.png");
+
+void AppendCodes(const QMVUIHomePageReportGridView* pane, std::vector<CodeInfo>& codes)
+{
+    QMVCMsgWnd* wnd = pane ? pane->GetMsgWnd() : nullptr;
+    if (!wnd)
+        return;
+    std::vector<StockUserInfo> stocks;
+    wnd->GetStockList(stocks);
+    for (const StockUserInfo& stock : stocks)
+        codes.push_back(stock.m_ciStockCode);
+}
+} // namespace
+
+QMVUINewHomePageViewController::QMVUINewHomePageViewController(QObject* parent)
+    : QMVUIBaseIPadViewController(parent)
+{
+}
+
+QMVUINewHomePageViewController::~QMVUINewHomePageViewController() = default;
+
+QSize QMVUINewHomePageViewController::ColumnSize()
+{
+    const QSize size = qmv::Images::naturalSize(QStringLiteral("QMVUIHomePageReport.png"));
+    return size.isEmpty() ? kColumnSize : size;
+}
+
+QSize QMVUINewHomePageViewController::MenuSize()
+{
+    const QSize size = qmv::Images::naturalSize(QStringLiteral("QMVUIHomePageMenu.png"));
+    return size.isEmpty() ? kMenuSize : size;
+}
+
+void QMVUINewHomePageViewController::viewDidLoad()
+{
+    m_nPageInfo = kPageInfo;
+    QMVUIBaseIPadViewController::viewDidLoad();
+    view()->setBackgroundColor(Qt::white);
+    SendAutoPush();
+}
+
+void QMVUINewHomePageViewController::viewDidAppear(bool animated)
+{
+    if (g_navigationController && qobject_cast<QMVUINewHomePageViewController*>(g_navigationController->rootScreen()))
+        g_navigationController->setNavigationBarHidden(true);
+    QMVUIBaseIPadViewController::viewDidAppear(animated);
+    LoadPageData();
+    // A list tab left meanwhile cancels the subscription: it is sent again.
+    SendAutoPush();
+    g_pCurrentShowVC = this;
+}
+
+void QMVUINewHomePageViewController::viewDidDisappear(bool animated)
+{
+    QMVUIBaseIPadViewController::viewDidDisappear(animated);
+}
+
+void QMVUINewHomePageViewController::LoadPageData()
+{
+    for (QMVUIHomePageReportGridView* pane : {m_userStock.data(), m_guoJi.data(), m_huShen.data()})
+        if (pane)
+            pane->LoadPageData();
+    if (m_news)
+        m_news->OnReflush();
+}
+
+void QMVUINewHomePageViewController::LoadLayoutMutilViews(uint32_t pageInfo, uint32_t mode)
+{
+    QMVUIBaseIPadViewController::LoadLayoutMutilViews(pageInfo, mode);
+    qmv::View* root = view();
+    const QRect frame = root->geometry();
+    if (g_pScrollNews && g_pScrollNews->parentWidget() == root)
+        g_pScrollNews->setFrame(GetSplitViewRect(NewsPart));
+
+    if (!m_background)
+    {
+        m_background = new QMVUIImageView(kBackground, root);
+        m_background->show();
+    }
+    m_background->setFrame(QRect(QPoint(0, 0), frame.size()));
+    m_background->lower();
+
+    const QSize menu = MenuSize();
+    const QRect menuRect(10, kGap, menu.width(), menu.height());
+    if (!m_left)
+    {
+        m_left = QMVMakeView<QMVUIHomePageLeftView>(menuRect);
+        m_left->setParent(root);
+        m_left->show();
+    }
+    else
+    {
+        m_left->setFrame(menuRect);
+    }
+
+    const QSize column = ColumnSize();
+    const int w = column.width();
+    const int h = column.height();
+    const int x0 = 1024 - kGap - 3 * (w + kGap);
+
+    const QRect userRect(x0, kGap, w, h);
+    if (!m_userStock)
+    {
+        // The page type comes before the first layout, which builds the parts it needs.
+        m_userStock = qmv::make<QMVUIHomePageReportGridView>();
+        m_userStock->setM_npagetype(QMVUIHomePageReportGridView::PageUserStock);
+        m_userStock->setFrame(userRect);
+        m_userStock->setParent(root);
+        m_userStock->LoadPageData();
+        m_userStock->show();
+    }
+    else
+    {
+        m_userStock->setFrame(userRect);
+    }
+
+    const QRect indexRect(x0 + w + kGap, kGap, w, h);
+    if (!m_index)
+    {
+        m_index = QMVMakeView<QMVUIHomePageSZIndexView>(indexRect);
+        m_index->setParent(root);
+        m_index->show();
+    }
+    else
+    {
+        m_index->setFrame(indexRect);
+    }
+
+    if (!m_havePages)
+    {
+        m_havePages = true;
+        const QRect pageRect(0, 0, w, h);
+        // The page type comes before the first layout, which builds the parts it needs.
+        m_guoJi = qmv::make<QMVUIHomePageReportGridView>();
+        m_guoJi->setM_npagetype(QMVUIHomePageReportGridView::PageGuoJiIndex);
+        m_guoJi->setFrame(pageRect);
+        m_guoJi->LoadPageData();
+        // The page type comes before the first layout, which builds the parts it needs.
+        m_huShen = qmv::make<QMVUIHomePageReportGridView>();
+        m_huShen->setM_npagetype(QMVUIHomePageReportGridView::PageHuShenAStock);
+        m_huShen->setFrame(pageRect);
+        m_huShen->LoadPageData();
+    }
+
+    const QRect pagerRect(x0 + 2 * (w + kGap), kGap, w, h + kDotsHeight);
+    if (!m_pager)
+    {
+        m_pager = qmv::make<QMVMutilScrollView>(root);
+        m_pager->setFrame(pagerRect);
+        m_pager->setPageViews(std::vector<qmv::View*>{m_guoJi.data(), m_huShen.data()});
+        m_pager->setDelegate(this);
+        m_pager->show();
+    }
+    else
+    {
+        m_pager->setFrame(pagerRect);
+    }
+
+    const QRect newsRect(x0, kGap + h + kNewsGap, kNewsSize.width(), kNewsSize.height());
+    if (!m_news)
+    {
+        m_news = qmv::make<QMVUIHomePageInfoView>(root);
+        m_news->setFrame(newsRect);
+        m_news->show();
+    }
+    else
+    {
+        m_news->setFrame(newsRect);
+    }
+    if (g_pScrollNews && g_pScrollNews->parentWidget() == root)
+        g_pScrollNews->raise();
+}
+
+std::vector<CodeInfo> QMVUINewHomePageViewController::PushCodes() const
+{
+    std::vector<CodeInfo> codes;
+    AppendCodes(m_userStock, codes);
+    if (m_index)
+        for (const StockUserInfo& stock : QMVUIHomePageSZIndexView::GreatStockArray())
+            codes.push_back(stock.m_ciStockCode);
+    AppendCodes(m_guoJi, codes);
+    AppendCodes(m_huShen, codes);
+    return codes;
+}
+
+void QMVUINewHomePageViewController::SendAutoPush()
+{
+    QMVCMsgWnd* wnd = m_userStock ? m_userStock->GetMsgWnd() : nullptr;
+    if (!wnd)
+        return;
+    wnd->SendAuotPushData(PushCodes());
+}

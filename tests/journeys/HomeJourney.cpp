@@ -1,0 +1,413 @@
+// The home page against the simulator: its lists, index chart and news filled
+// with the simulator's figures and still moving after a visit to another tab;
+// each shortcut; the news paged by pulls and an article opened from a tile.
+#include "SimBundle.h"
+#include "app/QMVIPadAppObj.h"
+#include "app/QMVUIBaseTabBarViewController.h"
+#include "app/QMVUITabBar.h"
+#include "app/VelmoAppDelegate.h"
+#include "foundation/QMVCMacFilePath.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVServerList.h"
+#include "platform/Bundle.h"
+#include "platform/Navigation.h"
+#include "platform/Popover.h"
+#include "protocol/QMVQuoteTypes.h"
+#include "quote/charts/QMVCFenshiAnalysis.h"
+#include "quote/core/QMVCDealInitStock.h"
+#include "quote/core/QMVCFenShiObj.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "screens/home/QMVUIHomeArticleViewController.h"
+#include "screens/home/QMVUINewHomePageViewController.h"
+#include "screens/report/QMVUIReportViewController.h"
+#include "sim/Information.h"
+#include "sim/Server.h"
+#include "support/Journey.h"
+#include "ui/QMVUIGlobals.h"
+#include "ui/widgets/QMVUIBasePopEmpytViewController.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+
+class HomeJourney : public qmv::test::Journey
+{
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        ASSERT_TRUE(server.Listen());
+        server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
+        server.SetPushInterval(0); // pushes go out when the journey asks
+        QMVCMacFilePath::SetDataFolder(dataFolder());
+        ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
+        ASSERT_TRUE(AddTradingTab());
+        delegate = std::make_unique<VelmoAppDelegate>();
+        delegate->didFinishLaunchingWithOptions(&window());
+        ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
+        ASSERT_TRUE(waitUntil([this] { return Home() != nullptr; }, 20000));
+        // The page's first requests are answered and their busy overlay is down.
+        ASSERT_TRUE(waitUntil([] { return !g_pNewProgress; }, 20000));
+    }
+    void TearDown() override
+    {
+        window().setRootScreen(nullptr);
+        settle();
+        delegate.reset();
+        g_pDealInitStock.reset();
+        QMVCCommDataManager::ReleaseAllComm();
+        QMVServerList::releaseServerList();
+        QMVIPadAppObj::ResetForTests();
+        g_ayUserStock.clear();
+        qmv::Bundle::setOverlay({});
+        Journey::TearDown();
+    }
+
+    // The simulator's profile with a stock trading tab after the home page.
+    bool AddTradingTab()
+    {
+        QFile file(dataFolder() + QStringLiteral("/bundle/config/QMVSystermSetting.ini"));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        text.replace(QStringLiteral("PageIDList=Home|"), QStringLiteral("PageIDList=Home|Trade|"));
+        text.replace(QStringLiteral("\nHome=14|"),
+                     QStringLiteral("\nTrade=100|QMVTabTrade.png|QMVTabTradeSel.png|股票交易||\nHome=14|"));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
+    }
+
+    // The home page while it is in front.
+    QMVUINewHomePageViewController* Home() const
+    {
+        return qobject_cast<QMVUINewHomePageViewController*>(g_pCurrentShowVC.data());
+    }
+    QString ShownTab() const
+    {
+        auto* nav = qobject_cast<qmv::NavigationController*>(g_tbTabBarController->selectedScreen());
+        return nav ? nav->title() : QString();
+    }
+    void TouchTab(const QString& name)
+    {
+        QMVUITabBar* bar = g_tbTabBarController->customTabBar();
+        bar->UpdateItemRects();
+        for (const auto& item : bar->itemList())
+            if (item->title == name)
+                return click(bar, item->drawRect.center());
+        ADD_FAILURE() << "no tab " << name.toStdString();
+    }
+    bool BackHome()
+    {
+        // The tab on show has its answers first: its busy overlay takes every touch.
+        if (!waitUntil([] { return !g_pNewProgress; }, 20000))
+        {
+            std::string types;
+            for (const auto& r : server.Requests())
+                types += (r.link == sim::Link::Quote ? std::to_string(r.type) : "T" + r.Field("ACTION")) + " ";
+            ADD_FAILURE() << "busy; asked " << types;
+        }
+        TouchTab(QStringLiteral("首页"));
+        const bool home = waitUntil([this] { return Home() != nullptr && !g_pNewProgress; }, 20000);
+        if (!home)
+            ADD_FAILURE() << "tab " << ShownTab().toStdString() << ", in front "
+                          << (g_pCurrentShowVC ? g_pCurrentShowVC->metaObject()->className() : "none");
+        return home;
+    }
+
+    static int PriceColumn(const QMVUIReportGridView& grid)
+    {
+        for (std::size_t j = 0; j < grid.m_ayTitle.size(); ++j)
+            if (grid.m_ayTitle[j].m_nsName == QStringLiteral("最新") ||
+                grid.m_ayTitle[j].m_nsName == QStringLiteral("现价"))
+                return int(j);
+        return -1;
+    }
+    // Each row of the pane named and priced as the simulator has it.
+    bool ListMatches(const QMVUIHomePageReportGridView* pane, std::size_t rows, std::string* why)
+    {
+        const QMVUIReportGridView* grid = pane->m_pReportGrid();
+        if (!grid || pane->m_pStockList().size() < rows || grid->m_ayGriddata.size() < rows)
+        {
+            *why = "rows " + std::to_string(pane->m_pStockList().size());
+            return false;
+        }
+        for (std::size_t i = 0; i < pane->m_pStockList().size(); ++i)
+        {
+            const StockUserInfo& stock = pane->m_pStockList()[i];
+            const sim::Security* security =
+                market.Find(stock.m_ciStockCode.m_cCodeType, std::string(CodeText(stock.m_ciStockCode)));
+            if (!security)
+            {
+                *why = "not the simulator's: " + std::string(CodeText(stock.m_ciStockCode));
+                return false;
+            }
+            const QString name = i < grid->m_ayNameData.size() ? grid->m_ayNameData[i].nsName.trimmed() : QString();
+            if (name != security->name.trimmed())
+            {
+                *why = "row " + std::to_string(i) + " named " + name.toStdString();
+                return false;
+            }
+            // The price column reads the simulator's latest price.
+            const int column = PriceColumn(*grid);
+            if (column < 0 || std::size_t(column) >= grid->m_ayGriddata[i].size())
+            {
+                *why = "no price column";
+                return false;
+            }
+            const double shown = grid->m_ayGriddata[i][std::size_t(column)].nsName.trimmed().toDouble();
+            const double price = double(market.QuoteOf(*security).price) / 1000.0;
+            if (std::abs(shown - price) > 0.0051)
+            {
+                *why =
+                    "row " + std::to_string(i) + " priced " + std::to_string(shown) + " not " + std::to_string(price);
+                return false;
+            }
+        }
+        return true;
+    }
+    bool ListShows(const QMVUIHomePageReportGridView* pane, std::size_t rows)
+    {
+        std::string why;
+        const bool shown = waitUntil([&] { return ListMatches(pane, rows, &why); }, 20000);
+        if (!shown)
+            ADD_FAILURE() << pane->m_lbTitle()->text().toStdString() << ": " << why;
+        return shown;
+    }
+    QMVCFenshiAnalysis* IndexTrend() const
+    {
+        QMVUIHomePageSZIndexView* panel = Home() ? Home()->m_pSZIndex() : nullptr;
+        QMVCMsgWnd* wnd = panel && panel->m_bHQSZIndexFenShi() ? panel->m_bHQSZIndexFenShi()->GetMsgWnd() : nullptr;
+        return wnd && wnd->GetFenShiObj() ? wnd->GetFenShiObj()->PageAs<QMVCFenshiAnalysis>(QMVPageRole::FenShi)
+                                          : nullptr;
+    }
+    // The index chart holds the simulator's day, minute by minute.
+    bool IndexShowsDay(const sim::Security& index)
+    {
+        const auto trend = market.Trend(index);
+        return waitUntil(
+            [&]
+            {
+                const QMVCFenshiAnalysis* page = IndexTrend();
+                if (!page || page->m_nValueNum != int(trend.size()) || trend.empty())
+                    return false;
+                for (std::size_t i = 0; i < trend.size(); ++i)
+                    if (page->m_pPriceValues[i] != trend[i].price)
+                        return false;
+                return true;
+            },
+            20000);
+    }
+    // The headlines of the news page at the start position, as the simulator serves them.
+    QStringList Headlines(int start)
+    {
+        const auto reply =
+            sim::InformationAnswer(41011, {{"STARTPOS", std::to_string(start)}, {"MAXCOUNT", "20"}}, market);
+        QStringList titles;
+        if (!reply)
+            return titles;
+        for (const QString& line : QString::fromStdString(reply->at("GRIDDATA")).split(QStringLiteral("\r\n")))
+            if (const QStringList cells = line.split(QLatin1Char('|')); cells.size() >= 4)
+                titles << cells[3];
+        return titles;
+    }
+    QStringList Tiles() const
+    {
+        QStringList titles;
+        if (QMVUIHomePageInfoView* news = Home() ? Home()->m_pNewInfoView() : nullptr)
+            for (const auto& tile : news->m_ArrayView())
+                if (tile)
+                    titles << tile->m_CurInfoItem().m_newscontent;
+        return titles;
+    }
+    bool NewsShows(int start)
+    {
+        const QStringList expected = Headlines(start);
+        const bool shown = waitUntil([&] { return !expected.isEmpty() && Tiles() == expected; }, 20000);
+        if (!shown)
+            ADD_FAILURE() << "news at " << start << ": " << Tiles().join(QLatin1Char(',')).toStdString();
+        return shown;
+    }
+    std::size_t Pushes() const { return server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).size(); }
+
+    sim::Market market{7, QDate::currentDate(), 10000};
+    sim::Broker broker;
+    sim::Server server{market, broker};
+    std::unique_ptr<VelmoAppDelegate> delegate;
+};
+
+TEST_F(HomeJourney, HomeIsFilledAndStaysLiveAfterAnotherTab)
+{
+    QMVUINewHomePageViewController* home = Home();
+    ASSERT_TRUE(ListShows(home->m_pUserStock(), 2));
+    ASSERT_TRUE(ListShows(home->m_pGuoJiIndex(), 2));
+    ASSERT_TRUE(ListShows(home->m_pHuShenAStock(), 20));
+    for (const StockUserInfo& stock : home->m_pHuShenAStock()->m_pStockList())
+        EXPECT_TRUE(stock.m_ciStockCode.m_cCodeType == 0x1101 || stock.m_ciStockCode.m_cCodeType == 0x1201)
+            << std::hex << stock.m_ciStockCode.m_cCodeType;
+    const sim::Security* index = market.Find(0x1100, "1A0001");
+    ASSERT_TRUE(index);
+    ASSERT_TRUE(IndexShowsDay(*index));
+    EXPECT_EQ(home->m_pSZIndex()->m_lbTitle()->text(), QStringLiteral("上证指数"));
+    ASSERT_TRUE(NewsShows(0));
+    EXPECT_TRUE(reads(QStringLiteral("最新要闻")));
+    EXPECT_TRUE(reads(Headlines(0).front()));
+    shot(QStringLiteral("home"));
+
+    // Another tab subscribes its own list; back home, the page subscribes its stocks again.
+    TouchTab(QStringLiteral("我的自选"));
+    ASSERT_TRUE(waitUntil(
+        []
+        {
+            auto* list = qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data());
+            return list && list->m_pStockList().size() >= 2 && !g_pNewProgress;
+        },
+        20000));
+    settle();
+    const std::size_t before = Pushes();
+    ASSERT_TRUE(BackHome());
+    ASSERT_TRUE(waitUntil([&] { return Pushes() > before; }, 20000));
+    const auto last = server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).back();
+    EXPECT_GT(last.bytes.size(), 40);
+
+    // The index chart moves on with the next push.
+    const int minutes = IndexTrend()->m_nValueNum;
+    market.SetNow(market.Now() + 180);
+    server.PushNow();
+    ASSERT_TRUE(waitUntil([&] { return IndexTrend()->m_nValueNum > minutes; }, 20000));
+    EXPECT_EQ(IndexTrend()->m_pPriceValues[std::size_t(IndexTrend()->m_nValueNum - 1)], market.QuoteOf(*index).price);
+}
+
+TEST_F(HomeJourney, EachShortcutOpensWhatItNames)
+{
+    QMVUIHomePageLeftView* left = Home()->m_pNewLeftView();
+    ASSERT_TRUE(left);
+
+    // The web shortcuts push a full-screen page with its own bar to go back.
+    const std::pair<int, QString> pages[] = {
+        {4, QStringLiteral("http://127.0.0.1:8090/?filter=planList&op=new_free")},
+        {5, QStringLiteral("http://127.0.0.1:8090/shuju.php?catid=26")},
+    };
+    for (const auto& [button, address] : pages)
+    {
+        SCOPED_TRACE(button);
+        click(left->button(button));
+        auto* page = qobject_cast<QMVUIBasePopEmpytViewController*>(g_navigationController->topScreen());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->title(), left->button(button)->text());
+        EXPECT_EQ(page->showURLData, address);
+        EXPECT_FALSE(g_navigationController->isNavigationBarHidden());
+        g_navigationController->pop(false);
+        ASSERT_TRUE(waitUntil([this] { return Home() != nullptr && g_navigationController->count() == 1; }));
+        settle();
+        EXPECT_TRUE(g_navigationController->isNavigationBarHidden());
+    }
+
+    // The search field opens the search beside it; a chosen stock shows in the watch-list tab.
+    click(left->m_searchBar());
+    ASSERT_TRUE(waitUntil([left] { return left->popoverVC() && left->popoverContent(); }));
+    EXPECT_TRUE(left->popoverVC()->isVisible());
+    StockUserInfo stock{};
+    stock.m_ciStockCode.m_cCodeType = 0x1101;
+    SetCodeText(stock.m_ciStockCode, "600000");
+    left->OnSelectStock(&stock);
+    ASSERT_TRUE(waitUntil([&] { return ShownTab() == QStringLiteral("我的自选"); }));
+    EXPECT_FALSE(left->popoverVC());
+    ASSERT_TRUE(BackHome());
+
+    // The tab shortcuts; the market tab opens the entry named.
+    auto marketList = [] { return qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data()); };
+    struct Case
+    {
+        int button;
+        const char* tab;
+        const char* list; // the list the market tab then shows, or none
+    };
+    const Case cases[] = {
+        {0, "股票市场", "我的自选"},
+        {1, "股票市场", nullptr},
+        {3, "股票市场", "上海商品"},
+    };
+    // The trading tab asks for its login first: the sheet opens over the home page.
+    click(Home()->m_pNewLeftView()->button(2));
+    ASSERT_TRUE(waitUntil([this] { return reads(QStringLiteral("交易登录")); }));
+    EXPECT_EQ(ShownTab(), QStringLiteral("首页"));
+    for (auto* sheet : window().findChildren<qmv::FormSheet*>())
+        if (sheet->isVisible())
+            key(sheet, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return !reads(QStringLiteral("交易登录")); }));
+    settle();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(Home());
+        click(Home()->m_pNewLeftView()->button(c.button));
+        ASSERT_TRUE(waitUntil([&] { return ShownTab() == QString::fromUtf8(c.tab); })) << ShownTab().toStdString();
+        if (c.list)
+        {
+            EXPECT_TRUE(waitUntil(
+                [&]
+                {
+                    auto* list = marketList();
+                    return list && list->m_ReportInfo().m_strPageName.contains(QString::fromUtf8(c.list));
+                },
+                20000))
+                << (marketList() ? marketList()->m_ReportInfo().m_strPageName.toStdString() : "no list");
+        }
+        if (&c != &cases[std::size(cases) - 1])
+        {
+            ASSERT_TRUE(BackHome());
+        }
+    }
+}
+
+TEST_F(HomeJourney, NewsPagesByPullAndOpensAnArticle)
+{
+    QMVUINewHomePageViewController* home = Home();
+    ASSERT_TRUE(NewsShows(0));
+    QMVUIHomePageInfoView* news = home->m_pNewInfoView();
+    qmv::ScrollView* scroll = news->m_scorllInfoView();
+    const QPoint middle(scroll->width() / 2, scroll->height() / 2);
+
+    // On the first page a pull down past the top changes nothing.
+    drag(scroll->viewport(), QPoint(middle.x(), 10), QPoint(middle.x(), scroll->height() - 10));
+    settle();
+    EXPECT_EQ(news->m_pInfomation()->m_nStartPos, 0);
+    // At the end of the ten rows a pull up past it turns the page, which shows from its top.
+    scroll->setContentOffset({0, news->m_vContentView()->height()});
+    drag(scroll->viewport(), QPoint(middle.x(), scroll->height() - 10), QPoint(middle.x(), 10));
+    ASSERT_TRUE(NewsShows(19));
+    EXPECT_EQ(scroll->contentOffset().y(), 0);
+    // A pull down past the top goes back.
+    drag(scroll->viewport(), QPoint(middle.x(), 10), QPoint(middle.x(), scroll->height() - 10));
+    ASSERT_TRUE(NewsShows(0));
+
+    // A tile opens its article in a pop-over of the home page.
+    QMVUIInfoView* tile = news->m_ArrayView()[1];
+    ASSERT_TRUE(tile);
+    const QString headline = tile->m_CurInfoItem().m_newscontent;
+    scroll->setContentOffset({0, 0});
+    settle();
+    click(tile->m_btnContent());
+    QMVUIHomeArticleViewController* article = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            auto* stack = qobject_cast<qmv::NavigationController*>(home->PopoverContent());
+            article = stack ? qobject_cast<QMVUIHomeArticleViewController*>(stack->rootScreen()) : nullptr;
+            return article && article->shownText().contains(headline);
+        },
+        20000));
+    EXPECT_EQ(article->shownTitle(), headline);
+    EXPECT_TRUE(reads(QStringLiteral("以下内容为模拟资讯")) ||
+                article->shownText().contains(QStringLiteral("模拟资讯")));
+    const auto asked = server.RequestsOf(sim::Link::Trade);
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(),
+                            [&](const sim::Received& r)
+                            { return r.Field("HSSTRING") == tile->m_CurInfoItem().m_nIndex.View(); }));
+    shot(QStringLiteral("home-article"));
+
+    // Its back button closes the pop-over.
+    article->OnReturnBack();
+    EXPECT_TRUE(waitUntil([home] { return !home->PopoverContent(); }));
+}
