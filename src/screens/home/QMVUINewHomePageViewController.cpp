@@ -2,6 +2,7 @@
 
 #include "platform/Images.h"
 #include "platform/Navigation.h"
+#include "platform/ScrollView.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/home/QMVUIHomePageInfoView.h"
 #include "screens/home/QMVUIHomePageLeftView.h"
@@ -164,6 +165,13 @@ void QMVUINewHomePageViewController::LoadLayoutMutilViews(uint32_t pageInfo, uin
         m_pager->setFrame(pagerRect);
         m_pager->setPageViews(std::vector<qmv::View*>{m_guoJi.data(), m_huShen.data()});
         m_pager->setDelegate(this);
+        // The page dots stand on a strip in the panes' own blue under the pages.
+        m_pager->setBackgroundColor(QColor(0x1F, 0x5F, 0xBF));
+        if (qmv::ScrollView* scroll = m_pager->mutilScrollView())
+        {
+            scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+            scroll->viewport()->setAutoFillBackground(false);
+        }
         m_pager->show();
     }
     else
