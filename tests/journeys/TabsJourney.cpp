@@ -90,7 +90,7 @@ protected:
 
 TEST_F(TabsJourney, SwitchesTabsOnTheBar)
 {
-    EXPECT_TRUE(reads(QStringLiteral("首页")));
+    EXPECT_TRUE(reads(QStringLiteral("最新要闻")));         // the home page
     ASSERT_EQ(tabs->customTabBar()->itemList().size(), 7u); // six tabs and "更多"
 
     touchPlace(2);
@@ -100,7 +100,7 @@ TEST_F(TabsJourney, SwitchesTabsOnTheBar)
     ASSERT_TRUE(frame && frame->m_pLeftView);
     EXPECT_EQ(frame->m_pLeftView->RowText(1), QStringLiteral(" - 大盘指数"));
     EXPECT_EQ(frame->m_pLeftView->RowText(7), QStringLiteral(" ▶ 外汇市场"));
-    EXPECT_FALSE(reads(QStringLiteral("首页")));
+    EXPECT_FALSE(reads(QStringLiteral("最新要闻")));
 
     // A screen pushed on this tab is gone when the user comes back to it.
     auto* market = g_navigationController.data();

@@ -48,6 +48,7 @@ QMVUIHomePageReportGridView::QMVUIHomePageReportGridView(QWidget* parent)
     : QMVUIReportListView(parent)
 {
     setBackgroundColor(QColor());
+    setHiddenTimerView(true);
 }
 
 QMVUIHomePageReportGridView::~QMVUIHomePageReportGridView()

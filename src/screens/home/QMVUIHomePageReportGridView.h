@@ -52,6 +52,11 @@ public:
     // The left-menu entry the full-screen button opens, 0 for none.
     static uint32_t FullScreenMenuOf(int32_t pageType);
 
+    // The small lists refresh in place: their requests raise no busy overlay,
+    // which would hold up the whole screen at each appearance.
+    void StartProcess() override {}
+    void StopProcess() override {}
+
     void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, const QMVReportGridData& data) override;
     // One reply into the grid, the stock list and the paging figures.
     void DealRecivedData(const QMVReportGridData& data);

@@ -1,11 +1,13 @@
 #include "screens/home/QMVUIHomePageSZIndexView.h"
 
 #include "foundation/QMVVugColor.h"
+#include "net/QMVCCommDataManager.h"
 #include "platform/Images.h"
 #include "platform/SegmentedControl.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "screens/stock/QMVUIMutilHQViews.h"
+#include "screens/stock/QMVUIStockTechView.h"
+#include "screens/stock/QMVUIStockTrendViewEx.h"
 #include "ui/QMVUIColors.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIImageView.h"
@@ -35,6 +37,17 @@ constexpr Instrument kInstruments[] = {
     {"深证", 0x1200, "2A01", "深圳成指"},
     {"黄金", 0x5900, "60881", "伦敦金"},
     {"原油", 0x5400, "633", "美原油指"},
+};
+
+// A chart of the panel: it refreshes in place, its requests raising no busy
+// overlay, which would hold up the whole screen each time the home page shows.
+template <class Chart>
+class Quiet : public Chart
+{
+public:
+    using Chart::Chart;
+    void StartProcess() override {}
+    void StopProcess() override {}
 };
 
 // The instrument choice in the panel's own grey on its white face.
@@ -150,11 +163,19 @@ void QMVUIHomePageSZIndexView::GreatView()
     const QRect chart(2, 100, w - 10, h - 102);
     auto makeChart = [this, &chart](int pageType) -> QMVUIBaseHQView*
     {
-        std::unique_ptr<QMVUIBaseView> made = QMVUIMutilHQViews::GetBaseView(pageType, chart, this);
-        auto* view = qobject_cast<QMVUIBaseHQView*>(made.get());
-        if (!view)
-            return nullptr;
-        made.release();
+        // The stock screens' chart views, made as their factory makes them for
+        // the page type, in the quiet form.
+        QMVUIBaseHQView* view = nullptr;
+        if (pageType == kKLinePage)
+            view = qmv::make<Quiet<QMVUIStockTechView>>();
+        else
+            view = qmv::make<Quiet<QMVUIStockTrendViewEx>>();
+        view->setPageType(pageType);
+        view->setDelegate(this);
+        view->NewDispObject({chart.x(), chart.y(), chart.x() + chart.width(), chart.y() + chart.height()}, false);
+        view->setHiddenTimerView(true);
+        if (g_pComm && view->GetMsgWndComm())
+            g_pComm->Add(view->GetMsgWndComm());
         view->setParent(this);
         view->setFrame(chart);
         if (QMVCMsgWnd* wnd = view->GetMsgWnd(); wnd && wnd->m_pPrice())
