@@ -165,8 +165,14 @@ TEST_F(SearchJourney, AddsAStockToTheWatchListThatOutlivesARestart)
     EXPECT_EQ(searches.size(), 2u);
     for (const auto& [code, name] : query->queriedData)
         EXPECT_TRUE(code.startsWith(QStringLiteral("6000"))) << code.toStdString();
-    const QString code = query->queriedData[0].first;
-    const QString name = query->queriedData[0].second;
+    // The first stock not yet in the watch list (the home page has filled in
+    // the default list).
+    int first = 0;
+    while (first + 1 < int(query->queriedData.size()) && query->RowButton(first) &&
+           query->RowButton(first)->image() != QStringLiteral("QMVNavAddStock.png"))
+        ++first;
+    const QString code = query->queriedData[size_t(first)].first;
+    const QString name = query->queriedData[size_t(first)].second;
     EXPECT_TRUE(reads(name));
     EXPECT_TRUE(reads(QStringLiteral("(%1)").arg(code)));
 
@@ -186,7 +192,7 @@ TEST_F(SearchJourney, AddsAStockToTheWatchListThatOutlivesARestart)
     shot(QStringLiteral("search"));
 
     // The row's add button asks first; "确定" adds that stock.
-    QMVUIImageButton* add = query->RowButton(0);
+    QMVUIImageButton* add = query->RowButton(first);
     ASSERT_TRUE(add);
     EXPECT_EQ(add->image(), QStringLiteral("QMVNavAddStock.png"));
     click(add);
@@ -200,8 +206,10 @@ TEST_F(SearchJourney, AddsAStockToTheWatchListThatOutlivesARestart)
     ASSERT_TRUE(ok);
     click(ok);
     ASSERT_TRUE(waitUntil(
-        [&] {
-            return query && query->RowButton(0) && query->RowButton(0)->image() == QStringLiteral("QMVNavDelStock.png");
+        [&]
+        {
+            return query && query->RowButton(first) &&
+                   query->RowButton(first)->image() == QStringLiteral("QMVNavDelStock.png");
         }));
     ASSERT_FALSE(g_ayUserStock.empty());
     EXPECT_EQ(QString::fromLatin1(CodeText(g_ayUserStock.back().m_ciStockCode).data(), 6), code);
@@ -221,8 +229,17 @@ TEST_F(SearchJourney, AddsAStockToTheWatchListThatOutlivesARestart)
     ASSERT_GE(row, 0);
     ASSERT_TRUE(query->RowButton(row));
     EXPECT_EQ(query->RowButton(row)->image(), QStringLiteral("QMVNavDelStock.png"));
-    EXPECT_NE(query->RowButton(row == 0 ? 1 : 0)->image(), QStringLiteral("QMVNavDelStock.png"));
     QMVCMsgWnd::GetUserStock(0, true);
     ASSERT_FALSE(g_ayUserStock.empty());
+    // Only the stocks of the watch list show the delete button.
+    for (std::size_t i = 0; i < query->queriedData.size(); ++i)
+        if (QMVUIImageButton* button = query->RowButton(int(i)))
+        {
+            const bool watched = std::any_of(
+                g_ayUserStock.begin(), g_ayUserStock.end(),
+                [&](const StockUserInfo& s)
+                { return QString::fromLatin1(CodeText(s.m_ciStockCode).data(), 6) == query->queriedData[i].first; });
+            EXPECT_EQ(button->image() == QStringLiteral("QMVNavDelStock.png"), watched) << i;
+        }
     EXPECT_EQ(QString::fromLatin1(CodeText(g_ayUserStock.back().m_ciStockCode).data(), 6), code);
 }

@@ -25,6 +25,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace
 {
 
@@ -214,20 +216,22 @@ class StartupLostAnswerJourney : public StartupJourney, public ::testing::WithPa
 TEST_P(StartupLostAnswerJourney, ALostAnswerIsPassedByItsTimeOut)
 {
     const LostAnswer lost = GetParam();
-    bool dropped = false;
+    // Requests go on arriving after the test's body, while the application
+    // closes: the flag lives as long as the connection.
+    auto dropped = std::make_shared<bool>(false);
     QObject::connect(&server, &sim::Server::RequestReceived, &server,
-                     [&](const sim::Received& request)
+                     [this, lost, dropped](const sim::Received& request)
                      {
-                         if (!dropped && request.link == lost.link && (lost.type == 0 || request.type == lost.type))
+                         if (!*dropped && request.link == lost.link && (lost.type == 0 || request.type == lost.type))
                          {
-                             dropped = true;
+                             *dropped = true;
                              server.FaultsOf(lost.link).dropReplies = 1;
                          }
                      });
     qmv::Clock::setManual(true);
     Launch();
     qmv::Clock::advance(1);
-    ASSERT_TRUE(waitUntil([&] { return dropped; }));
+    ASSERT_TRUE(waitUntil([&] { return *dropped; }));
     settle();
     EXPECT_FALSE(g_tbTabBarController);
     // The splash stays with its tip until the time-out moves the sequence on.

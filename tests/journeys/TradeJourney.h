@@ -35,6 +35,8 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <algorithm>
+
 class TradeJourney : public qmv::test::Journey
 {
 protected:
@@ -50,6 +52,16 @@ protected:
         ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
         ASSERT_TRUE(waitUntil(
             [] { return g_navigationController && g_pCurrentShowVC && g_pComm && g_pComm->IsReady(); }, 20000));
+        // The home page's news has come over the trading link: its session is up.
+        ASSERT_TRUE(waitUntil(
+            [this]
+            {
+                const auto asked = server.RequestsOf(sim::Link::Trade);
+                return std::any_of(asked.begin(), asked.end(),
+                                   [](const sim::Received& r) { return r.Field("ACTION") == "41011"; });
+            },
+            20000));
+        settle();
     }
     void TearDown() override
     {

@@ -167,6 +167,21 @@ TEST(SimMarket, RankingsAreSortedByTheirKey)
               market.Ranking(0x1100, sim::SortKey::Rise, true).size());
 }
 
+TEST(SimMarket, ExchangeBitsThreeStandForShanghaiAndShenzhenTogether)
+{
+    const sim::Market market(4, kToday, 600);
+    const struct
+    {
+        std::uint16_t type;
+        bool matches;
+    } cases[] = {{0x1101, true}, {0x1201, true}, {0x1102, false}, {0x1100, false}, {0x2101, false}, {0x1301, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(market.MatchesFilter(c.type, 0x1301), c.matches) << std::hex << c.type;
+    const auto both = market.Ranking(0x1301, sim::SortKey::Rise, true);
+    EXPECT_EQ(both.size(), market.Ranking(0x1101, sim::SortKey::Rise, true).size() +
+                               market.Ranking(0x1201, sim::SortKey::Rise, true).size());
+}
+
 TEST(SimMarket, SearchByCodePrefixOrInitials)
 {
     const sim::Market market(1, kToday);
