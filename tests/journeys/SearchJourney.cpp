@@ -97,11 +97,18 @@ protected:
     // the search pop-over from the search bar in its title, as the user would.
     QMVStockQueryViewController* OpenSearch()
     {
+        // The home page's first answers are in: nothing covers the tab bar.
+        waitUntil([] { return !g_pNewProgress; }, 20000);
         QMVUITabBar* bar = g_tbTabBarController->customTabBar();
         click(bar, bar->itemList()[2]->drawRect.center());
         if (!FirstMarketListed())
+        {
+            ADD_FAILURE() << "tab " << (g_pCurrentShowVC ? g_pCurrentShowVC->metaObject()->className() : "none")
+                          << (ShownAlert() ? " alert " + ShownAlert()->message().toStdString() : std::string());
             return nullptr;
+        }
         settle();
+        waitUntil([] { return !g_pNewProgress; }, 20000);
         auto* front = qobject_cast<QMVUIBaseHQViewController*>(g_pCurrentShowVC.data());
         if (!front || !front->m_pNavTitleView() || !front->m_pNavTitleView()->m_searchBar())
             return nullptr;
