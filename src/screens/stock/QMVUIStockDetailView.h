@@ -60,6 +60,10 @@ public:
     // The ticker's request; the quote list on show then renews its push
     // subscription, which takes in the ticker's stocks.
     void RequestData(const StockUserInfo* stock) override;
+    // The ticker shows no loading animation: it refreshes in place, and its
+    // requests raise no busy overlay over the screen it runs along.
+    void StartProcess() override {}
+    void StopProcess() override {}
     // The ticker page's background colour (0x00RRGGBB) where there is no
     // background artwork.
     void SetBackColor(int32_t colour);

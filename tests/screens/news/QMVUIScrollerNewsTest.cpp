@@ -10,6 +10,7 @@
 #include "quote/lists/QMVScrolReport.h"
 #include "screens/stock/QMVUIStockDetailView.h"
 #include "trade/TradeFixture.h"
+#include "ui/QMVUIGlobals.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -174,6 +175,9 @@ TEST_F(ScrollerNews, EveryStartPutsTheQuoteTickerBackOnItsWindow)
     EXPECT_EQ(ticker->GetMsgWnd()->m_pView(), ticker);
     EXPECT_NE(QMVScrolReport::Of(ticker->GetMsgWnd()), nullptr);
     EXPECT_EQ(Bar().m_pHQScrol(), ticker);
+    // Its requests raise no busy overlay over the screen the bar runs along.
+    ticker->GetMsgWnd()->StarProcess();
+    EXPECT_FALSE(g_pNewProgress);
 
     for (int round = 0; round < 2; ++round)
     {
