@@ -7,7 +7,6 @@
 #include "app/QMVUIDisplayMoreTabBarItem.h"
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCSystermConfig.h"
-#include "platform/Alert.h"
 #include "platform/Navigation.h"
 #include "platform/Theme.h"
 #include "screens/report/QMVUIReportViewController.h"
@@ -73,19 +72,9 @@ protected:
         g_pDefStyle.reset();
     }
 
-    // Touches the bar's place k. Without servers the news bar at the foot of
-    // the home page finds its link down and says so: that alert is answered
-    // first, as the user would.
-    void answerAlerts()
-    {
-        for (auto* alert : window().findChildren<qmv::Alert*>())
-            if (alert->isVisible() && !alert->isClosing())
-                alert->answer(0);
-        settle();
-    }
+    // Touches the bar's place k.
     void touchPlace(int k)
     {
-        answerAlerts();
         QMVUITabBar* bar = tabs->customTabBar();
         click(bar, bar->itemList()[static_cast<std::size_t>(k)]->drawRect.center());
     }
@@ -170,12 +159,10 @@ TEST_F(TabsJourney, ChoosesFromTheLeftMenu)
         return menu->mapTo(window().canvas(), inMenu);
     };
 
-    answerAlerts();
     clickAt(row(1));
     EXPECT_TRUE(waitUntil([frame] { return frame->m_nZixuanID == 3410; }));
     EXPECT_EQ(frame->m_ReportInfo().m_strPageName, QStringLiteral("DaPanIndex"));
     // A market group opens in place and its first market is chosen.
-    answerAlerts();
     clickAt(row(4));
     EXPECT_TRUE(waitUntil([menu] { return menu->RowText(5).contains(QStringLiteral("上海商品")); }));
     EXPECT_EQ(frame->m_nZixuanID, 3410);
