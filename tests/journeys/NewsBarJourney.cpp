@@ -35,7 +35,10 @@ namespace
 class NewsBarJourney : public qmv::test::Journey
 {
 protected:
-    void SetUp() override
+    void SetUp() override { Start(true); }
+    // The application against the simulator, whose trading server may answer
+    // nothing at all.
+    void Start(bool withTrading)
     {
         Journey::SetUp();
         ASSERT_TRUE(server.Listen());
@@ -43,6 +46,8 @@ protected:
         server.SetPushInterval(0);
         QMVCMacFilePath::SetDataFolder(dataFolder());
         ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
+        if (!withTrading)
+            server.FaultsOf(sim::Link::Trade).dropReplies = 1 << 30;
         delegate = std::make_unique<VelmoAppDelegate>();
         delegate->didFinishLaunchingWithOptions(&window());
         ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
@@ -153,6 +158,7 @@ TEST_F(NewsBarJourney, TheNoticesScrollBesideTheQuoteTicker)
         20000));
     shot(QStringLiteral("news-bar"));
 
+    ASSERT_TRUE(waitUntil([] { return !OverlayUp(); }, 90000)) << "no request is left waiting";
     click(Bar(), QPoint(300, 12));
     ASSERT_TRUE(waitUntil([] { return Bar()->popoverVC() && MessagePage() && MessagePage()->isVisible(); }));
     QPlainTextEdit* text = MessagePage()->textView();
@@ -168,5 +174,38 @@ TEST_F(NewsBarJourney, TheNoticesScrollBesideTheQuoteTicker)
     // A touch beside the page closes it.
     clickAt(QPoint(900, 100));
     ASSERT_TRUE(waitUntil([] { return !Bar()->popoverVC(); }));
+    EXPECT_FALSE(OverlayUp());
+}
+
+class NewsBarWithoutTradingJourney : public NewsBarJourney
+{
+protected:
+    void SetUp() override { Start(false); }
+};
+
+TEST_F(NewsBarWithoutTradingJourney, TheMessagePageSaysThereIsNoMessage)
+{
+    ShowTab(QStringLiteral("我的自选"));
+    ASSERT_TRUE(waitUntil([] { return Bar() && Bar()->isVisible(); }, 20000));
+    ASSERT_TRUE(waitUntil(
+        [this]
+        {
+            for (const auto& request : server.RequestsOf(sim::Link::Trade))
+                if (request.Field("ACTION") == "Getspecialinfo")
+                    return true;
+            return false;
+        },
+        30000))
+        << "the bar has asked for its texts";
+    // The quotes run while the trading server says nothing.
+    ASSERT_TRUE(waitUntil(TickerQuoted, 20000)) << TickerState();
+    // The quote panes' first requests have their answers.
+    ASSERT_TRUE(waitUntil([] { return !OverlayUp(); }, 90000));
+    EXPECT_TRUE(Bar()->nsShowMsg.isEmpty());
+
+    click(Bar(), QPoint(300, 12));
+    ASSERT_TRUE(waitUntil([] { return MessagePage() && MessagePage()->isVisible(); }));
+    ASSERT_TRUE(MessagePage()->textView());
+    EXPECT_EQ(MessagePage()->textView()->toPlainText(), QStringLiteral(" 目前没有跑马灯资讯信息 !"));
     EXPECT_FALSE(OverlayUp());
 }
