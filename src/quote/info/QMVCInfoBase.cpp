@@ -30,6 +30,19 @@ std::string Reqno()
     return line;
 }
 
+// The request number a request text carries; 0 without one.
+int32_t ReqnoOf(const std::string& text)
+{
+    static constexpr std::string_view kMark = "\r\nReqno=";
+    const std::size_t at = text.find(kMark);
+    if (at == std::string::npos)
+        return 0;
+    const std::size_t from = at + kMark.size();
+    const std::size_t end = text.find("\r\n", from);
+    int32_t number = 0;
+    return qmv::ParseInt(std::string_view(text).substr(from, end - from), number) ? number : 0;
+}
+
 // A total as the server writes it, any fraction dropped ("45.0" is 45).
 void TakeTotal(const QMVCJyDataParse& reply, int32_t* total)
 {
@@ -168,6 +181,7 @@ int QMVCInfoBase::Send(const std::string& text, QMVCHqDataBuffer* retStr, bool c
     if (text.empty() || !retStr)
         return 0;
     retStr->AddStr(std::string_view(text));
+    m_nSentReqno = ReqnoOf(text);
     m_bCommRZ = comm;
     QMVCExchangeComm* link = comm ? g_pExchangeCommRZ : g_pExchangeComm;
     if (!link)
@@ -203,6 +217,11 @@ unsigned QMVCInfoBase::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Gene
         return 0;
     if (m_pDelegate)
         m_pDelegate->StopProcessBar();
+    // Only the answer to the latest request counts: a late one, for a stock
+    // or page left meanwhile, would put its rows in the place of the new.
+    const int reqno = reply->GetReqno();
+    if (reqno != 0 && m_nSentReqno != 0 && reqno != m_nSentReqno)
+        return 0;
     m_bXXDL = reply->IsAction("81");
     if (reply->GetErrorNo() < 0)
     {

@@ -44,7 +44,8 @@ public:
 
 // The information service's requester: writes the menu, list, article and
 // news-list requests, sends them on the trading text link, takes only the
-// replies keyed to itself and turns their rows into items. One client
+// replies keyed to itself that answer its latest request, and turns their
+// rows into items. One client
 // serves one screen.
 class QMVCInfoBase : public CCommMsg
 {
@@ -117,4 +118,5 @@ private:
     std::vector<QMVCHqDataBuffer> m_myarray;
     bool m_bCommRZ = false;
     std::string m_strPending; // the last request, while the link was down
+    int32_t m_nSentReqno = 0; // the request number of the last request
 };

@@ -151,6 +151,35 @@ TEST(QMVCInfoBase, RepliesOfOthersAreIgnoredAndErrorsBecomeOneRow)
     EXPECT_EQ(screen.told, 1);
 }
 
+TEST(QMVCInfoBase, OnlyTheAnswerToTheLatestRequestCounts)
+{
+    QMVCInfoBase client;
+    Screen screen;
+    client.setM_pDelegate(&screen);
+    client.m_sStockCode.CopyStr("600000");
+    QMVCHqDataBuffer first, second;
+    const QMVCHqDataBuffer key("000");
+    ASSERT_GT(client.GetMenu(&key, &first), 0);
+    client.m_sStockCode.CopyStr("000001");
+    ASSERT_GT(client.GetMenu(&key, &second), 0);
+    const std::string late = Reqno(Lines(std::string(first.View())));
+    const std::string latest = Reqno(Lines(std::string(second.View())));
+    ASSERT_FALSE(late.empty());
+    ASSERT_NE(late, latest);
+
+    // The first stock's answer comes late: it lowers the busy display only.
+    Feed(client, Reply(client, {"Action=82", "ErrorNo=0", late}, "A1|浦发|||0\r\n"));
+    EXPECT_TRUE(client.m_ayData.empty());
+    EXPECT_EQ(screen.told, 0);
+    EXPECT_EQ(screen.stopped, 1);
+    Feed(client, Reply(client, {"Action=82", "ErrorNo=0", latest}, "P1|平安|||0\r\n"));
+    EXPECT_EQ(Titles(client), (std::vector<QString>{QStringLiteral("平安")}));
+    // A server that does not echo the number is answered as before.
+    Feed(client, Reply(client, {"Action=82", "ErrorNo=0"}, "P2|平安二|||0\r\n"));
+    EXPECT_EQ(Titles(client), (std::vector<QString>{QStringLiteral("平安二")}));
+    EXPECT_EQ(screen.told, 2);
+}
+
 TEST(QMVCInfoBase, MenuRowsAndTheirTitles)
 {
     QMVCInfoBase client;
