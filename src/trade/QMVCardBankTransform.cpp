@@ -181,6 +181,8 @@ void QMVCardBankTransform::SaveBankToDealerInfo(const QMVCJyDataParse* reply, bo
                 if (haveAccount)
                     m_mapMoneyToAccount[mname].push_back(account);
             }
+            if (haveName && haveMName && haveAccount && !name.empty() && !mname.empty() && !account.empty())
+                m_setLinks.emplace(name, mname, account);
             if (haveAccount && !account.empty())
             {
                 if (m_mapAccountToNo[account].empty())
@@ -276,17 +278,33 @@ const QMVCardBankTransform::Cells* QMVCardBankTransform::GetBankListByMoney(std:
 QMVCardBankTransform::Cells QMVCardBankTransform::GetMoneyListByBankAccount(std::string_view bank,
                                                                             std::string_view account) const
 {
-    return Both(GetMoneyListByBank(bank), GetMoneyListByAccount(account));
+    Cells out = Both(GetMoneyListByBank(bank), GetMoneyListByAccount(account));
+    if (!m_setLinks.empty())
+        std::erase_if(out, [&](const std::string& money) { return !IsLink(bank, money, account); });
+    return out;
 }
 QMVCardBankTransform::Cells QMVCardBankTransform::GetBankListByMoneyAccount(std::string_view money,
                                                                             std::string_view account) const
 {
-    return Both(GetBankListByMoney(money), GetBankListByAccount(account));
+    Cells out = Both(GetBankListByMoney(money), GetBankListByAccount(account));
+    if (!m_setLinks.empty())
+        std::erase_if(out, [&](const std::string& bank) { return !IsLink(bank, money, account); });
+    return out;
 }
 QMVCardBankTransform::Cells QMVCardBankTransform::GetAccountListByBankMoney(std::string_view bank,
                                                                             std::string_view money) const
 {
-    return Both(GetAccountListByBank(bank), GetAccountListByMoney(money));
+    // An account of the bank in another currency is not the bank's account
+    // in this one.
+    Cells out = Both(GetAccountListByBank(bank), GetAccountListByMoney(money));
+    if (!m_setLinks.empty())
+        std::erase_if(out, [&](const std::string& account) { return !IsLink(bank, money, account); });
+    return out;
+}
+
+bool QMVCardBankTransform::IsLink(std::string_view bank, std::string_view money, std::string_view account) const
+{
+    return m_setLinks.contains({std::string(bank), std::string(money), std::string(account)});
 }
 
 const std::string* QMVCardBankTransform::GetAvailableVolume(std::string_view money, std::string_view bank,

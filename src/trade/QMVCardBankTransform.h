@@ -5,8 +5,10 @@
 #include "trade/QMVBaseJYComm.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 class QMVCJyDataParse;
@@ -44,10 +46,12 @@ public:
     const Cells* GetMoneyListByBank(std::string_view bank) const;
     const Cells* GetBankListByMoney(std::string_view money) const;
     // The entries of the first list that are also in the second, in the
-    // first list's order; empty when either is missing.
+    // first list's order, and that share a row with both names where the
+    // rows name bank, currency and account; empty when either is missing.
     Cells GetMoneyListByBankAccount(std::string_view bank, std::string_view account) const;
     Cells GetBankListByMoneyAccount(std::string_view money, std::string_view account) const;
     Cells GetAccountListByBankMoney(std::string_view bank, std::string_view money) const;
+    bool IsLink(std::string_view bank, std::string_view money, std::string_view account) const;
     // The amount under currency and bank (and account when given); null
     // without currency or bank.
     const std::string* GetAvailableVolume(std::string_view money, std::string_view bank,
@@ -105,6 +109,8 @@ public:
     std::map<std::string, Cells> m_mapAccountToBank;
     std::map<std::string, std::string> m_mapMoneyBankAccountToAvailableVolume;
     std::map<std::string, std::string> m_mapMoneyBankAccountToUsableVolume;
+    // The bank, currency and fund account of each row that names all three.
+    std::set<std::tuple<std::string, std::string, std::string>> m_setLinks;
     std::string m_sAccount;
     std::string m_sAccountPW;
     std::string m_sFundAccount;

@@ -355,6 +355,16 @@ TEST_F(Requesters, BankModelFromAReply)
     EXPECT_EQ(*model.GetAvailableVolume("美元", "工行", "F2"), "30");
     EXPECT_EQ(*model.GetAvailableVolume("美元", "工行"), "20") << "the first row wins";
     EXPECT_TRUE(model.GetAccountListByBankMoney("建行", "美元").empty());
+
+    // F1 banks with 建行 in dollars only: in yuan 建行 has F2 alone.
+    const QMVCJyDataParse two(Text({"Action=340", "ErrorNo=0", "bankIndex=0", "banknameIndex=1", "CurrencyCodeIndex=2",
+                                    "CurrencyIndex=3", "fundaccountIndex=4"},
+                                   "码|行|币码|币|帐\r\n01|工行|0|人民币|F1\r\n02|建行|1|美元|F1\r\n"
+                                   "02|建行|0|人民币|F2\r\n"));
+    model.SaveBankToDealerInfo(&two, false);
+    EXPECT_EQ(model.GetAccountListByBankMoney("建行", "人民币"), std::vector<std::string>{"F2"});
+    EXPECT_EQ(model.GetMoneyListByBankAccount("建行", "F1"), std::vector<std::string>{"美元"});
+    EXPECT_EQ(model.GetBankListByMoneyAccount("人民币", "F1"), std::vector<std::string>{"工行"});
 }
 
 TEST_F(Requesters, TransferRepliesAndAnEndedLogin)
