@@ -5,6 +5,7 @@
 #include "screens/trade/QMVUIBaseSearchViewBS.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
 #include "screens/trade/QMVUISearchDRWTView.h"
+#include "screens/trade/QMVUIStockBankCardTrans.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <array>
@@ -28,12 +29,18 @@ public:
 constexpr QMVTradePageMaker kPlainPage = &Make<QMVTradePlainPage>;
 
 // One row for each page id range with a class of its own.
-constexpr std::array<QMVTradePageRow, 10> kRows{{
+constexpr std::array<QMVTradePageRow, 16> kRows{{
     {3803, 3803, &Make<QMVUIStockBuyView>},
     {3804, 3804, &Make<QMVUIStockSaleView>},
     {3805, 3805, &Make<QMVUISearchWithdrawView>},
+    {3808, 3808, &Make<QMVUIStockBankCardTrans>},
+    {3809, 3809, &Make<QMVUIStockBankCardTransDealer>},
+    {3811, 3811, &Make<QMVUIStockBankCardTransBalance>},
     {3814, 3814, &Make<QMVUISearchFundView>},
+    {3815, 3815, &Make<QMVUIStockBankCardTrans>},
     {3816, 3816, &Make<QMVUISearchFundView>},
+    {3817, 3818, &Make<QMVUIStockBankCardTrans>},
+    {3820, 3820, &Make<QMVUIStockBankCardTrans>},
     {3821, 3821, &Make<QMVUISearchFundView>},
     {3822, 3822, &Make<QMVUISearchStockView>},
     {3823, 3823, &Make<QMVUISearchDRWTView>},
