@@ -211,8 +211,11 @@ void QMVUIPMDPromptMsgViewController::SetRightButtonItem(const QString&, QWidget
     back->setFlat(true);
     back->setFocusPolicy(Qt::NoFocus);
     back->setCursor(Qt::PointingHandCursor);
+    // A dark backing keeps the button in sight over white pages and the grey note alike.
     back->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background: transparent; padding: 0; min-height: 0; }"));
+        QStringLiteral("QPushButton { border: none; border-radius: 4px; background: rgba(0, 0, 0, 110); "
+                       "padding: 0; min-height: 0; }"
+                       "QPushButton:pressed { background: rgba(0, 0, 0, 170); }"));
     const QPixmap image = qmv::Images::pixmap(QString::fromLatin1(kBackImage));
     back->setIcon(QIcon(image));
     back->setIconSize(kBackButton.size());

@@ -293,7 +293,8 @@ TEST_F(PromptPage, LinksOpenInThePageAndADeadServerLeavesTheNote)
     web->runScript(QStringLiteral("document.getElementById('next').click()"));
     ASSERT_TRUE(WaitFor([&] { return !page->isLoadBusy() && TitleOf(web) == QLatin1String("two"); }));
     EXPECT_EQ(web->url().path(), QStringLiteral("/two"));
-    page->onGoBack();
+    ASSERT_TRUE(page->backButton());
+    page->backButton()->click();
     ASSERT_TRUE(WaitFor([&] { return !page->isLoadBusy() && TitleOf(web) == QLatin1String("one"); }));
     EXPECT_FALSE(OverlayUp());
 
