@@ -202,7 +202,10 @@ void QMVCNowAndTrace::DrawTrace(QMVCVugCDC& dc, int left, int right, int top, in
                        ? m_pMsgWnd->DrawText(dc, QMVToInt32(double(tick.m_lNewPrice) - lPreClose), 0, iUnit, sDecimal,
                                              x3, top, -1, false, true, true, false, 0, 0x1F1)
                        : m_pMsgWnd->DrawText(dc, 0, 0, iUnit, sDecimal, x3, top, -1, false, true, false, false, 0);
-    const int x4 = int(std::max(float(x3 + wC + cw + 2), float(left) + 3 * slot));
+    // The marker is drawn in the row's font, which may be larger than the
+    // panel's own: its room after the change is measured in that font.
+    const int marker = dc.m_pFont() ? 2 * std::max(1, dc.m_pFont()->GetFontWidth() / 2) + 3 : cw;
+    const int x4 = int(std::max(float(x3 + wC + std::max(cw, marker) + 2), float(left) + 3 * slot));
     const int direction = tick.m_lNewPrice <= before.m_lBuyPrice ? -1 : tick.m_lNewPrice >= before.m_lSellPrice ? 1 : 0;
     m_pMsgWnd->DrawText(dc, direction, 0, 1, 0, x4, top, -1, true, false, false, false, 0);
 

@@ -309,6 +309,50 @@ TEST_F(NowAndTraceTest, TickRows)
     EXPECT_TRUE(Shows("5"));     // 500 shares in hands
 }
 
+TEST_F(NowAndTraceTest, ATickMarkerInALargerFontStandsClearOfTheChange)
+{
+    // Hong Kong ticks are drawn in a font larger than the panel's own. A trade
+    // at the previous ask rises while the price stays under the previous
+    // close: the marker has the rise's colour, the change the fall's.
+    Open(Stock(0x1101, "600000", 10000), QMVShowMode::TraceAndNow);
+    auto& ticks = m_wnd->m_ptraData;
+    ticks[0] = {0, 0, 0, 9990, 100, 9980, 9990, 0};
+    ticks[1] = {1, 0, 0, 9990, 600, 9980, 9990, 0};
+    m_wnd->m_nCurTraceDataCount = 2;
+    constexpr int kWidth = 220, kHeight = 60;
+    const auto draw = [this](QMVCVugCDC& dc)
+    {
+        dc.SelectObjectFont(QMVCMacFont::Create(QString(), 28));
+        Panel().DrawTrace(dc, 0, kWidth, 10, 0, 0x1101, 10000, 1000, 2, 100, 4);
+    };
+    Record(draw);
+    const auto change = RunsOf("-0.01");
+    const auto volume = RunsOf("5");
+    ASSERT_EQ(change.size(), 1u);
+    ASSERT_EQ(volume.size(), 1u);
+
+    QImage image(kWidth + 100, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        QMVCVugCDC dc(&painter);
+        draw(dc);
+    }
+    const QRgb up = Rgb(Style().m_UpColor).rgb(), down = Rgb(Style().m_DownColor).rgb();
+    int lastDown = -1, firstUp = image.width();
+    for (int c = int(change[0].point.x()); c < int(volume[0].point.x()); ++c)
+        for (int r = 0; r < kHeight; ++r)
+        {
+            if (image.pixel(c, r) == down)
+                lastDown = c;
+            if (image.pixel(c, r) == up)
+                firstUp = std::min(firstUp, c);
+        }
+    ASSERT_GE(lastDown, 0);
+    ASSERT_LT(firstUp, image.width());
+    EXPECT_GT(firstUp, lastDown);
+}
+
 TEST_F(NowAndTraceTest, TenLevelLadderTakesTheDeepLevelsFromTheLevel2Book)
 {
     Open(Stock(0x1101, "600000", 10000), QMVShowMode::MaiMai, {0, 0, 300, 600});
