@@ -506,8 +506,26 @@ TEST_F(StockPanesJourney, FTenOpensTheStocksCompanyPage)
         << "the page is the stock's: " << title->toStdString();
     EXPECT_EQ(web->url().path(), QStringLiteral("/stock/") + QString::fromStdString(Code(chosen)));
     EXPECT_EQ(page->title(), view->pLblStockName->text());
-    settle();
+    // The engine paints the page a little after it has loaded it.
+    EXPECT_TRUE(waitUntil(
+        [&]
+        {
+            const QImage picture = window().grabCanvas();
+            const QRect area = QRect(web->mapTo(window().canvas(), QPoint(0, 0)), web->size());
+            for (int y = area.top(); y < area.bottom(); y += 4)
+                for (int x = area.left(); x < area.right(); x += 4)
+                    if (picture.pixel(x, y) != qRgb(255, 255, 255))
+                        return true;
+            return false;
+        },
+        20000));
     shot(QStringLiteral("stock-f10"));
+
+    // With no page before this one, the strip's back button leaves it.
+    QWidget* back = find(QStringLiteral("返回"));
+    ASSERT_TRUE(back);
+    click(back);
+    EXPECT_TRUE(waitUntil([&] { return WebPage() == nullptr && View() && View()->isVisible(); }));
 }
 
 TEST_F(StockPanesJourney, ADeadWebServerLeavesTidyPagesAndNoBusyOverlay)

@@ -9,6 +9,7 @@
 #include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIBaseView.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIImageButton.h"
 #include "ui/QMVUINavgationbarView.h"
 #include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUIShell.h"
@@ -259,18 +260,20 @@ void QMVUIBasePopEmpytViewController::CreateTitleView()
                                                                       : QStringLiteral("QMVnavbarlogbgwhite.png"));
     m_szLog = QSize(logo.width() > 0 ? logo.width() : 96, 44);
 
-    auto* back = new QPushButton(title);
+    // The button's picture is its ground; it says "返回" on it, as the
+    // information pages' back button on the same picture does.
+    const QString backImage = QStringLiteral("QMVUIZXbackButton.png");
+    auto* back = new QMVUIImageButton(title);
     back->setObjectName(QStringLiteral("tag4"));
-    back->setFlat(true);
-    back->setFocusPolicy(Qt::NoFocus);
-    const QPixmap backImage = qmv::Images::pixmap(QStringLiteral("QMVUIZXbackButton.png"));
-    QSize size = backImage.deviceIndependentSize().toSize();
+    back->setBackgroundImage(backImage, backImage);
+    back->setText(QStringLiteral("返回"));
+    back->setTitleColor(QColor(0xFF, 0xFF, 0xFF), QColor(0xC8, 0xD2, 0xE0));
+    back->setFontSize(15);
+    QSize size = qmv::Images::naturalSize(backImage);
     if (size.width() <= 0 || size.height() <= 0)
         size = QSize(50, 44);
-    back->setIcon(QIcon(backImage));
-    back->setIconSize(size);
     back->setGeometry(10, (44 - size.height()) / 2, size.width(), size.height());
-    connect(back, &QPushButton::clicked, this, &QMVUIBasePopEmpytViewController::OnWebBack);
+    back->setAction([this] { OnWebBack(); });
 
     if (!m_search)
     {
@@ -307,7 +310,7 @@ void QMVUIBasePopEmpytViewController::LayoutTitleView()
         m_pTitleView->setFrame(strip);
         if (auto* background = m_pTitleView->findChild<QLabel*>(QStringLiteral("tag1")))
             background->setGeometry(QRect(QPoint(0, 0), strip.size()));
-        if (auto* back = m_pTitleView->findChild<QPushButton*>(QStringLiteral("tag4")))
+        if (auto* back = m_pTitleView->findChild<QAbstractButton*>(QStringLiteral("tag4")))
             back->setGeometry(10, (44 - 31) / 2, 65, 31);
         if (m_search)
             m_search->setFrame(QRect((strip.width() - 160) / 2 - 20, 10, 160, 28));
@@ -316,7 +319,7 @@ void QMVUIBasePopEmpytViewController::LayoutTitleView()
     // The page's title stands right of the back button, not over it.
     if (m_pTitleView)
     {
-        auto* back = m_pTitleView->findChild<QPushButton*>(QStringLiteral("tag4"));
+        auto* back = m_pTitleView->findChild<QAbstractButton*>(QStringLiteral("tag4"));
         auto* label = qobject_cast<QLabel*>(QMVViewWithTag(m_pTitleView, kTitleLabelTag));
         if (back && label && label->x() < back->geometry().right() + 10)
         {
