@@ -27,13 +27,16 @@ QPoint pointIn(QWidget* widget, QPoint at)
 
 // The busy overlay that would take input meant for the widget, or null: an
 // overlay holds back every touch and key of the screen under it while a
-// request is out, so input waits, as a user does, until it has gone.
+// request is out, so input waits, as a user does, until it has gone. The
+// overlay may lie over the whole window or over a pane that holds the widget.
 const Overlay* busyOver(const QWidget* widget)
 {
-    const Overlay* top = Overlay::topmost(widget);
-    if (!qobject_cast<const BusyOverlay*>(top) || top->isAncestorOf(widget))
-        return nullptr;
-    return top->parentWidget() && top->parentWidget()->isAncestorOf(widget) ? top : nullptr;
+    for (const QWidget* a = widget ? widget->parentWidget() : nullptr; a; a = a->parentWidget())
+        for (const QObject* child : a->children())
+            if (auto* busy = qobject_cast<const BusyOverlay*>(child);
+                busy && busy->isVisible() && Overlay::topmost(busy) == busy && !busy->isAncestorOf(widget))
+                return busy;
+    return nullptr;
 }
 
 QString shownText(QWidget* widget)
