@@ -17,6 +17,8 @@
 #include "ui/QMVUIShell.h"
 #include "ui/QMVUITags.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
 
 #include <cstring>
@@ -32,13 +34,20 @@ bool IsWhiteTheme()
     return g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
 }
 
-// A row of the list over its background picture.
+// A row of the list over its background picture. Its headline takes one
+// line of the row: two lines of the font do not fit in 36 points, and a long
+// headline ends in "…" (the article names it whole).
 class InfoCell : public qmv::TableCell
 {
 public:
     explicit InfoCell(const QString& background)
         : m_background(background)
     {
+    }
+    void setTitle(const QString& title)
+    {
+        m_title = title;
+        FitTitle();
     }
 
 protected:
@@ -49,9 +58,22 @@ protected:
         if (!m_background.isEmpty())
             painter.drawPixmap(rect(), qmv::Images::pixmap(m_background, size()));
     }
+    void layoutContent(const QRect& area) override
+    {
+        qmv::TableCell::layoutContent(area);
+        FitTitle();
+    }
 
 private:
+    void FitTitle()
+    {
+        QLabel* label = textLabel();
+        const int width = label->width();
+        label->setText(width > 0 ? QFontMetrics(label->font()).elidedText(m_title, Qt::ElideRight, width) : m_title);
+    }
+
     QString m_background;
+    QString m_title;
 };
 } // namespace
 
@@ -257,11 +279,10 @@ qmv::TableCell* QMVUIInformationViewController::cellForRow(qmv::TableView&, qmv:
     QLabel* text = cell->textLabel();
     text->setFont(qmv::Theme::font(18));
     text->setAttribute(Qt::WA_TranslucentBackground);
-    text->setWordWrap(true);
     text->setTextFormat(Qt::PlainText);
     const uint32_t colour = IsWhiteTheme() ? 0x161616 : (selected ? 0xFFFFFF : 0xC8C8C8);
     QMVSetTextColor(text, colorByCOLORREF(colour));
-    text->setText(item.m_newscontent);
+    cell->setTitle(item.m_newscontent);
     if (item.m_nIsIndex != -1)
     {
         auto* accessory = new QMVUIImageButton;

@@ -260,6 +260,26 @@ TEST_F(InfoScreens, TheListShowsSevenRowsAndOpensOnlyArticles)
     EXPECT_EQ(table.cellAt({0, 1})->accessory(), nullptr) << "an error row opens nothing";
     EXPECT_EQ(table.cellAt({0, 5})->textLabel()->text(), QString());
 
+    // A headline too long for the row ends in "…" on one line, whole in
+    // its item.
+    const QString longTitle = QString(40, QChar(0x56FD));
+    pane->show();
+    Feed(*list->m_pInfoBase, {"ErrorNo=0", "MaxCount=40"},
+         Grid({"A1|短|||0", "A2|" + longTitle.toStdString() + "|||0"}));
+    table.layoutIfNeeded();
+    for (int row : {0, 1})
+    {
+        const QLabel* label = table.cellAt({0, row})->textLabel();
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << row;
+        EXPECT_LE(metrics.height(), label->height()) << row;
+    }
+    EXPECT_EQ(table.cellAt({0, 0})->textLabel()->text(), QStringLiteral("短"));
+    EXPECT_TRUE(table.cellAt({0, 1})->textLabel()->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(list->m_myarray[1].m_newscontent, longTitle);
+    Feed(*list->m_pInfoBase, {"ErrorNo=0", "MaxCount=40"}, Grid({"A1|一|||0", "E|错|||-1", "M|菜单|||1"}));
+    table.layoutIfNeeded();
+
     TabTop tab;
     for (int row : {1, 2, 5})
     {
