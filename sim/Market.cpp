@@ -220,6 +220,8 @@ void Market::BuildMarkets()
     add(0x4604, "货币型基金", Board::Futures, 10000, 1, 1, 4, 0, kShSz);
     add(0x5101, "国际指数", Board::Futures, 1000, 10, 1, 2, 0, kOverseas);
     add(0x5201, "外盘期货", Board::Futures, 1000, 0, 1, 2, 0, kOverseas);
+    add(0x5400, "国际原油", Board::Futures, 1000, 10, 1, 2, 0, kOverseas);
+    add(0x5900, "国际贵金属", Board::Futures, 1000, 10, 1, 2, 0, kOverseas);
     add(0x8100, "基本汇率", Board::Forex, 10000, 1, 1, 4, 0, kAllDay);
     add(0x8200, "交叉汇率", Board::Forex, 10000, 1, 1, 4, 0, kAllDay);
 }
@@ -444,6 +446,9 @@ void Market::BuildSecurities(int count)
                      0),
                  c.price * (1 + 0.003 * m));
         }
+    // The US crude oil index and London gold of the home page's index chart.
+    push(0x5400, "633", unique([](std::uint64_t) { return Plain("美原油指", "MYYZ"); }, 0), 78);
+    push(0x5900, "60881", unique([](std::uint64_t) { return Plain("伦敦金", "LDJ"); }, 0), 2000);
 
     for (const auto& base : kCurrencies)
         for (const auto& quoted : kCurrencies)

@@ -119,6 +119,35 @@ QByteArray WebServer::Page(const Market& market, const QByteArray& path, int* st
 {
     *status = 200;
     const QByteArray bare = path.left(path.indexOf('?') < 0 ? path.size() : path.indexOf('?'));
+    const QUrlQuery query(QString::fromUtf8(path.mid(bare.size() + 1)));
+    // The two sites of the home page's web shortcuts: trading plans to follow
+    // and the new shares open for subscription, over the market's own shares.
+    if ((bare == "/" || bare.isEmpty()) && query.queryItemValue(QStringLiteral("filter")) == QLatin1String("planList"))
+    {
+        QString body = QStringLiteral("<table><tr><th>操盘计划</th><th>股票</th><th>目标收益</th></tr>");
+        for (int n = 1; n <= 6; ++n)
+        {
+            const Security* share = market.Find(0x1101, std::to_string(600000 + n * 7));
+            body += QStringLiteral("<tr><td>模拟计划 %1</td><td>%2</td><td>%3%</td></tr>")
+                        .arg(n)
+                        .arg(share ? share->name.toHtmlEscaped() : QStringLiteral("—"))
+                        .arg(5 + n * 2);
+        }
+        return Html(QStringLiteral("模拟操盘计划"), body + QStringLiteral("</table><p>计划为模拟数据，仅供演示。</p>"));
+    }
+    if (bare == "/shuju.php")
+    {
+        QString body = QStringLiteral("<table><tr><th>股票</th><th>申购代码</th><th>发行价</th></tr>");
+        for (int n = 1; n <= 5; ++n)
+        {
+            const Security* share = market.Find(0x1101, std::to_string(601000 + n * 11));
+            body += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                        .arg(share ? share->name.toHtmlEscaped() : QStringLiteral("—"))
+                        .arg(780000 + n * 11)
+                        .arg(QString::number(6.5 + n * 1.25, 'f', 2));
+        }
+        return Html(QStringLiteral("模拟新股申购"), body + QStringLiteral("</table><p>新股为模拟数据，仅供演示。</p>"));
+    }
     if (bare == "/" || bare.isEmpty())
     {
         QString body = QStringLiteral("<ul>");
@@ -136,7 +165,6 @@ QByteArray WebServer::Page(const Market& market, const QByteArray& path, int* st
         if (const Security* s = market.FindCode(bare.mid(7).toStdString()))
             return Html(s->name, CompanyBody(*s));
     }
-    const QUrlQuery query(QString::fromUtf8(path.mid(bare.size() + 1)));
     // Fund pages by code; Hong Kong pages by the code less its first digit,
     // for the client's access token only.
     if (const std::string code = CachedCode(bare, "/vatn/cachehtml/jjstock/"); !code.empty())

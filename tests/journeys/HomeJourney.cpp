@@ -26,8 +26,6 @@
 #include "ui/QMVUIGlobals.h"
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cmath>
 
@@ -42,7 +40,6 @@ protected:
         server.SetPushInterval(0); // pushes go out when the journey asks
         QMVCMacFilePath::SetDataFolder(dataFolder());
         ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
-        ASSERT_TRUE(AddTradingTab());
         delegate = std::make_unique<VelmoAppDelegate>();
         delegate->didFinishLaunchingWithOptions(&window());
         ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
@@ -62,20 +59,6 @@ protected:
         g_ayUserStock.clear();
         qmv::Bundle::setOverlay({});
         Journey::TearDown();
-    }
-
-    // The simulator's profile with a stock trading tab after the home page.
-    bool AddTradingTab()
-    {
-        QFile file(dataFolder() + QStringLiteral("/bundle/config/QMVSystermSetting.ini"));
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        QString text = QString::fromUtf8(file.readAll());
-        file.close();
-        text.replace(QStringLiteral("PageIDList=Home|"), QStringLiteral("PageIDList=Home|Trade|"));
-        text.replace(QStringLiteral("\nHome=14|"),
-                     QStringLiteral("\nTrade=100|QMVTabTrade.png|QMVTabTradeSel.png|股票交易||\nHome=14|"));
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
     }
 
     // The home page while it is in front.
@@ -276,6 +259,19 @@ TEST_F(HomeJourney, HomeIsFilledAndStaysLiveAfterAnotherTab)
     server.PushNow();
     ASSERT_TRUE(waitUntil([&] { return IndexTrend()->m_nValueNum > minutes; }, 20000));
     EXPECT_EQ(IndexTrend()->m_pPriceValues[std::size_t(IndexTrend()->m_nValueNum - 1)], market.QuoteOf(*index).price);
+
+    // The overseas segments chart London gold and the US crude oil index.
+    const std::pair<int, const char*> overseas[] = {{2, "60881"}, {3, "633"}};
+    for (const auto& [segment, code] : overseas)
+    {
+        SCOPED_TRACE(code);
+        qmv::SegmentedControl* segments = home->m_pSZIndex()->m_segStockView();
+        click(segments, segments->segmentRect(segment).center());
+        const sim::Security* instrument = market.Find(segment == 2 ? 0x5900 : 0x5400, code);
+        ASSERT_TRUE(instrument);
+        ASSERT_TRUE(IndexShowsDay(*instrument));
+        EXPECT_EQ(home->m_pSZIndex()->m_lbTitle()->text(), instrument->name);
+    }
 }
 
 TEST_F(HomeJourney, EachShortcutOpensWhatItNames)

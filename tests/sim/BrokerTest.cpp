@@ -376,6 +376,13 @@ TEST(SimWeb, PagesForStocksAndNews)
     EXPECT_TRUE(stock.contains(QStringLiteral("模拟数据").toUtf8()));
     sim::WebServer::Page(market, "/news/3", &status);
     EXPECT_EQ(status, 200);
+    // The home page's two web shortcuts.
+    EXPECT_TRUE(sim::WebServer::Page(market, "/?filter=planList&op=new_free", &status)
+                    .contains(QStringLiteral("模拟操盘计划").toUtf8()));
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(
+        sim::WebServer::Page(market, "/shuju.php?catid=26", &status).contains(QStringLiteral("模拟新股申购").toUtf8()));
+    EXPECT_EQ(status, 200);
     // The cached fund and Hong Kong pages, the latter for the client's token only.
     const sim::Market full(1, QDate(2026, 12, 28));
     const sim::Security* hk = nullptr;

@@ -38,6 +38,11 @@ TEST(SimMarket, TenThousandSecuritiesOverEveryMarket)
     EXPECT_EQ(market.Find(0x1100, "1A0001")->pinyin, "SZZS");
     ASSERT_NE(market.Find(0x1101, "600000"), nullptr);
     ASSERT_NE(market.Find(0x1200, "2A01"), nullptr);
+    // The overseas instruments of the home page's index chart.
+    ASSERT_NE(market.Find(0x5900, "60881"), nullptr);
+    EXPECT_EQ(market.Find(0x5900, "60881")->name, QString::fromUtf8("伦敦金"));
+    ASSERT_NE(market.Find(0x5400, "633"), nullptr);
+    EXPECT_EQ(market.Find(0x5400, "633")->name, QString::fromUtf8("美原油指"));
     for (const auto& block : market.Blocks())
         EXPECT_FALSE(block.members.empty()) << block.name.toStdString();
 }
