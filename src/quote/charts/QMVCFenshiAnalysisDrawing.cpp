@@ -47,9 +47,10 @@ void QMVCFenshiAnalysis::SetSize()
     const bool split = m_pMsgWnd && m_pMsgWnd->ShowSplit();
     QMVCVugRect r = m_DrawRect;
     // The cursor box stands along the top: the panes go below it, so that
-    // neither the top price label nor the line runs under its texts.
+    // neither the top price label nor the line runs under its texts; in the
+    // compact state too, where the box carries the latest price.
     const QMVCBase* box = m_pMsgWnd ? m_pMsgWnd->GetTraceBox() : nullptr;
-    if (box && !split && !m_bIsOtherState && !QMVIsRectEmpty(&box->GetRect()))
+    if (box && !split && !QMVIsRectEmpty(&box->GetRect()))
         r.top = std::clamp(box->GetRect().bottom, r.top, r.bottom);
     const int32_t h = QMVHeight(r);
     const bool zijin = m_pMsgWnd && m_pMsgWnd->ShowZijinLiuxiang();

@@ -109,6 +109,13 @@ TEST_F(FenshiFixture, PanesShareTheHeight)
     EXPECT_EQ(page.m_pPrice->GetSubType(), 0);
     EXPECT_FALSE(page.m_pLiangBi->IsShow());
     EXPECT_EQ(page.m_pPrice->GetRect().bottom - r.top, 2 * ((r.bottom - r.top) / 3));
+
+    // The compact state gives the price pane all of that height, the box with
+    // the latest price staying clear above its top label.
+    page.setOtherState(true);
+    page.SetSize(page.GetRect());
+    EXPECT_EQ(page.m_pPrice->GetRect().top, r.top);
+    EXPECT_EQ(page.m_pPrice->GetRect().bottom, r.bottom);
 }
 
 TEST_F(FenshiFixture, ATapTogglesTheCursor)
