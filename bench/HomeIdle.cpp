@@ -1,7 +1,7 @@
-// The client idle on its first tab with the news bar scrolling and the quote
-// ticker running, no pushes: the processor time it uses over a window of
-// wall time, against that window, in milliseconds. The ratio is the share
-// of one core.
+// The client idle on its home page, the first tab, with its lists, index
+// chart and news filled, the news bar scrolling and the quote ticker running,
+// no pushes: the processor time it uses over a window of wall time, against
+// that window, in milliseconds. The ratio is the share of one core.
 #include "Harness.h"
 #include "sim/Server.h"
 
@@ -51,7 +51,7 @@ double CpuSeconds(qint64 pid)
 }
 
 // The simulator without pushes, a bundle that points at it with the news bar's
-// quote ticker on and the watch list as the first tab, and the client running.
+// quote ticker on, and the client running on its first tab, the home page.
 struct Fixture
 {
     QTemporaryDir dir;
@@ -70,12 +70,16 @@ struct Fixture
         client.start(QStringLiteral(QMV_CLIENT_PATH),
                      {QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("data")), QStringLiteral("--bundle"),
                       dir.filePath(QStringLiteral("bundle"))});
+        // The news bar's notices and the home page's news are asked for.
         const auto newsAsked = [this]
         {
+            bool bar = false, home = false;
             for (const auto& request : server.RequestsOf(sim::Link::Trade))
-                if (request.Field("Action") == "Getspecialinfo")
-                    return true;
-            return false;
+            {
+                bar = bar || request.Field("Action") == "Getspecialinfo";
+                home = home || request.Field("ACTION") == "41011";
+            }
+            return bar && home;
         };
         Spin(kBoundMs, newsAsked);
         if (!newsAsked() || client.state() != QProcess::Running)
@@ -102,7 +106,6 @@ struct Fixture
             {QStringLiteral("JYServerPort"), QString::number(server.TradePort())},
             {QStringLiteral("HQServerPort"), QString::number(server.QuotePort())},
             {QStringLiteral("SupportHQPMD"), QStringLiteral("1")},
-            {QStringLiteral("PageIDList"), QStringLiteral("UserStock|Market|Rank|Info|Service|Recent|WebInfo")},
         };
         QStringList lines;
         for (QString line : QString::fromUtf8(settings.readAll()).split(QLatin1Char('\n')))
@@ -129,7 +132,7 @@ void IdleClient(benchmark::State& state)
     Fixture& fixture = TheFixture();
     if (!fixture.ready)
     {
-        state.SkipWithError("the client did not reach its first tab with the news bar");
+        state.SkipWithError("the client did not reach its home page with the news bar");
         return;
     }
     double total = 0;
@@ -164,6 +167,6 @@ void WallWindow(benchmark::State& state)
         state.counters["figure"] = total / double(state.iterations());
 }
 
-QMV_BENCHMARK_PAIR("news bar: idle client cpu vs wall time", 0.03, IdleClient, WallWindow, "ms", 3);
+QMV_BENCHMARK_PAIR("home page: idle client cpu vs wall time", 0.03, IdleClient, WallWindow, "ms", 3);
 
 } // namespace
