@@ -174,6 +174,23 @@ bool Broker::LoadText(const QString& text, QString* error)
             if (!ParseFunds(value, &a.funds))
                 return fail(lineNo, QStringLiteral("funds are not fund account:currency code:amount: %1").arg(value));
         }
+        else if (key == QLatin1String("fundshares"))
+        {
+            for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            {
+                const QStringList parts = item.trimmed().split(QLatin1Char(':'));
+                FundHolding f;
+                if (parts.size() == 3)
+                {
+                    f.code = parts[0].toStdString();
+                    f.dividend = parts[2] == QLatin1String("1") ? 1 : 0;
+                }
+                if (parts.size() != 3 || f.code.size() != 6 || !ParseCents(parts[1].toStdString(), &f.shares) ||
+                    f.shares < 0 || (parts[2] != QLatin1String("0") && parts[2] != QLatin1String("1")))
+                    return fail(lineNo, QStringLiteral("fund is not code:shares:dividend (0 or 1): %1").arg(item));
+                a.fundShares.push_back(std::move(f));
+            }
+        }
         else if (key == QLatin1String("holdings"))
         {
             for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -210,6 +227,7 @@ bool Broker::LoadText(const QString& text, QString* error)
     m_tokens.clear();
     m_orders.clear();
     m_deals.clear();
+    m_fundOrders.clear();
     m_saved.clear();
     return true;
 }

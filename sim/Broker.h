@@ -1,9 +1,12 @@
 #pragma once
 
+#include "sim/Funds.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -94,6 +97,9 @@ struct Account
     std::map<int, std::vector<std::pair<std::uint16_t, std::string>>> watchLists;
     int watchVersion = 0; // changes with every change of a watch list
     std::vector<Question> questions;
+    std::vector<FundHolding> fundShares;   // open-end fund shares
+    std::vector<FundAccount> fundAccounts; // accounts with fund companies
+    bool fundAccountsMade = false;         // the companies of the funds held have their accounts
 
     std::int64_t AvailableCents() const { return cashCents - frozenCents; }
     Holding* HoldingOf(std::uint16_t type, std::string_view code);
@@ -174,6 +180,10 @@ public:
     const Account* Find(std::string_view account) const;
     const std::vector<Order>& Orders() const { return m_orders; }
     const std::vector<Deal>& Deals() const { return m_deals; }
+    const std::vector<FundOrder>& FundOrders() const { return m_fundOrders; }
+    // Confirms every open fund order at the net values and prices of now,
+    // as the end of its market day does.
+    void ConfirmFunds(const Market& market);
 
     // A fresh token for a login with the right password (the branch is
     // checked when given), held by the trading connection it came on (0 for
@@ -233,6 +243,12 @@ private:
     TradeFields Services(Account& account, int action, const TradeFields& request, const Market& market);
     TradeFields WatchList(Account& account, int action, const TradeFields& request, const Market& market);
     TradeFields Statement(const Account& account, const TradeFields& request, bool delivery);
+    // The fund requests (sim/BrokerFunds.cpp); nothing for other actions.
+    std::optional<TradeFields> FundAnswer(Account& account, int action, const TradeFields& request,
+                                          const Market& market);
+    // Confirms the open fund orders of market days before today.
+    void ConfirmDueFunds(const Market& market);
+    void Confirm(FundOrder& order, const Market& market);
     bool Trade(Order& order, const Market& market, std::int64_t tick);
     const Security* Tradable(const Market& market, std::string_view code, std::string_view holderType) const;
     std::string HolderOf(const Account& account, std::uint16_t type) const;
@@ -242,6 +258,7 @@ private:
     std::map<std::string, Session, std::less<>> m_tokens;
     std::vector<Order> m_orders;
     std::vector<Deal> m_deals;
+    std::vector<FundOrder> m_fundOrders;
     // Accounts saved for each device ("DeviceID"): account, branch.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> m_saved;
     int m_serial = 0;

@@ -176,6 +176,8 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
     const std::size_t index = IndexOf(account);
     if (action == "BATCHWITHDRAW")
         return Withdraw(account, request);
+    if (auto fund = FundAnswer(account, int(number), request, market))
+        return *fund;
     switch (number)
     {
     case 110: // ordinary orders, and the sell and buy kinds the client names apart
@@ -209,14 +211,12 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
     case 404:
         return OrderList(index, request, false);
     case 152:
-    case 157:
     case 393:
         return OrderList(index, request, true);
     case 114:
     case 405:
         return DealList(index, request, false);
     case 115:
-    case 136:
     case 412:
     case 433:
         return DealList(index, request, true);
@@ -261,7 +261,6 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
     case 205:
     case 432:
         return ChangePassword(account, request);
-    case 135:
     case 389:
         return OrderList(index, request, false, true);
     default:

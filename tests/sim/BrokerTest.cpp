@@ -312,6 +312,9 @@ TEST(SimBroker, LoadsTheDemonstrationAccounts)
     ASSERT_EQ(first.holdings.size(), 2u);
     EXPECT_EQ(first.holdings[0].type, 0x1101);
     EXPECT_EQ(first.holdings[0].costMilli, 9850);
+    ASSERT_EQ(first.fundShares.size(), 2u);
+    EXPECT_EQ(first.fundShares[0].shares, 2000000);
+    EXPECT_EQ(first.fundShares[1].dividend, 1);
     EXPECT_TRUE(broker.Describe().contains(QStringLiteral("10000001")));
     EXPECT_FALSE(broker.Describe().contains(QString::fromStdString(first.password))) << "passwords are not printed";
 }
@@ -322,6 +325,8 @@ TEST(SimBroker, RefusesFilesItCannotUse)
         "password=1\n",                                    // no section
         "[1]\npassword=1\ncash=12.345\n",                  // three decimals of money
         "[1]\npassword=1\nholdings=600000:0x1101:abc:1\n", // quantity not a number
+        "[1]\npassword=1\nfundshares=050001:10.001:0\n",   // shares with three decimals
+        "[1]\npassword=1\nfundshares=050001:10:2\n",       // no such dividend mode
         "[1]\npassword=1\ncolour=red\n",                   // unknown key
         "[1]\nname=x\n",                                   // no password
     };
