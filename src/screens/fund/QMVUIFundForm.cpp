@@ -1,0 +1,99 @@
+#include "screens/fund/QMVUIFundForm.h"
+
+#include "foundation/QMVVugColor.h"
+#include "platform/View.h"
+#include "ui/QMVUIBaseStyle.h"
+#include "ui/QMVUIColors.h"
+#include "ui/QMVUIGlobals.h"
+
+#include <algorithm>
+
+namespace QMVFundForm
+{
+
+QLabel* Caption(QWidget* form, const QString& text)
+{
+    QLabel* label = QMVUIBaseStyle::GetTabelCellSubLable(form, 1);
+    label->setParent(form);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->show();
+    return label;
+}
+
+QMVUIBaseTextField* ReadOnlyField(QWidget* form, int tag)
+{
+    QMVUIBaseTextField* field = QMVUIBaseStyle::GetTabelCellSubTextField(form, 1);
+    field->setParent(form);
+    field->setObjectName(QStringLiteral("field%1").arg(tag));
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setHaveRight(0);
+    field->SetBackgroundState(false);
+    field->show();
+    return field;
+}
+
+QMVUINumTextField* TypedField(QWidget* form, int tag, int length, int textType)
+{
+    auto* field = new QMVUINumTextField(form);
+    field->setObjectName(QStringLiteral("field%1").arg(tag));
+    QMVUIBaseStyle::SetTableCellSubTxt(field, 0);
+    field->QLineEdit::setFrame(false);
+    field->numOfLength = length;
+    field->textType = textType;
+    field->setPlaceholderAlignment(0);
+    field->setPlaceholderColor(0x646464);
+    field->setHaveRight(0);
+    field->SetBackgroundState(false);
+    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    // Typed text reads as the customer's own, brighter than the read-only rows.
+    QMVSetTextColor(field, colorByCOLORREF(g_nQMVBlackTitle == 1 ? 0xF0F0F0 : 0x1D1D1D));
+    field->show();
+    return field;
+}
+
+void PaintGround(QWidget* form)
+{
+    if (auto* view = qobject_cast<qmv::View*>(form))
+        view->setBackgroundColor(colorByCOLORREF(g_nQMVBlackTitle == 1 ? 0x1D1D1D : 0xF5F5F5));
+}
+
+void PlaceToolbar(qmv::Toolbar* toolbar, const QRect& formFrame)
+{
+    if (!toolbar)
+        return;
+    toolbar->setFrame(QRect(0, std::max(0, formFrame.height() - kToolbarHeight), std::min(formFrame.width(), kWidth),
+                            kToolbarHeight));
+    toolbar->raise();
+}
+
+bool IsCodeText(const QString& code)
+{
+    if (code.isEmpty())
+        return false;
+    for (const QChar c : code)
+        if (c.unicode() > 0x7F || !c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string Std(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString ConfirmText(const QString& heading, const std::vector<std::pair<QString, QString>>& pairs)
+{
+    QString text = QStringLiteral(" %1\r\n").arg(heading);
+    for (const auto& [caption, value] : pairs)
+        text += QStringLiteral(" %1:%2\r\n").arg(caption, value);
+    return text;
+}
+
+} // namespace QMVFundForm
