@@ -1,0 +1,133 @@
+#include "screens/fund/QMVUIFundOpenAccountView.h"
+
+#include "foundation/QMVVugMsgBox.h"
+#include "screens/fund/QMVUIFundSearchDRWTView.h"
+#include "ui/QMVUIGlobals.h"
+
+void QMVUIFundSearchGSDMView::InitData()
+{
+    QMVUIBaseSearchView::InitData();
+    m_nGSMC = -1;
+    m_nGSDM = -1;
+}
+
+void QMVUIFundSearchGSDMView::InitComm()
+{
+    QMVUIBaseSearchView::InitComm();
+    if (m_pJYSearchComm)
+        m_pJYSearchComm->SetSearchSimple("154");
+}
+
+void QMVUIFundSearchGSDMView::CreateToolbar(bool recreate, const QRect& frame)
+{
+    if (m_pToolbar && recreate)
+    {
+        delete m_pToolbar.data();
+        m_pToolbar = nullptr;
+    }
+    if (!m_pToolbar)
+    {
+        m_pToolbar = qmv::make<qmv::Toolbar>(this);
+        m_pToolbar->setItems({
+            {QStringLiteral("刷新"), {}, [this] { LoadPage(); }},
+            {QStringLiteral("上页"), {}, [this] { BackPage(); }},
+            {QStringLiteral("下页"), {}, [this] { NextPage(); }},
+            {QStringLiteral("开户"), {}, [this] { OpenAccount(); }},
+        });
+        m_pToolbar->raise();
+    }
+    m_pToolbar->setFrame(frame);
+}
+
+void QMVUIFundSearchGSDMView::DealGetTradeDataSucc(const QMVTradeResult& result)
+{
+    if (result.m_nCode == QMVTradeCode::QueryPage && result.m_pSender)
+        DealGetSearchDataSucc(*result.m_pSender);
+}
+
+void QMVUIFundSearchGSDMView::DealGetSearchDataSucc(const QMVBaseJYComm& requester)
+{
+    if (const QMVJYSearchComm* query = Requester(); query && &requester == query)
+    {
+        m_nGSDM = query->m_nJJGSDM;
+        m_nGSMC = query->m_nJJGSMC;
+    }
+    QMVFundFillGrid(*this, requester);
+}
+
+void QMVUIFundOpenAccountView::InitData()
+{
+    QMVUIFundSearchGSDMView::InitData();
+    m_nExtendViewFlag = 0x10;
+    m_nGridViewYPos = 0;
+    m_nGridViewXPos = QMVFundForm::kWidth;
+    m_nTradeType = 4014;
+}
+
+void QMVUIFundOpenAccountView::LayoutSearchView(bool redraw)
+{
+    QRect rect(0, 0, QMVFundForm::kWidth, QMVFundForm::kHeight);
+    if ((m_nExtendViewFlag & 0xF0) != 0x10)
+        rect.moveLeft(width() - QMVFundForm::kWidth);
+    if ((m_nExtendViewFlag & 0x0F) == 2)
+        rect.moveTop(m_nGridViewYPos);
+    if (!m_form)
+    {
+        m_form = qmv::make<QMVUIFundBaseOpenAccountView>(this);
+        m_form->setPageType(int32_t(g_nPageType));
+        m_form->setFrame(rect);
+        if (m_nExtendViewFlag != 0)
+            m_form->show();
+    }
+    else
+    {
+        m_form->setFrame(rect);
+    }
+    QMVUIFundSearchGSDMView::LayoutSearchView(redraw);
+}
+
+void QMVUIFundOpenAccountView::viewDidAppear(bool animated)
+{
+    QMVUIFundSearchGSDMView::viewDidAppear(animated);
+    if (m_form)
+    {
+        m_form->setPageType(pageType());
+        m_form->viewDidAppear(animated);
+    }
+}
+
+void QMVUIFundOpenAccountView::viewDidDisappear(bool animated)
+{
+    if (m_form)
+        m_form->viewDidDisappear(animated);
+    QMVUIFundSearchGSDMView::viewDidDisappear(animated);
+}
+
+void QMVUIFundOpenAccountView::ClearInterface()
+{
+    QMVUIFundSearchGSDMView::ClearInterface();
+    if (m_form)
+        m_form->ClearInterface();
+}
+
+void QMVUIFundOpenAccountView::OnSelectLine(QObject* /*sender*/, int row)
+{
+    m_nSelectRow = row;
+    OpenAccount();
+}
+
+void QMVUIFundOpenAccountView::OpenAccount()
+{
+    const auto& rows = GridRows();
+    if (!m_form || m_nSelectRow < 0 || m_nSelectRow >= int(rows.size()) || m_nGSMC < 0 || m_nGSDM < 0)
+        return;
+    const auto& row = rows[std::size_t(m_nSelectRow)];
+    if (m_nGSMC >= int(row.size()) || m_nGSDM >= int(row.size()))
+        return;
+    const std::string& code = row[std::size_t(m_nGSDM)];
+    const bool blank = code.empty() || code == " ";
+    if (blank)
+        VugMsgBox(QMVTradeText::Title, "公司代码不正确！");
+    m_form->setM_nsGSDM(blank ? QString() : QString::fromStdString(code));
+    m_form->setM_nsGSMC(QString::fromStdString(row[std::size_t(m_nGSMC)]));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "screens/fund/QMVUIFundBaseOpenAccountView.h"
+#include "screens/trade/QMVUIBaseSearchView.h"
+
+#include <QPointer>
+
+// The fund companies (query "154"); the ground of the account-opening page.
+class QMVUIFundSearchGSDMView : public QMVUIBaseSearchView
+{
+    Q_OBJECT
+public:
+    using QMVUIBaseSearchView::QMVUIBaseSearchView;
+
+    void InitData() override;
+    void InitComm() override;
+    void CreateToolbar(bool recreate, const QRect& frame) override;
+    void DealGetTradeDataSucc(const QMVTradeResult& result) override;
+    void DealGetSearchDataSucc(const QMVBaseJYComm& requester);
+    void Operator() { OpenAccount(); }
+    virtual void OpenAccount() {}
+    void LockInterface(bool) {}
+
+    int m_nGSMC = -1;
+    int m_nGSDM = -1;
+};
+
+// The account-opening page (4013 and 4014): the companies and, at their
+// left, the form that opens an account with the chosen one.
+class QMVUIFundOpenAccountView : public QMVUIFundSearchGSDMView
+{
+    Q_OBJECT
+public:
+    using QMVUIFundSearchGSDMView::QMVUIFundSearchGSDMView;
+
+    void InitData() override;
+    void LayoutSearchView(bool redraw) override;
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void ClearInterface() override;
+    using QMVUIFundSearchGSDMView::OnSelectLine;
+    void OnSelectLine(QObject* sender, int row) override;
+    // Puts the chosen company into the form.
+    void OpenAccount() override;
+
+    QMVUIFundBaseOpenAccountView* m_pDateView() const { return m_form; }
+    int m_nTradeType = 4014;
+
+private:
+    QPointer<QMVUIFundBaseOpenAccountView> m_form;
+};
