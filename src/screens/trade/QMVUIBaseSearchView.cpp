@@ -309,7 +309,8 @@ void QMVUIBaseSearchView::OnAlertAnswer(int, int) {}
 
 void QMVUISearchFundView::OnAlertAnswer(int tag, int buttonIndex)
 {
-    if (tag == kSweepTag && buttonIndex == 0 && m_pJYSearchComm)
+    // The sweep passes the login gate like every other request.
+    if (tag == kSweepTag && buttonIndex == 0 && m_pJYSearchComm && IsCanTrade(false, nullptr))
         m_pJYSearchComm->MakeStrGuiJiData(m_nSelectRow);
 }
 
