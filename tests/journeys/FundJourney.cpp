@@ -1,0 +1,304 @@
+// Fund trading through the trading tab's fund menu against the simulated
+// broker: a fund subscribed, purchased and redeemed through the forms beside
+// the holdings, a purchase withdrawn from today's fund orders, a fund
+// account opened with a company of the list, and a holding's dividend mode
+// changed.
+#include "TradeJourney.h"
+#include "platform/SegmentedControl.h"
+#include "screens/fund/QMVUIFundBaseOUTSearchView.h"
+#include "screens/fund/QMVUIFundOpenAccountView.h"
+#include "screens/fund/QMVUIFundPHTypeChangeView.h"
+#include "screens/fund/QMVUIFundSearchDRWTView.h"
+#include "screens/fund/QMVUIFundSearchGuFenView.h"
+#include "screens/trade/QMVUITradeGridView.h"
+#include "trade/QMVJYSearchComm.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kRowHeight = 34;
+
+QString Qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+} // namespace
+
+class FundJourney : public TradeJourney
+{
+protected:
+    // Logged in, with the fund menu on show and its first entry chosen.
+    void OpenFunds()
+    {
+        OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
+        QMVUIBaseJYClientList* workspace = Workspace();
+        ASSERT_NE(workspace, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return workspace->segTradeSwitch && workspace->segTradeSwitch->count() == 2; }));
+        ASSERT_TRUE(NotBusy());
+        qmv::SegmentedControl* segments = workspace->segTradeSwitch;
+        click(segments, segments->segmentRect(1).center());
+        settle();
+        ASSERT_TRUE(waitUntil([&] { return workspace->m_pFundView && workspace->m_pFundView->isVisible(); }));
+    }
+    void ChooseFund(const QString& entry)
+    {
+        ASSERT_TRUE(NotBusy());
+        QMVUIBaseJYClientList* workspace = Workspace();
+        ASSERT_NE(workspace, nullptr);
+        int index = -1;
+        for (int i = 0; workspace->m_pFundMenu && i < workspace->m_pFundMenu->GetCount(); ++i)
+            if (workspace->m_pFundMenu->GetDataAt(i)->m_strName == entry)
+                index = i;
+        ASSERT_GE(index, 0) << entry.toStdString();
+        workspace->m_pFundView->SetSelect(index);
+        settle();
+    }
+    template <class T>
+    T* Page()
+    {
+        QMVUIBaseJYClientList* workspace = Workspace();
+        return workspace ? qobject_cast<T*>(workspace->m_pGridView.get()) : nullptr;
+    }
+    // The query page of the id once its rows are on show.
+    template <class T>
+    T* Loaded(int pageId)
+    {
+        T* page = nullptr;
+        const bool loaded = waitUntil(
+            [&]
+            {
+                page = Page<T>();
+                return page && int(page->pageType()) == pageId && page->Requester() &&
+                       page->Requester()->m_cWaitRecvData == 0 && !page->m_ayHeaderData.isEmpty();
+            },
+            20000);
+        EXPECT_TRUE(loaded) << pageId;
+        return loaded ? page : nullptr;
+    }
+    static QString Cell(const QMVUIBaseSearchView* page, int row, const QString& title)
+    {
+        const int column = int(page->m_ayHeaderData.indexOf(title));
+        if (column < 0 || row >= int(page->m_ayScrollerData.size()) ||
+            column >= page->m_ayScrollerData[std::size_t(row)].size())
+            return {};
+        return page->m_ayScrollerData[std::size_t(row)][column];
+    }
+    int RowOf(const QMVUIBaseSearchView* page, const QString& title, const QString& value) const
+    {
+        for (int row = 0; row < int(page->m_ayScrollerData.size()); ++row)
+            if (Cell(page, row, title) == value)
+                return row;
+        return -1;
+    }
+    void MarkRow(QMVUIBaseSearchView* page, int row)
+    {
+        ASSERT_TRUE(NotBusy());
+        click(page->gridView()->titleView(), QPoint(45, row * kRowHeight + kRowHeight / 2));
+        settle();
+    }
+    // The off-exchange form of the page once its fund is looked up and its
+    // usable amount shown.
+    QMVUIFundBaseOUTView* Form(int pageId, const QString& code)
+    {
+        auto* page = Loaded<QMVUIFundBaseOUTSearchView>(pageId);
+        if (!page)
+            return nullptr;
+        QMVUIFundBaseOUTView* form = page->m_pDateView();
+        EXPECT_TRUE(waitUntil(
+            [&]
+            {
+                return form->m_ntfCode->text() == code && !form->m_btfName->text().isEmpty() &&
+                       !form->m_btfCanUse->text().isEmpty() && form->Requester()->m_cWaitRecvData == 0;
+            },
+            20000))
+            << form->m_ntfCode->text().toStdString();
+        return form;
+    }
+    // "确定", the confirmation's text, and its "确定": the broker's word.
+    QString Order(QMVUIFundBaseOUTView* form, QString* confirmation = nullptr)
+    {
+        Tap(form->toolbar(), QStringLiteral("确定"));
+        EXPECT_TRUE(waitUntil([&] { return form->confirmation() && Alert() == form->confirmation(); }));
+        if (confirmation && Alert())
+            *confirmation = Alert()->message();
+        Tap(Alert(), QStringLiteral("确定"));
+        return TakeAlert();
+    }
+    std::vector<sim::Received> Sent(const char* action) const
+    {
+        std::vector<sim::Received> sent;
+        for (const sim::Received& r : server.RequestsOf(sim::Link::Trade))
+            if (r.Field("Action") == action)
+                sent.push_back(r);
+        return sent;
+    }
+    const sim::Account& Me() const { return *broker.Find("10000001"); }
+    const sim::FundHolding* Holding(const std::string& code) const
+    {
+        for (const auto& f : Me().fundShares)
+            if (f.code == code)
+                return &f;
+        return nullptr;
+    }
+};
+
+TEST_F(FundJourney, AFundSubscribedPurchasedRedeemedAndAPurchaseWithdrawn)
+{
+    OpenFunds();
+    const std::int64_t cash = Me().cashCents;
+    const sim::Security* fund = market.Find(0x4601, "050001");
+    ASSERT_NE(fund, nullptr);
+
+    // The fund menu's first entry is the subscription: the first holding is
+    // looked up in the form, with the money it can use.
+    QMVUIFundBaseOUTView* form = Form(4001, QStringLiteral("050001"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->m_headString, QStringLiteral("基金认购"));
+    EXPECT_EQ(form->m_btfName->text(), fund->name);
+    EXPECT_EQ(form->m_btfState->text(), QStringLiteral("正常"));
+    EXPECT_EQ(form->m_btfCanUse->text(), Qs(sim::CentsText(cash)));
+    typeText(form->m_ntfCount, QStringLiteral("1000"));
+    QString confirmation;
+    EXPECT_TRUE(Order(form, &confirmation).startsWith(QStringLiteral("委托已提交")));
+    EXPECT_TRUE(confirmation.contains(QStringLiteral("认购金额:1000"))) << confirmation.toStdString();
+    EXPECT_TRUE(confirmation.contains(fund->name)) << confirmation.toStdString();
+    ASSERT_EQ(Sent("144").size(), 1u);
+    EXPECT_EQ(Sent("144")[0].Field("MONEY"), "1000");
+    EXPECT_EQ(Me().cashCents, cash - 100000);
+
+    // A purchase to the cent.
+    ChooseFund(QStringLiteral("基金申购"));
+    form = Form(4002, QStringLiteral("050001"));
+    ASSERT_NE(form, nullptr);
+    typeText(form->m_ntfCount, QStringLiteral("2345.67"));
+    shot(QStringLiteral("fund-purchase"));
+    EXPECT_TRUE(Order(form).startsWith(QStringLiteral("委托已提交")));
+    ASSERT_EQ(Sent("139").size(), 1u);
+    EXPECT_EQ(Sent("139")[0].Field("MONEY"), "2345.67");
+    EXPECT_EQ(Me().cashCents, cash - 100000 - 234567);
+
+    // A redemption holds its shares, out of those the form shows.
+    ChooseFund(QStringLiteral("基金赎回"));
+    form = Form(4003, QStringLiteral("050001"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->m_btfCanUse->text(), QStringLiteral("20000.00"));
+    typeText(form->m_ntfCount, QStringLiteral("500.5"));
+    EXPECT_TRUE(Order(form).startsWith(QStringLiteral("委托已提交")));
+    ASSERT_EQ(Sent("140").size(), 1u);
+    EXPECT_EQ(Sent("140")[0].Field("Price"), "500.5");
+    ASSERT_NE(Holding("050001"), nullptr);
+    EXPECT_EQ(Holding("050001")->frozen, 50050);
+
+    // Today's fund orders: the purchase withdrawn gives its money back.
+    ChooseFund(QStringLiteral("当日委托"));
+    auto* orders = Loaded<QMVUIFundSearchDRWTView>(4007);
+    ASSERT_NE(orders, nullptr);
+    ASSERT_EQ(orders->m_ayScrollerData.size(), 3u);
+    const int purchase = RowOf(orders, QStringLiteral("业务"), QStringLiteral("申购"));
+    ASSERT_GE(purchase, 0);
+    MarkRow(orders, purchase);
+    Tap(orders->toolbar(), QStringLiteral("撤单"));
+    ASSERT_TRUE(waitUntil([&] { return orders->confirmation() && Alert() == orders->confirmation(); }));
+    EXPECT_EQ(Alert()->message(), QStringLiteral("您确定对所选委托进行撤单处理吗？"));
+    Tap(Alert(), QStringLiteral("确定"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("撤单成功"));
+    ASSERT_EQ(Sent("141").size(), 1u);
+    EXPECT_EQ(Me().cashCents, cash - 100000);
+    // The list reloads by itself and shows the purchase withdrawn.
+    EXPECT_TRUE(waitUntil([&] { return Sent("134").size() >= 2 && orders->Requester()->m_cWaitRecvData == 0; }));
+    EXPECT_TRUE(waitUntil(
+        [&]
+        {
+            return Cell(orders, RowOf(orders, QStringLiteral("业务"), QStringLiteral("申购")),
+                        QStringLiteral("状态")) == QStringLiteral("已撤单");
+        }));
+
+    // Confirmed at the day's end, the holdings show the subscription's shares
+    // and the redemption's gone.
+    broker.ConfirmFunds(market);
+    ChooseFund(QStringLiteral("持仓基金"));
+    auto* held = Loaded<QMVUIFundSearchGuFenView>(4011);
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(Holding("050001"), nullptr);
+    // The code stands in the grid's frozen first column.
+    const int row = int(held->m_ayFirstColData.indexOf(QStringLiteral("050001")));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(Cell(held, row, QStringLiteral("基金份额")), Qs(sim::CentsText(Holding("050001")->shares)));
+    EXPECT_GT(Holding("050001")->shares, 2000000 - 50050);
+    shot(QStringLiteral("fund-holdings"));
+}
+
+TEST_F(FundJourney, AFundAccountOpenedAndADividendModeChanged)
+{
+    OpenFunds();
+
+    // A company the account has no fund account with.
+    ChooseFund(QStringLiteral("基金开户"));
+    auto* opening = Loaded<QMVUIFundOpenAccountView>(4013);
+    ASSERT_NE(opening, nullptr);
+    QMVUIFundBaseOpenAccountView* form = opening->m_pDateView();
+    // The accounts with the companies of the funds held.
+    const std::size_t accounts = Me().fundAccounts.size();
+    EXPECT_EQ(accounts, 2u);
+    EXPECT_EQ(form->m_btfJJGSMC->text(), Cell(opening, 0, QStringLiteral("基金公司")))
+        << "the first company is in the form";
+    int row = -1;
+    for (int r = 0; r < int(opening->m_ayFirstColData.size()) && row < 0; ++r)
+    {
+        const std::string code = opening->m_ayFirstColData[r].toStdString();
+        if (std::none_of(Me().fundAccounts.begin(), Me().fundAccounts.end(),
+                         [&](const sim::FundAccount& a) { return a.company == code; }))
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    MarkRow(opening, row);
+    const QString company = opening->m_ayFirstColData[row];
+    EXPECT_EQ(form->m_nsGSDM, company);
+    EXPECT_EQ(form->m_btfJJGSMC->text(), Cell(opening, row, QStringLiteral("基金公司")));
+
+    // A number typed for an account to add, then the kind switched back:
+    // the new account takes no number.
+    ASSERT_TRUE(NotBusy());
+    click(form->m_btnAccount);
+    Pick(1);
+    ASSERT_TRUE(form->NewAccountRowShown());
+    typeText(form->m_ntfNewAccount, QStringLiteral("TA2026"));
+    shot(QStringLiteral("fund-open-account"));
+    click(form->m_btnAccount);
+    Pick(0);
+    EXPECT_FALSE(form->NewAccountRowShown());
+    Tap(form->toolbar(), QStringLiteral("开户"));
+    EXPECT_TRUE(TakeAlert().contains(QStringLiteral("开户成功")));
+    ASSERT_EQ(Sent("153").size(), 1u);
+    EXPECT_EQ(Sent("153")[0].Field("JJTADM"), "");
+    EXPECT_EQ(Sent("153")[0].Field("ACTION_IN"), "0");
+    ASSERT_EQ(Me().fundAccounts.size(), accounts + 1);
+    EXPECT_EQ(Qs(Me().fundAccounts.back().company), company);
+
+    // The fund accounts list it.
+    ChooseFund(QStringLiteral("开户基金"));
+    auto* list = Loaded<QMVUIBaseSearchView>(4012);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->m_ayFirstColData.contains(company));
+
+    // The dividend mode of the first holding, in cash.
+    ChooseFund(QStringLiteral("分红方式设置"));
+    auto* dividends = Loaded<QMVUIFundPHTypeChangeView>(4015);
+    ASSERT_NE(dividends, nullptr);
+    QMVUIFundBasePHTypeChangeView* mode = dividends->m_pDateView();
+    ASSERT_TRUE(waitUntil([&] { return mode->m_btfJJDM->text() == "050001" && !mode->m_nsGSDM.isEmpty(); }));
+    EXPECT_EQ(mode->m_btfCurFHType->text(), QStringLiteral("红利再投资"));
+    EXPECT_EQ(mode->m_btfJJMC->text(), market.Find(0x4601, "050001")->name);
+    ASSERT_TRUE(NotBusy());
+    click(mode->m_btnFHType);
+    Pick(1);
+    EXPECT_EQ(mode->m_btfFHType->text(), QStringLiteral("现金"));
+    shot(QStringLiteral("fund-dividend"));
+    Tap(mode->toolbar(), QStringLiteral("更改"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("分红方式已设为现金分红"));
+    ASSERT_EQ(Sent("142").size(), 1u);
+    EXPECT_EQ(Sent("142")[0].Field("FHTYPE"), "1");
+    ASSERT_NE(Holding("050001"), nullptr);
+    EXPECT_EQ(Holding("050001")->dividend, 1);
+}
