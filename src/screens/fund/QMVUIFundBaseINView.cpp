@@ -45,7 +45,7 @@ std::optional<std::string> Amount(const QString& text)
 } // namespace
 
 QMVUIFundBaseINView::QMVUIFundBaseINView(QWidget* parent)
-    : QMVUIBaseTradeView(parent)
+    : QMVUIFundBaseForm(parent)
 {
 }
 
@@ -60,13 +60,13 @@ QMVUIFundBaseINView::~QMVUIFundBaseINView()
 
 void QMVUIFundBaseINView::setUp()
 {
-    QMVUIBaseTradeView::setUp();
+    QMVUIFundBaseForm::setUp();
     viewDidLoad();
 }
 
 void QMVUIFundBaseINView::InitData()
 {
-    QMVUIBaseTradeView::InitData();
+    QMVUIFundBaseForm::InitData();
     m_headString.clear();
     m_nSelectAccount = 0;
     m_AccountName.clear();
@@ -90,7 +90,7 @@ void QMVUIFundBaseINShuHuiView::InitData()
 
 void QMVUIFundBaseINView::viewDidLoad()
 {
-    QMVUIBaseTradeView::viewDidLoad();
+    QMVUIFundBaseForm::viewDidLoad();
     m_lblCode = Caption(this, QStringLiteral("基金代码"));
     m_lblAccount = Caption(this, QStringLiteral("股东帐户"));
     m_lblCount = Caption(this, QString());
@@ -170,20 +170,20 @@ void QMVUIFundBaseINView::CreateToolBar()
 
 void QMVUIFundBaseINView::setFrame(const QRect& frame)
 {
-    QMVUIBaseTradeView::setFrame(frame);
+    QMVUIFundBaseForm::setFrame(frame);
     PlaceToolbar(m_pToolBar, QRect(QPoint(), frame.size()));
 }
 
 void QMVUIFundBaseINView::viewDidAppear(bool animated)
 {
     m_pJYFundTradeComm->AddComm();
-    QMVUIBaseTradeView::viewDidAppear(animated);
+    QMVUIFundBaseForm::viewDidAppear(animated);
 }
 
 void QMVUIFundBaseINView::viewDidDisappear(bool animated)
 {
     m_pJYFundTradeComm->RemoveComm();
-    QMVUIBaseTradeView::viewDidDisappear(animated);
+    QMVUIFundBaseForm::viewDidDisappear(animated);
 }
 
 void QMVUIFundBaseINView::ClearData()

@@ -2,8 +2,8 @@
 
 #include "foundation/QMVVugMsgBox.h"
 #include "platform/Alert.h"
+#include "screens/fund/QMVUIFundBaseForm.h"
 #include "screens/fund/QMVUIFundForm.h"
-#include "screens/trade/QMVUIBaseTradeView.h"
 #include "trade/QMVJYFundTradeComm.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/widgets/QMVCMyComboxView.h"
@@ -22,7 +22,7 @@
 // price. "确定" checks, confirms and sends exactly what the confirmation
 // showed. The kind is the function id InitData sets: 4004 subscription, 4005
 // purchase, 4006 redemption.
-class QMVUIFundBaseINView : public QMVUIBaseTradeView,
+class QMVUIFundBaseINView : public QMVUIFundBaseForm,
                             public QMVUINumTextFieldDelegate,
                             public QMVAlertViewDelegate,
                             public QMVMyComboxSelect,
@@ -110,6 +110,7 @@ public:
 
 protected:
     void CreateToolBar();
+    QMVBaseJYComm* WaitingRequester() const override { return m_pJYFundTradeComm.get(); }
 
 private:
     void OnCodeEdited(const QString& text);

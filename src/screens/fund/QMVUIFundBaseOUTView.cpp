@@ -55,7 +55,7 @@ std::optional<std::string> Amount(const QString& text)
 } // namespace
 
 QMVUIFundBaseOUTView::QMVUIFundBaseOUTView(QWidget* parent)
-    : QMVUIBaseTradeView(parent)
+    : QMVUIFundBaseForm(parent)
 {
 }
 
@@ -70,13 +70,13 @@ QMVUIFundBaseOUTView::~QMVUIFundBaseOUTView()
 
 void QMVUIFundBaseOUTView::setUp()
 {
-    QMVUIBaseTradeView::setUp();
+    QMVUIFundBaseForm::setUp();
     viewDidLoad();
 }
 
 void QMVUIFundBaseOUTView::InitData()
 {
-    QMVUIBaseTradeView::InitData();
+    QMVUIFundBaseForm::InitData();
     m_headString.clear();
     m_nFunctionID = QMVFundPage::OutSubscribe;
     m_nsGSDM.clear();
@@ -98,7 +98,7 @@ void QMVUIFundBaseOUTShuHuiView::InitData()
 
 void QMVUIFundBaseOUTView::viewDidLoad()
 {
-    QMVUIBaseTradeView::viewDidLoad();
+    QMVUIFundBaseForm::viewDidLoad();
     m_lblCode = Caption(this, QStringLiteral("基金代码"));
     m_lblCount = Caption(this, QString());
     m_lblName = Caption(this, QStringLiteral("基金名称"));
@@ -165,21 +165,21 @@ void QMVUIFundBaseOUTView::CreateToolBar()
 
 void QMVUIFundBaseOUTView::setFrame(const QRect& frame)
 {
-    QMVUIBaseTradeView::setFrame(frame);
+    QMVUIFundBaseForm::setFrame(frame);
     PlaceToolbar(m_pToolBar, QRect(QPoint(), frame.size()));
 }
 
 void QMVUIFundBaseOUTView::viewDidAppear(bool animated)
 {
     m_pFundTradeComm->AddComm();
-    QMVUIBaseTradeView::viewDidAppear(animated);
+    QMVUIFundBaseForm::viewDidAppear(animated);
     qmv::Timer::singleShot(this, kLookupDelayMs, [this] { OnInquireFundCode(); });
 }
 
 void QMVUIFundBaseOUTView::viewDidDisappear(bool animated)
 {
     m_pFundTradeComm->RemoveComm();
-    QMVUIBaseTradeView::viewDidDisappear(animated);
+    QMVUIFundBaseForm::viewDidDisappear(animated);
 }
 
 void QMVUIFundBaseOUTView::ClearData()

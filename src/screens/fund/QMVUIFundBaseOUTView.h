@@ -2,8 +2,8 @@
 
 #include "foundation/QMVVugMsgBox.h"
 #include "platform/Alert.h"
+#include "screens/fund/QMVUIFundBaseForm.h"
 #include "screens/fund/QMVUIFundForm.h"
-#include "screens/trade/QMVUIBaseTradeView.h"
 #include "trade/QMVJYFundTradeComm.h"
 #include "ui/widgets/QMVWeakDelegate.h"
 
@@ -20,7 +20,7 @@
 // sends exactly what the confirmation showed; "查询" looks the fund up again.
 // The kind is the function id InitData sets: 4001 subscription, 4002
 // purchase, 4003 redemption (the product ids 4051 to 4053 map to them).
-class QMVUIFundBaseOUTView : public QMVUIBaseTradeView,
+class QMVUIFundBaseOUTView : public QMVUIFundBaseForm,
                              public QMVUINumTextFieldDelegate,
                              public QMVAlertViewDelegate,
                              public QMVSearchViewSelDelegate
@@ -109,6 +109,7 @@ public:
 
 protected:
     void CreateToolBar();
+    QMVBaseJYComm* WaitingRequester() const override { return m_pFundTradeComm.get(); }
 
 private:
     // The code typed differs from the fund on show: its company, name,

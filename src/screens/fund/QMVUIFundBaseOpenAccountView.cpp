@@ -14,7 +14,7 @@ constexpr const char* kMarker = "QMVTradeValueDown1.png";
 } // namespace
 
 QMVUIFundBaseOpenAccountView::QMVUIFundBaseOpenAccountView(QWidget* parent)
-    : QMVUIBaseTradeView(parent)
+    : QMVUIFundBaseForm(parent)
 {
 }
 
@@ -29,13 +29,13 @@ QMVUIFundBaseOpenAccountView::~QMVUIFundBaseOpenAccountView()
 
 void QMVUIFundBaseOpenAccountView::setUp()
 {
-    QMVUIBaseTradeView::setUp();
+    QMVUIFundBaseForm::setUp();
     viewDidLoad();
 }
 
 void QMVUIFundBaseOpenAccountView::InitData()
 {
-    QMVUIBaseTradeView::InitData();
+    QMVUIFundBaseForm::InitData();
     m_openType.clear();
     m_nSelectType = -1;
     m_nsGSMC.clear();
@@ -45,7 +45,7 @@ void QMVUIFundBaseOpenAccountView::InitData()
 
 void QMVUIFundBaseOpenAccountView::viewDidLoad()
 {
-    QMVUIBaseTradeView::viewDidLoad();
+    QMVUIFundBaseForm::viewDidLoad();
     m_lblJJGSMC = Caption(this, QStringLiteral("基金公司"));
     m_lblAccount = Caption(this, QStringLiteral("开户类别"));
     m_lblNewAccount = Caption(this, QStringLiteral("新增帐号"));
@@ -108,20 +108,20 @@ void QMVUIFundBaseOpenAccountView::CreateToolBar()
 
 void QMVUIFundBaseOpenAccountView::setFrame(const QRect& frame)
 {
-    QMVUIBaseTradeView::setFrame(frame);
+    QMVUIFundBaseForm::setFrame(frame);
     PlaceToolbar(m_pToolbar, QRect(QPoint(), frame.size()));
 }
 
 void QMVUIFundBaseOpenAccountView::viewDidAppear(bool animated)
 {
-    QMVUIBaseTradeView::viewDidAppear(animated);
+    QMVUIFundBaseForm::viewDidAppear(animated);
     m_pJYFundTradeComm->AddComm();
 }
 
 void QMVUIFundBaseOpenAccountView::viewDidDisappear(bool animated)
 {
     m_pJYFundTradeComm->RemoveComm();
-    QMVUIBaseTradeView::viewDidDisappear(animated);
+    QMVUIFundBaseForm::viewDidDisappear(animated);
 }
 
 void QMVUIFundBaseOpenAccountView::ClearInterface()

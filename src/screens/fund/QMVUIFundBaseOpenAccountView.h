@@ -1,7 +1,7 @@
 #pragma once
 
+#include "screens/fund/QMVUIFundBaseForm.h"
 #include "screens/fund/QMVUIFundForm.h"
-#include "screens/trade/QMVUIBaseTradeView.h"
 #include "trade/QMVJYFundTradeComm.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/widgets/QMVCMyComboxView.h"
@@ -14,7 +14,7 @@
 // The fund account opening form: the fund company chosen in the list beside
 // it, whether a new account is opened ("新开帐户") or one the customer has
 // is added ("增加帐户", with its number), and "开户".
-class QMVUIFundBaseOpenAccountView : public QMVUIBaseTradeView,
+class QMVUIFundBaseOpenAccountView : public QMVUIFundBaseForm,
                                      public QMVUINumTextFieldDelegate,
                                      public QMVMyComboxSelect
 {
@@ -69,6 +69,9 @@ public:
     QMVUIBaseTextField* m_btfJJGSMC = nullptr;
     QMVUIBaseTextField* m_btfAccount = nullptr;
     QMVUINumTextField* m_ntfNewAccount = nullptr;
+
+protected:
+    QMVBaseJYComm* WaitingRequester() const override { return m_pJYFundTradeComm.get(); }
 
 private:
     QWidget* NewAccountRow() const;

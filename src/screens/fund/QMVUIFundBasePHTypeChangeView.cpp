@@ -11,7 +11,7 @@ constexpr int kLookupPage = 4001;
 } // namespace
 
 QMVUIFundBasePHTypeChangeView::QMVUIFundBasePHTypeChangeView(QWidget* parent)
-    : QMVUIBaseTradeView(parent)
+    : QMVUIFundBaseForm(parent)
 {
 }
 
@@ -26,13 +26,13 @@ QMVUIFundBasePHTypeChangeView::~QMVUIFundBasePHTypeChangeView()
 
 void QMVUIFundBasePHTypeChangeView::setUp()
 {
-    QMVUIBaseTradeView::setUp();
+    QMVUIFundBaseForm::setUp();
     viewDidLoad();
 }
 
 void QMVUIFundBasePHTypeChangeView::InitData()
 {
-    QMVUIBaseTradeView::InitData();
+    QMVUIFundBaseForm::InitData();
     m_headString = QStringLiteral("分红方式设置");
     m_FHType.clear();
     m_ChargeType.clear();
@@ -53,7 +53,7 @@ void QMVUIFundBasePHTypeChangeView::InitIndex()
 
 void QMVUIFundBasePHTypeChangeView::viewDidLoad()
 {
-    QMVUIBaseTradeView::viewDidLoad();
+    QMVUIFundBaseForm::viewDidLoad();
     m_lblJJDM = Caption(this, QStringLiteral("基金代码"));
     m_lblFHType = Caption(this, QStringLiteral("分红方式"));
     m_lblCurFHType = Caption(this, QStringLiteral("当前设置"));
@@ -100,20 +100,20 @@ void QMVUIFundBasePHTypeChangeView::CreateToolBar()
 
 void QMVUIFundBasePHTypeChangeView::setFrame(const QRect& frame)
 {
-    QMVUIBaseTradeView::setFrame(frame);
+    QMVUIFundBaseForm::setFrame(frame);
     PlaceToolbar(m_pToolbar, QRect(QPoint(), frame.size()));
 }
 
 void QMVUIFundBasePHTypeChangeView::viewDidAppear(bool animated)
 {
-    QMVUIBaseTradeView::viewDidAppear(animated);
+    QMVUIFundBaseForm::viewDidAppear(animated);
     m_pJYFundTradeComm->AddComm();
 }
 
 void QMVUIFundBasePHTypeChangeView::viewDidDisappear(bool animated)
 {
     m_pJYFundTradeComm->RemoveComm();
-    QMVUIBaseTradeView::viewDidDisappear(animated);
+    QMVUIFundBaseForm::viewDidDisappear(animated);
 }
 
 void QMVUIFundBasePHTypeChangeView::ClearInterface()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "screens/fund/QMVUIFundBaseForm.h"
 #include "screens/fund/QMVUIFundForm.h"
-#include "screens/trade/QMVUIBaseTradeView.h"
 #include "trade/QMVJYFundTradeComm.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/widgets/QMVCMyComboxView.h"
@@ -15,7 +15,7 @@
 // The dividend mode form: the fund of the holding chosen beside it, its
 // current setting and name, and the new mode ("份额" reinvested or "现金"),
 // which "更改" sends at once.
-class QMVUIFundBasePHTypeChangeView : public QMVUIBaseTradeView,
+class QMVUIFundBasePHTypeChangeView : public QMVUIFundBaseForm,
                                       public QMVUINumTextFieldDelegate,
                                       public QMVMyComboxSelect
 {
@@ -81,6 +81,9 @@ public:
     int m_nCodeIndex = -1;
     int m_nGSDM = -1;
     int m_nFHType = -1;
+
+protected:
+    QMVBaseJYComm* WaitingRequester() const override { return m_pJYFundTradeComm.get(); }
 
 private:
     QPointer<qmv::Toolbar> m_pToolbar;
