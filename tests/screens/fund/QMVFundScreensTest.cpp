@@ -326,3 +326,23 @@ TEST_F(FundScreens, TheDividendModeOfTheChosenHoldingChangesAtOnce)
     EXPECT_TRUE(Has(sent, "JJDJGSDM=003")) << sent;
     EXPECT_TRUE(Has(sent, "FHTYPE=1")) << sent;
 }
+
+TEST_F(FundScreens, AnOrderWithoutAnAnswerEndsItsWaitAfterItsTimeOut)
+{
+    auto page = Page<QMVUIFundOUTRenGouView>(4001);
+    QMVUIFundBaseOUTView* form = page->m_pDateView();
+    form->m_ntfCode->setNewString(QStringLiteral("050001"));
+    form->OnInquireFundCode();
+    Found(*form->Requester(), "050001", "001");
+    form->m_ntfCount->setNewString(QStringLiteral("100"));
+    form->Trade();
+    Answer(form->confirmation(), 0);
+    ASSERT_EQ(form->Requester()->m_cWaitRecvData, 1);
+    qmv::Clock::advance(QMVUIFundBaseForm::kTimeOutMs);
+    const std::vector<std::string> said = messages.Take();
+    ASSERT_EQ(said.size(), 1u);
+    // No trading server took it: it cannot have gone through.
+    EXPECT_EQ(said[0], QMVTradeText::LinkLost);
+    EXPECT_EQ(form->Requester()->m_cWaitRecvData, 0);
+    EXPECT_TRUE(Sent(*form->Requester()).empty()) << "nothing goes again by itself";
+}
