@@ -4,11 +4,13 @@
 #include "screens/trade/QMVUIBaseSearchView.h"
 #include "screens/trade/QMVUIBaseSearchViewBS.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
+#include "screens/trade/QMVUIFundPageRows.h"
 #include "screens/trade/QMVUISearchDRWTView.h"
 #include "screens/trade/QMVUIStockBankCardTrans.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <array>
+#include <vector>
 
 namespace
 {
@@ -53,12 +55,20 @@ constexpr std::array<int, 7> kCommands{3801, 3802, 4201, 4205, 4468, 4469, 4600}
 
 std::span<const QMVTradePageRow> QMVTradePageRows()
 {
-    return kRows;
+    // The fund pages' rows follow the others: their ids are above them all.
+    static const std::vector<QMVTradePageRow> rows = []
+    {
+        std::vector<QMVTradePageRow> all(std::begin(kRows), std::end(kRows));
+        const std::span<const QMVTradePageRow> fund = QMVFundPageRows();
+        all.insert(all.end(), fund.begin(), fund.end());
+        return all;
+    }();
+    return rows;
 }
 
 QMVTradePageMaker QMVTradePageMakerOf(int pageId)
 {
-    for (const auto& row : kRows)
+    for (const auto& row : QMVTradePageRows())
         if (pageId >= row.first && pageId <= row.last)
             return row.make;
     return kPlainPage;
