@@ -177,11 +177,13 @@ void QMVUIFundBaseINView::setFrame(const QRect& frame)
 void QMVUIFundBaseINView::viewDidAppear(bool animated)
 {
     m_pJYFundTradeComm->AddComm();
+    m_bShown = true;
     QMVUIFundBaseForm::viewDidAppear(animated);
 }
 
 void QMVUIFundBaseINView::viewDidDisappear(bool animated)
 {
+    m_bShown = false;
     m_pJYFundTradeComm->RemoveComm();
     QMVUIFundBaseForm::viewDidDisappear(animated);
 }
@@ -221,7 +223,7 @@ void QMVUIFundBaseINView::OnCodeEdited(const QString& text)
 void QMVUIFundBaseINView::OnInquireFundCode()
 {
     const QString code = m_ntfCode->text();
-    if (code.size() != 6 || !QMVServerListDeal::IsTradeLogin(QMVTradeGateLoginKind(pageType())))
+    if (code.size() != 6 || !m_bShown || !QMVServerListDeal::IsTradeLogin(QMVTradeGateLoginKind(pageType())))
         return;
     ClearData();
     m_sAskedCode = Std(code);
@@ -230,7 +232,7 @@ void QMVUIFundBaseINView::OnInquireFundCode()
 
 void QMVUIFundBaseINView::OnInquireFundCanUse()
 {
-    if (!m_pJYFundTradeComm || !QMVServerListDeal::IsTradeLogin(QMVTradeGateLoginKind(pageType())))
+    if (!m_pJYFundTradeComm || !m_bShown || !QMVServerListDeal::IsTradeLogin(QMVTradeGateLoginKind(pageType())))
         return;
     m_pJYFundTradeComm->JJInquireFundCanUse(Std(m_ntfCode->text()), int(m_nFunctionID));
 }

@@ -118,6 +118,8 @@ private:
     QPointer<qmv::Toolbar> m_pToolBar;
     QMVWeakDelegate<QMVSearchViewSelDelegate> m_delegate;
     std::unique_ptr<QMVJYFundTradeComm> m_pJYFundTradeComm;
+    // Registered on the link: a lookup or usable-amount inquiry goes only then.
+    bool m_bShown = false;
     std::string m_sShownCode;
     std::string m_sAskedCode;
     std::optional<ConfirmedOrder> m_confirmed;

@@ -172,12 +172,14 @@ void QMVUIFundBaseOUTView::setFrame(const QRect& frame)
 void QMVUIFundBaseOUTView::viewDidAppear(bool animated)
 {
     m_pFundTradeComm->AddComm();
+    m_bShown = true;
     QMVUIFundBaseForm::viewDidAppear(animated);
     qmv::Timer::singleShot(this, kLookupDelayMs, [this] { OnInquireFundCode(); });
 }
 
 void QMVUIFundBaseOUTView::viewDidDisappear(bool animated)
 {
+    m_bShown = false;
     m_pFundTradeComm->RemoveComm();
     QMVUIFundBaseForm::viewDidDisappear(animated);
 }
@@ -227,7 +229,7 @@ void QMVUIFundBaseOUTView::OnInquireFundCode()
         return;
     }
     // A lookup is a request of the page: it needs the login, silently here.
-    if (!QMVServerListDeal::IsTradeLogin(QMVTradeGateLoginKind(pageType())))
+    if (!m_bShown || !QMVServerListDeal::IsTradeLogin(QMVTradeGateLoginKind(pageType())))
         return;
     m_sAskedCode = Std(code);
     m_pFundTradeComm->JJInquireFundCode(m_sAskedCode, "", int(m_nFunctionID), false);
@@ -235,7 +237,7 @@ void QMVUIFundBaseOUTView::OnInquireFundCode()
 
 void QMVUIFundBaseOUTView::OnInquireFundCanUse()
 {
-    if (!m_pFundTradeComm || !QMVServerListDeal::IsTradeLogin(QMVTradeGateLoginKind(pageType())))
+    if (!m_pFundTradeComm || !m_bShown || !QMVServerListDeal::IsTradeLogin(QMVTradeGateLoginKind(pageType())))
         return;
     m_pFundTradeComm->JJInquireFundCanUse(Std(m_ntfCode->text()), int(m_nFunctionID));
 }

@@ -122,6 +122,8 @@ private:
     QMVWeakDelegate<QMVFundLevelCheck> m_levelCheck;
     std::unique_ptr<QMVJYFundTradeComm> m_pFundTradeComm;
     // The code whose lookup answer is on show, and the last code asked.
+    // Registered on the link: a lookup or usable-amount inquiry goes only then.
+    bool m_bShown = false;
     std::string m_sShownCode;
     std::string m_sAskedCode;
     std::optional<ConfirmedOrder> m_confirmed;

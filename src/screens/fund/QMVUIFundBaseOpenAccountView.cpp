@@ -4,6 +4,7 @@
 #include "foundation/QMVVugMsgBox.h"
 #include "ui/QMVUIBaseStyle.h"
 #include "ui/QMVUIColors.h"
+#include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageView.h"
 
 namespace
@@ -88,11 +89,12 @@ void QMVUIFundBaseOpenAccountView::setColor()
     marker->setGeometry(m_btnAccount->width() - size.width() - 5, 2, size.width(), size.height());
     marker->setAction([this] { OnSelectAccount(); });
     marker->show();
-    // The fields' boxes are light: their text is black.
+    // The rows' text reads on the skin's ground: black on the white one.
+    const uint32_t text = g_nQMVBlackTitle == 1 ? 0xF0F0F0 : 0;
     for (QWidget* field : {static_cast<QWidget*>(m_btfAccount), static_cast<QWidget*>(m_ntfNewAccount),
                            static_cast<QWidget*>(m_btfJJGSMC)})
-        QMVSetTextColor(field, colorByCOLORREF(0));
-    m_ntfNewAccount->setPlaceholderColor(0);
+        QMVSetTextColor(field, colorByCOLORREF(text));
+    m_ntfNewAccount->setPlaceholderColor(g_nQMVBlackTitle == 1 ? 0x646464 : 0);
 }
 
 void QMVUIFundBaseOpenAccountView::CreateToolBar()

@@ -78,6 +78,12 @@ protected:
              {"Action=145", "ErrorNo=0", "JJDMIndex=0", "JJMCIndex=1", "PriceIndex=2", "JJStateIndex=3", "JJGSDM=4"},
              "代码|名称|净值|状态|公司\r\n" + code + "|演示基金" + code + "|1.2345|正常|" + company + "\r\n");
     }
+    // The form on show, its lookup on appearance done.
+    static void Show(QMVUIBaseTradeView* form)
+    {
+        form->viewDidAppear(true);
+        qmv::Clock::advance(600);
+    }
     static void Answer(qmv::Alert* box, int button)
     {
         ASSERT_TRUE(box);
@@ -159,6 +165,7 @@ TEST_F(FundScreens, OrderInputIsCheckedInItsOrder)
 {
     auto page = Page<QMVUIFundOUTRenGouView>(4001);
     QMVUIFundBaseOUTView* form = page->m_pDateView();
+    Show(form);
     struct Case
     {
         const char* code;
@@ -195,6 +202,7 @@ TEST_F(FundScreens, ALapsedLoginOrAnAccountChangeSendsNothing)
 {
     auto page = Page<QMVUIFundOUTRenGouView>(4001);
     QMVUIFundBaseOUTView* form = page->m_pDateView();
+    Show(form);
     form->m_ntfCode->setNewString(QStringLiteral("050001"));
     form->OnInquireFundCode();
     Found(*form->Requester(), "050001", "001");
@@ -219,6 +227,7 @@ TEST_F(FundScreens, AListedFundIsOrderedWithTheHolderAccountItsLookupGave)
 {
     auto page = Page<QMVUIFundINShenGouView>(4005);
     QMVUIFundBaseINView* form = page->m_pDateView();
+    Show(form);
     EXPECT_TRUE(form->m_btfPrice->isHidden());
     form->m_ntfCode->setNewString(QStringLiteral("510010"));
     form->OnInquireFundCode();
@@ -331,6 +340,7 @@ TEST_F(FundScreens, AnOrderWithoutAnAnswerEndsItsWaitAfterItsTimeOut)
 {
     auto page = Page<QMVUIFundOUTRenGouView>(4001);
     QMVUIFundBaseOUTView* form = page->m_pDateView();
+    Show(form);
     form->m_ntfCode->setNewString(QStringLiteral("050001"));
     form->OnInquireFundCode();
     Found(*form->Requester(), "050001", "001");
@@ -345,4 +355,17 @@ TEST_F(FundScreens, AnOrderWithoutAnAnswerEndsItsWaitAfterItsTimeOut)
     EXPECT_EQ(said[0], QMVTradeText::LinkLost);
     EXPECT_EQ(form->Requester()->m_cWaitRecvData, 0);
     EXPECT_TRUE(Sent(*form->Requester()).empty()) << "nothing goes again by itself";
+}
+
+TEST_F(FundScreens, AHiddenFormAsksNothing)
+{
+    auto page = Page<QMVUIFundOUTRenGouView>(4001);
+    QMVUIFundBaseOUTView* form = page->m_pDateView();
+    Show(form);
+    form->viewDidDisappear(true);
+    form->m_ntfCode->setNewString(QStringLiteral("050001"));
+    form->OnInquireFundCode();
+    form->OnInquireFundCanUse();
+    EXPECT_TRUE(Sent(*form->Requester()).empty());
+    EXPECT_EQ(form->Requester()->m_cWaitRecvData, 0);
 }
