@@ -5,6 +5,7 @@
 // changed.
 #include "TradeJourney.h"
 #include "platform/SegmentedControl.h"
+#include "screens/fund/QMVUIFundBaseForm.h"
 #include "screens/fund/QMVUIFundBaseOUTSearchView.h"
 #include "screens/fund/QMVUIFundOpenAccountView.h"
 #include "screens/fund/QMVUIFundPHTypeChangeView.h"
@@ -301,4 +302,40 @@ TEST_F(FundJourney, AFundAccountOpenedAndADividendModeChanged)
     EXPECT_EQ(Sent("142")[0].Field("FHTYPE"), "1");
     ASSERT_NE(Holding("050001"), nullptr);
     EXPECT_EQ(Holding("050001")->dividend, 1);
+}
+
+TEST_F(FundJourney, EveryEntryOfTheFundMenuOpensItsFormOrItsRows)
+{
+    OpenFunds();
+    // An order of today, for the order lists.
+    QMVUIFundBaseOUTView* form = Form(4001, QStringLiteral("050001"));
+    ASSERT_NE(form, nullptr);
+    typeText(form->m_ntfCount, QStringLiteral("100"));
+    EXPECT_TRUE(Order(form).startsWith(QStringLiteral("委托已提交")));
+
+    struct Entry
+    {
+        const char* title;
+        int page;
+        bool form; // a fund form beside the grid
+        bool rows; // rows of this account in the grid
+    } entries[] = {
+        {"基金认购", 4001, true, true},     {"基金申购", 4002, true, true},     {"基金赎回", 4003, true, true},
+        {"场内基金认购", 4004, true, true}, {"场内基金申购", 4005, true, true}, {"场内基金赎回", 4006, true, true},
+        {"当日委托", 4007, false, true},    {"撤销委托", 4008, false, true},    {"持仓基金", 4011, false, true},
+        {"开户基金", 4012, false, true},    {"基金开户", 4013, true, true},     {"分红方式设置", 4015, true, true},
+    };
+    for (const Entry& entry : entries)
+    {
+        const QString title = QString::fromUtf8(entry.title);
+        ChooseFund(title);
+        auto* page = Loaded<QMVUIBaseSearchView>(entry.page);
+        ASSERT_NE(page, nullptr) << entry.title;
+        auto* fundForm = page->findChild<QMVUIFundBaseForm*>();
+        EXPECT_EQ(fundForm != nullptr && fundForm->isVisible(), entry.form) << entry.title;
+        if (entry.rows)
+        {
+            EXPECT_FALSE(page->m_ayFirstColData.isEmpty()) << entry.title;
+        }
+    }
 }
