@@ -15,6 +15,8 @@
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "screens/info/QMVUIBaseInfoView.h"
+#include "screens/info/QMVUIInformationViewController.h"
 #include "screens/report/QMVUIEditStockView.h"
 #include "screens/report/QMVUIHQINLeftView.h"
 #include "screens/report/QMVUIReportStockViewController.h"
@@ -270,6 +272,14 @@ TEST_F(ReportStockJourney, TheSplitterMovesBetweenTheThreeArrangements)
     EXPECT_EQ(screen->m_pStockView()->width(), screen->view()->width());
     EXPECT_TRUE(HandleClearOfTheChart());
     EXPECT_TRUE(ShowsDay(*screen->GetStock()));
+    // The news pane under the chart has its headlines too.
+    EXPECT_TRUE(waitUntil(
+        [screen]
+        {
+            const auto* news = qobject_cast<QMVUIBaseInfoView*>(screen->m_pStockView()->pInfoView.data());
+            return news && news->isVisible() && news->InfoList() && !news->InfoList()->m_myarray.empty();
+        },
+        20000));
     ASSERT_TRUE(Idle());
     shot(QStringLiteral("stock-full-width"));
 
