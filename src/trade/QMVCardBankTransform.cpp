@@ -535,5 +535,10 @@ unsigned QMVBankCardTransComm::OnCommNotify(const QMVCJyDataParse* reply, const 
         GetAvailableVolumeData(*reply);
         SendResult({QMVTradeCode::TransQuery});
     }
+    else if (m_pVolumeModel && (m_pVolumeModel == g_pBDTranseInfo || QMVJYLoginInfo::HoldsTransform(m_pVolumeModel)))
+    {
+        // A transfer went through: the amounts on show are asked for again.
+        RequestQueryBalanceEx(m_pVolumeModel);
+    }
     return 0;
 }

@@ -249,6 +249,9 @@ TEST_F(BankJourney, BetweenTheFundAccountsOfSeveralBanks)
     shot(QStringLiteral("bank-multi"));
     EXPECT_TRUE(Send(form).startsWith(QStringLiteral("转账成功")));
     EXPECT_EQ(Fund(me, "10000011", "0"), second - 100000);
+    EXPECT_TRUE(waitUntil(
+        [&] { return form->availableField()->text() == QString::fromStdString(sim::CentsText(second - 100000)); }))
+        << "the amount on show is asked for again";
     EXPECT_EQ(Bank(me, "10000011", "合作银行", "人民币"), bank - kAmount + 100000);
 }
 

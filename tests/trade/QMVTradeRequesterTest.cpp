@@ -383,6 +383,16 @@ TEST_F(Requesters, TransferRepliesAndAnEndedLogin)
 
     Feed(transfer, Text({"Action=128", Key(transfer), "ErrorNo=0", "BankAmount=5000.25"}));
     EXPECT_EQ(screen.codes, std::vector<int>{QMVTradeCode::BankBalance});
+    // Once a transfer has gone through, the amounts asked for before are
+    // asked for again.
+    transfer.RequestQueryBalanceEx(&model);
+    Feed(transfer, Text({"Action=194", Key(transfer), "ErrorNo=0"}));
+    EXPECT_EQ(transfer.m_cWaitRecvData, 0);
+    Feed(transfer, Text({"Action=126", Key(transfer), "ErrorNo=0", "ErrorMessage=转账成功"}));
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"转账成功"});
+    EXPECT_STREQ(transfer.m_QuestInfo.m_action, "194");
+    EXPECT_EQ(transfer.m_cWaitRecvData, 1);
+    transfer.RemoveComm();
     Feed(transfer, Text({"Action=126", Key(transfer), "ErrorNo=-204009"}));
     EXPECT_EQ(screen.loggedOut, 1);
     EXPECT_EQ(messages.Take(), std::vector<std::string>{"操作失败，错误号：-204009"});
