@@ -17,14 +17,18 @@
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "screens/home/QMVUIHomeArticleViewController.h"
 #include "screens/home/QMVUINewHomePageViewController.h"
+#include "screens/info/QMVUIInfoContentViewController.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "sim/Information.h"
 #include "sim/Server.h"
 #include "support/Journey.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUINavigationItem.h"
+#include "ui/QMVUITags.h"
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
+
+#include <QAbstractButton>
 
 #include <algorithm>
 #include <cmath>
@@ -385,25 +389,27 @@ TEST_F(HomeJourney, NewsPagesByPullAndOpensAnArticle)
     scroll->setContentOffset({0, 0});
     settle();
     click(tile->m_btnContent());
-    QMVUIHomeArticleViewController* article = nullptr;
+    QMVUIInfoContentViewController* article = nullptr;
     ASSERT_TRUE(waitUntil(
         [&]
         {
             auto* stack = qobject_cast<qmv::NavigationController*>(home->PopoverContent());
-            article = stack ? qobject_cast<QMVUIHomeArticleViewController*>(stack->rootScreen()) : nullptr;
-            return article && article->shownText().contains(headline);
+            article = stack ? qobject_cast<QMVUIInfoContentViewController*>(stack->rootScreen()) : nullptr;
+            return article && article->tvContent && article->tvContent->isVisible() &&
+                   article->tvContent->toPlainText().contains(headline);
         },
         20000));
-    EXPECT_EQ(article->shownTitle(), headline);
-    EXPECT_TRUE(reads(QStringLiteral("以下内容为模拟资讯")) ||
-                article->shownText().contains(QStringLiteral("模拟资讯")));
+    EXPECT_TRUE(article->tvContent->toPlainText().contains(QStringLiteral("以下内容为模拟资讯")));
     const auto asked = server.RequestsOf(sim::Link::Trade);
     EXPECT_TRUE(std::any_of(asked.begin(), asked.end(),
                             [&](const sim::Received& r)
                             { return r.Field("HSSTRING") == tile->m_CurInfoItem().m_nIndex.View(); }));
     shot(QStringLiteral("home-article"));
 
-    // Its back button closes the pop-over.
-    article->OnReturnBack();
+    // Its close button shuts the pop-over.
+    auto* close = qobject_cast<QAbstractButton*>(
+        QMVViewWithTag(article->navigationItem()->titleView(), QMVUIInfoContentViewController::kCloseButtonTag));
+    ASSERT_TRUE(close);
+    click(close);
     EXPECT_TRUE(waitUntil([home] { return !home->PopoverContent(); }));
 }

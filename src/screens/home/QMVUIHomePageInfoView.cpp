@@ -5,7 +5,7 @@
 #include "platform/Navigation.h"
 #include "platform/Popover.h"
 #include "platform/ScrollView.h"
-#include "screens/home/QMVUIHomeArticleViewController.h"
+#include "screens/info/QMVUIInfoContentViewController.h"
 #include "ui/QMVUIBaseIPadViewController.h"
 #include "ui/QMVUIBaseNavController.h"
 #include "ui/QMVUIColors.h"
@@ -28,9 +28,10 @@ constexpr int kArrowWidth = 23;
 constexpr int kArrowHeight = 60;
 // Where the article shows: a pop-over without arrow hanging from this strip
 // of the top screen, so that it stands centred over the lists and the news;
-// its layout box.
+// its layout box, and the article screen's own size.
 const QRect kArticleAnchor(514, 60, 200, 1);
-const QRect kArticleBox(0, 0, 534, 160);
+const QRectF kArticleBox(0, 0, 534, 160);
+const QSize kArticleSize(540, 580);
 
 QLabel* MakeHint(QWidget* parent, const QString& text)
 {
@@ -155,18 +156,20 @@ void QMVUIInfoView::OnRequestInfoDetail()
                                        : nullptr;
     if (!top)
         return;
-    auto* article = qmv::make<QMVUIHomeArticleViewController>();
-    std::unique_ptr<qmv::Screen> owned(article);
-    article->setM_bHaveReturn(true);
-    article->m_pInfoBase()->m_sMenuID.Empty();
-    article->m_pInfoBase()->m_sMenuID.Copy(&m_item.m_nIndex);
-    article->setM_rcFixedBox(kArticleBox);
-    article->setM_bShowInViewNoNav(false);
+    // The article's text form, with its own bar; it asks for the article
+    // when it comes on show and its close button shuts the pop-over.
+    auto* article = qmv::make<QMVUIInfoContentViewController>();
+    std::unique_ptr<QMVUIInfoContentViewController> owned(article);
+    article->m_nType = 0;
+    article->m_bHaveReturn = true;
+    article->m_pInfoBase->m_sMenuID = m_item.m_nIndex;
+    article->m_rcFixedBox = kArticleBox;
+    article->m_bShowInViewNoNav = false;
     article->ResetViewBox(kArticleBox);
     auto navigation = std::make_unique<QMVUIBaseNavController>(std::move(owned));
     top->PopViewControllerWithoutArrow(std::move(navigation), kArticleAnchor, 1);
     if (top->popoverVC)
-        top->popoverVC->setContentSize(QMVUIHomeArticleViewController::kPopoverSize);
+        top->popoverVC->setContentSize(kArticleSize);
 }
 
 // The panel.
