@@ -135,7 +135,7 @@ void QMVUIHomePageSZIndexView::GreatView()
     {
         m_title = new QLabel(this);
         m_title->setTextFormat(Qt::PlainText);
-        m_title->setAlignment(Qt::AlignCenter);
+        m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         QFont font = m_title->font();
         font.setPixelSize(20);
         m_title->setFont(font);
@@ -156,7 +156,6 @@ void QMVUIHomePageSZIndexView::GreatView()
         m_change->setAction([this] { ChangeViewState(); });
     }
     m_change->setGeometry(5, 5, button.width(), button.height());
-    m_change->setText(m_isTrend ? QStringLiteral("K线") : QStringLiteral("分时"));
     // The button stays on show, so the K-line chart is always at hand.
     m_change->show();
 
@@ -224,6 +223,8 @@ void QMVUIHomePageSZIndexView::GreatView()
     {
         m_segment->setGeometry(segmentRect);
     }
+    // Titled after the charts exist: the first layout shows the intraday one.
+    m_change->setText(m_isTrend ? QStringLiteral("K线") : QStringLiteral("分时"));
     m_change->raise();
 }
 

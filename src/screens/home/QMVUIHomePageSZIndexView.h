@@ -41,6 +41,7 @@ public:
 
     const std::vector<StockUserInfo>& m_aryStock() const { return m_stocks; }
     QLabel* m_lbTitle() const { return m_title; }
+    QMVUIImageView* m_uImageViewBG() const { return m_background; }
     QMVUIBaseHQView* m_bHQSZIndexTech() const { return m_tech; }
     QMVUIBaseHQView* m_bHQSZIndexFenShi() const { return m_trend; }
     QMVUIImageButton* m_btChangView() const { return m_change; }
