@@ -95,6 +95,7 @@ public:
     qmv::ScrollView* m_scorllInfoView() const { return m_scroll; }
     qmv::View* m_vContentView() const { return m_contentView; }
     QLabel* m_lblTitle() const { return m_title; }
+    QMVUIImageView* m_imgBg() const { return m_background; }
     QLabel* backPage() const { return m_backPage; }
     QLabel* nextPage() const { return m_nextPage; }
     QSize cellSize() const { return QSize(int(m_fCellWidth), int(m_fCellHeigth)); }

@@ -23,7 +23,7 @@ const QRect kSearchRect(30, 150, 150, 40);
 constexpr int kButtonX = 30;
 constexpr int kButtonY = 200;
 constexpr int kButtonStep = 50;
-constexpr int kButtonWidth = 150;
+constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 40;
 } // namespace
 
@@ -87,7 +87,10 @@ void QMVUIHomePageLeftView::LayoutView()
             button->setText(QString::fromUtf8(kShortcuts[i].title));
             button->setTitleColor(Qt::white, QColor(0xC8, 0xDC, 0xFF));
             button->setFontSize(18);
-            button->setAction([this, i] { OnShortcut(i); });
+            if (kShortcuts[i].kind == Shortcut::Web)
+                button->setAction([this, i] { OpenWebView(i); });
+            else
+                button->setAction([this, i] { OnPaiming(i); });
             m_buttons[i] = button;
         }
         m_buttons[i]->setGeometry(kButtonX, kButtonY + i * kButtonStep, kButtonWidth, kButtonHeight);
@@ -122,23 +125,22 @@ QString QMVUIHomePageLeftView::WebAddress(const Shortcut& shortcut)
                : QString();
 }
 
-void QMVUIHomePageLeftView::OnShortcut(int index)
+void QMVUIHomePageLeftView::OnPaiming(int index)
 {
     if (index < 0 || index >= 6)
         return;
     const Shortcut& shortcut = kShortcuts[index];
-    const QString target = QString::fromUtf8(shortcut.target);
-    switch (shortcut.kind)
-    {
-    case Shortcut::Tab:
-        QMVHomeTabs::ShowTab(target);
-        return;
-    case Shortcut::Market:
+    if (shortcut.kind == Shortcut::Tab)
+        QMVHomeTabs::ShowTab(QString::fromUtf8(shortcut.target));
+    else if (shortcut.kind == Shortcut::Market)
         QMVHomeTabs::OpenMarketMenu(shortcut.menuID);
+}
+
+void QMVUIHomePageLeftView::OpenWebView(int index)
+{
+    if (index < 0 || index >= 6 || kShortcuts[index].kind != Shortcut::Web)
         return;
-    case Shortcut::Web:
-        break;
-    }
+    const Shortcut& shortcut = kShortcuts[index];
     const QString address = WebAddress(shortcut);
     qmv::NavigationController* navigation = g_navigationController;
     if (address.isEmpty() || !navigation)

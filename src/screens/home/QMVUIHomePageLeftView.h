@@ -44,8 +44,11 @@ public:
 
     void setFrame(const QRect& frame) override;
     void LayoutView();
-    // The shortcut of the index was touched.
-    void OnShortcut(int index);
+    // A tab shortcut of the index was touched: its tab, with the market
+    // screen's left-menu entry where it names one.
+    void OnPaiming(int index);
+    // A web shortcut of the index was touched: its page full screen.
+    void OpenWebView(int index);
     // The web address of a web shortcut; empty when its host is not set.
     static QString WebAddress(const Shortcut& shortcut);
     // The search field was touched: the search opens in a pop-over and the
@@ -66,6 +69,13 @@ public:
 
     QLineEdit* m_searchBar() const { return m_search; }
     QMVUIImageButton* button(int index) const;
+    QMVUIImageButton* m_btnUserStock() const { return button(0); }
+    QMVUIImageButton* m_btnPaiming() const { return button(1); }
+    QMVUIImageButton* m_btnJY() const { return button(2); }
+    QMVUIImageButton* m_btnFutures() const { return button(3); }
+    QMVUIImageButton* m_btnTrader() const { return button(4); }
+    QMVUIImageButton* m_btnNewStock() const { return button(5); }
+    QMVUIImageView* m_imgBg() const { return m_background; }
     qmv::Popover* popoverVC() const { return m_popover; }
     qmv::Screen* popoverContent() const { return m_popoverScreen.get(); }
 

@@ -109,7 +109,7 @@ void QMVUIHomePageReportGridView::ViewDidLoad()
     {
         m_title = new QLabel(this);
         m_title->setTextFormat(Qt::PlainText);
-        m_title->setAlignment(Qt::AlignCenter);
+        m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         QFont font = m_title->font();
         font.setPixelSize(20);
         m_title->setFont(font);
@@ -161,6 +161,7 @@ void QMVUIHomePageReportGridView::ViewDidLoad()
         {
             m_edit = qmv::make<QMVUIEditStockView>(this);
             m_edit->setBackgroundColor(Qt::white);
+            m_edit->SetSeparatorColor(kEditSeparator);
             m_edit->hide();
         }
         m_edit->setFrame(gridRect);

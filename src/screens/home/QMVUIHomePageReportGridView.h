@@ -74,6 +74,7 @@ public:
     QMVUIImageButton* m_btEditStock() const { return m_editButton; }
     QMVUIImageButton* m_btFullScreen() const { return m_fullButton; }
     QLabel* m_lbTitle() const { return m_title; }
+    QMVUIImageView* m_uImageViewBG() const { return m_background; }
     bool m_bIsEdit() const { return m_isEdit; }
     const std::vector<StockUserInfo>& m_pStockList() const { return m_stocks; }
 

@@ -142,9 +142,8 @@ void QMVUINewHomePageViewController::LoadLayoutMutilViews(uint32_t pageInfo, uin
         m_index->setFrame(indexRect);
     }
 
-    if (!m_havePages)
+    if (m_pages.empty())
     {
-        m_havePages = true;
         const QRect pageRect(0, 0, w, h);
         // The page type comes before the first layout, which builds the parts it needs.
         m_guoJi = qmv::make<QMVUIHomePageReportGridView>();
@@ -156,6 +155,7 @@ void QMVUINewHomePageViewController::LoadLayoutMutilViews(uint32_t pageInfo, uin
         m_huShen->setM_npagetype(QMVUIHomePageReportGridView::PageHuShenAStock);
         m_huShen->setFrame(pageRect);
         m_huShen->LoadPageData();
+        m_pages = {m_guoJi, m_huShen};
     }
 
     const QRect pagerRect(x0 + 2 * (w + kGap), kGap, w, h + kDotsHeight);

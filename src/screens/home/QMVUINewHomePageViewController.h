@@ -59,6 +59,7 @@ public:
     QMVUIHomePageInfoView* m_pNewInfoView() const { return m_news; }
     QMVUIHomePageLeftView* m_pNewLeftView() const { return m_left; }
     QMVUIImageView* m_ImageBgView() const { return m_background; }
+    const std::vector<QPointer<QMVUIHomePageReportGridView>>& m_aryGridViews() const { return m_pages; }
 
 protected:
     void viewDidLoad() override;
@@ -74,5 +75,6 @@ private:
     QPointer<QMVUIHomePageInfoView> m_news;
     QPointer<QMVUIHomePageLeftView> m_left;
     QPointer<QMVUIImageView> m_background;
-    bool m_havePages = false;
+    // The pager's pages in order, made once.
+    std::vector<QPointer<QMVUIHomePageReportGridView>> m_pages;
 };

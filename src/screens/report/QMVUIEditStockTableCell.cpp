@@ -77,6 +77,6 @@ void QMVUIEditStockTableCell::paintEvent(QPaintEvent*)
         tint.setAlpha(60);
         painter.fillRect(rect(), tint);
     }
-    painter.setPen(colorByCOLORREF(kSeparator));
+    painter.setPen(colorByCOLORREF(m_separator));
     painter.drawLine(0, height() - 1, width(), height() - 1);
 }

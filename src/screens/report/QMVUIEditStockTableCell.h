@@ -23,6 +23,9 @@ public:
     // Label 998 at x with the first width, label 999 right behind it with the
     // second; heights and y stay.
     void SetLable(int x, int first, int second);
+    // The line under the row (0xRRGGBB).
+    void SetSeparatorColor(uint32_t colour) { m_separator = colour; }
+    uint32_t separatorColor() const { return m_separator; }
 
     QLabel* firstLabel() const;
     QLabel* secondLabel() const;
@@ -31,4 +34,7 @@ protected:
     // The labels keep the places SetLable gave them.
     void layoutContent(const QRect&) override {}
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    uint32_t m_separator = kSeparator;
 };

@@ -57,6 +57,13 @@ void QMVUIEditStockView::SaveUserStock()
     QMVCMsgWnd::GetUserStock(0, true);
 }
 
+void QMVUIEditStockView::SetSeparatorColor(uint32_t colour)
+{
+    m_separator = colour;
+    if (m_table)
+        m_table->reloadData();
+}
+
 void QMVUIEditStockView::showEvent(QShowEvent* event)
 {
     QMVUIBaseView::showEvent(event);
@@ -87,6 +94,7 @@ qmv::TableCell* QMVUIEditStockView::cellForRow(qmv::TableView&, qmv::IndexPath p
         code = QString::fromLatin1(text.data(), int(text.size()));
     }
     cell->SetContentText(name, code);
+    cell->SetSeparatorColor(m_separator);
     if (LightBackground())
         cell->SetContentTextColor(kLightName, kLightCode);
     return cell;

@@ -43,6 +43,8 @@ public:
     static bool MoveStock(std::vector<StockUserInfo>& list, int from, int to);
 
     qmv::TableView* m_tvMenu() const { return m_table; }
+    // The rows' separator colour (0xRRGGBB); the report grid's dark one by default.
+    void SetSeparatorColor(uint32_t colour);
     const std::vector<StockUserInfo>& ayStockList() const { return m_rows; }
 
 protected:
@@ -54,4 +56,5 @@ private:
 
     QPointer<qmv::TableView> m_table;
     std::vector<StockUserInfo> m_rows;
+    uint32_t m_separator = 0x262626;
 };

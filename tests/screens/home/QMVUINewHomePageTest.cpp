@@ -8,6 +8,7 @@
 #include "screens/home/QMVUIHomePageReportGridView.h"
 #include "screens/home/QMVUIHomePageSZIndexView.h"
 #include "screens/home/QMVUINewHomePageViewController.h"
+#include "screens/report/QMVUIEditStockTableCell.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIShell.h"
@@ -189,6 +190,8 @@ TEST(HomeIndexPanel, ShowsTheChosenInstrumentInBothCharts)
     ASSERT_TRUE(panel->m_bHQSZIndexFenShi() && panel->m_bHQSZIndexTech());
     EXPECT_EQ(panel->m_lbTitle()->text(), QStringLiteral("上证指数"));
     EXPECT_TRUE(panel->m_bIsFenShiView());
+    // The button offers the other kind from the first layout on.
+    EXPECT_EQ(panel->m_btChangView()->text(), QStringLiteral("K线"));
     EXPECT_FALSE(panel->m_bHQSZIndexFenShi()->isHidden());
     EXPECT_TRUE(panel->m_bHQSZIndexTech()->isHidden());
     EXPECT_EQ(panel->m_bHQSZIndexFenShi()->frame(), QRect(2, 100, 255, 193));
@@ -299,6 +302,13 @@ TEST_F(HomePage, WatchListPaneEditsInPlaceAndStoresNothingOnLeaving)
     // Every layout reloads the editor from the stored list.
     pane->ViewDidLoad();
     EXPECT_EQ(pane->m_pEditStock()->ayStockList().size(), 3u);
+    // The white editor's rows are parted by light grey lines.
+    ASSERT_TRUE(pane->m_pEditStock()->m_tvMenu());
+    std::unique_ptr<qmv::TableCell> cell(
+        pane->m_pEditStock()->cellForRow(*pane->m_pEditStock()->m_tvMenu(), qmv::IndexPath{0, 0}));
+    auto* row = qobject_cast<QMVUIEditStockTableCell*>(cell.get());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->separatorColor(), 0xDCDCDCu);
 }
 
 TEST(HomeNewsPanel, TilesFollowTheItemsInTwoColumns)
@@ -417,6 +427,9 @@ TEST(HomeShortcuts, SixShortcutsGoWhereTheySay)
     }
     EXPECT_EQ(panel->button(4)->text(), QStringLiteral("追踪操盘手"));
     EXPECT_EQ(panel->button(5)->text(), QStringLiteral("新股申购"));
+    // A column of 100 × 40 buttons, 50 points apart.
+    EXPECT_EQ(panel->m_btnUserStock()->geometry(), QRect(30, 200, 100, 40));
+    EXPECT_EQ(panel->m_btnNewStock()->geometry(), QRect(30, 450, 100, 40));
     // Laid out again, the panel keeps one field and six buttons.
     panel->setFrame(QRect(10, 5, 188, 662));
     EXPECT_EQ(panel->findChildren<QMVUIImageButton*>().size(), 6);
