@@ -117,7 +117,7 @@ protected:
         return pushes.empty() ? QByteArray() : pushes.back().bytes;
     }
 
-    sim::Market market{7, QDate::currentDate(), 2000};
+    sim::Market market{7, QDate::currentDate(), 10000};
     sim::Broker broker;
     sim::Server server{market, broker};
     std::unique_ptr<VelmoAppDelegate> delegate;

@@ -506,15 +506,16 @@ TEST_F(StockPanesJourney, FTenOpensTheStocksCompanyPage)
         << "the page is the stock's: " << title->toStdString();
     EXPECT_EQ(web->url().path(), QStringLiteral("/stock/") + QString::fromStdString(Code(chosen)));
     EXPECT_EQ(page->title(), view->pLblStockName->text());
-    // The engine paints the page a little after it has loaded it.
+    // The engine paints the page a little after it has loaded it: its
+    // background first, its dark text later.
     EXPECT_TRUE(waitUntil(
         [&]
         {
             const QImage picture = window().grabCanvas();
             const QRect area = QRect(web->mapTo(window().canvas(), QPoint(0, 0)), web->size());
-            for (int y = area.top(); y < area.bottom(); y += 4)
-                for (int x = area.left(); x < area.right(); x += 4)
-                    if (picture.pixel(x, y) != qRgb(255, 255, 255))
+            for (int y = area.top(); y < area.bottom(); y += 2)
+                for (int x = area.left(); x < area.right(); x += 2)
+                    if (qGray(picture.pixel(x, y)) < 96)
                         return true;
             return false;
         },
