@@ -152,6 +152,13 @@ bool Broker::LoadText(const QString& text, QString* error)
             a.futures = value == QLatin1String("1");
         else if (key == QLatin1String("level2"))
             a.level2 = value == QLatin1String("1");
+        else if (key == QLatin1String("history"))
+        {
+            bool ok = false;
+            a.history = value.toInt(&ok);
+            if (!ok || a.history < 0 || a.history > 250)
+                return fail(lineNo, QStringLiteral("history is not a number of days from 0 to 250: %1").arg(value));
+        }
         else if (key == QLatin1String("bank"))
         {
             if (!ParseCents(value.toStdString(), &a.bankCents) || a.bankCents < 0)
@@ -229,6 +236,7 @@ bool Broker::LoadText(const QString& text, QString* error)
     m_deals.clear();
     m_fundOrders.clear();
     m_saved.clear();
+    m_bSeeded = false;
     return true;
 }
 

@@ -100,6 +100,7 @@ struct Account
     std::vector<FundHolding> fundShares;   // open-end fund shares
     std::vector<FundAccount> fundAccounts; // accounts with fund companies
     bool fundAccountsMade = false;         // the companies of the funds held have their accounts
+    int history = 0; // past trading days with a deal each, made up when the market is first asked
 
     std::int64_t AvailableCents() const { return cashCents - frozenCents; }
     Holding* HoldingOf(std::uint16_t type, std::string_view code);
@@ -124,6 +125,7 @@ struct Order
     std::int64_t frozenCents = 0; // a buy's money still held
     bool withdrawn = false;
     std::int64_t lastTick = -1; // the market tick it last traded in
+    bool past = false;          // of a day before the first one served: only the dated lists show it
 
     bool Open() const { return !withdrawn && filled < quantity; }
     // "未成交", "部分成交", "全部成交", "已撤单" or "部分撤单".
@@ -145,6 +147,7 @@ struct Deal
     std::int64_t priceMilli = 0;
     std::int64_t quantity = 0;
     std::int64_t cents = 0;
+    bool past = false;
 };
 
 struct LoginResult
@@ -253,6 +256,9 @@ private:
     const Security* Tradable(const Market& market, std::string_view code, std::string_view holderType) const;
     std::string HolderOf(const Account& account, std::uint16_t type) const;
     std::string NextNumber(char kind);
+    // The orders, deals and transfers of the accounts' past trading days,
+    // made once, before the first request is answered.
+    void SeedHistory(const Market& market);
 
     std::vector<Account> m_accounts;
     std::map<std::string, Session, std::less<>> m_tokens;
@@ -262,6 +268,7 @@ private:
     // Accounts saved for each device ("DeviceID"): account, branch.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> m_saved;
     int m_serial = 0;
+    bool m_bSeeded = false;
 };
 
 // Every bank account of the customer, the linked one first, with its

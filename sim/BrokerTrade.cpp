@@ -120,6 +120,7 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
     std::int64_t number = -1;
     if (!ParseWhole(action, &number))
         number = -1;
+    SeedHistory(market);
     Match(market);
     switch (number)
     {
@@ -672,7 +673,7 @@ TradeFields Broker::OrderList(std::size_t account, const TradeFields& request, b
     for (auto it = m_orders.rbegin(); it != m_orders.rend(); ++it)
     {
         const Order& o = *it;
-        if (o.account != account || (onlyOpen && !o.Open()) ||
+        if (o.account != account || (onlyOpen && !o.Open()) || (!dated && o.past) ||
             (dated && ((begin > 0 && o.date < begin) || (end > 0 && o.date > end))))
             continue;
         const std::string average =
@@ -716,7 +717,8 @@ TradeFields Broker::DealList(std::size_t account, const TradeFields& request, bo
     for (auto it = m_deals.rbegin(); it != m_deals.rend(); ++it)
     {
         const Deal& d = *it;
-        if (d.account != account || (dated && ((begin > 0 && d.date < begin) || (end > 0 && d.date > end))))
+        if (d.account != account || (!dated && d.past) ||
+            (dated && ((begin > 0 && d.date < begin) || (end > 0 && d.date > end))))
             continue;
         std::vector<std::string> row;
         if (dated)

@@ -436,3 +436,63 @@ TEST(SimWeb, HeadlinesAndArticlesOfTheStockPanel)
     sim::WebServer::Page(market, "/infos.php?itemid=none", &status);
     EXPECT_EQ(status, 404);
 }
+
+TEST(BrokerHistory, APastOfTradingDaysShowsOnlyInTheDatedLists)
+{
+    sim::Market market{7, QDate(2026, 12, 28), 400};
+    sim::Broker broker;
+    ASSERT_TRUE(broker.LoadText(QStringLiteral("[8001]\npassword=111111\nshanghai=A1\nshenzhen=01\ncash=100.00\n"
+                                               "holdings=600000:0x1101:1000:9.000\nhistory=24\n")));
+    EXPECT_FALSE(broker.LoadText(QStringLiteral("[8001]\npassword=1\nhistory=x\n")));
+    ASSERT_TRUE(broker.LoadText(QStringLiteral("[8001]\npassword=111111\nshanghai=A1\nshenzhen=01\ncash=100.00\n"
+                                               "holdings=600000:0x1101:1000:9.000\nhistory=24\n")));
+    const std::string token = broker.Login("8001", "111111", {}, 1).token;
+    auto ask = [&](sim::TradeFields fields)
+    {
+        fields["TOKEN"] = token;
+        return broker.Answer(fields, 1, market);
+    };
+    // Today's lists hold nothing of the past.
+    for (const char* action : {"113", "114"})
+        EXPECT_EQ(ask({{"ACTION", action}, {"STARTPOS", "0"}, {"MAXCOUNT", "10"}}).at("MAXCOUNT"), "0") << action;
+    const auto all = ask({{"ACTION", "115"}, {"STARTPOS", "0"}, {"MAXCOUNT", "10"}});
+    EXPECT_EQ(all.at("MAXCOUNT"), "24");
+    EXPECT_EQ(ask({{"ACTION", "135"}, {"STARTPOS", "0"}, {"MAXCOUNT", "10"}}).at("MAXCOUNT"), "24");
+    EXPECT_EQ(ask({{"ACTION", "127"}, {"STARTPOS", "0"}, {"MAXCOUNT", "10"}}).at("MAXCOUNT"), "8");
+    // Every deal is of a weekday before today, and a range takes only its own.
+    std::vector<int> dates;
+    for (const auto& deal : broker.Deals())
+    {
+        EXPECT_LT(deal.date, 20261228);
+        const QDate day = QDate::fromString(QString::number(deal.date), QStringLiteral("yyyyMMdd"));
+        EXPECT_LE(day.dayOfWeek(), 5) << deal.date;
+        dates.push_back(deal.date);
+    }
+    std::sort(dates.begin(), dates.end());
+    const int middle = dates[12];
+    const auto part = ask({{"ACTION", "115"},
+                           {"BEGINDATE", std::to_string(middle)},
+                           {"ENDDATE", "20261227"},
+                           {"STARTPOS", "0"},
+                           {"MAXCOUNT", "10"}});
+    EXPECT_EQ(part.at("MAXCOUNT"),
+              std::to_string(std::count_if(dates.begin(), dates.end(), [&](int d) { return d >= middle; })));
+    EXPECT_EQ(broker.Accounts()[0].cashCents, 10000) << "the past leaves the balance as configured";
+}
+
+TEST(BrokerHistory, OnlyTheNewPasswordLogsInAfterAChange)
+{
+    sim::Market market{7, QDate(2026, 12, 28), 400};
+    sim::Broker broker;
+    ASSERT_TRUE(broker.LoadText(QStringLiteral("[8001]\npassword=111111\n")));
+    const std::string token = broker.Login("8001", "111111", {}, 1).token;
+    auto change = [&](const std::string& old, const std::string& fresh) {
+        return broker.Answer({{"ACTION", "112"}, {"TOKEN", token}, {"PASSWORD", old}, {"NEWPASSWORD", fresh}}, 1,
+                             market);
+    };
+    EXPECT_EQ(change("000000", "654321").at("ERRORMESSAGE"), "原密码错误");
+    EXPECT_EQ(change("111111", "12a456").at("ERRORNO"), "-1");
+    EXPECT_EQ(change("111111", "654321").at("ERRORNO"), "0");
+    EXPECT_LT(broker.Login("8001", "111111").errorNo, 0);
+    EXPECT_EQ(broker.Login("8001", "654321").errorNo, 0);
+}

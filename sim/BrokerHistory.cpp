@@ -1,0 +1,98 @@
+// The demonstration accounts' past: one filled order and its deal on each of
+// their last trading days before today, at the day's close, and a bank
+// transfer every third day. Made once from the market's own day bars, so
+// dated queries have pages to show; the balances stay as configured.
+#include "sim/Broker.h"
+#include "sim/BrokerText.h"
+#include "sim/Market.h"
+
+#include <algorithm>
+
+namespace sim
+{
+
+using namespace brokertext;
+
+void Broker::SeedHistory(const Market& market)
+{
+    if (m_bSeeded)
+        return;
+    m_bSeeded = true;
+    std::vector<Order> orders;
+    std::vector<Deal> deals;
+    for (std::size_t index = 0; index < m_accounts.size(); ++index)
+    {
+        Account& account = m_accounts[index];
+        if (account.history <= 0)
+            continue;
+        // The account's holdings that trade here, else the first Shanghai share.
+        std::vector<const Security*> traded;
+        for (const Holding& h : account.holdings)
+            if (const Security* s = market.Find(h.type, h.code))
+                traded.push_back(s);
+        if (traded.empty())
+            if (const Security* s = market.Find(0x1101, "600000"))
+                traded.push_back(s);
+        if (traded.empty())
+            continue;
+        std::vector<Transfer> transfers;
+        for (int day = account.history; day >= 1; --day)
+        {
+            const Security& security = *traded[std::size_t(day) % traded.size()];
+            const auto bars = market.DayBars(security, day + 1);
+            if (int(bars.size()) <= day)
+                continue;
+            const DayBar& bar = bars.front(); // oldest first: the last is today
+            const MarketDef& def = market.MarketOf(security);
+            Order order;
+            order.contact = NextNumber('W');
+            order.account = index;
+            order.date = bar.date;
+            order.time = (10 + day % 5) * 10000 + (day * 7 % 60) * 100; // 10:00 to 14:59
+            order.type = security.type;
+            order.code = security.code;
+            order.name = security.name;
+            order.buy = day % 2 == 0;
+            order.holder = HolderOf(account, security.type);
+            order.priceMilli = bar.close * 1000 / std::max(1, def.priceUnit);
+            order.quantity = 100 * (1 + day % 4);
+            order.filled = order.quantity;
+            order.filledCents = AmountCents(order.priceMilli, order.quantity, false);
+            order.past = true;
+            Deal deal;
+            deal.number = NextNumber('C');
+            deal.contact = order.contact;
+            deal.account = index;
+            deal.date = order.date;
+            deal.time = order.time + 5; // seconds
+            deal.type = order.type;
+            deal.code = order.code;
+            deal.name = order.name;
+            deal.buy = order.buy;
+            deal.holder = order.holder;
+            deal.priceMilli = order.priceMilli;
+            deal.quantity = order.quantity;
+            deal.cents = order.filledCents;
+            deal.past = true;
+            orders.push_back(std::move(order));
+            deals.push_back(std::move(deal));
+            if (day % 3 == 0)
+            {
+                Transfer transfer;
+                transfer.number = NextNumber('Z');
+                transfer.date = bar.date;
+                transfer.time = 143000;
+                transfer.toSecurities = day % 2 == 1;
+                transfer.cents = 1000000 * (1 + day % 4);
+                transfer.done = true;
+                transfers.push_back(std::move(transfer));
+            }
+        }
+        account.transfers.insert(account.transfers.begin(), transfers.begin(), transfers.end());
+    }
+    // The past comes before anything done today.
+    m_orders.insert(m_orders.begin(), orders.begin(), orders.end());
+    m_deals.insert(m_deals.begin(), deals.begin(), deals.end());
+}
+
+} // namespace sim
