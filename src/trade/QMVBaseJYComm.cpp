@@ -557,6 +557,7 @@ void QMVBaseJYComm::SearchInfo(int /*searchType*/)
         QMVTradeMessage(QMVTradeText::BadChars);
         return;
     }
+    AddQueryLines(m_strSending);
     OnSendDataStatus(true);
 }
 

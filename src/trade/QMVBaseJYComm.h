@@ -231,6 +231,8 @@ protected:
     // The column indexes a fresh reply may change, to put back when it is
     // refused; subclasses add theirs.
     virtual std::vector<int> ColumnState() const;
+    // Lines a query of the page adds after its own, before it goes out.
+    virtual void AddQueryLines(QMVCHqDataBuffer& text) const { (void)text; }
     virtual void SetColumnState(const std::vector<int>& state);
     // Ends the wait for an answer and drops what waits to be sent; with
     // message, tells the customer the exchange may have broken off.

@@ -238,6 +238,12 @@ void QMVJYSearchComm::SetColumnState(const std::vector<int>& s)
     m_nJJGSMCIndex = s[20];
 }
 
+void QMVJYSearchComm::AddQueryLines(QMVCHqDataBuffer& text) const
+{
+    if (m_nPageType == 3819 && !m_strFundAccount.empty() && QMVTradeValueSafe(m_strFundAccount))
+        text.AddStr("FUNDACCOUNT=" + m_strFundAccount + "\r\n");
+}
+
 void QMVJYSearchComm::DealOtherSearchData(const QMVCJyDataParse& reply)
 {
     QMVBaseJYComm::DealOtherSearchData(reply);

@@ -2,6 +2,7 @@
 
 #include "trade/QMVBaseJYComm.h"
 
+#include <string>
 #include <string_view>
 
 // The requester of the trading query screens: the action of each query by
@@ -56,9 +57,13 @@ public:
     int m_nJJKYIndex = -1;
     int m_nJJGSDMIndex = -1;
     int m_nJJGSMCIndex = -1;
+    // The fund account whose transfers the multi-bank history (page 3819)
+    // asks for; none asks for the login's own.
+    std::string m_strFundAccount;
 
 protected:
     std::vector<int> ColumnState() const override;
+    void AddQueryLines(QMVCHqDataBuffer& text) const override;
     void SetColumnState(const std::vector<int>& state) override;
     void Simple(const char* action) { SetSearchSimple(action); }
     void Dated(const char* action) { SetSearchExtand(action, 0, 0); }

@@ -1,12 +1,15 @@
 #include "screens/trade/QMVTradePageTable.h"
 
 #include "net/QMVServerListDeal.h"
+#include "screens/trade/QMVUIBaseSearchAccountListView.h"
 #include "screens/trade/QMVUIBaseSearchView.h"
 #include "screens/trade/QMVUIBaseSearchViewBS.h"
+#include "screens/trade/QMVUIBaseSearchViewEx.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
 #include "screens/trade/QMVUIFundPageRows.h"
 #include "screens/trade/QMVUISearchDRWTView.h"
 #include "screens/trade/QMVUIStockBankCardTrans.h"
+#include "screens/trade/QMVUIStockTradeChangePWView.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <array>
@@ -31,24 +34,31 @@ public:
 constexpr QMVTradePageMaker kPlainPage = &Make<QMVTradePlainPage>;
 
 // One row for each page id range with a class of its own.
-constexpr std::array<QMVTradePageRow, 16> kRows{{
+constexpr auto kRows = std::to_array<QMVTradePageRow>({
     {3803, 3803, &Make<QMVUIStockBuyView>},
     {3804, 3804, &Make<QMVUIStockSaleView>},
     {3805, 3805, &Make<QMVUISearchWithdrawView>},
+    {3807, 3807, &Make<QMVUIStockTradeChangePWView>},
     {3808, 3808, &Make<QMVUIStockBankCardTrans>},
     {3809, 3809, &Make<QMVUIStockBankCardTransDealer>},
+    {3810, 3810, &Make<QMVUIStockBankCardTransHistory>},
     {3811, 3811, &Make<QMVUIStockBankCardTransBalance>},
     {3814, 3814, &Make<QMVUISearchFundView>},
     {3815, 3815, &Make<QMVUIStockBankCardTrans>},
     {3816, 3816, &Make<QMVUISearchFundView>},
     {3817, 3818, &Make<QMVUIStockBankCardTrans>},
+    {3819, 3819, &Make<QMVUIDFStockBankCardTransHistoryView>},
     {3820, 3820, &Make<QMVUIStockBankCardTrans>},
     {3821, 3821, &Make<QMVUISearchFundView>},
     {3822, 3822, &Make<QMVUISearchStockView>},
     {3823, 3823, &Make<QMVUISearchDRWTView>},
     {3824, 3824, &Make<QMVUISearchDRCJView>},
     {3825, 3825, &Make<QMVUISearchGDZLView>},
-}};
+    {3826, 3826, &Make<QMVUISearchLSCJView>},
+    {3827, 3827, &Make<QMVUISearchPHView>},
+    {3828, 3828, &Make<QMVUISearchFundLSView>},
+    {3829, 3829, &Make<QMVUISearchJGView>},
+});
 
 constexpr std::array<int, 7> kCommands{3801, 3802, 4201, 4205, 4468, 4469, 4600};
 } // namespace
