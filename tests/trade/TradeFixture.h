@@ -60,6 +60,7 @@ public:
         SetVugMsgBoxHost(&m_window);
     }
     ~Messages() { SetVugMsgBoxHost(nullptr); }
+    QWidget* window() { return &m_window; }
     std::vector<std::string> Take()
     {
         std::vector<std::string> texts;

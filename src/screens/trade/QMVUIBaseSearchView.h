@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/QMVCHqDataBuffer.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "platform/Navigation.h"
 #include "screens/trade/QMVSearchViewSelDelegate.h"
@@ -46,6 +47,17 @@ public:
     void OnGuiJi();
     void setMaxShowRows(int rows);
     int maxShowRows() const { return m_nMaxShowRows; }
+    // The screen's operation on the chosen row: mode 0 checks the row and
+    // writes the question to confirm into text; any other mode carries it
+    // out: with a text and a key, by writing its request keyed so into the
+    // text for the caller to send. None here.
+    virtual bool GetOperatorAndShowMessage(int mode, QMVCHqDataBuffer* text, int32_t key = 0)
+    {
+        (void)mode;
+        (void)text;
+        (void)key;
+        return false;
+    }
 
     // QMVTradeGridDelegate
     using QMVTradeGridDelegate::OnSelectLine;
@@ -96,9 +108,10 @@ public:
     int m_nSelectRow = 0;
     int m_nGridHeight = -1;
 
-protected:
-    // The rows and titles of the last reply, as the requester holds them.
+    // The rows of the last reply, as the requester holds them.
     const std::vector<std::vector<std::string>>& GridRows() const;
+
+protected:
     // Takes a query result from the requester into the grid.
     void TakeSearchData(const QMVBaseJYComm& sender);
     void SetRequester(std::unique_ptr<QMVJYSearchComm> requester);

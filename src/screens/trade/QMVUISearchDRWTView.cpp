@@ -3,6 +3,7 @@
 #include "foundation/QMVCHqDataBuffer.h"
 #include "platform/Alert.h"
 #include "platform/Clock.h"
+#include "protocol/QMVExchangeDealRequest.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <cstring>
@@ -82,7 +83,7 @@ std::optional<BatchWithdraw> QMVUISearchDRWTView::ChosenOrder() const
     return record;
 }
 
-bool QMVUISearchDRWTView::GetOperatorAndShowMessage(int mode, QMVCHqDataBuffer* text)
+bool QMVUISearchDRWTView::GetOperatorAndShowMessage(int mode, QMVCHqDataBuffer* text, int32_t key)
 {
     if (mode == 0)
     {
@@ -103,6 +104,11 @@ bool QMVUISearchDRWTView::GetOperatorAndShowMessage(int mode, QMVCHqDataBuffer* 
                 return false;
             }
         }
+        // The order asked about is the one withdrawn, whatever is reloaded
+        // under the question.
+        m_marked = ChosenOrder();
+        if (!m_marked)
+            return false;
         text->AddStr("您确定对所选委托进行撤单处理吗？");
         return true;
     }
@@ -118,6 +124,23 @@ bool QMVUISearchDRWTView::GetOperatorAndShowMessage(int mode, QMVCHqDataBuffer* 
     QMVJYSearchDRWTComm* requester = WithdrawRequester();
     if (!requester)
         return false;
+    if (text && key > 0)
+    {
+        // The caller sends it and takes its answer under its own key.
+        record.m_nKey = key;
+        text->Empty();
+        // The account and the order number travel inside one list value.
+        const auto fits = [](std::string_view value)
+        { return QMVTradeValueSafe(value) && value.find_first_of(",;") == std::string_view::npos; };
+        if (!fits(record.m_account) || !fits(record.m_contact) ||
+            QMVExchangeDealRequest::GetBatchWithdraw(&record, 1, text) <= 0)
+        {
+            text->Empty();
+            QMVTradeMessage(QMVTradeText::BadChars);
+            return false;
+        }
+        return true;
+    }
     record.m_nKey = requester->m_nKey;
     requester->setM_pBatchWithDraw(record);
     return requester->RequestWithDraw();
@@ -129,9 +152,6 @@ void QMVUISearchDRWTView::Operator()
         return;
     QMVCHqDataBuffer text;
     if (!GetOperatorAndShowMessage(0, &text))
-        return;
-    m_marked = ChosenOrder();
-    if (!m_marked)
         return;
     m_confirm = VugMsgBox6(QString::fromUtf8(QMVTradeText::Title), text.GetNsString(), this, kWithdrawTag, 1);
 }

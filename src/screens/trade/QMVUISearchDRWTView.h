@@ -4,8 +4,6 @@
 
 #include <optional>
 
-class QMVCHqDataBuffer;
-
 // Today's orders (page 3823) with the withdrawal of the chosen one.
 class QMVUISearchDRWTView : public QMVUIBaseSearchView
 {
@@ -19,9 +17,11 @@ public:
     void CreateToolbar(bool recreate, const QRect& frame) override;
     // "撤单": checks the chosen row and asks for the confirmation.
     void Operator();
-    // Mode 0 checks the chosen row and writes the confirmation into text;
-    // any other mode sends the withdrawal taken when "撤单" was pressed.
-    bool GetOperatorAndShowMessage(int mode, QMVCHqDataBuffer* text);
+    // Mode 0 checks the chosen row, marks its order and writes the
+    // confirmation into text; any other mode withdraws the order marked
+    // then, once: through the requester, or, given a text and a key, by
+    // writing the request under that key into the text.
+    bool GetOperatorAndShowMessage(int mode, QMVCHqDataBuffer* text, int32_t key = 0) override;
     void DealGetTradeDataSucc(const QMVTradeResult& result) override;
     // Takes a query result into the grid, with the requester's account,
     // order-number and withdrawable-flag columns.
