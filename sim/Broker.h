@@ -100,7 +100,7 @@ struct Account
     std::vector<FundHolding> fundShares;   // open-end fund shares
     std::vector<FundAccount> fundAccounts; // accounts with fund companies
     bool fundAccountsMade = false;         // the companies of the funds held have their accounts
-    int history = 0; // past trading days with a deal each, made up when the market is first asked
+    int history = 0;                       // past trading days with a deal each, made up when the market is first asked
 
     std::int64_t AvailableCents() const { return cashCents - frozenCents; }
     Holding* HoldingOf(std::uint16_t type, std::string_view code);
