@@ -26,6 +26,15 @@ int DateNumber(QDate date)
 class TradeHistoryJourney : public TradeJourney
 {
 protected:
+    void SetUp() override
+    {
+        // A customer with a past of 24 trading days beside the demonstration
+        // accounts.
+        broker = DemoBroker(QStringLiteral("[30000001]\npassword=444444\nname=演示历史客户\nbranch=0001\n"
+                                           "shanghai=A300000001\nshenzhen=0300000001\ncash=100000.00\n"
+                                           "holdings=600010:0x1101:500:6.300\nhistory=24\n"));
+        TradeJourney::SetUp();
+    }
     template <class T>
     T* Page()
     {
@@ -107,7 +116,7 @@ protected:
 
 TEST_F(TradeHistoryJourney, TheDealsOfTheDateRangeOverSeveralPages)
 {
-    OpenTradingAs(QStringLiteral("10000002"), QStringLiteral("222222"));
+    OpenTradingAs(QStringLiteral("30000001"), QStringLiteral("444444"));
     Choose(QStringLiteral("历史成交"));
     QMVUISearchLSCJView* page = Loaded<QMVUISearchLSCJView>(3826);
     ASSERT_NE(page, nullptr);

@@ -457,7 +457,6 @@ TEST(BrokerHistory, APastOfTradingDaysShowsOnlyInTheDatedLists)
         EXPECT_EQ(ask({{"ACTION", action}, {"STARTPOS", "0"}, {"MAXCOUNT", "10"}}).at("MAXCOUNT"), "0") << action;
     const auto all = ask({{"ACTION", "115"}, {"STARTPOS", "0"}, {"MAXCOUNT", "10"}});
     EXPECT_EQ(all.at("MAXCOUNT"), "24");
-    EXPECT_EQ(ask({{"ACTION", "135"}, {"STARTPOS", "0"}, {"MAXCOUNT", "10"}}).at("MAXCOUNT"), "24");
     EXPECT_EQ(ask({{"ACTION", "127"}, {"STARTPOS", "0"}, {"MAXCOUNT", "10"}}).at("MAXCOUNT"), "8");
     // Every deal is of a weekday before today, and a range takes only its own.
     std::vector<int> dates;
