@@ -1,7 +1,7 @@
 // A stock's company information from the marks of its intraday chart: the
 // tap opens the viewer over the stock, which shows the stock's menu and its
 // first article from the information service.
-#include "SimBundle.h"
+#include "StockScreenJourney.h"
 #include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/VelmoAppDelegate.h"
@@ -39,11 +39,6 @@
 namespace
 {
 
-std::string Code(const StockUserInfo& stock)
-{
-    return std::string(CodeText(stock.m_ciStockCode));
-}
-
 // The quote ticker at the foot rests on a row between its scrolls: a picture
 // then shows it whole.
 bool TickerResting()
@@ -55,149 +50,8 @@ bool TickerResting()
 
 } // namespace
 
-class F10Journey : public qmv::test::Journey
+class F10Journey : public StockScreenJourney
 {
-protected:
-    void SetUp() override
-    {
-        Journey::SetUp();
-        ASSERT_TRUE(server.Listen());
-        server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
-        server.SetPushInterval(0);
-        QMVCMacFilePath::SetDataFolder(dataFolder());
-        ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
-        Start();
-    }
-    void TearDown() override
-    {
-        Stop();
-        qmv::Bundle::setOverlay({});
-        Journey::TearDown();
-    }
-    void Start()
-    {
-        delegate = std::make_unique<VelmoAppDelegate>();
-        delegate->didFinishLaunchingWithOptions(&window());
-        ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
-    }
-    void Stop()
-    {
-        window().setRootScreen(nullptr);
-        settle();
-        delegate.reset();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
-        g_ayUserStock.clear();
-    }
-
-    void ShowTab(const QString& title)
-    {
-        // The busy overlay of a request still out would hold the touch back.
-        ASSERT_TRUE(Idle());
-        QMVUITabBar* bar = g_tbTabBarController->customTabBar();
-        for (const auto& item : bar->itemList())
-            if (item->title == title)
-            {
-                click(bar, item->drawRect.center());
-                break;
-            }
-        ASSERT_TRUE(waitUntil([this, title] { return Screen() && Screen()->title() == title; }));
-    }
-    QMVUIReportStockViewController* Screen() const
-    {
-        return qobject_cast<QMVUIReportStockViewController*>(g_pCurrentShowVC.data());
-    }
-    QMVUIReportGridView* Grid() const { return Screen() ? Screen()->m_pGridView() : nullptr; }
-    bool HasRows(int rows)
-    {
-        return waitUntil([this, rows] { return Grid() && int(Grid()->m_ayNameData.size()) >= rows; }, 20000);
-    }
-
-    // Touches the left-menu row that reads the text.
-    bool ChooseMenu(const QString& text)
-    {
-        QMVMyMenuView* menu = Screen()->m_pLeftView.data();
-        if (!menu)
-            return false;
-        for (int row = 0; row < menu->m_tvMenu()->rowCount(0); ++row)
-            if (menu->RowText(row).trimmed().endsWith(text))
-            {
-                qmv::TableView* table = menu->m_tvMenu();
-                table->scrollToRow({0, row});
-                settle();
-                if (QWidget* cell = table->cellAt({0, row}))
-                {
-                    click(cell);
-                    return true;
-                }
-            }
-        return false;
-    }
-    // Taps a row of the list by its name.
-    void TapRow(int row)
-    {
-        QMVUIHQINLeftView* names = Grid()->m_pINLeftView();
-        click(names, QPoint(names->width() / 2, row * names->cellHeight + names->cellHeight / 2));
-    }
-    QMVCFenshiAnalysis* Trend() const
-    {
-        QMVUIBaseHQView* main =
-            Screen() && Screen()->m_pStockView() ? Screen()->m_pStockView()->hqViewMain.data() : nullptr;
-        QMVCMsgWnd* window = main ? main->GetMsgWnd() : nullptr;
-        return window ? window->GetFenShiObj()->PageAs<QMVCFenshiAnalysis>(QMVPageRole::FenShi) : nullptr;
-    }
-    // Waits for the stock's day on the intraday chart beside the list.
-    bool ShowsDay(const StockUserInfo& stock)
-    {
-        const sim::Security* security = market.Find(stock.m_ciStockCode.m_cCodeType, Code(stock));
-        if (!security)
-            return false;
-        const auto trend = market.Trend(*security);
-        return waitUntil(
-            [&]
-            {
-                const QMVCFenshiAnalysis* page = Trend();
-                return page && Code(page->m_stockInfo) == Code(stock) && page->m_nValueNum == int(trend.size()) &&
-                       page->m_pPriceValues[trend.size() - 1] == trend.back().price;
-            },
-            20000);
-    }
-    std::vector<std::string> Stored() const
-    {
-        std::vector<StockUserInfo> list;
-        QMVCMsgWnd::GetUserStock(0, &list);
-        std::vector<std::string> codes;
-        for (const auto& stock : list)
-            codes.push_back(Code(stock));
-        return codes;
-    }
-    // The busy overlay holds back every touch until the replies are in.
-    bool Idle()
-    {
-        const auto busy = [] { return g_pNewProgress && g_pNewProgress->isVisible(); };
-        for (int round = 0; round < 10; ++round)
-        {
-            if (!waitUntil([&] { return !busy(); }, 20000))
-                return false;
-            // The news pane's request meets a trading server without a login,
-            // whose refusal stands as an alert over the screen.
-            settle();
-            QWidget* ok = find(QStringLiteral("确定"));
-            if (!ok && !busy())
-                return true;
-            if (ok)
-                click(ok);
-        }
-        return false;
-    }
-    QWidget* Splitter() const { return Screen()->m_pReportBGView()->Splitter(); }
-
-    sim::Market market{7, QDate::currentDate(), 10000};
-    sim::Broker broker;
-    sim::Server server{market, broker};
-    std::unique_ptr<VelmoAppDelegate> delegate;
 };
 
 TEST_F(F10Journey, TheMarksOfTheIntradayChartOpenTheStocksCompanyInformation)

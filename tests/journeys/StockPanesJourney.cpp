@@ -478,8 +478,8 @@ TEST_F(StockPanesJourney, WithoutTheRightsTheLevelTwoPaneStaysEmptyAndIdle)
 
 TEST_F(StockPanesJourney, FTenOpensTheStocksCompanyPage)
 {
-    if (!qmv::WebView::isAvailable())
-        GTEST_SKIP() << "no web engine in this build";
+    // The build installs the web engine: these pages are part of the product.
+    ASSERT_TRUE(qmv::WebView::isAvailable());
     Start();
     const StockUserInfo chosen = ChooseShare(1);
     const sim::Security& security = SecurityOf(chosen);
@@ -531,8 +531,8 @@ TEST_F(StockPanesJourney, FTenOpensTheStocksCompanyPage)
 
 TEST_F(StockPanesJourney, ADeadWebServerLeavesTidyPagesAndNoBusyOverlay)
 {
-    if (!qmv::WebView::isAvailable())
-        GTEST_SKIP() << "no web engine in this build";
+    // The build installs the web engine: these pages are part of the product.
+    ASSERT_TRUE(qmv::WebView::isAvailable());
     ASSERT_TRUE(SetWebPort(DeadPort()));
     Start();
     ChooseShare(1);

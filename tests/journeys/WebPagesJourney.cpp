@@ -139,8 +139,8 @@ protected:
 
 TEST_F(WebPagesJourney, LinkBackAndDocument)
 {
-    if (!qmv::WebView::isAvailable())
-        GTEST_SKIP() << "built without a web engine";
+    // The build installs the web engine: these pages are part of the product.
+    ASSERT_TRUE(qmv::WebView::isAvailable());
     OpenWebTab();
     ASSERT_TRUE(waitUntil(
         [this] { return (pages = qobject_cast<QMVUITempInformationViewController*>(g_pCurrentShowVC.data())); }));
