@@ -55,28 +55,6 @@ protected:
         workspace->m_pFundView->SetSelect(index);
         settle();
     }
-    template <class T>
-    T* Page()
-    {
-        QMVUIBaseJYClientList* workspace = Workspace();
-        return workspace ? qobject_cast<T*>(workspace->m_pGridView.get()) : nullptr;
-    }
-    // The query page of the id once its rows are on show.
-    template <class T>
-    T* Loaded(int pageId)
-    {
-        T* page = nullptr;
-        const bool loaded = waitUntil(
-            [&]
-            {
-                page = Page<T>();
-                return page && int(page->pageType()) == pageId && page->Requester() &&
-                       page->Requester()->m_cWaitRecvData == 0 && !page->m_ayHeaderData.isEmpty();
-            },
-            20000);
-        EXPECT_TRUE(loaded) << pageId;
-        return loaded ? page : nullptr;
-    }
     static QString Cell(const QMVUIBaseSearchView* page, int row, const QString& title)
     {
         const int column = int(page->m_ayHeaderData.indexOf(title));

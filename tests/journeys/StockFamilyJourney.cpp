@@ -2,7 +2,7 @@
 // the list fills the name, the latest price, the ladder, the report figures
 // and the ticks with the simulator's own values, and a suspended security
 // leaves tidy panes without a busy overlay.
-#include "SimBundle.h"
+#include "StockScreenJourney.h"
 #include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/VelmoAppDelegate.h"
@@ -34,11 +34,6 @@
 
 namespace
 {
-
-std::string Code(const StockUserInfo& stock)
-{
-    return std::string(CodeText(stock.m_ciStockCode));
-}
 
 struct Family
 {
@@ -134,39 +129,9 @@ private:
 
 } // namespace
 
-class StockSideJourney : public qmv::test::Journey
+class StockSideJourney : public StockScreenJourney
 {
 protected:
-    void SetUp() override
-    {
-        Journey::SetUp();
-        ASSERT_TRUE(server.Listen());
-        server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
-        server.SetPushInterval(0);
-        QMVCMacFilePath::SetDataFolder(dataFolder());
-        ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
-        delegate = std::make_unique<VelmoAppDelegate>();
-        delegate->didFinishLaunchingWithOptions(&window());
-        ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
-    }
-    void TearDown() override
-    {
-        window().setRootScreen(nullptr);
-        settle();
-        delegate.reset();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
-        g_ayUserStock.clear();
-        qmv::Bundle::setOverlay({});
-        Journey::TearDown();
-    }
-
-    QMVUIReportStockViewController* Screen() const
-    {
-        return qobject_cast<QMVUIReportStockViewController*>(g_pCurrentShowVC.data());
-    }
     QMVUIReportGridView* Grid() const { return Screen() ? Screen()->m_pGridView() : nullptr; }
     QMVUIStockDisplayView* Stock() const { return Screen() ? Screen()->m_pStockView() : nullptr; }
 
@@ -339,11 +304,6 @@ protected:
             },
             20000);
     }
-
-    sim::Market market{7, QDate::currentDate(), 10000};
-    sim::Broker broker;
-    sim::Server server{market, broker};
-    std::unique_ptr<VelmoAppDelegate> delegate;
 };
 
 class StockFamilyJourney : public StockSideJourney, public ::testing::WithParamInterface<Family>

@@ -1,7 +1,7 @@
 // The news pane of the stock beside the list against the simulator: it holds
 // the chosen stock's news and follows a change of stock, a pull past its end
 // turns the page, and a tapped headline opens its article over the screen.
-#include "SimBundle.h"
+#include "StockScreenJourney.h"
 #include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/VelmoAppDelegate.h"
@@ -35,11 +35,6 @@
 namespace
 {
 
-std::string Code(const StockUserInfo& stock)
-{
-    return std::string(CodeText(stock.m_ciStockCode));
-}
-
 // The quote ticker at the foot rests on a row between its scrolls: a picture
 // then shows it whole.
 bool TickerResting()
@@ -51,39 +46,9 @@ bool TickerResting()
 
 } // namespace
 
-class StockNewsJourney : public qmv::test::Journey
+class StockNewsJourney : public StockScreenJourney
 {
 protected:
-    void SetUp() override
-    {
-        Journey::SetUp();
-        ASSERT_TRUE(server.Listen());
-        server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
-        server.SetPushInterval(0);
-        QMVCMacFilePath::SetDataFolder(dataFolder());
-        ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
-        delegate = std::make_unique<VelmoAppDelegate>();
-        delegate->didFinishLaunchingWithOptions(&window());
-        ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
-    }
-    void TearDown() override
-    {
-        window().setRootScreen(nullptr);
-        settle();
-        delegate.reset();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
-        g_ayUserStock.clear();
-        qmv::Bundle::setOverlay({});
-        Journey::TearDown();
-    }
-
-    QMVUIReportStockViewController* Screen() const
-    {
-        return qobject_cast<QMVUIReportStockViewController*>(g_pCurrentShowVC.data());
-    }
     bool Idle()
     {
         return waitUntil([] { return !(g_pNewProgress && g_pNewProgress->isVisible()); }, 20000);
@@ -178,11 +143,6 @@ protected:
         QMVUIHQINLeftView* names = Screen()->m_pGridView()->m_pINLeftView();
         click(names, QPoint(names->width() / 2, row * names->cellHeight + names->cellHeight / 2));
     }
-
-    sim::Market market{7, QDate::currentDate(), 10000};
-    sim::Broker broker;
-    sim::Server server{market, broker};
-    std::unique_ptr<VelmoAppDelegate> delegate;
 };
 
 TEST_F(StockNewsJourney, TheNewsPaneFollowsTheStockPagesAndOpensAnArticle)

@@ -35,28 +35,6 @@ protected:
                                            "holdings=600010:0x1101:500:6.300\nhistory=24\n"));
         TradeJourney::SetUp();
     }
-    template <class T>
-    T* Page()
-    {
-        QMVUIBaseJYClientList* workspace = Workspace();
-        return workspace ? qobject_cast<T*>(workspace->m_pGridView.get()) : nullptr;
-    }
-    // The query page of the id once its answer is in.
-    template <class T>
-    T* Loaded(int pageId)
-    {
-        T* page = nullptr;
-        const bool loaded = waitUntil(
-            [&]
-            {
-                page = Page<T>();
-                return page && int(page->pageType()) == pageId && page->Requester() &&
-                       page->Requester()->m_cWaitRecvData == 0 && !page->m_ayHeaderData.isEmpty();
-            },
-            20000);
-        EXPECT_TRUE(loaded) << pageId;
-        return loaded ? page : nullptr;
-    }
     std::vector<const sim::Received*> Requests(const char* action)
     {
         m_received = server.RequestsOf(sim::Link::Trade);

@@ -150,6 +150,33 @@ protected:
         auto* front = qobject_cast<QMVUIBaseJYClientList*>(g_pCurrentShowVC.data());
         return front && front->isVisible() ? front : nullptr;
     }
+    // The workspace's page, as the page type asked for.
+    template <class T>
+    T* Page()
+    {
+        QMVUIBaseJYClientList* workspace = Workspace();
+        return workspace ? qobject_cast<T*>(workspace->m_pGridView.get()) : nullptr;
+    }
+    // The query page of the id, once its answer is in and its grid shows it.
+    template <class T>
+    T* Loaded(int pageId)
+    {
+        T* page = nullptr;
+        const bool loaded = waitUntil(
+            [&]
+            {
+                page = Page<T>();
+                return page && int(page->pageType()) == pageId && page->Requester() &&
+                       page->Requester()->m_cWaitRecvData == 0 && !page->m_ayHeaderData.isEmpty();
+            },
+            20000);
+        EXPECT_TRUE(loaded) << (Workspace() && Workspace()->m_pGridView
+                                    ? Workspace()->m_pGridView->metaObject()->className()
+                                    : "no page")
+                            << " " << (page && page->Requester() ? int(page->Requester()->m_cWaitRecvData) : -1) << " "
+                            << (page ? page->m_ayHeaderData.size() : -1);
+        return loaded ? page : nullptr;
+    }
     static bool LoggedIn() { return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Stock); }
 
     // Adds the account through the login sheet's "添加".

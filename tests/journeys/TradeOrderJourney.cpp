@@ -27,32 +27,6 @@ QString Qs(const std::string& text)
 class TradeOrderJourney : public TradeJourney
 {
 protected:
-    template <class T>
-    T* Page()
-    {
-        QMVUIBaseJYClientList* workspace = Workspace();
-        return workspace ? qobject_cast<T*>(workspace->m_pGridView.get()) : nullptr;
-    }
-    // The query page of the id, once its answer is in and its grid shows it.
-    template <class T>
-    T* Loaded(int pageId)
-    {
-        T* page = nullptr;
-        const bool loaded = waitUntil(
-            [&]
-            {
-                page = Page<T>();
-                return page && int(page->pageType()) == pageId && page->Requester() &&
-                       page->Requester()->m_cWaitRecvData == 0 && !page->m_ayHeaderData.isEmpty();
-            },
-            20000);
-        EXPECT_TRUE(loaded) << (Workspace() && Workspace()->m_pGridView
-                                    ? Workspace()->m_pGridView->metaObject()->className()
-                                    : "no page")
-                            << " " << (page && page->Requester() ? int(page->Requester()->m_cWaitRecvData) : -1) << " "
-                            << (page ? page->m_ayHeaderData.size() : -1);
-        return loaded ? page : nullptr;
-    }
     // The cell under the column title of the page's row.
     static QString Cell(const QMVUIBaseSearchView* page, int row, const QString& title)
     {
