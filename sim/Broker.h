@@ -259,6 +259,10 @@ private:
     // The orders, deals and transfers of the accounts' past trading days,
     // made once, before the first request is answered.
     void SeedHistory(const Market& market);
+    // A fund order of each past trading day for the holders of open-end
+    // funds, confirmed at the next day's net value or withdrawn; the shares
+    // and the money stay as configured.
+    void SeedFundHistory(const Market& market);
 
     std::vector<Account> m_accounts;
     std::map<std::string, Session, std::less<>> m_tokens;

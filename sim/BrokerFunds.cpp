@@ -174,6 +174,22 @@ std::vector<std::string> OrderRow(const FundOrder& order)
             order.Open() ? "1" : "0"};
 }
 
+// The companies of the funds held have an account from the start, opened on
+// the given day.
+void OpenHeldFundAccounts(Account& account, const std::vector<Company>& companies, const Market& market, int date)
+{
+    if (account.fundAccountsMade)
+        return;
+    account.fundAccountsMade = true;
+    for (const auto& f : account.fundShares)
+        if (const Security* fund = OpenEndFund(market, f.code))
+        {
+            const std::string company = CompanyCodeOf(companies, *fund);
+            if (!company.empty() && !FundAccountWith(account, company))
+                account.fundAccounts.push_back({company, "98" + company + account.account, date});
+        }
+}
+
 Table OrderTable()
 {
     Table table;
@@ -186,6 +202,67 @@ Table OrderTable()
 }
 
 } // namespace
+
+void Broker::SeedFundHistory(const Market& market)
+{
+    const std::vector<Company> companies = Companies(market);
+    std::vector<FundOrder> past;
+    for (std::size_t index = 0; index < m_accounts.size(); ++index)
+    {
+        Account& account = m_accounts[index];
+        std::vector<const Security*> held;
+        for (const auto& f : account.fundShares)
+            if (const Security* fund = OpenEndFund(market, f.code))
+                held.push_back(fund);
+        if (account.history <= 0 || held.empty())
+            continue;
+        const auto oldest = market.DayBars(*held.front(), account.history + 1);
+        OpenHeldFundAccounts(account, companies, market, oldest.empty() ? 0 : oldest.front().date);
+        for (int day = account.history; day >= 1; --day)
+        {
+            const Security& fund = *held[std::size_t(day) % held.size()];
+            const FundAccount* fundAccount = FundAccountWith(account, CompanyCodeOf(companies, fund));
+            // Oldest first: the order's day, then the day that confirmed it.
+            const auto bars = market.DayBars(fund, day + 1);
+            if (!fundAccount || int(bars.size()) <= day)
+                continue;
+            const std::int64_t units =
+                std::int64_t(bars[1].close) * kUnits / std::max(1, market.MarketOf(fund).priceUnit);
+            if (units <= 0)
+                continue;
+            FundOrder order;
+            order.contact = NextNumber('J');
+            order.account = index;
+            order.date = bars[0].date;
+            order.time = (9 + day % 6) * 10000 + (30 + day * 7 % 30) * 100; // 09:30 to 14:59
+            order.type = fund.type;
+            order.code = fund.code;
+            order.name = fund.name;
+            order.company = fundAccount->company;
+            order.fundAccount = fundAccount->number;
+            order.business = day % 3 == 0   ? FundBusiness::Redeem
+                             : day % 3 == 1 ? FundBusiness::Purchase
+                                            : FundBusiness::Subscribe;
+            // Every seventh order was withdrawn the day it was placed.
+            order.withdrawn = day % 7 == 0;
+            if (order.business == FundBusiness::Redeem)
+                order.shares = 10000 * (1 + day % 4); // 100.00 to 400.00 shares
+            else
+                order.cents = 100000 * (1 + day % 4); // 1000.00 to 4000.00 yuan
+            if (!order.withdrawn)
+            {
+                order.confirmed = true;
+                order.confirmDate = bars[1].date;
+                order.priceUnits = units;
+                order.dealShares = order.business == FundBusiness::Redeem ? order.shares : order.cents * kUnits / units;
+                order.dealCents = order.business == FundBusiness::Redeem ? order.shares * units / kUnits : order.cents;
+            }
+            past.push_back(std::move(order));
+        }
+    }
+    // The past comes before anything placed today.
+    m_fundOrders.insert(m_fundOrders.begin(), past.begin(), past.end());
+}
 
 void Broker::ConfirmFunds(const Market& market)
 {
@@ -309,20 +386,8 @@ std::optional<TradeFields> Broker::FundAnswer(Account& account, int action, cons
     }
     ConfirmDueFunds(market);
     const std::vector<Company> companies = Companies(market);
-    // The companies of the funds held have an account from the start.
-    if (!account.fundAccountsMade)
-    {
-        account.fundAccountsMade = true;
-        for (const auto& f : account.fundShares)
-            if (const Security* fund = OpenEndFund(market, f.code))
-            {
-                const std::string company = CompanyCodeOf(companies, *fund);
-                if (!company.empty() && !FundAccountWith(account, company))
-                    account.fundAccounts.push_back(
-                        {company, "98" + company + account.account, MarketStamp(market).first});
-            }
-    }
     const auto [today, now] = MarketStamp(market);
+    OpenHeldFundAccounts(account, companies, market, today);
     const std::size_t index = IndexOf(account);
 
     auto place = [&](FundOrder order) -> TradeFields

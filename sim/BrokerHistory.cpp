@@ -1,6 +1,7 @@
 // The demonstration accounts' past: one filled order and its deal on each of
-// their last trading days before today, at the day's close, and a bank
-// transfer every third day. Made once from the market's own day bars, so
+// their last trading days before today, at the day's close, a bank transfer
+// every third day and, for a holder of open-end funds, a fund order each day
+// (sim/BrokerFunds.cpp). Made once from the market's own day bars, so
 // dated queries have pages to show; the balances stay as configured.
 #include "sim/Broker.h"
 #include "sim/BrokerText.h"
@@ -93,6 +94,7 @@ void Broker::SeedHistory(const Market& market)
     // The past comes before anything done today.
     m_orders.insert(m_orders.begin(), orders.begin(), orders.end());
     m_deals.insert(m_deals.begin(), deals.begin(), deals.end());
+    SeedFundHistory(market);
 }
 
 } // namespace sim

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace
 {
 
@@ -187,6 +189,55 @@ TEST_F(BrokerFunds, TheDividendModeIsKeptPerHolding)
     EXPECT_EQ(Cell(Ask({{"ACTION", "137"}}), 1, 6), "现金分红");
     EXPECT_LT(ErrorNo(Ask({{"ACTION", "142"}, {"FUNDCODE", "060002"}, {"JJDJGSDM", otherCompany}, {"FHTYPE", "1"}})), 0)
         << "a fund not held";
+}
+
+TEST(BrokerFundHistory, AFundHoldersPastShowsOnlyInTheDatedFundLists)
+{
+    sim::Market market{7, QDate(2026, 12, 28), 10000};
+    sim::Broker broker;
+    ASSERT_TRUE(broker.LoadText(QStringLiteral("[8001]\npassword=111111\nshanghai=A1\nshenzhen=01\ncash=100.00\n"
+                                               "fundshares=050001:1000.00:0,060002:500.00:1\nhistory=24\n")));
+    const std::string token = broker.Login("8001", "111111", {}, 1).token;
+    auto ask = [&](sim::TradeFields fields)
+    {
+        fields["TOKEN"] = token;
+        fields["STARTPOS"] = fields.count("STARTPOS") ? fields["STARTPOS"] : "0";
+        fields["MAXCOUNT"] = "10";
+        return broker.Answer(fields, 1, market);
+    };
+    for (const char* action : {"134", "157"})
+        EXPECT_EQ(ask({{"ACTION", action}}).at("MAXCOUNT"), "0") << action;
+    const auto orders = ask({{"ACTION", "135"}});
+    EXPECT_EQ(orders.at("MAXCOUNT"), "24");
+    // Three orders in seven were withdrawn; the others were confirmed the
+    // next trading day, yesterday's today.
+    EXPECT_EQ(ask({{"ACTION", "136"}}).at("MAXCOUNT"), "21");
+    EXPECT_EQ(ask({{"ACTION", "136"}, {"ENDDATE", "20261227"}}).at("MAXCOUNT"), "20");
+    const auto last = ask({{"ACTION", "135"}, {"STARTPOS", "21"}});
+    EXPECT_EQ(QString::fromStdString(last.at("GRIDDATA")).count(QStringLiteral("\r\n")), 4) << "the fourth page";
+
+    int oldest = 20261228;
+    std::set<std::string> funds;
+    for (const sim::FundOrder& order : broker.FundOrders())
+    {
+        EXPECT_LT(order.date, 20261228);
+        EXPECT_LE(QDate::fromString(QString::number(order.date), QStringLiteral("yyyyMMdd")).dayOfWeek(), 5);
+        EXPECT_FALSE(order.Open()) << order.contact;
+        if (order.confirmed)
+        {
+            EXPECT_GT(order.confirmDate, order.date);
+            EXPECT_GT(order.dealShares, 0);
+        }
+        oldest = std::min(oldest, order.date);
+        funds.insert(order.code);
+    }
+    EXPECT_EQ(funds.size(), 2u) << "both funds held";
+    const sim::Account& me = broker.Accounts()[0];
+    EXPECT_EQ(me.cashCents, 10000) << "the past leaves the money as configured";
+    EXPECT_EQ(me.fundShares[0].shares, 100000);
+    EXPECT_EQ(me.fundShares[0].frozen, 0);
+    ASSERT_EQ(me.fundAccounts.size(), 2u);
+    EXPECT_EQ(me.fundAccounts[0].date, oldest) << "the accounts are as old as their past";
 }
 
 } // namespace
