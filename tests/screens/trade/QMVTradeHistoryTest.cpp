@@ -205,7 +205,7 @@ TEST_F(TradeHistory, ADatedQuerySendsTheBarsRangeAndAReversedRangeSendsNothing)
     {
         int page;
         const char* action;
-    } cases[] = {{3826, "115"}, {3827, "123"}, {3828, "125"}, {3829, "121"}};
+    } cases[] = {{3826, "115"}, {3827, "123"}, {3828, "125"}, {3829, "121"}, {4010, "136"}, {4020, "135"}};
     for (const Case& c : cases)
     {
         auto page = Page<QMVUIBaseSearchViewEx>(c.page);
