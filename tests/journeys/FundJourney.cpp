@@ -1,8 +1,8 @@
 // Fund trading through the trading tab's fund menu against the simulated
 // broker: a fund subscribed, purchased and redeemed through the forms beside
 // the holdings, a purchase withdrawn from today's fund orders, a fund
-// account opened with a company of the list, and a holding's dividend mode
-// changed.
+// account opened with a company of the list, a holding's dividend mode
+// changed, and a fund customer's past orders and deals of a date range.
 #include "TradeJourney.h"
 #include "platform/SegmentedControl.h"
 #include "screens/fund/QMVUIFundBaseForm.h"
@@ -11,6 +11,8 @@
 #include "screens/fund/QMVUIFundPHTypeChangeView.h"
 #include "screens/fund/QMVUIFundSearchDRWTView.h"
 #include "screens/fund/QMVUIFundSearchGuFenView.h"
+#include "screens/fund/QMVUIFundSearchLSCJView.h"
+#include "screens/fund/QMVUIFundSearchLSWTView.h"
 #include "screens/trade/QMVUITradeGridView.h"
 #include "trade/QMVJYSearchComm.h"
 
@@ -29,10 +31,21 @@ QString Qs(const std::string& text)
 class FundJourney : public TradeJourney
 {
 protected:
-    // Logged in, with the fund menu on show and its first entry chosen.
-    void OpenFunds()
+    void SetUp() override
     {
-        OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
+        // A fund customer with a past of 24 trading days beside the
+        // demonstration accounts.
+        broker = DemoBroker(QStringLiteral("[30000002]\npassword=555555\nname=演示基金客户\nbranch=0001\n"
+                                           "shanghai=A300000002\nshenzhen=0300000002\ncash=200000.00\n"
+                                           "holdings=600000:0x1101:1000:9.850\n"
+                                           "fundshares=050001:20000.00:0,070003:8000.00:1\nhistory=24\n"));
+        TradeJourney::SetUp();
+    }
+    // Logged in, with the fund menu on show and its first entry chosen.
+    void OpenFunds(const QString& account = QStringLiteral("10000001"),
+                   const QString& password = QStringLiteral("111111"))
+    {
+        OpenTradingAs(account, password);
         QMVUIBaseJYClientList* workspace = Workspace();
         ASSERT_NE(workspace, nullptr);
         ASSERT_TRUE(waitUntil([&] { return workspace->segTradeSwitch && workspace->segTradeSwitch->count() == 2; }));
@@ -104,14 +117,6 @@ protected:
         Tap(Alert(), QStringLiteral("确定"));
         return TakeAlert();
     }
-    std::vector<sim::Received> Sent(const char* action) const
-    {
-        std::vector<sim::Received> sent;
-        for (const sim::Received& r : server.RequestsOf(sim::Link::Trade))
-            if (r.Field("Action") == action)
-                sent.push_back(r);
-        return sent;
-    }
     const sim::Account& Me() const { return *broker.Find("10000001"); }
     const sim::FundHolding* Holding(const std::string& code) const
     {
@@ -142,8 +147,8 @@ TEST_F(FundJourney, AFundSubscribedPurchasedRedeemedAndAPurchaseWithdrawn)
     EXPECT_TRUE(Order(form, &confirmation).startsWith(QStringLiteral("委托已提交")));
     EXPECT_TRUE(confirmation.contains(QStringLiteral("认购金额:1000"))) << confirmation.toStdString();
     EXPECT_TRUE(confirmation.contains(fund->name)) << confirmation.toStdString();
-    ASSERT_EQ(Sent("144").size(), 1u);
-    EXPECT_EQ(Sent("144")[0].Field("MONEY"), "1000");
+    ASSERT_EQ(Asked("144").size(), 1u);
+    EXPECT_EQ(Asked("144")[0].Field("MONEY"), "1000");
     EXPECT_EQ(Me().cashCents, cash - 100000);
 
     // A purchase to the cent.
@@ -153,8 +158,8 @@ TEST_F(FundJourney, AFundSubscribedPurchasedRedeemedAndAPurchaseWithdrawn)
     typeText(form->m_ntfCount, QStringLiteral("2345.67"));
     shot(QStringLiteral("fund-purchase"));
     EXPECT_TRUE(Order(form).startsWith(QStringLiteral("委托已提交")));
-    ASSERT_EQ(Sent("139").size(), 1u);
-    EXPECT_EQ(Sent("139")[0].Field("MONEY"), "2345.67");
+    ASSERT_EQ(Asked("139").size(), 1u);
+    EXPECT_EQ(Asked("139")[0].Field("MONEY"), "2345.67");
     EXPECT_EQ(Me().cashCents, cash - 100000 - 234567);
 
     // A redemption holds its shares, out of those the form shows.
@@ -164,8 +169,8 @@ TEST_F(FundJourney, AFundSubscribedPurchasedRedeemedAndAPurchaseWithdrawn)
     EXPECT_EQ(form->m_btfCanUse->text(), QStringLiteral("20000.00"));
     typeText(form->m_ntfCount, QStringLiteral("500.5"));
     EXPECT_TRUE(Order(form).startsWith(QStringLiteral("委托已提交")));
-    ASSERT_EQ(Sent("140").size(), 1u);
-    EXPECT_EQ(Sent("140")[0].Field("Price"), "500.5");
+    ASSERT_EQ(Asked("140").size(), 1u);
+    EXPECT_EQ(Asked("140")[0].Field("Price"), "500.5");
     ASSERT_NE(Holding("050001"), nullptr);
     EXPECT_EQ(Holding("050001")->frozen, 50050);
 
@@ -182,10 +187,10 @@ TEST_F(FundJourney, AFundSubscribedPurchasedRedeemedAndAPurchaseWithdrawn)
     EXPECT_EQ(Alert()->message(), QStringLiteral("您确定对所选委托进行撤单处理吗？"));
     Tap(Alert(), QStringLiteral("确定"));
     EXPECT_EQ(TakeAlert(), QStringLiteral("撤单成功"));
-    ASSERT_EQ(Sent("141").size(), 1u);
+    ASSERT_EQ(Asked("141").size(), 1u);
     EXPECT_EQ(Me().cashCents, cash - 100000);
     // The list reloads by itself and shows the purchase withdrawn.
-    EXPECT_TRUE(waitUntil([&] { return Sent("134").size() >= 2 && orders->Requester()->m_cWaitRecvData == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return Asked("134").size() >= 2 && orders->Requester()->m_cWaitRecvData == 0; }));
     EXPECT_TRUE(waitUntil(
         [&]
         {
@@ -249,9 +254,9 @@ TEST_F(FundJourney, AFundAccountOpenedAndADividendModeChanged)
     EXPECT_FALSE(form->NewAccountRowShown());
     Tap(form->toolbar(), QStringLiteral("开户"));
     EXPECT_TRUE(TakeAlert().contains(QStringLiteral("开户成功")));
-    ASSERT_EQ(Sent("153").size(), 1u);
-    EXPECT_EQ(Sent("153")[0].Field("JJTADM"), "");
-    EXPECT_EQ(Sent("153")[0].Field("ACTION_IN"), "0");
+    ASSERT_EQ(Asked("153").size(), 1u);
+    EXPECT_EQ(Asked("153")[0].Field("JJTADM"), "");
+    EXPECT_EQ(Asked("153")[0].Field("ACTION_IN"), "0");
     ASSERT_EQ(Me().fundAccounts.size(), accounts + 1);
     EXPECT_EQ(Qs(Me().fundAccounts.back().company), company);
 
@@ -276,15 +281,15 @@ TEST_F(FundJourney, AFundAccountOpenedAndADividendModeChanged)
     shot(QStringLiteral("fund-dividend"));
     Tap(mode->toolbar(), QStringLiteral("更改"));
     EXPECT_EQ(TakeAlert(), QStringLiteral("分红方式已设为现金分红"));
-    ASSERT_EQ(Sent("142").size(), 1u);
-    EXPECT_EQ(Sent("142")[0].Field("FHTYPE"), "1");
+    ASSERT_EQ(Asked("142").size(), 1u);
+    EXPECT_EQ(Asked("142")[0].Field("FHTYPE"), "1");
     ASSERT_NE(Holding("050001"), nullptr);
     EXPECT_EQ(Holding("050001")->dividend, 1);
 }
 
 TEST_F(FundJourney, EveryEntryOfTheFundMenuOpensItsFormOrItsRows)
 {
-    OpenFunds();
+    OpenFunds(QStringLiteral("30000002"), QStringLiteral("555555"));
     // An order of today, for the order lists.
     QMVUIFundBaseOUTView* form = Form(4001, QStringLiteral("050001"));
     ASSERT_NE(form, nullptr);
@@ -300,8 +305,9 @@ TEST_F(FundJourney, EveryEntryOfTheFundMenuOpensItsFormOrItsRows)
     } entries[] = {
         {"基金认购", 4001, true, true},     {"基金申购", 4002, true, true},     {"基金赎回", 4003, true, true},
         {"场内基金认购", 4004, true, true}, {"场内基金申购", 4005, true, true}, {"场内基金赎回", 4006, true, true},
-        {"当日委托", 4007, false, true},    {"撤销委托", 4008, false, true},    {"持仓基金", 4011, false, true},
-        {"开户基金", 4012, false, true},    {"基金开户", 4013, true, true},     {"分红方式设置", 4015, true, true},
+        {"当日委托", 4007, false, true},    {"撤销委托", 4008, false, true},    {"历史成交", 4010, false, true},
+        {"持仓基金", 4011, false, true},    {"开户基金", 4012, false, true},    {"基金开户", 4013, true, true},
+        {"分红方式设置", 4015, true, true}, {"历史委托", 4020, false, true},
     };
     for (const Entry& entry : entries)
     {
@@ -316,4 +322,58 @@ TEST_F(FundJourney, EveryEntryOfTheFundMenuOpensItsFormOrItsRows)
             EXPECT_FALSE(page->m_ayFirstColData.isEmpty()) << entry.title;
         }
     }
+}
+
+TEST_F(FundJourney, TheFundOrdersAndDealsOfTheDateRangeOverSeveralPages)
+{
+    OpenFunds(QStringLiteral("30000002"), QStringLiteral("555555"));
+    const sim::Account* me = broker.Find("30000002");
+    ASSERT_NE(me, nullptr);
+    const std::size_t index = std::size_t(me - broker.Accounts().data());
+    ChooseFund(QStringLiteral("历史委托"));
+    auto* orders = Loaded<QMVUIFundSearchLSWTView>(4020);
+    ASSERT_NE(orders, nullptr);
+
+    // The bar's range, 30 days ago to yesterday in the local calendar.
+    const QDate today = QDate::currentDate();
+    const int begin = DateNumber(today.addDays(-30));
+    const int end = DateNumber(today.addDays(-1));
+    ASSERT_EQ(Asked("135").size(), 1u);
+    EXPECT_EQ(Asked("135").back().Field("BeginDate"), std::to_string(begin));
+    EXPECT_EQ(Asked("135").back().Field("EndDate"), std::to_string(end));
+    int placed = 0, confirmed = 0;
+    int oldest = end;
+    for (const sim::FundOrder& order : broker.FundOrders())
+        if (order.account == index)
+        {
+            if (order.date >= begin && order.date <= end)
+            {
+                ++placed;
+                oldest = std::min(oldest, order.date);
+            }
+            confirmed += order.confirmed && order.confirmDate >= begin && order.confirmDate <= end;
+        }
+    ASSERT_GT(placed, 20) << "three pages of ten";
+    EXPECT_EQ(orders->m_ayScrollerData.size(), 10u);
+    EXPECT_EQ(orders->m_nsTopLeftData, QStringLiteral("委托日期"));
+    EXPECT_EQ(orders->m_ayHeaderData.front(), QStringLiteral("委托时间"));
+    EXPECT_GE(RowOf(orders, QStringLiteral("状态"), QStringLiteral("已确认")), 0);
+    EXPECT_TRUE(reads(QStringLiteral("确定")));
+    shot(QStringLiteral("fund-history"));
+
+    const QStringList last = PageToTheEnd(orders, "135", std::size_t(placed));
+    ASSERT_FALSE(last.isEmpty());
+    EXPECT_EQ(last.back(), QString::number(oldest)) << "the oldest order of the range is the last row";
+    ExpectAReversedRangeRefused(orders, "135");
+
+    // The deals: the orders confirmed in the range, none withdrawn.
+    ChooseFund(QStringLiteral("历史成交"));
+    auto* deals = Loaded<QMVUIFundSearchLSCJView>(4010);
+    ASSERT_NE(deals, nullptr);
+    ASSERT_EQ(Asked("136").size(), 1u);
+    EXPECT_EQ(Asked("136").back().Field("BeginDate"), std::to_string(begin));
+    EXPECT_EQ(deals->m_nsTopLeftData, QStringLiteral("确认日期"));
+    ASSERT_GT(confirmed, 10);
+    EXPECT_EQ(deals->m_ayScrollerData.size(), 10u);
+    EXPECT_FALSE(PageToTheEnd(deals, "136", std::size_t(confirmed)).isEmpty());
 }

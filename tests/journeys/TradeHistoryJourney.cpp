@@ -15,14 +15,6 @@
 
 #include <QToolButton>
 
-namespace
-{
-int DateNumber(QDate date)
-{
-    return date.year() * 10000 + date.month() * 100 + date.day();
-}
-} // namespace
-
 class TradeHistoryJourney : public TradeJourney
 {
 protected:
@@ -125,42 +117,11 @@ TEST_F(TradeHistoryJourney, TheDealsOfTheDateRangeOverSeveralPages)
     EXPECT_TRUE(reads(QStringLiteral("确定")));
     shot(QStringLiteral("trade-history"));
 
-    // Page by page to the last record.
-    std::size_t seen = page->m_ayScrollerData.size();
-    QStringList lastDates;
-    while (seen < std::size_t(inRange))
-    {
-        const std::size_t before = Requests("115").size();
-        Tap(page->toolbar(), QStringLiteral("下页"));
-        ASSERT_TRUE(
-            waitUntil([&] { return Requests("115").size() == before + 1 && page->Requester()->m_cWaitRecvData == 0; }));
-        seen += page->m_ayScrollerData.size();
-        lastDates = page->m_ayFirstColData;
-        EXPECT_EQ(Requests("115").back()->Field("BeginDate"), std::to_string(begin)) << "the same range";
-    }
-    EXPECT_EQ(seen, std::size_t(inRange));
+    // Page by page to the last record, and a reversed range refused.
+    const QStringList lastDates = PageToTheEnd(page, "115", std::size_t(inRange));
     ASSERT_FALSE(lastDates.isEmpty());
     EXPECT_EQ(lastDates.back(), QString::number(oldest)) << "the oldest deal of the range is the last row";
-    const std::size_t pages = Requests("115").size();
-    Tap(page->toolbar(), QStringLiteral("下页"));
-    EXPECT_EQ(TakeAlert(), QString::fromUtf8(QMVTradeText::LastPage));
-    EXPECT_EQ(Requests("115").size(), pages);
-
-    // An end before the begin: the message, and nothing is asked.
-    click(page->dateView()->btnEndDate.data());
-    ASSERT_TRUE(waitUntil([this] { return !window().findChildren<qmv::DatePicker*>().isEmpty(); }));
-    ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("查询截止日期")) != nullptr; }));
-    for (auto* picker : window().findChildren<qmv::DatePicker*>())
-        picker->setDate(today.addDays(-40));
-    QMVCMyDateView* sheet = window().findChildren<QMVCMyDateView*>().value(0);
-    ASSERT_TRUE(sheet && sheet->m_baseSheet());
-    click(ButtonIn(sheet->m_baseSheet(), QStringLiteral("确定")));
-    ASSERT_TRUE(waitUntil([this] { return window().findChildren<QMVCMyDateView*>().isEmpty(); }));
-    ASSERT_TRUE(waitUntil([&] { return page->dateView()->nEndDateNum == DateNumber(today.addDays(-40)); }));
-    click(page->dateView()->btnOK.data());
-    EXPECT_EQ(TakeAlert(), QString::fromUtf8(QMVTradeText::BadDate));
-    settle();
-    EXPECT_EQ(Requests("115").size(), pages);
+    ExpectAReversedRangeRefused(page, "115");
 }
 
 TEST_F(TradeHistoryJourney, AfterAPasswordChangeOnlyTheNewPasswordLogsIn)

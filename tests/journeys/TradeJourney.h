@@ -22,6 +22,7 @@
 #include "screens/trade/QMVAddAccountViewController.h"
 #include "screens/trade/QMVLoginViewController.h"
 #include "screens/trade/QMVUIBaseJYClientList.h"
+#include "screens/trade/QMVUIBaseSearchViewEx.h"
 #include "sim/Server.h"
 #include "support/Journey.h"
 #include "trade/QMVJYLoginInfo.h"
@@ -241,6 +242,67 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return LoggedIn() && LoginSheet() == nullptr && Workspace() != nullptr; }));
         ASSERT_TRUE(waitUntil([this] { return Workspace()->m_pLeftMenu && Workspace()->m_pLeftMenu->GetCount() > 0; }));
     }
+    // The trading requests of the action the simulator has received so far.
+    std::vector<sim::Received> Asked(const char* action) const
+    {
+        std::vector<sim::Received> found;
+        for (const sim::Received& r : server.RequestsOf(sim::Link::Trade))
+            if (r.Field("Action") == action)
+                found.push_back(r);
+        return found;
+    }
+    // "下页" of a dated query page until its records are all seen, each page
+    // asked for with the first page's range and taken before the next; then
+    // once more, which says it was the last page and asks nothing. Gives the
+    // first column of the last page.
+    QStringList PageToTheEnd(QMVUIBaseSearchViewEx* page, const char* action, std::size_t records)
+    {
+        const std::string begin = Asked(action).back().Field("BeginDate");
+        std::size_t seen = page->m_ayScrollerData.size();
+        QStringList last = page->m_ayFirstColData;
+        while (seen < records)
+        {
+            const std::size_t before = Asked(action).size();
+            Tap(page->toolbar(), QStringLiteral("下页"));
+            if (!waitUntil([&]
+                           { return Asked(action).size() == before + 1 && page->Requester()->m_cWaitRecvData == 0; }))
+            {
+                ADD_FAILURE() << "no page after " << seen << " records";
+                return {};
+            }
+            seen += page->m_ayScrollerData.size();
+            last = page->m_ayFirstColData;
+            EXPECT_EQ(Asked(action).back().Field("BeginDate"), begin) << "the same range";
+        }
+        EXPECT_EQ(seen, records);
+        const std::size_t pages = Asked(action).size();
+        Tap(page->toolbar(), QStringLiteral("下页"));
+        EXPECT_EQ(TakeAlert(), QString::fromUtf8(QMVTradeText::LastPage));
+        EXPECT_EQ(Asked(action).size(), pages);
+        return last;
+    }
+    // An end date picked before the begin and confirmed: the message, and
+    // nothing is asked.
+    void ExpectAReversedRangeRefused(QMVUIBaseSearchViewEx* page, const char* action)
+    {
+        const std::size_t asked = Asked(action).size();
+        const QDate end = QDate::currentDate().addDays(-40);
+        click(page->dateView()->btnEndDate.data());
+        ASSERT_TRUE(waitUntil([this] { return !window().findChildren<qmv::DatePicker*>().isEmpty(); }));
+        ASSERT_TRUE(waitUntil([this] { return find(QStringLiteral("查询截止日期")) != nullptr; }));
+        for (auto* picker : window().findChildren<qmv::DatePicker*>())
+            picker->setDate(end);
+        QMVCMyDateView* sheet = window().findChildren<QMVCMyDateView*>().value(0);
+        ASSERT_TRUE(sheet && sheet->m_baseSheet());
+        click(ButtonIn(sheet->m_baseSheet(), QStringLiteral("确定")));
+        ASSERT_TRUE(waitUntil([this] { return window().findChildren<QMVCMyDateView*>().isEmpty(); }));
+        ASSERT_TRUE(waitUntil([&] { return page->dateView()->nEndDateNum == DateNumber(end); }));
+        click(page->dateView()->btnOK.data());
+        EXPECT_EQ(TakeAlert(), QString::fromUtf8(QMVTradeText::BadDate));
+        settle();
+        EXPECT_EQ(Asked(action).size(), asked);
+    }
+    static int DateNumber(QDate date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
     void ExpectNoSecretsOnDisk(const QStringList& secrets)
     {
         QDirIterator files(dataFolder(), QDir::Files, QDirIterator::Subdirectories);
