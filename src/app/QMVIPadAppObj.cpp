@@ -38,7 +38,6 @@
 int g_keyType = 0;
 QVariantMap g_tips;
 bool g_bIsIPhone4OS = false;
-int g_nCurrentID = 0;
 
 namespace
 {

@@ -56,9 +56,6 @@ extern int g_keyType;
 extern QVariantMap g_tips;
 // The system version is 4.0 or later; set once the main screen is built.
 extern bool g_bIsIPhone4OS;
-// The service centre's chosen menu id (the information centre's row is in
-// screens/info).
-extern int g_nCurrentID;
 
 // The globals of the user interface.
 class QMVUIGlobalData
