@@ -24,6 +24,8 @@ constexpr std::uint16_t kLevelYdldStatistic = 0x0205;
 constexpr std::size_t kMaxYdld = 18;
 constexpr std::size_t kMaxTicks = 100;
 constexpr int kAllTractorRows = 10;
+constexpr int kAllTractors = 57;   // the stocks the all-stocks tractor list holds
+constexpr int kStockTractors = 12; // the most tractor orders of one stock a day
 
 std::int32_t Clamp32(double value)
 {
@@ -336,33 +338,65 @@ qmv::WireWriter LevelHead(const AskData& ask, const CodeInfo& code, std::uint16_
     return out;
 }
 
+LevelTractor TractorOf(const Security& s, int date, std::int32_t price, double shares, int orders, int side, int time)
+{
+    LevelTractor t{};
+    t.m_lDate = date;
+    t.m_ciStockCode = CodeOf(s);
+    t.m_cSide = static_cast<std::int8_t>(side);
+    t.m_lPrice = price;
+    t.m_lVolume = ClampU32(shares);
+    t.m_lOrders = orders;
+    t.m_lTime = time;
+    return t;
+}
+
+// The tractor orders of all stocks: one for each of the busiest Shanghai
+// shares, a page of them from the first row asked for, after the first row
+// and the total.
+QByteArray AllTractorsReply(const Market& market, const AskData& ask, std::int16_t first, std::int16_t rows)
+{
+    const auto ranked = market.Ranking(0x1100, SortKey::Volume, true);
+    const int total = std::min<int>(kAllTractors, int(ranked.size()));
+    const int begin = std::clamp<int>(first, 0, total);
+    const int count = std::clamp<int>(rows > 0 ? rows : kAllTractorRows, 0, total - begin);
+    auto out = LevelHead(ask, CodeInfo{}, kLevelTractor, static_cast<std::int16_t>(count));
+    out.i16(static_cast<std::int16_t>(begin)).i16(static_cast<std::int16_t>(total));
+    for (int i = begin; i < begin + count; ++i)
+    {
+        const Security& s = *ranked[std::size_t(i)];
+        const Quote q = market.QuoteOf(s);
+        out.put(TractorOf(s, q.date, q.price, double(q.volume) / 50, 3 + i % 7, i % 2, q.time));
+    }
+    return out.take();
+}
+
+// The tractor orders of one stock through its day: one every few minutes of
+// its trend so far, at most kStockTractors.
+QByteArray StockTractorsReply(const Market& market, const Security& s, const AskData& ask)
+{
+    const Quote q = market.QuoteOf(s);
+    const auto trend = market.Trend(s);
+    const int n = std::min<int>(kStockTractors, int(trend.size()) / 8);
+    auto out = LevelHead(ask, CodeOf(s), kLevelTractor, static_cast<std::int16_t>(n));
+    for (int k = 0; k < n; ++k)
+    {
+        const TrendPoint& p = trend[std::size_t((k + 1) * int(trend.size()) / (n + 1))];
+        const int orders = 3 + k % 5;
+        out.put(TractorOf(s, q.date, p.price, double(p.volume) * 4 + 100.0 * orders * (10 + k), orders, k % 2,
+                          p.time * 100));
+    }
+    return out.take();
+}
+
 std::vector<QByteArray> LevelReplies(const Market& market, const Security* s, const AskData& ask, std::uint16_t sub,
-                                     bool push)
+                                     bool push, std::int16_t first, std::int16_t rows)
 {
     if (push)
         return {}; // a subscription
     const CodeInfo code = s ? CodeOf(*s) : CodeInfo{};
     if (sub == kLevelTractor && !s)
-    {
-        // The tractor orders of all stocks: the first rows of the ranking.
-        const auto ranked = market.Ranking(0x1100, SortKey::Volume, true);
-        const int rows = std::min<int>(kAllTractorRows, int(ranked.size()));
-        auto out = LevelHead(ask, code, kLevelTractor, static_cast<std::int16_t>(rows));
-        for (int i = 0; i < rows; ++i)
-        {
-            const Quote q = market.QuoteOf(*ranked[std::size_t(i)]);
-            LevelTractor t{};
-            t.m_lDate = q.date;
-            t.m_ciStockCode = CodeOf(*ranked[std::size_t(i)]);
-            t.m_cSide = i % 2 ? 1 : 0;
-            t.m_lPrice = q.price;
-            t.m_lVolume = ClampU32(double(q.volume) / 50);
-            t.m_lOrders = 3 + i;
-            t.m_lTime = q.time;
-            out.put(t);
-        }
-        return {out.take()};
-    }
+        return {AllTractorsReply(market, ask, first, rows)};
     if (!s || !HasLevel2(*s))
         return {LevelHead(ask, code, 0x0100, static_cast<std::int16_t>(sub)).take()};
     const Quote q = market.QuoteOf(*s);
@@ -475,18 +509,7 @@ std::vector<QByteArray> LevelReplies(const Market& market, const Security* s, co
         return {out.take()};
     }
     case kLevelTractor:
-    {
-        LevelTractor t{};
-        t.m_lDate = q.date;
-        t.m_ciStockCode = code;
-        t.m_lPrice = q.price;
-        t.m_lVolume = ClampU32(double(q.volume) / 40);
-        t.m_lOrders = 5;
-        t.m_lTime = q.time;
-        auto out = LevelHead(ask, code, kLevelTractor, 1);
-        out.put(t);
-        return {out.take()};
-    }
+        return {StockTractorsReply(market, *s, ask)};
     default:
         return {LevelHead(ask, code, 0x0100, static_cast<std::int16_t>(sub)).take()};
     }
@@ -578,7 +601,8 @@ std::optional<std::vector<QByteArray>> ChartReplies(const Market& market, const 
     const Security* s = market.Find(code.m_cCodeType, std::string(qmv::FieldText(code.m_cCode)));
     if (type == QMVQuoteType::RT_LEVEL2_EX)
         return LevelReplies(market, s, ask->head, TailAt<std::uint16_t>(*ask, 1, 0),
-                            TailAt<std::uint16_t>(*ask, 1, 2) != 0);
+                            TailAt<std::uint16_t>(*ask, 1, 2) != 0, TailAt<std::int16_t>(*ask, 1, 4),
+                            TailAt<std::int16_t>(*ask, 1, 6));
     if (!s)
         return std::vector<QByteArray>{};
     switch (type)

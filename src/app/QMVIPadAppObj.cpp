@@ -20,6 +20,7 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVStockTypeEx.h"
 #include "quote/lists/QMVCReportPage.h"
+#include "quote/lists/QMVHqInfoBase.h"
 #include "quote/lists/QMVScrolReport.h"
 #include "quote/panels/QMVCNowAndTrace.h"
 #include "quote/panels/QMVCTraceBottomBox.h"
@@ -121,6 +122,7 @@ void QMVIPadAppObj::InitData()
     QMVCFenshiAnalysis::InstallPage();
     QMVCReportPage::Install();
     QMVScrolReport::Install();
+    QMVHqInfoBase::Install();
     QMVSetInfoMinePageMaker(&QMVUINewF10View::MakeInfoMinePage);
 
     g_pQMVTabBarProfile = std::make_unique<QMVTabBarProfile>();

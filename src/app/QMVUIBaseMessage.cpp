@@ -1,5 +1,6 @@
 #include "app/QMVUIBaseMessage.h"
 
+#include "app/QMVStockScreenCommands.h"
 #include "app/QMVTradeCommands.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUIPageProperty.h"
@@ -252,6 +253,16 @@ constexpr Command kCommands[] = {
     {QMVFunc::StopBusy, StopBusy},
     {QMVFunc::NetView, OpenNetView},
     {QMVFunc::PushStockQuery, PushStockQuery},
+    {QMVFunc::StockDisplay, QMVStockScreenCommands::OpenStockScreen},
+    {QMVFunc::Tech, QMVStockScreenCommands::OpenPagingScreen},
+    {QMVFunc::Trend, QMVStockScreenCommands::OpenPagingScreen},
+    {QMVFunc::StockScreen, QMVStockScreenCommands::OpenPagingScreen},
+    {QMVFunc::ChosenStock, QMVStockScreenCommands::ShowStockOnTop},
+    {QMVFunc::HisTrend, QMVStockScreenCommands::OpenHistoryTrend},
+    {QMVFunc::ScrollNext, [](const QMVMsgParam& w, const QMVMsgParam& l)
+     { QMVStockScreenCommands::OnMsgScrollRAndL(QMVFunc::ScrollNext, w, l); }},
+    {QMVFunc::ScrollPrev, [](const QMVMsgParam& w, const QMVMsgParam& l)
+     { QMVStockScreenCommands::OnMsgScrollRAndL(QMVFunc::ScrollPrev, w, l); }},
 };
 
 // The code of each built-in index 2100 to 2119 names, by its offset.

@@ -234,9 +234,13 @@ TEST_F(StockDisplayView, AStockSetsTheTitleTabsAndButtonsOfItsFamily)
 TEST_F(StockDisplayView, ANewStockBringsBackTheQuotePanesWithItsOwnFigures)
 {
     m_view->SetStock(&m_share);
-    // "全盘" without a tractor-order pane leaves the band empty: no other pane stands in.
+    // "全盘" shows the tractor orders of all stocks in the band.
     Choose(m_view->seg_MidTLJD, 0);
-    EXPECT_FALSE(m_view->hqViewLevelView);
+    ASSERT_TRUE(m_view->hqViewLevelTLJ);
+    EXPECT_EQ(m_view->hqViewLevelView, m_view->hqViewLevelTLJ);
+    EXPECT_TRUE(Shown(m_view->hqViewLevelTLJ));
+    EXPECT_EQ(m_view->hqViewLevelTLJ->pageType(), 55);
+    EXPECT_EQ(m_view->hqViewLevelTLJ->frame(), QRect(0, 489, 784, 160));
     EXPECT_FALSE(m_view->hqViewLevelOrderQueue);
     EXPECT_EQ(m_view->seg_MidTitle->selectedIndex(), -1);
     Choose(m_view->seg_hqInfo, 1);

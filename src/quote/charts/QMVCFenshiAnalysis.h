@@ -329,5 +329,7 @@ private:
     std::optional<uint16_t> TakeTrendReply(const QByteArray& packet, const TrendReplyForm& form, int& n);
 
     std::unique_ptr<QObject> m_pContext; // posted notices die with the page
+    // The past day whose points the page holds (yyyymmdd), 0 for none.
+    int32_t m_nShownHisDate = 0;
     bool m_bRefreshPending = false;
 };

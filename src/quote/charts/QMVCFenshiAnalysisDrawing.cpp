@@ -534,6 +534,7 @@ void QMVCFenshiAnalysis::Clear()
 {
     ChangeFenShiRang(1, 0);
     m_nValueNum = 0;
+    m_nShownHisDate = 0;
     m_nCursorPos = 0;
     m_lTotalPrice = m_lTotalVol = 0;
     m_nOffset = m_nLevelOffset = 0;

@@ -626,6 +626,13 @@ bool QMVCFenshiAnalysis::UpdateHisTrendData(const QByteArray& packet, uint16_t n
     const int n = At<int16_t>(packet, kHisCount);
     if (packet.size() < qsizetype(kHisPoints) || !CountFits(packet, kHisPoints, n, kHisPointSize))
         return false;
+    if (n == 0 && m_nValueNum > 0 && m_nShownHisDate > 0)
+    {
+        // A day without data: the day on show stays, and so does its date.
+        if (m_pMsgWnd)
+            m_pMsgWnd->setM_nHisActiveDate(m_nShownHisDate);
+        return true;
+    }
     std::fill(m_pBuyValues.begin(), m_pBuyValues.end(), 0);
     std::fill(m_pSellValues.begin(), m_pSellValues.end(), 0);
     if (!CheckValidAndRenew(n))
@@ -677,6 +684,7 @@ bool QMVCFenshiAnalysis::UpdateHisTrendData(const QByteArray& packet, uint16_t n
     m_nCursorPos = m_nValueNum;
     DrawCursorLine();
     const int32_t date = m_pMsgWnd ? m_pMsgWnd->m_nHisActiveDate : 0;
+    m_nShownHisDate = date;
     qmv::NotificationCenter::instance().post("HQHisTrendPage", QString::number(date));
     return true;
 }

@@ -351,15 +351,16 @@ int QMVCMsgWnd::GetCanShowTraceCount() const
     return panel ? panel->GetCanShowTraceCount() : 0;
 }
 
+// The days come from the page on show: the K-line page steps through its bars.
 int32_t QMVCMsgWnd::GetPreHisActiveDate() const
 {
-    const QMVCBase* page = m_pPriceObj ? m_pPriceObj->m_pFenSelObj() : nullptr;
+    const QMVCBase* page = m_pPriceObj ? m_pPriceObj->CurrentPage() : nullptr;
     return page ? page->GetPreHisActiveDate() : 0;
 }
 
 int32_t QMVCMsgWnd::GetNextHisActiveDate() const
 {
-    const QMVCBase* page = m_pPriceObj ? m_pPriceObj->m_pFenSelObj() : nullptr;
+    const QMVCBase* page = m_pPriceObj ? m_pPriceObj->CurrentPage() : nullptr;
     return page ? page->GetNextHisActiveDate() : 0;
 }
 

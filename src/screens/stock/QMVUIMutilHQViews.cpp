@@ -3,6 +3,7 @@
 #include "net/QMVCCommDataManager.h"
 #include "screens/info/QMVUIBaseInfoView.h"
 #include "screens/stock/QMVUIFinanceView.h"
+#include "screens/stock/QMVUIHqListInfoView.h"
 #include "screens/stock/QMVUIStockDetailView.h"
 #include "screens/stock/QMVUIStockTechView.h"
 #include "screens/stock/QMVUIStockTrendViewEx.h"
@@ -18,7 +19,8 @@ enum class ViewKind
     Trend,
     Detail,
     Finance,
-    Info, // the news pane; its mode is the list kind
+    Info,   // the news pane; its mode is the list kind
+    HqList, // the Level-2 list
 };
 
 // One page type: the view it makes, its display mode, whether it hides the
@@ -34,13 +36,14 @@ struct PageRow
 };
 
 constexpr PageRow kPages[] = {
-    {1, ViewKind::Tech, 0, false, -1},    {2, ViewKind::Trend, 0, false, -1},    {3, ViewKind::Detail, 2, false, -1},
-    {4, ViewKind::Info, 0, false, -1},    {5, ViewKind::Finance, 2, false, -1},  {6, ViewKind::Info, 1, false, -1},
-    {7, ViewKind::Detail, 3, true, -1},   {8, ViewKind::Trend, 0, false, 0},     {9, ViewKind::Trend, 0, false, 1},
-    {10, ViewKind::Tech, 0, false, -1},   {11, ViewKind::Trend, 0, false, -1},   {12, ViewKind::Detail, 9, true, -1},
-    {13, ViewKind::Detail, 20, true, -1}, {14, ViewKind::Detail, 14, false, -1}, {15, ViewKind::Detail, 7, true, -1},
-    {16, ViewKind::Tech, 0, false, 0},    {17, ViewKind::Tech, 0, false, 1},     {50, ViewKind::Detail, 16, false, -1},
-    {51, ViewKind::Detail, 19, true, -1}, {52, ViewKind::Detail, 17, false, -1}, {53, ViewKind::Detail, 18, false, -1},
+    {1, ViewKind::Tech, 0, false, -1},     {2, ViewKind::Trend, 0, false, -1},    {3, ViewKind::Detail, 2, false, -1},
+    {4, ViewKind::Info, 0, false, -1},     {5, ViewKind::Finance, 2, false, -1},  {6, ViewKind::Info, 1, false, -1},
+    {7, ViewKind::Detail, 3, true, -1},    {8, ViewKind::Trend, 0, false, 0},     {9, ViewKind::Trend, 0, false, 1},
+    {10, ViewKind::Tech, 0, false, -1},    {11, ViewKind::Trend, 0, false, -1},   {12, ViewKind::Detail, 9, true, -1},
+    {13, ViewKind::Detail, 20, true, -1},  {14, ViewKind::Detail, 14, false, -1}, {15, ViewKind::Detail, 7, true, -1},
+    {16, ViewKind::Tech, 0, false, 0},     {17, ViewKind::Tech, 0, false, 1},     {50, ViewKind::Detail, 16, false, -1},
+    {51, ViewKind::Detail, 19, true, -1},  {52, ViewKind::Detail, 17, false, -1}, {53, ViewKind::Detail, 18, false, -1},
+    {54, ViewKind::HqList, 21, false, -1}, {55, ViewKind::HqList, 22, false, -1},
 };
 
 const PageRow* RowOf(int pageType)
@@ -78,6 +81,12 @@ QMVUIBaseHQView* MakeView(const PageRow& row)
         auto* info = qmv::make<QMVUIBaseInfoView>();
         info->setInfoType(int32_t(row.mode));
         return info;
+    }
+    case ViewKind::HqList:
+    {
+        auto* list = qmv::make<QMVUIHqListInfoView>();
+        list->setM_ShowNowAndTrace(row.mode);
+        return list;
     }
     }
     return nullptr;

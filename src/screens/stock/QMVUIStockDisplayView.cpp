@@ -5,6 +5,7 @@
 #include "platform/SegmentedControl.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "screens/stock/QMVUIHqListInfoView.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
 #include "screens/stock/QMVUIStockDetailView.h"
 #include "screens/stock/QMVUIYuJingInfoView.h"
@@ -368,8 +369,11 @@ void QMVUIStockDisplayView::OnSegMentChange(qmv::SegmentedControl* control)
             hqViewLevelTLJ = MakePane(kPageLevelTLJAll, QRect(0, b + kTitleHeight, w, 160), this, false);
         if (hqViewLevelTLJ)
         {
-            if (auto* detail = qobject_cast<QMVUIStockDetailView*>(hqViewLevelTLJ.data()))
-                detail->setM_ShowNowAndTrace(kModeTljAllStock);
+            if (auto* list = qobject_cast<QMVUIHqListInfoView*>(hqViewLevelTLJ.data()))
+            {
+                list->setM_ShowNowAndTrace(kModeTljAllStock);
+                list->ClearData();
+            }
             if (QMVCMsgWnd* wnd = hqViewLevelTLJ->GetMsgWnd())
                 wnd->setM_ShowNowAndTrace(kModeTljAllStock);
         }

@@ -238,6 +238,16 @@ TEST_F(FenshiScenario, APastDayComesWithItsNotice)
             return !m_view.messages.empty() && m_view.messages.back() == std::pair<int, int>{3599, 10};
         },
         kWaitMs));
+
+    // A day without data leaves the day on show, its date and its points.
+    const int points = Page().m_nValueNum;
+    posted.clear();
+    m_wnd->setM_nHisActiveDate(19000102);
+    m_wnd->RequestData(&m_stock);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_wnd->m_nHisActiveDate == bars[1].date; }, kWaitMs));
+    EXPECT_EQ(Page().m_nValueNum, points);
+    EXPECT_EQ(Page().m_pPriceValues[size_t(points - 1)], bars[1].close);
+    EXPECT_TRUE(posted.isEmpty()) << "no new day is announced";
 }
 
 TEST_F(FenshiScenario, LevelTwoPanelsAreFilled)
