@@ -270,14 +270,8 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
         return;
     if (m_info)
     {
-        // The list is laid out again for its columns; the page keeps the
-        // positions its owner gave it.
-        const int start = startpos;
-        const int current = curpos;
         m_nMaxColCount = int(titles.size());
         setM_bHqInfoList(true);
-        startpos = start;
-        curpos = current;
         if (m_column)
             m_column->setHaveCode(0);
     }

@@ -109,6 +109,9 @@ void QMVUIHqListInfoView::QMVUIBaseViewSetData(QObject* sender, const std::optio
         titles.push_back(column);
     }
     m_grid->CreatePageData(data->rows, std::move(titles), 1);
+    // Taking the page lays the information grid out afresh; the page's place
+    // in the whole list stays.
+    m_grid->startpos = start;
     m_grid->setNeedsDisplay();
 }
 
