@@ -7,6 +7,7 @@
 #include "net/QMVCExchangeComm.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
+#include "trade/QMVBaseJYComm.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "trade/QMVTradePageKind.h"
 #include "ui/QMVUIGlobals.h"
@@ -80,15 +81,38 @@ void QMVUIBaseSearchComm::viewDidAppear(bool /*animated*/)
         return;
     g_pExchangeComm->Add(this);
     m_bRegistered = true;
+    QObject::disconnect(m_linkWatch);
+    if (g_pExchangeCommManager)
+        m_linkWatch = QObject::connect(g_pExchangeCommManager, &QMVCCommDataManager::commEvent, g_pExchangeCommManager,
+                                       [this](int event, int) { OnLinkEvent(event); });
 }
 
 void QMVUIBaseSearchComm::viewDidDisappear(bool /*animated*/)
 {
+    QObject::disconnect(m_linkWatch);
     if (m_bRegistered && g_pExchangeComm)
         g_pExchangeComm->Remove(this);
     m_bRegistered = false;
-    // Nothing goes out for a page no longer on show.
+    // Nothing goes out for a page no longer on show, and no answer is awaited.
     m_cBeSending = false;
+    m_bWaitAnswer = m_bSweep = m_bSweepGone = false;
+}
+
+void QMVUIBaseSearchComm::OnLinkEvent(int event)
+{
+    if (event != QMVCommEvent::ConnectFailed && event != QMVCommEvent::Disconnected)
+        return;
+    if (!m_bWaitAnswer)
+        return;
+    const bool gone = m_bSweepGone;
+    m_bWaitAnswer = m_bSweep = m_bSweepGone = false;
+    m_cBeSending = false;
+    m_strSending.Empty();
+    OnRecvDataState();
+    std::string text = QMVTradeText::LinkLost;
+    if (gone)
+        text += std::string("\n") + QMVTradeText::MayHaveGone;
+    QMVTradeMessage(text);
 }
 
 void QMVUIBaseSearchComm::SetAction(const char* action)
@@ -267,13 +291,16 @@ void QMVUIBaseSearchComm::Post()
 {
     OnSendDataState();
     m_cBeSending = true;
+    m_bWaitAnswer = true;
+    m_bSweep = m_bSweepGone = false;
     QMVCCommDataManager::InitExchangeComm(QString(), 0, false);
 }
 
 unsigned QMVUIBaseSearchComm::OnRequestData(int /*wParam*/, const CNI_General* /*event*/)
 {
-    if (g_pExchangeComm && m_cBeSending && m_strSending.GetLength() > 0)
-        g_pExchangeComm->SendData(m_strSending.m_lpszBuffer(), m_strSending.GetLength());
+    if (g_pExchangeComm && m_cBeSending && m_strSending.GetLength() > 0 &&
+        g_pExchangeComm->SendData(m_strSending.m_lpszBuffer(), m_strSending.GetLength()) > 0)
+        m_bSweepGone = m_bSweep;
     m_cBeSending = false;
     return 0;
 }
@@ -294,15 +321,13 @@ unsigned QMVUIBaseSearchComm::OnCommNotify(const QMVCJyDataParse* reply, const C
 {
     if (!reply || !reply->IsIphoneKey(m_nKey))
         return 0;
+    m_bWaitAnswer = m_bSweep = m_bSweepGone = false;
     OnRecvDataState();
     const int errorNo = reply->GetErrorNo();
     if (errorNo < 0)
     {
         // A refusal says so, with its number when the server gives no text.
-        if (const char* message = reply->GetErrorMessage())
-            Message(message);
-        else
-            Message(("操作失败，错误号：" + std::to_string(errorNo)).c_str());
+        QMVShowRefusal(*reply);
         if (CCommMsgInterface* face = m_delegateFace())
             face->OnDealError(errorNo);
         return 0;
@@ -434,4 +459,5 @@ void QMVUIBaseSearchComm::MakeStrGuiJiData(int row)
     m_strSending.AddStr("MONEYTYPE=0\r\n");
     m_strSending.AddStr("CASHCHECK=" + cash + "\r\n");
     Post();
+    m_bSweep = true;
 }

@@ -4,6 +4,8 @@
 #include "net/QMVCommEvents.h"
 #include "protocol/QMVTradeRecords.h"
 
+#include <QMetaObject>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +63,9 @@ public:
     int32_t CommKey() const override { return m_nKey; }
 
     // The owner's screen appears and disappears: the requester joins and
-    // leaves the stock-trading link.
+    // leaves the stock-trading link. While it is on the link, a link that
+    // breaks before the answer ends the wait and says so; what waited is not
+    // sent again.
     void viewDidAppear(bool animated);
     void viewDidDisappear(bool animated);
     void viewDidLoad() {}
@@ -136,10 +140,15 @@ public:
 
 private:
     void Post();
+    void OnLinkEvent(int event);
 
     CCommMsgPageData* m_pData = nullptr;
     std::weak_ptr<const bool> m_dataLife;
     CCommMsgInterface* m_pFace = nullptr;
     std::weak_ptr<const bool> m_faceLife;
     bool m_bRegistered = false;
+    QMetaObject::Connection m_linkWatch;
+    bool m_bWaitAnswer = false;
+    bool m_bSweep = false;     // the request waiting is the sweep
+    bool m_bSweepGone = false; // and it has left
 };

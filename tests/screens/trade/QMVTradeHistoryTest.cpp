@@ -392,6 +392,43 @@ TEST_F(TradeHistory, ThePagingRequesterReachesTheLastRecord)
     messages.Take();
 }
 
+TEST_F(TradeHistory, ThePagingRequesterSaysWhenTheLinkBreaksBeforeTheAnswerAndSendsNothingAgain)
+{
+    QMVCCommDataManager::InitAllComm();
+    QMVUIBaseSearchComm comm;
+    Face face;
+    std::vector<std::vector<std::string>> rows{{"F1", "x", "100.00"}};
+    std::vector<std::string> titles;
+    comm.m_ayGridData = &rows;
+    comm.m_ayTitleData = &titles;
+    comm.setM_delegateFace(&face);
+    comm.viewDidAppear(true);
+    g_nPageType = 3814;
+    comm.SetSearchSimple("194");
+    for (const bool sweep : {false, true})
+    {
+        const int receives = face.receives;
+        if (sweep)
+            comm.MakeStrGuiJiData(0);
+        else
+            comm.LoadPage();
+        // The link may fail at once, for want of a server, or break later.
+        emit g_pExchangeCommManager->commEvent(QMVCommEvent::Disconnected, 0);
+        // The sweep never left, so it cannot have gone through.
+        EXPECT_EQ(messages.Take(), std::vector<std::string>{QMVTradeText::LinkLost}) << sweep;
+        EXPECT_EQ(face.receives, receives + 1) << "the screen's wait ends";
+        EXPECT_FALSE(comm.m_cBeSending);
+        EXPECT_TRUE(comm.m_strSending.IsEmpty()) << "nothing waits to go with the next link";
+        emit g_pExchangeCommManager->commEvent(QMVCommEvent::Disconnected, 0);
+        EXPECT_TRUE(messages.Take().empty()) << "said once";
+    }
+    // Off the link, nothing is awaited and nothing is said.
+    comm.viewDidDisappear(true);
+    comm.LoadPage();
+    emit g_pExchangeCommManager->commEvent(QMVCommEvent::Disconnected, 0);
+    EXPECT_TRUE(messages.Take().empty());
+}
+
 TEST_F(TradeHistory, ThePagingRequestersPageLinesAndSweep)
 {
     QMVUIBaseSearchComm comm;
