@@ -90,6 +90,9 @@ TEST_F(TradeMenuJourney, EveryStockTradingEntryShowsItsFormOrItsRows)
             TakeAlert();
         shown.insert(id);
     }
-    for (int id : {3803, 3804, 3805, 3807, 3810, 3821, 3822, 3823, 3824, 3825, 3826, 3827, 3828, 3829})
+    // The transfer forms, and the multi-bank group's seven pages under it.
+    EXPECT_TRUE(groups.contains(QStringLiteral("多方存管"))) << groups.join('|').toStdString();
+    for (int id : {3803, 3804, 3805, 3807, 3808, 3809, 3810, 3811, 3814, 3815, 3816, 3817,
+                   3818, 3819, 3820, 3821, 3822, 3823, 3824, 3825, 3826, 3827, 3828, 3829})
         EXPECT_TRUE(shown.contains(id)) << id;
 }
