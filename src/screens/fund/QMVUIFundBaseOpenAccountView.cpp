@@ -10,8 +10,6 @@
 namespace
 {
 using namespace QMVFundForm;
-
-constexpr const char* kMarker = "QMVTradeValueDown1.png";
 } // namespace
 
 QMVUIFundBaseOpenAccountView::QMVUIFundBaseOpenAccountView(QWidget* parent)
@@ -82,13 +80,7 @@ void QMVUIFundBaseOpenAccountView::viewDidLoad()
 void QMVUIFundBaseOpenAccountView::setColor()
 {
     // The drop-down marker at the right of the kind row.
-    auto* marker = new QMVUIImageButton(m_btnAccount);
-    marker->setImage(QString::fromLatin1(kMarker), QString::fromLatin1(kMarker));
-    const QSize size =
-        marker->sizeHint().isValid() && !marker->sizeHint().isEmpty() ? marker->sizeHint() : QSize(26, 26);
-    marker->setGeometry(m_btnAccount->width() - size.width() - 5, 2, size.width(), size.height());
-    marker->setAction([this] { OnSelectAccount(); });
-    marker->show();
+    AddDropMarker(m_btnAccount, [this] { OnSelectAccount(); });
     // The rows' text reads on the skin's ground: black on the white one.
     const uint32_t text = g_nQMVBlackTitle == 1 ? 0xF0F0F0 : 0;
     for (QWidget* field : {static_cast<QWidget*>(m_btfAccount), static_cast<QWidget*>(m_ntfNewAccount),

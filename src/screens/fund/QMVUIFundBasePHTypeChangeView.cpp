@@ -3,6 +3,7 @@
 #include "foundation/QMVVugMsgBox.h"
 #include "net/QMVServerListDeal.h"
 #include "ui/QMVUIBaseStyle.h"
+#include "ui/QMVUIImageButton.h"
 
 namespace
 {
@@ -82,6 +83,8 @@ void QMVUIFundBasePHTypeChangeView::viewDidLoad()
     m_btnFHType->setObjectName(QStringLiteral("modeButton"));
     m_btnFHType->show();
     m_btnFHType->raise();
+    // The mode row is a picker, marked as the account-opening form's kind is.
+    AddDropMarker(m_btnFHType, [this] { OnSelectFHType(); });
     PaintGround(this);
     m_pJYFundTradeComm = std::make_unique<QMVJYFundTradeComm>();
     m_pJYFundTradeComm->setm_pDelegate(this);

@@ -5,6 +5,7 @@
 #include "ui/QMVUIBaseStyle.h"
 #include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIImageButton.h"
 
 #include <algorithm>
 
@@ -51,6 +52,20 @@ QMVUINumTextField* TypedField(QWidget* form, int tag, int length, int textType)
     QMVSetTextColor(field, colorByCOLORREF(g_nQMVBlackTitle == 1 ? 0xF0F0F0 : 0x1D1D1D));
     field->show();
     return field;
+}
+
+void AddDropMarker(QMVUIImageButton* button, std::function<void()> action)
+{
+    if (!button)
+        return;
+    const QString image = QStringLiteral("QMVTradeValueDown1.png");
+    auto* marker = new QMVUIImageButton(button);
+    marker->setImage(image, image);
+    const QSize size =
+        marker->sizeHint().isValid() && !marker->sizeHint().isEmpty() ? marker->sizeHint() : QSize(26, 26);
+    marker->setGeometry(button->width() - size.width() - 5, 2, size.width(), size.height());
+    marker->setAction(std::move(action));
+    marker->show();
 }
 
 void PaintGround(QWidget* form)

@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class QMVUIBaseView;
+class QMVUIImageButton;
 
 // An owner that decides whether a fund order may go on (the customer's risk
 // level against the fund's); an owner without it lets every order go on.
@@ -43,6 +45,9 @@ QLabel* Caption(QWidget* form, const QString& text);
 QMVUIBaseTextField* ReadOnlyField(QWidget* form, int tag);
 // A typed row field: placeholder left in grey, no clear button.
 QMVUINumTextField* TypedField(QWidget* form, int tag, int length, int textType);
+// The drop-down marker at the right end of a picker row's button, at its
+// natural size; a touch on it opens the picker too.
+void AddDropMarker(QMVUIImageButton* button, std::function<void()> action);
 // The ground colour of the skin.
 void PaintGround(QWidget* form);
 // The bottom toolbar: at y = height - 44, at most 320 wide.
