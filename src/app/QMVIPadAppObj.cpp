@@ -14,6 +14,7 @@
 #include "platform/Device.h"
 #include "platform/Navigation.h"
 #include "platform/Notifications.h"
+#include "platform/Theme.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCDealInitStock.h"
@@ -109,6 +110,13 @@ void QMVIPadAppObj::InitData()
     // The iPad layout is the one this client is laid out for.
     g_pDefStyle->m_nShowStyle = 1;
     g_pDefStyle->WriteToFile();
+    // The skin of titles, tabs and tables follows the theme of the display
+    // settings, read once a start.
+    const bool white = g_pDefStyle->m_nBackStyle != 0;
+    g_nQMVBlackTitle = white ? 2 : 1;
+    const auto theme = white ? qmv::Theme::Kind::White : qmv::Theme::Kind::Dark;
+    if (qmv::Theme::kind() != theme)
+        qmv::Theme::apply(theme);
 
     QMVCTechAnalysis::Install();
     QMVFinanceShow::Install();

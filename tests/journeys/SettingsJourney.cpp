@@ -23,6 +23,48 @@
 namespace
 {
 constexpr int32_t kOrange = 0xFF8000;
+
+// A firm's white theme: the theme switch and colours that read on a light
+// ground, as its settings file carries them.
+struct ThemeColour
+{
+    MekKey key;
+    int32_t colour;
+};
+constexpr ThemeColour kWhiteTheme[] = {
+    {MekKey::GifBackColor, 0xFFFFFF},
+    {MekKey::GifInSideBack, 0xFFFFFF},
+    {MekKey::GifGridColor, 0xD6DAE0},
+    {MekKey::GifInSideGrid, 0xD6DAE0},
+    {MekKey::GifFixTextColor, 0x3C424C},
+    {MekKey::GifclWhite, 0x1B1F24},
+    {MekKey::GifTitleColor, 0x1040A0},
+    {MekKey::GifTechText, 0x966400},
+    {MekKey::GifCoordinateColor, 0xC81E1E},
+    {MekKey::GifclFenshiPrice, 0x1040A0},
+    {MekKey::GifclAvgPrice, 0xE69600},
+    {MekKey::GifclFenshiMid, 0x787878},
+    {MekKey::GifclFenshiBottomHor, 0x3C424C},
+    {MekKey::GifVolumeAxis, 0x966400},
+    {MekKey::GifclAvg2, 0x0078D7},
+    {MekKey::GifclAvg3, 0xC800C8},
+    {MekKey::GifclAvg4, 0x00A050},
+    {MekKey::GifclAvg5, 0x0064C8},
+    {MekKey::GifSolidPKline, 0x0E9F4F},
+    {MekKey::GifUpColor, 0xD9302C},
+    {MekKey::GifDownColor, 0x0E9F4F},
+    {MekKey::GifclBuy, 0xD9302C},
+    {MekKey::GifclSell, 0x0E9F4F},
+    {MekKey::GifJinE, 0xA03C00},
+    {MekKey::GifXianShou, 0x966400},
+    {MekKey::GifTotalHand, 0x006EA0},
+    {MekKey::GifCompanyColor, 0x966400},
+};
+constexpr ThemeColour kWhiteLists[] = {
+    {MekKey::ReportCode, 0x3C424C},  {MekKey::ReportName, 0x1B1F24},     {MekKey::ReportEqual, 0x1B1F24},
+    {MekKey::ReportRaise, 0xD9302C}, {MekKey::ReportDown, 0x0E9F4F},     {MekKey::ReportVolum, 0x3C424C},
+    {MekKey::ReportMoney, 0xA03C00}, {MekKey::ReportRealBack, 0xFFF0D2}, {MekKey::ReportSelected, 0xC8E1FA},
+};
 } // namespace
 
 class SettingsJourney : public StockScreenJourney
@@ -166,8 +208,13 @@ TEST_F(SettingsJourney, AnAverageAColourAndTheThemeAreKeptAfterARestart)
         QMVCHqDataBufferArray_Mek file;
         file.Init(SettingsFile());
         ASSERT_TRUE(file.SetBackStyle(1));
+        for (const auto& [key, colour] : kWhiteTheme)
+            ASSERT_TRUE(file.SetRgb(key, (colour >> 16) & 255, (colour >> 8) & 255, colour & 255));
+        for (const auto& [key, colour] : kWhiteLists)
+            ASSERT_TRUE(file.SetColor(key, colour));
     }
     Start();
+    EXPECT_EQ(g_nQMVBlackTitle, 2) << "the skin follows the theme";
     ASSERT_TRUE(ShowsKLine());
     EXPECT_EQ(g_pDefStyle->m_nBackStyle, 1);
     EXPECT_EQ(AveragePeriod(), 7);
@@ -209,6 +256,7 @@ TEST_F(SettingsJourney, RestoringTheDefaultsBringsBackTheAveragesColoursAndTheDa
 
     Stop();
     Start();
+    EXPECT_EQ(g_nQMVBlackTitle, 1) << "the dark skin is back";
     ASSERT_TRUE(ShowsKLine());
     EXPECT_EQ(AveragePeriod(), 5);
     EXPECT_EQ(g_pDefStyle->m_nBackStyle, 0);

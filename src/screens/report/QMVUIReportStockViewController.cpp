@@ -123,7 +123,10 @@ QLabel* TitleLabel(QWidget* parent, int tag, Qt::Alignment align)
     label->setFont(qmv::Theme::font(20));
     label->setAlignment(align | Qt::AlignVCenter);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setStyleSheet(QStringLiteral("color:#ffffff;background:transparent;"));
+    // Dark text on the white theme's light title bar.
+    const bool light = g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
+    label->setStyleSheet(light ? QStringLiteral("color:#161616;background:transparent;")
+                               : QStringLiteral("color:#ffffff;background:transparent;"));
     label->show();
     return label;
 }
@@ -385,7 +388,7 @@ void QMVUIReportStockViewController::MakeStockView(const QRect& frame)
 {
     auto* stock = qmv::make<QMVUIStockDisplayView>();
     stock->setM_pDelegate(this);
-    stock->setBackgroundColor(Qt::black);
+    stock->setBackgroundColor(g_pDefStyle && g_pDefStyle->m_nBackStyle != 0 ? Qt::white : Qt::black);
     view()->addSubview(stock);
     stock->setFrame(frame);
     if (m_reportBG)

@@ -131,7 +131,7 @@ void QMVUIReportViewController::viewDidLoad()
     m_bFirst = true;
     m_bDoubleClick = false;
     QMVUIBaseHQViewController::viewDidLoad();
-    view()->setBackgroundColor(Qt::black);
+    view()->setBackgroundColor(g_pDefStyle && g_pDefStyle->m_nBackStyle != 0 ? Qt::white : Qt::black);
     m_bDelayRequestData = false;
     OpenAndCloseTimer(RequestTimer, false, false, 0);
     LoadPageAndResize(0, 0);
@@ -163,6 +163,8 @@ void QMVUIReportViewController::LoadPageAndResize(uint32_t, int mode)
     if (!m_grid)
     {
         auto* grid = qmv::make<QMVUIReportGridView>();
+        // The white theme draws the list in its light skin.
+        grid->SetOtherBG(g_pDefStyle && g_pDefStyle->m_nBackStyle != 0);
         grid->setFrame(gridRect);
         grid->setDelegate(this);
         host->addSubview(grid);

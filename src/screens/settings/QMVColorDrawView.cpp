@@ -16,18 +16,22 @@ int ChannelShift(int channel)
 QMVColorDrawView::QMVColorDrawView(QWidget* parent)
     : qmv::View(parent)
 {
+    m_pPen.SetVCColor(m_nColorData);
+    m_pBrush.SetVCColor(m_nColorData);
+    m_pPenBorder.SetVCColor(0);
 }
 
 void QMVColorDrawView::setColor(int32_t colour, int32_t mode)
 {
-    m_nColorData = colour;
     m_nDrawMode = mode;
-    update();
+    setColor(colour);
 }
 
 void QMVColorDrawView::setColor(int32_t colour)
 {
     m_nColorData = colour;
+    m_pPen.SetVCColor(colour);
+    m_pBrush.SetVCColor(colour);
     update();
 }
 
@@ -69,7 +73,7 @@ void QMVColorDrawView::paintEvent(QPaintEvent*)
     if (m_nDrawMode == kSwatch)
     {
         // Outline and fill alike are in the colour.
-        painter.fillRect(area, colorByCOLORREF(uint32_t(m_nColorData)));
+        painter.fillRect(area, colorByCOLORREF(uint32_t(m_pBrush.m_clColor)));
         return;
     }
     if ((m_nDrawMode & 0x100) == 0)
@@ -77,13 +81,15 @@ void QMVColorDrawView::paintEvent(QPaintEvent*)
     const int channel = m_nDrawMode & 0xFF;
     if (channel < 1 || channel > 3)
         return;
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(m_pPenBorder.ToPen());
     painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
     const double top = area.y() + 1;
     const double bottom = area.y() + area.height() - 1;
     for (const auto& line : BarLines(area, m_nColorData, channel))
     {
-        painter.setPen(QPen(colorByCOLORREF(uint32_t(line.colour)), 1));
+        m_pPen.SetVCColor(line.colour);
+        painter.setPen(m_pPen.ToPen());
         painter.drawLine(QLineF(line.x, top, line.x, bottom));
     }
+    m_pPen.SetVCColor(m_nColorData);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/QMVCMacPen.h"
 #include "platform/View.h"
 
 #include <QRectF>
@@ -44,6 +45,10 @@ public:
 
     int32_t m_nColorData = 0;
     int32_t m_nDrawMode = kSwatch;
+    // The pen and brush in the colour shown, and the black outline.
+    QMVCMacPen m_pPen;
+    QMVCMacBrush m_pBrush;
+    QMVCMacPen m_pPenBorder;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -56,9 +56,16 @@ void Place(QWidget* widget, const QRect& frame)
     widget->update();
 }
 
+// The white theme of the display settings.
+bool LightTheme()
+{
+    return g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
+}
+
 QMVUIImageView* TitleImage(QWidget* parent, int width)
 {
-    auto* image = new QMVUIImageView(QStringLiteral("QMVStockBg.png"), parent);
+    auto* image = new QMVUIImageView(
+        LightTheme() ? QStringLiteral("QMVStockBgWhite.png") : QStringLiteral("QMVStockBg.png"), parent);
     image->setFrame(QRect(0, 0, width, QMVUIStockDisplayView::kTitleHeight));
     image->show();
     return image;
@@ -70,7 +77,8 @@ QLabel* NameLabel(QWidget* parent, int width, int fontSize)
     label->setGeometry(0, 0, width, QMVUIStockDisplayView::kTitleHeight);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    label->setStyleSheet(LightTheme() ? QStringLiteral("color: #1040a0; background: transparent;")
+                                      : QStringLiteral("color: yellow; background: transparent;"));
     QFont font = label->font();
     font.setPixelSize(fontSize);
     label->setFont(font);
