@@ -164,6 +164,9 @@ TEST_F(SettingsJourney, AnAverageAColourAndTheThemeAreKeptAfterARestart)
     QMVCMyTextFiledView* entry = settings->m_pTextSetView();
     ASSERT_TRUE(waitUntil([entry] { return entry->isVisible(); }));
     EXPECT_EQ(entry->m_LabelMsg()->text(), QStringLiteral("自定义均线1(0-250)"));
+    // A period beyond the range shows its bound.
+    Retype(entry->m_TextField(), QStringLiteral("300"));
+    EXPECT_EQ(entry->m_TextField()->text(), QStringLiteral("250"));
     Retype(entry->m_TextField(), QStringLiteral("7"));
     click(entry->m_btnOk());
     ASSERT_TRUE(waitUntil([average] { return average->m_pField->text() == QStringLiteral("7"); }));
