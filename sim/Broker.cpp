@@ -200,22 +200,13 @@ bool Broker::LoadText(const QString& text, QString* error)
         }
         else if (key == QLatin1String("holdings"))
         {
-            for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
-            {
-                const QStringList parts = item.trimmed().split(QLatin1Char(':'));
-                Holding h;
-                bool typeOk = false, quantityOk = false;
-                if (parts.size() == 4)
-                {
-                    h.code = parts[0].toStdString();
-                    h.type = static_cast<std::uint16_t>(parts[1].toUInt(&typeOk, 0));
-                    h.quantity = parts[2].toLongLong(&quantityOk);
-                }
-                if (!typeOk || !quantityOk || h.code.empty() || h.code.size() > 6 || h.quantity < 0 ||
-                    !ParseMilli(parts[3].toStdString(), &h.costMilli))
-                    return fail(lineNo, QStringLiteral("holding is not code:type:quantity:price: %1").arg(item));
-                a.holdings.push_back(std::move(h));
-            }
+            if (!ParseHoldings(value, &a.holdings))
+                return fail(lineNo, QStringLiteral("holdings are not code:type:quantity:price: %1").arg(value));
+        }
+        else if (QString why; const auto credit = ParseCreditKey(key, value, &a.credit, &why))
+        {
+            if (!*credit)
+                return fail(lineNo, why);
         }
         else
             return fail(lineNo, QStringLiteral("unknown key %1").arg(key));

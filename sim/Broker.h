@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/Credit.h"
 #include "sim/Funds.h"
 
 #include <QString>
@@ -17,15 +18,6 @@ namespace sim
 
 class Market;
 struct Security;
-
-struct Holding
-{
-    std::string code;
-    std::uint16_t type = 0;
-    std::int64_t quantity = 0;
-    std::int64_t frozen = 0;    // held by sell orders still open
-    std::int64_t costMilli = 0; // cost price in thousandths of a yuan
-};
 
 // A bank-to-securities or securities-to-bank transfer, or a move between two
 // of the customer's fund accounts, as its history lists it.
@@ -88,6 +80,7 @@ struct Account
     std::vector<BankLink> banks;
     std::map<std::pair<std::string, std::string>, std::int64_t> funds;
     bool margin = false;
+    Credit credit; // the margin account's credit side
     bool futures = false;
     bool level2 = false; // holds the Level-2 quote rights
     std::vector<Holding> holdings;
@@ -126,6 +119,8 @@ struct Order
     bool withdrawn = false;
     std::int64_t lastTick = -1; // the market tick it last traded in
     bool past = false;          // of a day before the first one served: only the dated lists show it
+    bool credit = false;        // placed on the credit account
+    int creditType = 0;         // 1 to 6, as "CREDITTYPE" names them
 
     bool Open() const { return !withdrawn && filled < quantity; }
     // "未成交", "部分成交", "全部成交", "已撤单" or "部分撤单".
@@ -148,6 +143,7 @@ struct Deal
     std::int64_t quantity = 0;
     std::int64_t cents = 0;
     bool past = false;
+    bool credit = false;
 };
 
 struct LoginResult
@@ -226,16 +222,19 @@ private:
     std::size_t IndexOf(const Account& account) const { return std::size_t(&account - m_accounts.data()); }
     TradeFields Logins(int action, const TradeFields& request, int connection);
     TradeFields PlaceOrder(Account& account, const TradeFields& request, const Market& market, bool marginAction);
-    TradeFields Inquire(const Account& account, const TradeFields& request, const Market& market, bool buy);
+    TradeFields Inquire(const Account& account, const TradeFields& request, const Market& market, bool buy,
+                        bool credit = false);
     TradeFields Withdraw(Account& account, const TradeFields& request);
     TradeFields BankTransfer(Account& account, const TradeFields& request, const Market& market);
     TradeFields BankBalance(const Account& account, const TradeFields& request);
     TradeFields MoveBetweenFundAccounts(Account& account, const TradeFields& request, const Market& market);
     TradeFields FundMoves(const Account& account, const TradeFields& request);
-    TradeFields Funds(const Account& account, const TradeFields& request, const Market& market, bool margin);
-    TradeFields Positions(const Account& account, const TradeFields& request, const Market& market);
-    TradeFields OrderList(std::size_t account, const TradeFields& request, bool onlyOpen, bool dated = false);
-    TradeFields DealList(std::size_t account, const TradeFields& request, bool dated);
+    TradeFields Funds(const Account& account, const TradeFields& request, const Market& market);
+    TradeFields Positions(const Account& account, const TradeFields& request, const Market& market,
+                          bool credit = false);
+    TradeFields OrderList(std::size_t account, const TradeFields& request, bool onlyOpen, bool dated = false,
+                          bool credit = false);
+    TradeFields DealList(std::size_t account, const TradeFields& request, bool dated, bool credit = false);
     TradeFields TransferList(const Account& account, const TradeFields& request);
     TradeFields TransferAccounts(const Account& account, const TradeFields& request);
     TradeFields HolderList(const Account& account, const TradeFields& request);
@@ -249,12 +248,37 @@ private:
     // The fund requests (sim/BrokerFunds.cpp); nothing for other actions.
     std::optional<TradeFields> FundAnswer(Account& account, int action, const TradeFields& request,
                                           const Market& market);
+    // The credit account's requests (sim/BrokerCredit.cpp); nothing for
+    // other actions.
+    std::optional<TradeFields> CreditAnswer(Account& account, int action, const TradeFields& request,
+                                            const Market& market);
+    // Holds what an order on the credit account needs, by its credit type;
+    // the refusal when it cannot.
+    std::optional<TradeFields> ReserveCredit(Account& account, Order& order, const TradeFields& request,
+                                             const Market& market, int lot);
+    // Moves money, collateral and contracts for a fill of a credit order.
+    void FillCredit(Account& account, Order& order, std::int64_t priceMilli, std::int64_t quantity, std::int64_t cents);
+    // Gives back what an open credit order held when it is withdrawn.
+    void ReleaseCredit(Account& account, Order& order);
+    // What a credit inquiry offers: the most that can be bought or sold.
+    std::int64_t CreditCapacity(const Account& account, const Security& security, const Market& market, bool buy,
+                                int creditType) const;
+    TradeFields CreditFunds(const Account& account, const TradeFields& request, const Market& market, bool byCurrency);
+    TradeFields CreditContracts(const Account& account, const TradeFields& request, int kind);
+    TradeFields CreditTargets(const Account& account, const TradeFields& request, const Market& market, int action);
+    TradeFields CreditAssets(const Account& account, const TradeFields& request, const Market& market);
+    TradeFields CreditHolders(const Account& account, const TradeFields& request);
+    TradeFields CashRepayment(Account& account, const TradeFields& request);
+    TradeFields StockReturn(Account& account, const TradeFields& request, const Market& market);
+    TradeFields CollateralTransfer(Account& account, const TradeFields& request, const Market& market);
+    TradeFields CastVote(Account& account, const TradeFields& request, const Market& market);
     // Confirms the open fund orders of market days before today.
     void ConfirmDueFunds(const Market& market);
     void Confirm(FundOrder& order, const Market& market);
     bool Trade(Order& order, const Market& market, std::int64_t tick);
     const Security* Tradable(const Market& market, std::string_view code, std::string_view holderType) const;
     std::string HolderOf(const Account& account, std::uint16_t type) const;
+    std::string CreditHolderOf(const Account& account, std::uint16_t type) const;
     std::string NextNumber(char kind);
     // The orders, deals and transfers of the accounts' past trading days,
     // made once, before the first request is answered.
@@ -291,6 +315,19 @@ bool ParseBanks(const QString& text, std::vector<BankLink>* banks);
 // Reads "fund account:currency code:amount" items.
 bool ParseFunds(const QString& text, std::map<std::pair<std::string, std::string>, std::int64_t>* funds);
 
+// Reads the "credit..." keys of an account's section: creditcash and
+// creditlimit (yuan), creditshanghai and creditshenzhen (the credit
+// shareholder accounts) and creditholdings (as holdings). False with a reason
+// for a bad value; nothing for another key.
+std::optional<bool> ParseCreditKey(const QString& key, const QString& value, Credit* credit, QString* why);
+// Reads "code:market type:quantity:cost price" items, comma-separated.
+bool ParseHoldings(const QString& text, std::vector<Holding>* holdings);
+// Adds a bought quantity at a price (thousandths) to the holdings, the cost
+// price averaged; takes a sold one off.
+void AddHolding(std::vector<Holding>* holdings, std::uint16_t type, const std::string& code, std::int64_t quantity,
+                std::int64_t priceMilli);
+void TakeHolding(std::vector<Holding>* holdings, std::uint16_t type, const std::string& code, std::int64_t quantity,
+                 bool wasFrozen);
 // Money text with at most two decimals, exact; false for anything else.
 bool ParseCents(std::string_view text, std::int64_t* cents);
 // A price with at most three decimals, in thousandths.

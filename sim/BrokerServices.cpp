@@ -29,8 +29,7 @@ constexpr Refusal kRefusals[] = {
     {10113, 10113, "模拟柜台不提供消息订阅"}, {20107, 20107, "模拟柜台不提供消息订阅"},
 };
 
-// Queries whose tables are empty here: allotment numbers, credit stock and
-// credit contracts.
+// Queries whose tables are empty here: allotment numbers.
 struct EmptyQuery
 {
     int action;
@@ -41,8 +40,6 @@ const std::vector<EmptyQuery>& EmptyQueries()
 {
     static const std::vector<EmptyQuery> queries = {
         {123, {"配号日期", "证券代码", "证券名称", "起始配号", "配号数量", "股东账号"}},
-        {438, {"证券代码", "证券名称", "融券数量", "已还数量", "股东账号"}},
-        {439, {"合约编号", "证券代码", "证券名称", "合约类型", "合约金额", "合约数量", "到期日期"}},
     };
     return queries;
 }
@@ -110,26 +107,6 @@ TradeFields Broker::Services(Account& account, int action, const TradeFields& re
         return Statement(account, request, true);
     case 125:
         return Statement(account, request, false);
-    case 437: // credit assets: no credit is used here
-    {
-        Table table;
-        table.titles = {"币种", "资金余额", "可用资金", "融资负债", "融券负债", "维持担保比例"};
-        table.rows.push_back(
-            {kCurrency, CentsText(account.cashCents), CentsText(account.AvailableCents()), "0.00", "0.00", "-"});
-        return Page(table, request);
-    }
-    case 414: // collateral: every share the account holds counts in full
-    {
-        Table table;
-        table.titles = {"证券代码", "证券名称", "折算率", "持有数量"};
-        table.columns = {{"STOCKINDEX", "0"}};
-        for (const auto& h : account.holdings)
-        {
-            const Security* s = market.Find(h.type, h.code);
-            table.rows.push_back({h.code, s ? Text(s->name) : h.code, "1.00", std::to_string(h.quantity)});
-        }
-        return Page(table, request);
-    }
     case 10211: // adverts: none
     {
         TradeFields reply{{"ERRORNO", "0"}, {"GRIDDATA", "标题|地址|编号\r\n"}};

@@ -147,6 +147,18 @@ inline std::string TimeText(int hhmmss)
     return text;
 }
 
+// Stored prices of a market in thousandths of a yuan.
+inline std::int64_t ToMilli(const MarketDef& market, std::int64_t price)
+{
+    return price * 1000 / std::max(1, market.priceUnit);
+}
+
+// A security's price now, in thousandths.
+inline std::int64_t PriceMilli(const Market& market, const Security& security)
+{
+    return ToMilli(market.MarketOf(security), market.QuoteOf(security).price);
+}
+
 // Thousandths times a quantity, in cents: rounded half up, or up.
 inline std::int64_t AmountCents(std::int64_t milli, std::int64_t quantity, bool up)
 {

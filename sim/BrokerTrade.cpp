@@ -36,12 +36,6 @@ bool IsTradableMarket(std::uint16_t type)
     }
 }
 
-// Stored prices of a market in thousandths of a yuan.
-std::int64_t ToMilli(const MarketDef& market, std::int64_t price)
-{
-    return price * 1000 / std::max(1, market.priceUnit);
-}
-
 struct Limits
 {
     std::int64_t up = 0;
@@ -179,51 +173,36 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
         return Withdraw(account, request);
     if (auto fund = FundAnswer(account, int(number), request, market))
         return *fund;
+    if (auto credit = CreditAnswer(account, int(number), request, market))
+        return *credit;
     switch (number)
     {
-    case 110: // ordinary orders, and the sell and buy kinds the client names apart
+    case 110: // ordinary orders, and the sell kinds the client names apart
     case 350:
     case 351:
-    case 440:
         return PlaceOrder(account, request, market, false);
-    case 400: // margin orders, paid from the account's own money here
-    case 422:
-        return PlaceOrder(account, request, market, true);
     case 178:
         return Fail(kRefused, QStringLiteral("模拟柜台不办理大宗交易"));
     case 150:
-    case 428:
         return Inquire(account, request, market, true);
     case 151:
-    case 429:
         return Inquire(account, request, market, false);
     case 116:
-        return Funds(account, request, market, false);
-    case 402:
-        return Funds(account, request, market, true);
+        return Funds(account, request, market);
     case 117:
     case 387:
-    case 403:
-    case 415:
-    case 416:
         return Positions(account, request, market);
     case 113:
     case 179:
-    case 404:
         return OrderList(index, request, false);
     case 152:
     case 393:
         return OrderList(index, request, true);
     case 114:
-    case 405:
         return DealList(index, request, false);
     case 115:
-    case 412:
-    case 433:
         return DealList(index, request, true);
     case 198:
-    case 401:
-    case 431:
         return Withdraw(account, request);
     case 126:
     case 345:
@@ -254,7 +233,6 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
     case 197:
         return FundMoves(account, request);
     case 122:
-    case 441:
         return HolderList(account, request);
     case 112:
     case 173:
@@ -352,9 +330,7 @@ TradeFields Broker::PlaceOrder(Account& account, const TradeFields& request, con
         return Fail(kRefused, QStringLiteral("该账号没有信用账户"));
     const std::string direction = Upper(Get(request, "DIRECTION"));
     bool buy = direction == "B";
-    if (action == "440")
-        buy = true;
-    else if (action == "350" || action == "351")
+    if (action == "350" || action == "351")
         buy = false;
     else if (direction != "B" && direction != "S")
         return Fail(kRefused, QStringLiteral("买卖方向无效"));
@@ -363,7 +339,8 @@ TradeFields Broker::PlaceOrder(Account& account, const TradeFields& request, con
     if (!security)
         return Fail(kRefused, QStringLiteral("证券代码不存在或不能交易"));
     const MarketDef& def = market.MarketOf(*security);
-    const std::string holder = HolderOf(account, security->type);
+    const std::string holder =
+        marginAction ? CreditHolderOf(account, security->type) : HolderOf(account, security->type);
     if (holder.empty())
         return Fail(kRefused, QStringLiteral("没有该市场的股东账号"));
     if (const std::string given = Get(request, "WTACCOUNT"); !given.empty() && given != holder)
@@ -398,7 +375,13 @@ TradeFields Broker::PlaceOrder(Account& account, const TradeFields& request, con
     order.holder = holder;
     order.priceMilli = price;
     order.quantity = quantity;
-    if (buy)
+    order.credit = marginAction;
+    if (marginAction)
+    {
+        if (auto refusal = ReserveCredit(account, order, request, market, lot))
+            return *refusal;
+    }
+    else if (buy)
     {
         if (quantity % lot != 0)
             return Fail(kRefused, QStringLiteral("买入数量必须是%1的整数倍").arg(lot));
@@ -456,7 +439,9 @@ bool Broker::Trade(Order& order, const Market& market, std::int64_t tick)
     const std::int64_t cents = AmountCents(price, quantity, false);
     order.filled += quantity;
     order.filledCents += cents;
-    if (order.buy)
+    if (order.credit)
+        FillCredit(account, order, price, quantity, cents);
+    else if (order.buy)
     {
         const std::int64_t release = order.Open()
                                          ? std::min(order.frozenCents, AmountCents(order.priceMilli, quantity, true))
@@ -464,26 +449,12 @@ bool Broker::Trade(Order& order, const Market& market, std::int64_t tick)
         order.frozenCents -= release;
         account.frozenCents -= release;
         account.cashCents -= cents;
-        Holding* holding = account.HoldingOf(order.type, order.code);
-        if (!holding)
-        {
-            account.holdings.push_back({order.code, order.type, 0, 0, 0});
-            holding = &account.holdings.back();
-        }
-        const std::int64_t total = holding->quantity + quantity;
-        holding->costMilli = (holding->costMilli * holding->quantity + price * quantity + total / 2) / total;
-        holding->quantity = total;
+        AddHolding(&account.holdings, order.type, order.code, quantity, price);
     }
     else
     {
         account.cashCents += cents;
-        if (Holding* holding = account.HoldingOf(order.type, order.code))
-        {
-            holding->frozen -= quantity;
-            holding->quantity -= quantity;
-            if (holding->quantity <= 0)
-                std::erase_if(account.holdings, [&](const Holding& h) { return &h == holding; });
-        }
+        TakeHolding(&account.holdings, order.type, order.code, quantity, true);
     }
     Deal deal;
     deal.number = NextNumber('C');
@@ -499,6 +470,7 @@ bool Broker::Trade(Order& order, const Market& market, std::int64_t tick)
     deal.priceMilli = price;
     deal.quantity = quantity;
     deal.cents = cents;
+    deal.credit = order.credit;
     m_deals.push_back(deal);
     return true;
 }
@@ -538,7 +510,9 @@ TradeFields Broker::Withdraw(Account& account, const TradeFields& request)
     for (Order* order : chosen)
     {
         order->withdrawn = true;
-        if (order->buy)
+        if (order->credit)
+            ReleaseCredit(account, *order);
+        else if (order->buy)
         {
             account.frozenCents -= order->frozenCents;
             order->frozenCents = 0;
@@ -549,7 +523,8 @@ TradeFields Broker::Withdraw(Account& account, const TradeFields& request)
     return Done(QStringLiteral("撤单成功"));
 }
 
-TradeFields Broker::Inquire(const Account& account, const TradeFields& request, const Market& market, bool buy)
+TradeFields Broker::Inquire(const Account& account, const TradeFields& request, const Market& market, bool buy,
+                            bool credit)
 {
     const Security* security = Tradable(market, Get(request, "STOCKCODE"), {});
     if (!security)
@@ -558,9 +533,11 @@ TradeFields Broker::Inquire(const Account& account, const TradeFields& request, 
     const Quote quote = market.QuoteOf(*security);
     auto priceText = [&](std::int64_t stored) { return MilliText(ToMilli(def, stored), def.decimals); };
     const std::int64_t price = ToMilli(def, quote.price);
-    const std::string holder = HolderOf(account, security->type);
+    const std::string holder = credit ? CreditHolderOf(account, security->type) : HolderOf(account, security->type);
     std::int64_t volume = 0;
-    if (buy)
+    if (credit)
+        volume = CreditCapacity(account, *security, market, buy, IntOf(request, "CREDITTYPE", 0));
+    else if (buy)
     {
         const int lot = std::max(1, def.lot);
         volume = price > 0 ? account.AvailableCents() * 10 / price / lot * lot : 0;
@@ -604,7 +581,7 @@ TradeFields Broker::Inquire(const Account& account, const TradeFields& request, 
              (holder.empty() ? "" : holder + "|" + std::string(holderType) + "|" + std::to_string(volume) + "\r\n")}};
 }
 
-TradeFields Broker::Funds(const Account& account, const TradeFields& request, const Market& market, bool margin)
+TradeFields Broker::Funds(const Account& account, const TradeFields& request, const Market& market)
 {
     std::int64_t valueCents = 0;
     for (const auto& h : account.holdings)
@@ -614,30 +591,21 @@ TradeFields Broker::Funds(const Account& account, const TradeFields& request, co
     const std::string cash = CentsText(account.cashCents), available = CentsText(account.AvailableCents()),
                       frozen = CentsText(account.frozenCents), value = CentsText(valueCents),
                       total = CentsText(account.cashCents + valueCents);
-    if (margin)
-    {
-        table.titles = {"币种", "资金余额", "维持担保比例", "可用资金", "冻结资金", "股票市值", "总资产"};
-        table.rows.push_back({kCurrency, cash, "-", available, frozen, value, total});
-        table.columns = {{"KYINDEX", "3"}};
-    }
-    else
-    {
-        table.titles = {"币种", "资金余额", "可用资金", "冻结资金", "股票市值", "总资产", "资金账号"};
-        table.rows.push_back({kCurrency, cash, available, frozen, value, total, account.fundAccount});
-        table.columns = {{"CURRENCYINDEX", "0"}, {"USABLEINDEX", "2"},     {"KYINDEX", "2"},
-                         {"FREEZEINDEX", "3"},   {"STOCKVALUEINDEX", "4"}, {"PROPERTYINDEX", "5"}};
-    }
+    table.titles = {"币种", "资金余额", "可用资金", "冻结资金", "股票市值", "总资产", "资金账号"};
+    table.rows.push_back({kCurrency, cash, available, frozen, value, total, account.fundAccount});
+    table.columns = {{"CURRENCYINDEX", "0"}, {"USABLEINDEX", "2"},     {"KYINDEX", "2"},
+                     {"FREEZEINDEX", "3"},   {"STOCKVALUEINDEX", "4"}, {"PROPERTYINDEX", "5"}};
     return Page(table, request);
 }
 
-TradeFields Broker::Positions(const Account& account, const TradeFields& request, const Market& market)
+TradeFields Broker::Positions(const Account& account, const TradeFields& request, const Market& market, bool credit)
 {
     Table table;
     table.titles = {"证券代码", "证券名称", "股票余额", "可用数量", "冻结数量",
                     "成本价",   "当前价",   "最新市值", "盈亏",     "股东账号"};
     table.columns = {{"STOCKINDEX", "0"}, {"STOCKNUMINDEX", "2"},   {"KYINDEX", "3"},
                      {"STOREINDEX", "2"}, {"STOCKVALUEINDEX", "7"}, {"ACCOUNTINDEX", "9"}};
-    for (const auto& h : account.holdings)
+    for (const auto& h : credit ? account.credit.holdings : account.holdings)
     {
         const Security* s = market.Find(h.type, h.code);
         const MarketDef* def = s ? &market.MarketOf(*s) : market.FindMarket(h.type);
@@ -645,15 +613,15 @@ TradeFields Broker::Positions(const Account& account, const TradeFields& request
         const std::int64_t price = s && def ? ToMilli(*def, market.QuoteOf(*s).price) : h.costMilli;
         const std::int64_t value = AmountCents(price, h.quantity, false);
         const std::int64_t cost = AmountCents(h.costMilli, h.quantity, false);
-        table.rows.push_back({h.code, s ? Text(s->name) : h.code, std::to_string(h.quantity),
-                              std::to_string(h.quantity - h.frozen), std::to_string(h.frozen),
-                              MilliText(h.costMilli, 3), MilliText(price, decimals), CentsText(value),
-                              CentsText(value - cost), HolderOf(account, h.type)});
+        table.rows.push_back(
+            {h.code, s ? Text(s->name) : h.code, std::to_string(h.quantity), std::to_string(h.quantity - h.frozen),
+             std::to_string(h.frozen), MilliText(h.costMilli, 3), MilliText(price, decimals), CentsText(value),
+             CentsText(value - cost), credit ? CreditHolderOf(account, h.type) : HolderOf(account, h.type)});
     }
     return Page(table, request);
 }
 
-TradeFields Broker::OrderList(std::size_t account, const TradeFields& request, bool onlyOpen, bool dated)
+TradeFields Broker::OrderList(std::size_t account, const TradeFields& request, bool onlyOpen, bool dated, bool credit)
 {
     const int begin = IntOf(request, "BEGINDATE", 0);
     const int end = IntOf(request, "ENDDATE", 0);
@@ -673,7 +641,7 @@ TradeFields Broker::OrderList(std::size_t account, const TradeFields& request, b
     for (auto it = m_orders.rbegin(); it != m_orders.rend(); ++it)
     {
         const Order& o = *it;
-        if (o.account != account || (onlyOpen && !o.Open()) || (!dated && o.past) ||
+        if (o.account != account || o.credit != credit || (onlyOpen && !o.Open()) || (!dated && o.past) ||
             (dated && ((begin > 0 && o.date < begin) || (end > 0 && o.date > end))))
             continue;
         const std::string average =
@@ -697,7 +665,7 @@ TradeFields Broker::OrderList(std::size_t account, const TradeFields& request, b
     return Page(table, request);
 }
 
-TradeFields Broker::DealList(std::size_t account, const TradeFields& request, bool dated)
+TradeFields Broker::DealList(std::size_t account, const TradeFields& request, bool dated, bool credit)
 {
     const int begin = IntOf(request, "BEGINDATE", 0);
     const int end = IntOf(request, "ENDDATE", 0);
@@ -717,7 +685,7 @@ TradeFields Broker::DealList(std::size_t account, const TradeFields& request, bo
     for (auto it = m_deals.rbegin(); it != m_deals.rend(); ++it)
     {
         const Deal& d = *it;
-        if (d.account != account || (!dated && d.past) ||
+        if (d.account != account || d.credit != credit || (!dated && d.past) ||
             (dated && ((begin > 0 && d.date < begin) || (end > 0 && d.date > end))))
             continue;
         std::vector<std::string> row;
