@@ -6,6 +6,7 @@
 #include "platform/Navigation.h"
 #include "platform/TabController.h"
 #include "quote/core/QMVCDealInitStock.h"
+#include "screens/margin/QMVUIRZRQPageRows.h"
 #include "trade/QMVJYLoginInfo.h"
 
 #include <QString>
@@ -58,24 +59,13 @@ constexpr Entry kOther[] = {
     {"卡转证券", 4466}, {"证券转卡", 4467}, {"交易登录", 4468}, {"退出登录", 4469},
 };
 constexpr Entry kMargin[] = {
-    {"普通买入", 4552},
-    {"普通卖出", 4553},
-    {"融资买入", 4554},
-    {"融券卖出", 4555},
-    {"买券还券", 4556},
-    {"卖券还款", 4557},
-    {"委托撤单", 4561},
-    {"资金查询", 4562},
-    {"查询客户股票信息", 4563},
-    {"当日委托查询", 4564},
-    {"当日成交查询", 4565},
-    {"资产负债查询", 4566},
-    {"融资情况查询", 4567},
-    {"融券情况查询", 4568},
-    {"密码修改", 4585},
-    {"银行转证券", 3808},
-    {"证券转银行", 3809},
-    {"转账流水", 3810},
+    {"普通买入", 4552},         {"普通卖出", 4553},     {"融资买入", 4554},     {"融券卖出", 4555},
+    {"买券还券", 4556},         {"卖券还款", 4557},     {"委托撤单", 4561},     {"资金查询", 4562},
+    {"查询客户股票信息", 4563}, {"当日委托查询", 4564}, {"当日成交查询", 4565}, {"资产负债查询", 4566},
+    {"融资情况查询", 4567},     {"融券情况查询", 4568}, {"密码修改", 4585},     {"银行转证券", 3808},
+    {"证券转银行", 3809},       {"转账流水", 3810},
+};
+constexpr Entry kMarginTail[] = {
     {"多帐户登录", kMultiAccount},
     {"登出账号", 3802},
 };
@@ -205,6 +195,14 @@ void QMVUIPageProperty::GetReportMarket(uint32_t nPageID, QMVCMenuData* menu)
         break;
     case QMVPageID::MarginTrade:
         AppendLeaves(*menu, kMargin);
+        // The margin pages that the fixed entries do not reach follow them.
+        if (QMVRZRQPagesOn())
+        {
+            auto more = SubMenu(*menu, QString::fromUtf8(QMVRZRQMoreTitle));
+            for (const auto& entry : QMVRZRQMoreEntries())
+                more->AppendMenu(QMVMenuType::Leaf, uint32_t(entry.id), QString::fromUtf8(entry.name));
+        }
+        AppendLeaves(*menu, kMarginTail);
         break;
     case QMVPageID::ListStocks:
         FamilyMenu(*menu, 0x1000, "沪深股市", &name);

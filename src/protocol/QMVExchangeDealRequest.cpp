@@ -209,8 +209,11 @@ void QMVExchangeDealRequest::WriteRZRQHeader(RequestText& text, int key)
     text.Line("IphoneKey", key);
     const std::string reqno = GetRenoRZ();
     text.Raw(std::string_view(reqno).substr(0, reqno.size() - 2));
-    if (!info.m_strRZToken.empty())
-        text.Line("Token", info.m_strRZToken);
+    // A credit account logged in through the stock login has no margin
+    // token of its own: its margin requests go under the stock login's.
+    const std::string& token = info.m_strRZToken.empty() ? info.m_strToken : info.m_strRZToken;
+    if (!token.empty())
+        text.Line("Token", token);
     text.Line("cfrom", info.m_strCFrom)
         .Line("tfrom", info.m_strTFrom)
         .Line("Version", info.m_strVersion)

@@ -1,6 +1,7 @@
 #include "screens/trade/QMVTradePageTable.h"
 
 #include "net/QMVServerListDeal.h"
+#include "screens/margin/QMVUIRZRQPageRows.h"
 #include "screens/trade/QMVUIBaseSearchAccountListView.h"
 #include "screens/trade/QMVUIBaseSearchView.h"
 #include "screens/trade/QMVUIBaseSearchViewBS.h"
@@ -81,6 +82,10 @@ QMVTradePageMaker QMVTradePageMakerOf(int pageId)
     for (const auto& row : QMVTradePageRows())
         if (pageId >= row.first && pageId <= row.last)
             return row.make;
+    if (QMVRZRQPagesOn())
+        for (const auto& row : QMVRZRQPageRows())
+            if (pageId >= row.first && pageId <= row.last)
+                return row.make;
     return kPlainPage;
 }
 

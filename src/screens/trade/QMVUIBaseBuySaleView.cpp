@@ -928,7 +928,7 @@ void QMVUIBaseBuySaleView::alertViewClickedButtonAtIndex(int tag, int buttonInde
 
 bool QMVUIBaseBuySaleView::OnSendBuySell(const ConfirmedOrder& order)
 {
-    if (!QMVServerListDeal::IsTradeLogin(1))
+    if (!QMVTradeGateInForce(order.m_nPageType))
     {
         VugMsgBox(QMVTradeText::Title, QMVTradeText::LoggedOut);
         return false;

@@ -298,7 +298,8 @@ void QMVUIBaseJYClientList::OnMenu(uint32_t menuType, const QMVTMenuViewData* it
         QMVUIOnMsg(id, 1u, 0u);
         return;
     }
-    if (route.loginTest != 0 && !QMVServerListDeal::IsTradeLogin(route.loginTest))
+    // The page's own gate decides, so that the login asked for here opens it.
+    if (route.loginTest != 0 && !QMVTradeGateInForce(id))
     {
         if (auto* shell = QMVGetUIShell())
             shell->StockTradeLogin(this, uint32_t(route.loginAsk));

@@ -48,6 +48,16 @@ int QMVTradeGateLoginKind(int pageType)
     return 0;
 }
 
+bool QMVTradeGateInForce(int pageType)
+{
+    const int kind = QMVTradeGateLoginKind(pageType);
+    if (kind == 0)
+        return false;
+    if (QMVServerListDeal::IsTradeLogin(kind))
+        return true;
+    return pageType >= 4551 && pageType <= 4602 && QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Margin);
+}
+
 void QMVUIBaseTradeView::InitData()
 {
     QMVBaseTimerView::InitData();
@@ -62,7 +72,7 @@ bool QMVUIBaseTradeView::IsCanTrade(bool bLogin, qmv::Screen* popVC)
     const int kind = QMVTradeGateLoginKind(pageType());
     if (kind == 0)
         return false;
-    if (QMVServerListDeal::IsTradeLogin(kind))
+    if (QMVTradeGateInForce(pageType()))
         return true;
     if (bLogin)
     {

@@ -31,6 +31,10 @@ void QMVSetTradeShell(QMVTradeShell* shell);
 // 4201-4299 futures (4), 4451-4549 the trading of tab kind 0x800 (8); 0 for
 // every other id, whose page may send nothing.
 int QMVTradeGateLoginKind(int pageType);
+// Whether the login a page id needs is in force. A margin page (4551-4602)
+// opens on the margin login as well as on the stock one, so that asking for
+// either never leads back to the same question.
+bool QMVTradeGateInForce(int pageType);
 
 // The base of every trading page: order forms, query screens, transfer,
 // password and fund forms. A page owns one requester, passes the login gate
