@@ -90,10 +90,8 @@ void QMVUIStockTradeChangePWView::viewDidLoad()
     tfPWType->setFrame(QRect(45, 49, 230, 31));
     tfPWType->setFont(qmv::Theme::font(17, true));
     tfPWType->setAlignment(Qt::AlignCenter);
+    // The indent only: the kind's left button has no image.
     tfPWType->setHaveLeft(25);
-    // The indent only: the kind has no left button of its own.
-    if (QPushButton* left = tfPWType->leftView())
-        left->hide();
     tfPWType->setHaveRight(0);
     tfPWType->SetBackgroundState(false);
     tfPWType->setPlaceholder(QStringLiteral("选择修改密码类型"));

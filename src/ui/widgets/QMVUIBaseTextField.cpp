@@ -149,6 +149,8 @@ void QMVUIBaseTextField::SetTextFieldStyle(int /*mode*/)
         m_leftView = new QPushButton(this);
         m_leftView->setFlat(true);
         m_leftView->setFocusPolicy(Qt::NoFocus);
+        // Only its image shows: a left button without one is an indent.
+        m_leftView->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"));
         connect(m_leftView, &QPushButton::clicked, this, [this] { onClickLeftButton(); });
     }
     if (m_leftView)
