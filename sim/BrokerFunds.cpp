@@ -240,9 +240,8 @@ void Broker::SeedFundHistory(const Market& market)
             order.name = fund.name;
             order.company = fundAccount->company;
             order.fundAccount = fundAccount->number;
-            order.business = day % 3 == 0   ? FundBusiness::Redeem
-                             : day % 3 == 1 ? FundBusiness::Purchase
-                                            : FundBusiness::Subscribe;
+            // Subscriptions belong to a fund's launch: the past buys and redeems.
+            order.business = day % 3 == 0 ? FundBusiness::Redeem : FundBusiness::Purchase;
             // Every seventh order was withdrawn the day it was placed.
             order.withdrawn = day % 7 == 0;
             if (order.business == FundBusiness::Redeem)
