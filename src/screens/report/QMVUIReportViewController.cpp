@@ -153,11 +153,8 @@ void QMVUIReportViewController::LoadPageAndResize(uint32_t, int mode)
         return;
     m_rcOldRect = host->frame();
     const QRect centre = m_pCenterView->frame();
-    // The container under the grid takes its 305 points only once it is
-    // there; until then the grid fills the centre.
-    const bool withContainer = m_bHaveHQView && m_pHQView;
     QRect gridRect = centre;
-    if (withContainer)
+    if (m_bHaveHQView)
         gridRect.setHeight(std::max(0, centre.height() - kHQViewHeight));
     const QRect containerRect(centre.x(), gridRect.bottom() + 1, gridRect.width(), kHQViewHeight);
     if (!m_grid)
@@ -187,11 +184,22 @@ void QMVUIReportViewController::LoadPageAndResize(uint32_t, int mode)
         m_grid->setFrame(QRect(-leftViewXPos, 0, kNarrowWidth, centre.height()));
         m_grid->reportType = 1;
     }
-    if (withContainer)
+    if (!m_bHaveHQView)
+        return;
+    if (!m_pHQView)
     {
-        m_pHQView->setFrame(containerRect);
-        m_pHQView->update();
+        auto* container = qmv::make<QMVUIMutilHQViews>();
+        container->setM_pDelegate(this);
+        container->setBackgroundColor(Qt::black);
+        host->addSubview(container);
+        container->raise();
+        if (m_pLeftBaseView)
+            m_pLeftBaseView->raise();
+        container->show();
+        m_pHQView = container;
     }
+    m_pHQView->setFrame(containerRect);
+    m_pHQView->update();
 }
 
 void QMVUIReportViewController::LoadPageData()
@@ -275,6 +283,9 @@ void QMVUIReportViewController::viewDidAppear(bool animated)
         list->AddComm();
     for (auto* child : view()->findChildren<QMVUIBaseHQView*>(Qt::FindDirectChildrenOnly))
         child->AddComm();
+    // The container's panes hold their own windows.
+    if (m_pHQView)
+        m_pHQView->viewDidAppear(animated);
     preShowVC = g_pCurrentShowVC;
     g_pCurrentShowVC = this;
     m_bGotoFirstLine = true;
@@ -338,6 +349,11 @@ void QMVUIReportViewController::viewDidDisappear(bool animated)
         list->RemoveComm();
     for (auto* child : view()->findChildren<QMVUIBaseHQView*>(Qt::FindDirectChildrenOnly))
         child->RemoveComm();
+    if (m_pHQView)
+    {
+        m_pHQView->viewDidDisappear(animated);
+        m_pHQView->ReleaseMiltTouch();
+    }
     m_bDelayRequestData = true;
     OpenAndCloseTimer(RequestTimer, false, false, 0);
     OpenAndCloseTimer(PushTimer, false, false, 0);
@@ -459,6 +475,8 @@ bool QMVUIReportViewController::SetStock(const StockUserInfo* stock, bool bDoubl
     if (!QMVUIBaseHQViewController::SetStock(stock) && !m_bReceiveMemoryWarning)
         return false;
     OpenAndCloseTimer(PushTimer, true, true, kMinDelay);
+    if (m_pHQView)
+        m_pHQView->SetStock(stock, true);
     if (!m_bDoubleClick)
         return true;
     if (m_bFirst)
@@ -502,6 +520,16 @@ void QMVUIReportViewController::OpenViewController(int pageType)
         QMVUIOnMsg(QMVFunc::StockDisplay, QMVMsgParam(&stock), uint32_t(row->displayPage));
     else
         QMVUIOnMsg(row->otherFunc, QMVMsgParam(&stock), 1);
+}
+
+long QMVUIReportViewController::GetPreHisTrendDate()
+{
+    return m_pHQView ? m_pHQView->GetPreActiveDate() : -1;
+}
+
+long QMVUIReportViewController::GetNextHisTrendDate()
+{
+    return m_pHQView ? m_pHQView->GetNextActiveDate() : -1;
 }
 
 void QMVUIReportViewController::CloseViewController(QObject*)

@@ -22,6 +22,7 @@
 #include <vector>
 
 class QMVMyMenuActionSheet;
+class QMVUIMutilHQViews;
 class QMVUIReportViewController;
 
 // Who hears of a pane tapped in a list screen's quote container: the screen's
@@ -106,7 +107,7 @@ public:
     virtual void ShowListInfoView(int row, bool bDoubleClick = false);
     bool SetStock(const StockUserInfo* stock) override { return SetStock(stock, false); }
     virtual bool SetStock(const StockUserInfo* stock, bool bDoubleClick);
-    virtual bool SetStockAndSendPush(const StockUserInfo* stock, bool bSendPush);
+    bool SetStockAndSendPush(const StockUserInfo* stock, bool bSendPush) override;
     void SetTitle(const StockUserInfo* stock);
     // The quote container's reports: a pane tapped, a pane taken out.
     bool QMVUIMutilHQViewsClick(QObject* container, int pageType, const StockUserInfo* stock,
@@ -115,8 +116,9 @@ public:
     // Dismisses the screen's modal screen.
     void CloseViewController(QObject* sender);
     void OnDealCancel() override;
-    long GetPreHisTrendDate() override { return -1; }
-    long GetNextHisTrendDate() override { return -1; }
+    // The container's previous and next days of a past intraday chart; -1 without it.
+    long GetPreHisTrendDate() override;
+    long GetNextHisTrendDate() override;
 
     // Watch-list synchronisation: the list was downloaded again.
     void DownloadUserStockRecv(bool succ) override;
@@ -180,7 +182,7 @@ public:
     QRect m_rcOldRect;
     bool m_bHaveHQView = false;
     // The three-pane quote container under the grid; none until one is made.
-    QPointer<qmv::View> m_pHQView;
+    QPointer<QMVUIMutilHQViews> m_pHQView;
     uint32_t nMenuID = 0;
     bool m_bFirst = true;
     bool m_bDoubleClick = false;

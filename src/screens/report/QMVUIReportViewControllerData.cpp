@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/report/QMVUIReportViewController.h"
+#include "screens/stock/QMVUIMutilHQViews.h"
 #include "ui/QMVUINewsBar.h"
 
 #include <QMetaObject>
@@ -82,6 +83,8 @@ void QMVUIReportViewController::SendAutoPush()
     codes.reserve(stocks.size());
     for (const auto& stock : stocks)
         codes.push_back(stock.m_ciStockCode);
+    if (m_pHQView)
+        m_pHQView->GetStockList(codes);
     if (HaveSplitPage(NewsPart) && m_pScrollerNews)
         m_pScrollerNews->AddTickerCodes(codes);
     window->SendAuotPushData(codes);

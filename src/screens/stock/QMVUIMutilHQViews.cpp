@@ -1,131 +1,413 @@
+// The three-pane container: layout, the tab row, stocks and the panes'
+// reports. Touch tracking of the tabs is in QMVUIMutilHQViewsTouch.cpp.
+
 #include "screens/stock/QMVUIMutilHQViews.h"
 
-#include "net/QMVCCommDataManager.h"
-#include "screens/info/QMVUIBaseInfoView.h"
-#include "screens/stock/QMVUIFinanceView.h"
-#include "screens/stock/QMVUIHqListInfoView.h"
-#include "screens/stock/QMVUIStockDetailView.h"
-#include "screens/stock/QMVUIStockTechView.h"
-#include "screens/stock/QMVUIStockTrendViewEx.h"
+#include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVVugColor.h"
+#include "platform/Images.h"
+#include "screens/stock/QMVUIHQTitlebarItem.h"
+#include "ui/QMVUIImageButton.h"
+#include "ui/QMVUIImageView.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
 #include <cstring>
-#include <optional>
 
 namespace
 {
-enum class ViewKind
+
+constexpr uint32_t kTabSelectedColour = 0xFFFF00;
+constexpr uint32_t kTabColour = 0xFFFFFF;
+constexpr uint32_t kDarkText = 0x161616; // titles on the white theme
+constexpr uint32_t kNameColour = 0xFFFF00;
+constexpr int kLabelPixels = 20;
+constexpr int kLabelMinPixels = 10;
+constexpr int kCodeWidth = 100;
+constexpr int kNameWidth = 150;
+constexpr QSize kMoreSize(20, 30); // without its artwork
+
+// The pages of the tab row, in order. A tab's page type is its tag − 4096.
+struct TabRow
 {
-    Tech,
-    Trend,
-    Detail,
-    Finance,
-    Info,   // the news pane; its mode is the list kind
-    HqList, // the Level-2 list
+    const char* title;
+    int tag;
+    int style; // 1 the chart images, 0 the others
 };
 
-// One page type: the view it makes, its display mode, whether it hides the
-// loading animation and which fixed index it holds. The news panes (4 and
-// 6) hear no quotes: they take no delegate and no registration.
-struct PageRow
-{
-    int pageType;
-    ViewKind kind;
-    uint32_t mode;
-    bool hiddenTimer;
-    int fixedIndex; // -1 for none
+constexpr TabRow kTabs[] = {
+    {"K线", 4097, 1},  {"分时", 4098, 1}, {"报价", 4099, 1}, {"明细", 4103, 0}, {"F10", 4100, 0},
+    {"财务", 4101, 0}, {"资讯", 4102, 0}, {"上指", 4104, 1}, {"深指", 4105, 1},
 };
 
-constexpr PageRow kPages[] = {
-    {1, ViewKind::Tech, 0, false, -1},     {2, ViewKind::Trend, 0, false, -1},    {3, ViewKind::Detail, 2, false, -1},
-    {4, ViewKind::Info, 0, false, -1},     {5, ViewKind::Finance, 2, false, -1},  {6, ViewKind::Info, 1, false, -1},
-    {7, ViewKind::Detail, 3, true, -1},    {8, ViewKind::Trend, 0, false, 0},     {9, ViewKind::Trend, 0, false, 1},
-    {10, ViewKind::Tech, 0, false, -1},    {11, ViewKind::Trend, 0, false, -1},   {12, ViewKind::Detail, 9, true, -1},
-    {13, ViewKind::Detail, 20, true, -1},  {14, ViewKind::Detail, 14, false, -1}, {15, ViewKind::Detail, 7, true, -1},
-    {16, ViewKind::Tech, 0, false, 0},     {17, ViewKind::Tech, 0, false, 1},     {50, ViewKind::Detail, 16, false, -1},
-    {51, ViewKind::Detail, 19, true, -1},  {52, ViewKind::Detail, 17, false, -1}, {53, ViewKind::Detail, 18, false, -1},
-    {54, ViewKind::HqList, 21, false, -1}, {55, ViewKind::HqList, 22, false, -1},
-};
+constexpr int kFirstPanes[] = {1, 2, 3}; // K-line, intraday, quote panel
 
-const PageRow* RowOf(int pageType)
+bool IsIndexPane(int pageType)
 {
-    for (const PageRow& row : kPages)
-        if (row.pageType == pageType)
-            return &row;
-    return nullptr;
+    return pageType == 8 || pageType == 9;
 }
 
-QMVUIBaseHQView* MakeView(const PageRow& row)
+int TruncWidth(qreal w)
 {
-    switch (row.kind)
-    {
-    case ViewKind::Tech:
-        return qmv::make<QMVUIStockTechView>();
-    case ViewKind::Trend:
-        return qmv::make<QMVUIStockTrendViewEx>();
-    case ViewKind::Detail:
-    {
-        auto* detail = qmv::make<QMVUIStockDetailView>();
-        detail->setM_ShowNowAndTrace(row.mode);
-        return detail;
-    }
-    case ViewKind::Finance:
-    {
-        // The finance page's menu id goes in before the display mode.
-        auto* finance = qmv::make<QMVUIFinanceView>();
-        finance->setNMenuID(QMVQuoteMenu::Finance);
-        finance->setM_ShowNowAndTrace(row.mode);
-        return finance;
-    }
-    case ViewKind::Info:
-    {
-        auto* info = qmv::make<QMVUIBaseInfoView>();
-        info->setInfoType(int32_t(row.mode));
-        return info;
-    }
-    case ViewKind::HqList:
-    {
-        auto* list = qmv::make<QMVUIHqListInfoView>();
-        list->setM_ShowNowAndTrace(row.mode);
-        return list;
-    }
-    }
-    return nullptr;
+    return int(std::trunc(w));
 }
+
+// Draws the label's text smaller, down to a floor, until it fits its width.
+void FitText(QLabel* label)
+{
+    QFont font = label->font();
+    for (int size = kLabelPixels; size >= kLabelMinPixels; --size)
+    {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->width())
+            break;
+    }
+    label->setFont(font);
+}
+
+QLabel* TitleLabel(QWidget* parent, const QRect& frame, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setGeometry(frame);
+    QFont font = label->font();
+    font.setPixelSize(kLabelPixels);
+    label->setFont(font);
+    label->show();
+    return label;
+}
+
+void SetTextColour(QLabel* label, uint32_t colour)
+{
+    if (!label)
+        return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colorByCOLORREF(colour));
+    label->setPalette(palette);
+}
+
 } // namespace
 
-std::unique_ptr<QMVUIBaseView> QMVUIMutilHQViews::MakeBaseView(int pageType, const QRect& frame,
-                                                               const std::function<void(QMVUIBaseHQView&)>& setDelegate)
+QMVUIMutilHQViews::QMVUIMutilHQViews(QWidget* parent)
+    : QMVUIBaseHQView(parent)
 {
-    const PageRow* row = RowOf(pageType);
-    if (!row)
-        return nullptr;
-    std::unique_ptr<QMVUIBaseHQView> view(MakeView(*row));
-    view->setPageType(pageType);
-    const bool quotes = row->kind != ViewKind::Info;
-    if (setDelegate && quotes)
-        setDelegate(*view);
-    // The frame is the caller's to set; the window is built over it.
-    view->NewDispObject({frame.x(), frame.y(), frame.x() + frame.width(), frame.y() + frame.height()}, false);
-    if (row->hiddenTimer)
-        view->setHiddenTimerView(true);
-    if (quotes && g_pComm && view->GetMsgWndComm())
-        g_pComm->Add(view->GetMsgWndComm());
-    if (row->fixedIndex >= 0)
-    {
-        // After the registration: the index goes out with the view's next request.
-        const StockUserInfo index = GetFixedStockUserInfo(row->fixedIndex);
-        view->SetStock(&index);
-    }
-    return view;
 }
 
-StockUserInfo QMVUIMutilHQViews::GetFixedStockUserInfo(int index)
+QMVUIMutilHQViews::~QMVUIMutilHQViews()
 {
-    StockUserInfo stock{};
-    const bool shanghai = index == 0;
-    stock.m_ciStockCode.m_cCodeType = shanghai ? 0x1100 : 0x1200;
-    SetCodeText(stock.m_ciStockCode, shanghai ? "1A0001" : "2A01");
-    SetStockInfoName(shanghai ? "上证指数" : "深证成指", &stock);
-    std::strncpy(stock.m_cShortPyjc, shanghai ? "SZZS" : "SZCZ", sizeof stock.m_cShortPyjc - 1);
-    return stock;
+    m_delegate.Clear();
+    for (auto& pane : m_panes)
+        if (pane)
+            if (auto* quote = qobject_cast<QMVUIBaseHQView*>(pane.data()))
+                quote->RemoveComm();
+}
+
+void QMVUIMutilHQViews::setFrame(const QRect& frame)
+{
+    LoadPageInfo(frame);
+    QMVUIBaseHQView::setFrame(frame);
+}
+
+void QMVUIMutilHQViews::LoadPageInfo(const QRect& rect)
+{
+    const int w = TruncWidth(rect.width());
+    const int fit = w / kPaneMinWidth;
+    const int paneWidth = fit >= 1 ? w / fit : w;
+    const bool made = !m_panes[0];
+    for (int i = 0; i < 3; ++i)
+    {
+        const QRect place(i * paneWidth, kTitleHeight, paneWidth, kPaneHeight);
+        if (!m_panes[size_t(i)])
+        {
+            auto pane = GetBaseView(kFirstPanes[i], place, this);
+            if (!pane)
+                continue;
+            pane->setParent(this);
+            m_panes[size_t(i)] = pane.release();
+        }
+        // Each pane is placed on its first layout too, so none waits blank
+        // for a second one.
+        m_panes[size_t(i)]->setFrame(place);
+        if (!made)
+            m_panes[size_t(i)]->update();
+    }
+    for (auto& pane : m_panes)
+        if (pane)
+            pane->show();
+    if (m_panes[2])
+        m_panes[2]->setHidden(fit != 3);
+
+    const QRect row(0, 0, w, kTitleHeight);
+    if (!m_titleView)
+    {
+        auto* title = new qmv::View(this);
+        title->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_titleView = title;
+        m_titleImage = new QMVUIImageView(QStringLiteral("QMVReportHQTitle.png"), title);
+        m_titleImage->setTag(kTagTitleImage);
+        m_titleImage->lower();
+        title->show();
+    }
+    m_titleView->setGeometry(row);
+    m_titleImage->setFrame(QRect(QPoint(0, 0), row.size()));
+
+    if (!m_lblCode)
+    {
+        m_lblCode = TitleLabel(m_titleView, QRect(0, 0, kCodeWidth, kTitleHeight), Qt::AlignHCenter);
+        m_lblName = TitleLabel(m_titleView, QRect(kCodeWidth, 0, kNameWidth, kTitleHeight), Qt::AlignLeft);
+        ApplyTitleColours();
+    }
+
+    if (!m_btnMore)
+    {
+        auto* more = new QMVUIImageButton(this);
+        const QString image = QStringLiteral("QMVTabBarBtnMore.png");
+        more->setImage(image, image);
+        const QSize natural = qmv::Images::naturalSize(image);
+        const QSize size = natural.isEmpty() ? kMoreSize : natural;
+        more->resize(size);
+        more->hide();
+        // A touch down pages the row at once.
+        connect(more, &QAbstractButton::pressed, this, &QMVUIMutilHQViews::ChangeShowButton);
+        m_btnMore = more;
+    }
+    m_btnMore->move(w - m_btnMore->width(), (kTitleHeight - m_btnMore->height()) / 2);
+
+    CreateButtonList();
+    ResetButtonList(rect);
+    m_btnMore->raise();
+}
+
+void QMVUIMutilHQViews::ApplyTitleColours()
+{
+    const bool white = g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
+    SetTextColour(m_lblCode, white ? kDarkText : 0xFFFFFF);
+    SetTextColour(m_lblName, white ? kDarkText : kNameColour);
+}
+
+void QMVUIMutilHQViews::CreateButtonList()
+{
+    if (m_bInitButton)
+        return;
+    m_bInitButton = true;
+    for (const TabRow& tab : kTabs)
+        for (int copy = 0; copy < kCopiesPerPage; ++copy)
+        {
+            QMVUIHQTitlebarItem* item = GetTitleBarItem(tab.style, QString::fromUtf8(tab.title), tab.tag);
+            item->canMove = copy;
+            m_ayButtonList.push_back(item);
+        }
+}
+
+QMVUIHQTitlebarItem* QMVUIMutilHQViews::GetTitleBarItem(int style, const QString& title, int tag)
+{
+    // The tabs are the container's own children, over the title row, so a
+    // dragged one shows over the panes.
+    auto* item = qmv::make<QMVUIHQTitlebarItem>(this);
+    item->setTag(tag);
+    item->title = title;
+    item->setPageType(tag - kTabTagBase);
+    item->selectedColor = colorByCOLORREF(kTabSelectedColour);
+    item->unselectedColor = colorByCOLORREF(kTabColour);
+    item->setBackgroundColor(QColor());
+    const bool chart = style == 1;
+    item->selectedImage = qmv::Images::pixmap(chart ? QStringLiteral("QMVReportHQBtnHight.png")
+                                                    : QStringLiteral("QMVReportHQBtnExHight.png"));
+    item->unselectedImage =
+        qmv::Images::pixmap(chart ? QStringLiteral("QMVReportHQBtn.png") : QStringLiteral("QMVReportHQBtnEx.png"));
+    item->show();
+    item->raise();
+    return item;
+}
+
+void QMVUIMutilHQViews::CalMaxShowButton()
+{
+    m_nMaxShowCount = (TruncWidth(width()) - kLabelsWidth) / kTabStep;
+}
+
+void QMVUIMutilHQViews::ResetButtonList(const QRect& rect)
+{
+    if (m_ayButtonList.empty())
+        return;
+    const int wi = TruncWidth(rect.width());
+    const int pages = int(m_ayButtonList.size()) / kCopiesPerPage;
+    m_nMaxShowCount = (wi - kLabelsWidth) / kTabStep;
+    if (m_btnMore)
+        m_btnMore->setVisible(m_nMaxShowCount < pages);
+    if (m_nMaxShowCount >= pages)
+        m_nShowButton = 0;
+    if (m_nShowButton < pages)
+    {
+        if (m_nShowButton + m_nMaxShowCount >= pages)
+            m_nShowButton = pages - m_nMaxShowCount;
+    }
+    else
+    {
+        m_nShowButton = 0;
+    }
+    if (m_nShowButton < 0)
+        m_nShowButton = 0;
+
+    auto place = [](QMVUIHQTitlebarItem* item, const QRect& at, bool shown)
+    {
+        item->setDrawRect(at);
+        if (!item->selected() && !item->moving())
+            item->setVisible(shown);
+    };
+    for (int page = 0; page < m_nShowButton && page < pages; ++page)
+        for (int copy = 0; copy < kCopiesPerPage; ++copy)
+        {
+            QMVUIHQTitlebarItem* item = m_ayButtonList[size_t(page * kCopiesPerPage + copy)];
+            QRect at = item->drawRect();
+            at.moveLeft(kPassedX);
+            place(item, at, false);
+        }
+    QRect running(kLabelsWidth, 1, kTabWidth, kTabHeight);
+    bool overflow = false;
+    for (int page = m_nShowButton; page < pages; ++page)
+    {
+        if (!overflow && running.x() + kTabWidth + kTabGap > wi)
+            overflow = true;
+        QRect at = running;
+        if (overflow)
+            at.moveLeft(kParkedX);
+        for (int copy = 0; copy < kCopiesPerPage; ++copy)
+            place(m_ayButtonList[size_t(page * kCopiesPerPage + copy)], at, !overflow);
+        running.translate(kTabStep, 0);
+    }
+}
+
+void QMVUIMutilHQViews::ChangeShowButton()
+{
+    m_nShowButton += m_nMaxShowCount;
+    ResetButtonList(frame());
+}
+
+void QMVUIMutilHQViews::DrawButtonList()
+{
+    for (auto it = m_ayButtonList.rbegin(); it != m_ayButtonList.rend(); ++it)
+        (*it)->Draw();
+}
+
+void QMVUIMutilHQViews::SetStock(const StockUserInfo* stock, bool bRequest)
+{
+    if (!stock)
+        return;
+    QMVUIBaseHQView::SetStock(stock);
+    for (auto& pane : m_panes)
+    {
+        if (!pane || IsIndexPane(pane->pageType()))
+            continue;
+        pane->SetStock(stock);
+        if (bRequest && stock->m_ciStockCode.m_cCodeType != 0)
+            pane->RequestData(stock);
+    }
+    if (m_lblCode)
+    {
+        m_lblCode->setText(QString::fromLatin1(CodeText(stock->m_ciStockCode)));
+        FitText(m_lblCode);
+    }
+    if (m_lblName)
+    {
+        m_lblName->setText(GetStockInfoName(stock).GetNsString());
+        FitText(m_lblName);
+    }
+}
+
+void QMVUIMutilHQViews::GetStockList(std::vector<CodeInfo>& list) const
+{
+    for (const auto& pane : m_panes)
+    {
+        if (!pane)
+            continue;
+        const int type = pane->pageType();
+        if (type != 3 && type != 2 && !IsIndexPane(type))
+            continue;
+        if (const StockUserInfo* stock = pane->GetStock())
+            list.push_back(stock->m_ciStockCode);
+    }
+}
+
+int QMVUIMutilHQViews::PaneIndex(const QObject* view) const
+{
+    if (!view)
+        return -1;
+    for (size_t i = 0; i < m_panes.size(); ++i)
+        if (m_panes[i] == view)
+            return int(i);
+    return -1;
+}
+
+QMVUIBaseHQView* QMVUIMutilHQViews::ReplacePane(int index, int pageType)
+{
+    QMVUIBaseView* old = Pane(index);
+    if (!old)
+        return nullptr;
+    auto made = GetBaseView(pageType, old->frame(), this);
+    auto* pane = qobject_cast<QMVUIBaseHQView*>(made.get());
+    if (!pane)
+        return nullptr;
+    made.release();
+    pane->setParent(this);
+    pane->setFrame(old->frame());
+    pane->setHidden(old->isHidden());
+    pane->lower();
+    m_panes[size_t(index)] = pane;
+    // The old pane may be the one whose handler is running: it leaves the
+    // connection and the screen now, and goes once that handler is done.
+    if (auto* quote = qobject_cast<QMVUIBaseHQView*>(old))
+        quote->RemoveComm();
+    old->hide();
+    old->deleteLater();
+    return pane;
+}
+
+bool QMVUIMutilHQViews::QMVUIBaseHQViewMoving(QMVUIBaseHQView* view, unsigned dir)
+{
+    constexpr unsigned kLeft = 37;
+    constexpr unsigned kRight = 39;
+    if (dir != kLeft && dir != kRight)
+        return false;
+    const int index = PaneIndex(view);
+    if (index < 0)
+        return false;
+    int next = view->pageType() + (dir == kLeft ? 1 : -1);
+    if (next >= 4)
+        next = 1;
+    if (next < 1)
+        next = 3;
+    const StockUserInfo stock = *view->GetStock();
+    QMVUIBaseHQView* pane = ReplacePane(index, next);
+    if (!pane)
+        return false;
+    pane->SetStock(&stock);
+    pane->RequestData(&stock);
+    update();
+    return true;
+}
+
+void QMVUIMutilHQViews::QMVUIBaseHQViewClick(QMVUIBaseHQView* view, bool doubleClicked)
+{
+    if (auto* owner = m_pDelegate())
+        owner->QMVUIMutilHQViewsClick(this, view ? view->pageType() : 0, view ? view->GetStock() : nullptr,
+                                      doubleClicked);
+}
+
+void QMVUIMutilHQViews::viewDidAppear(bool animated)
+{
+    for (auto& pane : m_panes)
+        if (pane)
+            pane->viewDidAppear(animated);
+}
+
+void QMVUIMutilHQViews::viewDidDisappear(bool animated)
+{
+    for (auto& pane : m_panes)
+        if (pane)
+            pane->viewDidDisappear(animated);
 }

@@ -4,7 +4,7 @@
 
 class QObject;
 
-// What the three-pane quote container tells its owner. Both are optional.
+// What the three-pane quote container tells its owner. Every call is optional.
 class QMVUIMutilHQViewsDelegate
 {
 public:
@@ -18,6 +18,14 @@ public:
         (void)container, (void)pageType, (void)stock, (void)doubleClicked;
         return false;
     }
-    // A pane was taken out of the container by its title: the pane's page type.
+    // A tab was touched and let go on its own place: the page type it stands
+    // for. Heard after the touch handling has finished.
     virtual void OpenViewController(int pageType) { (void)pageType; }
+    // A pane now shows a fixed index: the owner renews its server push for
+    // the stocks shown (no stock is given). True when taken.
+    virtual bool SetStockAndSendPush(const StockUserInfo* stock, bool bSendPush)
+    {
+        (void)stock, (void)bSendPush;
+        return false;
+    }
 };

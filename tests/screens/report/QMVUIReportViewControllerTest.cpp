@@ -7,6 +7,7 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/lists/QMVCReportPage.h"
 #include "quote/lists/QMVPaimingItem.h"
+#include "screens/stock/QMVUIMutilHQViews.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIShell.h"
@@ -516,7 +517,7 @@ TEST_F(QMVUIReportScreen, APaneTapReachesAnOwnerThatAsksForIt)
     EXPECT_TRUE(owner.taps[0].doubleClicked);
 }
 
-TEST_F(QMVUIReportScreen, WithTheQuoteContainerTheGridKeepsTheWholeCentreInEveryStyle)
+TEST_F(QMVUIReportScreen, WithTheQuoteContainerTheGridKeepsTheWholeCentreWidthInEveryStyle)
 {
     auto saved = std::move(g_pDefStyle);
     g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
@@ -527,8 +528,12 @@ TEST_F(QMVUIReportScreen, WithTheQuoteContainerTheGridKeepsTheWholeCentreInEvery
         MarketScreen list;
         list.SetMainReport(false, QMVUIReportViewController::PageStockMarket);
         list.view();
-        ASSERT_TRUE(list.m_pGridView());
-        EXPECT_EQ(list.m_pGridView()->frame(), list.m_pCenterView->frame());
+        ASSERT_TRUE(list.m_pGridView() && list.m_pHQView);
+        // The grid above, the container of 305 points under it, both as wide as the centre.
+        const QRect centre = list.m_pCenterView->frame();
+        const int h = QMVUIReportViewController::kHQViewHeight;
+        EXPECT_EQ(list.m_pGridView()->frame(), QRect(centre.x(), centre.y(), centre.width(), centre.height() - h));
+        EXPECT_EQ(list.m_pHQView->frame(), QRect(centre.x(), centre.bottom() + 1 - h, centre.width(), h));
     }
     // Without it, a non-zero style makes the narrow list along the left.
     MarketScreen narrow;
