@@ -55,17 +55,28 @@ int TruncWidth(qreal w)
     return int(std::trunc(w));
 }
 
+// The label's colour and its text's size in one style, which the theme's
+// own style would otherwise override.
+void StyleLabel(QLabel* label, uint32_t colour, int pixels)
+{
+    label->setProperty("qmvColour", colour);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent; font-size: %2px;")
+                             .arg(colorByCOLORREF(colour).name())
+                             .arg(pixels));
+}
+
 // Draws the label's text smaller, down to a floor, until it fits its width.
 void FitText(QLabel* label)
 {
     QFont font = label->font();
-    for (int size = kLabelPixels; size >= kLabelMinPixels; --size)
+    int size = kLabelPixels;
+    for (; size > kLabelMinPixels; --size)
     {
         font.setPixelSize(size);
         if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->width())
             break;
     }
-    label->setFont(font);
+    StyleLabel(label, label->property("qmvColour").toUInt(), size);
 }
 
 QLabel* TitleLabel(QWidget* parent, const QRect& frame, Qt::Alignment alignment)
@@ -75,20 +86,19 @@ QLabel* TitleLabel(QWidget* parent, const QRect& frame, Qt::Alignment alignment)
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setGeometry(frame);
-    QFont font = label->font();
-    font.setPixelSize(kLabelPixels);
-    label->setFont(font);
     label->show();
     return label;
 }
 
 void SetTextColour(QLabel* label, uint32_t colour)
 {
-    if (!label)
-        return;
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colorByCOLORREF(colour));
-    label->setPalette(palette);
+    if (label)
+        StyleLabel(label, colour, kLabelPixels);
+}
+
+bool WhiteTheme()
+{
+    return g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
 }
 
 } // namespace
@@ -148,7 +158,9 @@ void QMVUIMutilHQViews::LoadPageInfo(const QRect& rect)
         auto* title = new qmv::View(this);
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_titleView = title;
-        m_titleImage = new QMVUIImageView(QStringLiteral("QMVReportHQTitle.png"), title);
+        // The white theme's row is light, under its dark titles.
+        m_titleImage = new QMVUIImageView(
+            WhiteTheme() ? QStringLiteral("QMVReportHQTitleWhite.png") : QStringLiteral("QMVReportHQTitle.png"), title);
         m_titleImage->setTag(kTagTitleImage);
         m_titleImage->lower();
         title->show();
@@ -185,7 +197,7 @@ void QMVUIMutilHQViews::LoadPageInfo(const QRect& rect)
 
 void QMVUIMutilHQViews::ApplyTitleColours()
 {
-    const bool white = g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
+    const bool white = WhiteTheme();
     SetTextColour(m_lblCode, white ? kDarkText : 0xFFFFFF);
     SetTextColour(m_lblName, white ? kDarkText : kNameColour);
 }
