@@ -3,49 +3,26 @@
 // stock reaching every page.
 #include "screens/stock/QMVUIBaseScrollerViews.h"
 
-#include "../quote/QuoteFixture.h"
-#include "foundation/QMVCDisStyleObj.h"
-#include "net/QMVCCommDataManager.h"
+#include "PaneFixture.h"
 #include "platform/ScrollView.h"
-#include "quote/charts/QMVCFenshiAnalysis.h"
-#include "quote/charts/QMVCTechAnalysis.h"
-#include "quote/core/QMVCFenShiObj.h"
-#include "quote/panels/QMVCNowAndTrace.h"
-#include "quote/panels/QMVCTraceBottomBox.h"
-#include "quote/panels/QMVCTraceBox.h"
 #include "screens/stock/QMVUIStockDetailView.h"
 #include "ui/widgets/QMVMutilScrollView.h"
-
-#include <QCoreApplication>
 
 namespace
 {
 
-class ScrollerViews : public QuoteFixture
+class ScrollerViews : public PaneFixture
 {
 protected:
     void SetUp() override
     {
-        QuoteFixture::SetUp();
-        QMVCTechAnalysis::Install();
-        QMVCTraceBox::Install();
-        QMVCTraceBottomBox::Install();
-        QMVCNowAndTrace::Install();
-        QMVCFenshiAnalysis::InstallPage();
-        g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
-        m_saved = g_pComm;
-        g_pComm = &m_comm;
+        PaneFixture::SetUp();
         m_pager.reset(qmv::make<QMVUIBaseScrollerViews>());
     }
     void TearDown() override
     {
         m_pager.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        g_pComm = m_saved;
-        g_pDefStyle.reset();
-        for (int i = 0; i < int(QMVPageRole::Count); ++i)
-            QMVCFenShiObj::SetPageFactory(QMVPageRole(i), {});
-        QuoteFixture::TearDown();
+        PaneFixture::TearDown();
     }
     // The page type of the view standing in the slot, 0 for none.
     int InSlot(unsigned slot) const
@@ -61,14 +38,6 @@ protected:
         m_pager->scrollView()->setContentOffset(QPoint(int(slot) * 400, 0));
         m_pager->scrollViewDidEndDecelerating();
     }
-    bool Registered(const QMVUIBaseView* page) const
-    {
-        const auto* quote = qobject_cast<const QMVUIBaseHQView*>(page);
-        return quote && m_comm.IsRegistered(quote->GetMsgWndComm());
-    }
-
-    QMVCCommDataManager m_comm{QMVTransType::Quote};
-    QMVCCommDataManager* m_saved = nullptr;
     std::unique_ptr<QMVUIBaseScrollerViews> m_pager;
     const StockUserInfo m_share = Stock(0x1101, "600000", "浦发银行");
     const StockUserInfo m_other = Stock(0x1201, "000001", "平安银行");

@@ -3,22 +3,12 @@
 // switch buttons, stocks and the codes it has pushed; and its title tabs.
 #include "screens/stock/QMVUIMutilHQViews.h"
 
-#include "../quote/QuoteFixture.h"
-#include "foundation/QMVCDisStyleObj.h"
-#include "net/QMVCCommDataManager.h"
+#include "PaneFixture.h"
 #include "platform/SlideAnimation.h"
-#include "quote/charts/QMVCFenshiAnalysis.h"
-#include "quote/charts/QMVCTechAnalysis.h"
-#include "quote/core/QMVCFenShiObj.h"
-#include "quote/panels/QMVCNowAndTrace.h"
-#include "quote/panels/QMVCTraceBottomBox.h"
-#include "quote/panels/QMVCTraceBox.h"
-#include "quote/panels/QMVFinanceShow.h"
 #include "screens/stock/QMVUIHQTitlebarItem.h"
 #include "screens/stock/QMVUIStockTechView.h"
 #include "screens/stock/QMVUIStockTrendViewEx.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 namespace
@@ -42,22 +32,12 @@ struct Owner : QObject, QMVUIMutilHQViewsDelegate
     std::vector<std::pair<int, bool>> taps;
 };
 
-class MutilHQViews : public QuoteFixture
+class MutilHQViews : public PaneFixture
 {
 protected:
     void SetUp() override
     {
-        QuoteFixture::SetUp();
-        QMVCTechAnalysis::Install();
-        QMVFinanceShow::Install();
-        QMVCTraceBox::Install();
-        QMVCTraceBottomBox::Install();
-        QMVCNowAndTrace::Install();
-        QMVCFenshiAnalysis::InstallPage();
-        g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
-        ASSERT_TRUE(g_pDefStyle->Init(m_dir.filePath(QStringLiteral("SysParam.cfg"))));
-        m_saved = g_pComm;
-        g_pComm = &m_comm;
+        PaneFixture::SetUp();
         m_view.reset(qmv::make<QMVUIMutilHQViews>());
         m_view->setM_pDelegate(&m_owner);
         m_view->setFrame(QRect(0, 0, 1024, 305));
@@ -66,12 +46,7 @@ protected:
     void TearDown() override
     {
         m_view.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        g_pComm = m_saved;
-        g_pDefStyle.reset();
-        for (int i = 0; i < int(QMVPageRole::Count); ++i)
-            QMVCFenShiObj::SetPageFactory(QMVPageRole(i), {});
-        QuoteFixture::TearDown();
+        PaneFixture::TearDown();
     }
     // The copy of the page's tab with the title.
     QMVUIHQTitlebarItem* Tab(const char* title, int copy = 0) const
@@ -88,18 +63,6 @@ protected:
         m_view->touchesMoved({QMVTouch{QMVTouchPhase::Moved, to, from}}, 1);
         m_view->touchesEnded({QMVTouch{QMVTouchPhase::Ended, to, to}}, 1);
     }
-    bool Registered(const QMVUIBaseView* pane) const
-    {
-        const auto* quote = qobject_cast<const QMVUIBaseHQView*>(pane);
-        return quote && m_comm.IsRegistered(quote->GetMsgWndComm());
-    }
-    static std::string CodeOf(const QMVUIBaseView* pane)
-    {
-        return std::string(CodeText(pane->GetStock()->m_ciStockCode));
-    }
-
-    QMVCCommDataManager m_comm{QMVTransType::Quote};
-    QMVCCommDataManager* m_saved = nullptr;
     Owner m_owner;
     std::unique_ptr<QMVUIMutilHQViews> m_view;
     const StockUserInfo m_share = Stock(0x1101, "600000", "浦发银行");
