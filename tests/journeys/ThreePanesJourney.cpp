@@ -1,14 +1,19 @@
 // The recently viewed list with the three-pane quote container under it: a
 // row shows its stock in the panes, a tab dragged onto a pane makes it show
-// that page, and an index tab brings the index with its own push.
+// that page, an index tab brings the index with its own push, and a double
+// click opens the paging screen from a row and the stock screen from a pane.
 #include "StockScreenJourney.h"
 #include "app/QMVUIDisplayMoreTabBarItem.h"
 #include "app/QMVUITabBar.h"
+#include "platform/Navigation.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "screens/stock/QMVUIFinanceView.h"
 #include "screens/stock/QMVUIHQTitlebarItem.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
+#include "screens/stock/QMVUIScrollerStockInfoViewControl.h"
+#include "screens/stock/QMVUIStockDisplayNewViewController.h"
+#include "ui/QMVUINavigationItem.h"
 
 #include <QLabel>
 
@@ -161,4 +166,36 @@ TEST_F(ThreePanesJourney, ATabDraggedOntoAPaneShowsThatPage)
         20000));
     ASSERT_TRUE(Idle());
     shot(QStringLiteral("three-panes"));
+}
+
+TEST_F(ThreePanesJourney, ADoubleClickOpensThePagingScreenFromARowAndTheStockScreenFromAPane)
+{
+    const sim::Security* share = market.Find(0x1101, "600000");
+    ASSERT_TRUE(share);
+    const StockUserInfo viewed = RecordOf(*share);
+    QMVCMsgWnd::AddRecentBrowse(&viewed);
+    OpenRecentTab();
+    ASSERT_TRUE(HasRowsOf(1));
+    QMVUIReportViewController* list = List();
+    const auto top = [] { return g_navigationController ? g_navigationController->topScreen() : nullptr; };
+
+    // A row: the paging screen of its stock, which "关闭" closes.
+    QMVUIHQINLeftView* names = ListGrid()->m_pINLeftView();
+    doubleClick(names, QPoint(names->width() / 2, names->cellHeight / 2));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<QMVUIScrollerStockInfoViewControl*>(top()); }));
+    auto* paging = qobject_cast<QMVUIScrollerStockInfoViewControl*>(top());
+    EXPECT_EQ(Code(*paging->GetStock()), "600000");
+    ASSERT_TRUE(Idle());
+    QWidget* close = paging->navigationItem()->rightBarButton();
+    ASSERT_TRUE(close && close->isVisible());
+    click(close);
+    ASSERT_TRUE(waitUntil([&] { return top() == list && List() == list; }));
+
+    // The quote panel pane: the stock screen of the container's stock.
+    QMVUIMutilHQViews* panes = Panes();
+    ASSERT_TRUE(waitUntil([&] { return panes->lblCode()->text() == QStringLiteral("600000"); }));
+    ASSERT_TRUE(Idle());
+    doubleClick(panes->pView3());
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<QMVUIStockDisplayNewViewController*>(top()); }));
+    EXPECT_EQ(Code(*qobject_cast<QMVUIStockDisplayNewViewController*>(top())->GetStock()), "600000");
 }

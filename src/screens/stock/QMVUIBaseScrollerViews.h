@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/ScrollView.h"
 #include "ui/QMVUIBaseHQView.h"
+#include "ui/widgets/QMVMutilScrollView.h"
 
 #include <QPointer>
 #include <QRect>
@@ -9,13 +11,7 @@
 #include <memory>
 #include <vector>
 
-class QMVPageDots;
 class QWidget;
-
-namespace qmv
-{
-class ScrollView;
-}
 
 // The chart pager of a stock: three full-size quote pages (K-line chart,
 // intraday chart and quote panel) in a ring, paged sideways with dots under

@@ -1,9 +1,8 @@
-#include "screens/stock/QMVUIMutilHQViews.h"
-
 #include "net/QMVCCommDataManager.h"
 #include "screens/info/QMVUIBaseInfoView.h"
 #include "screens/stock/QMVUIFinanceView.h"
 #include "screens/stock/QMVUIHqListInfoView.h"
+#include "screens/stock/QMVUIMutilHQViews.h"
 #include "screens/stock/QMVUIStockDetailView.h"
 #include "screens/stock/QMVUIStockTechView.h"
 #include "screens/stock/QMVUIStockTrendViewEx.h"
