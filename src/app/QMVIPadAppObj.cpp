@@ -28,6 +28,7 @@
 #include "quote/panels/QMVCTraceBox.h"
 #include "quote/panels/QMVFinanceShow.h"
 #include "screens/info/QMVUINewF10View.h"
+#include "screens/settings/QMVSubAddServerIP.h"
 #include "screens/stock/QMVKLineAvgViewController.h"
 #include "screens/trade/QMVAddAccountViewController.h"
 #include "screens/trade/QMVLoginViewController.h"
@@ -127,6 +128,7 @@ void QMVIPadAppObj::InitData()
     QMVUIBaseMessage::SetSheetSize(&QMVLoginViewController::staticMetaObject, QMVLoginViewController::kSheetSize);
     QMVUIBaseMessage::SetSheetSize(&QMVAddAccountViewController::staticMetaObject,
                                    QMVAddAccountViewController::kSheetSize);
+    QMVUIBaseMessage::SetSheetSize(&QMVSubAddServerIP::staticMetaObject, QMVSubAddServerIP::kSheetSize);
     QMVCFenshiAnalysis::InstallPage();
     QMVCReportPage::Install();
     QMVScrolReport::Install();

@@ -7,6 +7,7 @@
 #include "screens/trade/QMVAddAccountViewController.h"
 #include "screens/trade/QMVUIBaseJYClientList.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
+#include "screens/trade/QMVUITradeLoginView.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIBaseHQViewController.h"
 #include "ui/QMVUIBaseNavController.h"
@@ -154,6 +155,11 @@ void QMVLoginViewController::viewDidLoad()
     centre->setFrame(QRect((width - kContainerWidth) / 2, 0, kContainerWidth, kContainerHeight));
     centre->show();
     m_pAutoCenterView = centre;
+    // A touch on the sheet's ground closes the keyboard.
+    auto* backdrop = new QMVUITradeLoginView(root);
+    backdrop->setGeometry(QRect(QPoint(0, 0), kSheetSize));
+    backdrop->show();
+    backdrop->lower();
 
     int top = 0;
     QMVUIBaseStyle::initQMVUIBaseCellSection(centre, QStringLiteral("请输入帐号密码"), &top);
