@@ -1,6 +1,7 @@
 #include "app/QMVTradeCommands.h"
 
 #include "app/QMVUIBaseMessage.h"
+#include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "net/QMVCExchangeComm.h"
@@ -22,6 +23,7 @@ namespace
 {
 constexpr int kLoginChange = 3835;
 constexpr uint32_t kQuietLogout = 0x1000;
+constexpr uint32_t kLoginNotice = 3; // a login or an account switch
 constexpr int8_t kTappedBuy = 1;
 constexpr int8_t kTappedSell = 2;
 // Where the order pop-up of a tapped price stands over a quote screen.
@@ -121,6 +123,9 @@ void QMVTradeCommands::Logout(int kind, const QMVMsgParam& l)
 
 void QMVTradeCommands::LoginChange(const QMVMsgParam& w)
 {
+    // An accepted stock login brings the watch list kept on the server.
+    if (w.Value() == kLoginNotice && QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Stock) && g_pAppDelegate)
+        g_pAppDelegate->LoginSucc();
     if (QMVUIBaseJYClientList* front = FrontWorkspace())
         front->TradeLoginChange(int(w.Value()));
 }

@@ -19,6 +19,8 @@
 #include "screens/info/QMVUIPMDPromptMsgViewController.h"
 #include "screens/news/QMVUIScrollerNews.h"
 #include "screens/report/QMVUIReportViewController.h"
+#include "screens/search/QMVStockQueryFront.h"
+#include "screens/settings/QMVUIEditUserStockViewController.h"
 #include "ui/QMVMyTimerViewController.h"
 #include "ui/QMVUIBaseViewController.h"
 #include "ui/QMVUIGlobals.h"
@@ -178,6 +180,26 @@ void PushStockQuery(const QMVMsgParam&, const QMVMsgParam&)
     g_navigationController->push(std::move(query), false);
 }
 
+// The watch-list editor on the current tab.
+void EditUserStock(const QMVMsgParam&, const QMVMsgParam&)
+{
+    if (!g_navigationController)
+        return;
+    auto editor = std::unique_ptr<qmv::Screen>(qmv::make<QMVUIEditUserStockViewController>());
+    editor->setTitle(QStringLiteral("自选股编辑"));
+    g_navigationController->push(std::move(editor), false);
+}
+
+// A stock chosen in add mode goes to the watch-list editor on top.
+void OfferToEditor(const QMVMsgParam& w, const QMVMsgParam&)
+{
+    auto* editor = g_navigationController
+                       ? qobject_cast<QMVUIEditUserStockViewController*>(g_navigationController->topScreen())
+                       : nullptr;
+    if (editor)
+        editor->AddStock(Stock(w));
+}
+
 void ClearLog(const QMVMsgParam&, const QMVMsgParam&)
 {
     if (QMVCMacFilePath::ClearLog())
@@ -263,6 +285,8 @@ constexpr Command kCommands[] = {
      { QMVStockScreenCommands::OnMsgScrollRAndL(QMVFunc::ScrollNext, w, l); }},
     {QMVFunc::ScrollPrev, [](const QMVMsgParam& w, const QMVMsgParam& l)
      { QMVStockScreenCommands::OnMsgScrollRAndL(QMVFunc::ScrollPrev, w, l); }},
+    {QMVFunc::EditUserStock, EditUserStock},
+    {QMVSearchFunc::OfferToEditor, OfferToEditor},
 };
 
 // The code of each built-in index 2100 to 2119 names, by its offset.

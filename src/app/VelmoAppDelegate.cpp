@@ -18,7 +18,9 @@
 #include "platform/Notifications.h"
 #include "platform/Window.h"
 #include "quote/core/QMVCDealInitStock.h"
+#include "quote/core/QMVCMsgWnd.h"
 #include "screens/search/QMVStockQueryViewController.h"
+#include "screens/settings/QMVNSAutoLogin.h"
 #include "screens/trade/QMVTradePopViewMaker.h"
 #include "ui/QMVUIGlobals.h"
 
@@ -76,6 +78,8 @@ VelmoAppDelegate::~VelmoAppDelegate()
         Current() = nullptr;
     if (QMVGetTradeShell() == this)
         QMVSetTradeShell(nullptr);
+    if (QMVGetQuoteHost() == &m_quoteHost)
+        QMVSetQuoteHost(nullptr);
     QMVTradePopViewMaker::Uninstall();
 }
 
@@ -96,6 +100,7 @@ bool VelmoAppDelegate::didFinishLaunchingWithOptions(qmv::Window* appWindow)
     g_bUseWap = GetHTTPSProxySetting(&proxyHost, &proxyPort);
     QMVSetUIShell(QMVUIBaseMessage::Shell());
     QMVSetTradeShell(this);
+    QMVSetQuoteHost(&m_quoteHost);
     QMVTradePopViewMaker::Install();
     QMVStockQueryViewController::InstallMaker();
 
@@ -379,6 +384,7 @@ void VelmoAppDelegate::InitApplication()
         tabBarControllerDidSelect(rootTabBarController, first);
     }
     g_bIsIPhone4OS = true;
+    autoLogin = std::make_unique<QMVNSAutoLogin>(this);
     auto& center = qmv::NotificationCenter::instance();
     center.removeObserver(this, QStringLiteral("QMV_OnChangeShowStyle"));
     center.addObserver(this, QStringLiteral("QMV_OnChangeShowStyle"),
@@ -433,4 +439,31 @@ void VelmoAppDelegate::OnAutoConnect(const qmv::Notification& notification)
         qmv::NotificationCenter::instance().post(QStringLiteral("QMV_OnInitFinish"), QStringLiteral("1000"));
     else if (!g_pServerList->m_bForce)
         g_pServerList->GetNextAddress(0, false);
+}
+
+void VelmoAppDelegate::AddDelStock(const StockUserInfo* stock, int direction, int pos, int group)
+{
+    if (!stock || !autoLogin || !QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Stock))
+        return;
+    // The 6 code characters after the market type, in a zero-filled text.
+    char code[17] = {};
+    const std::string_view text = CodeText(stock->m_ciStockCode).substr(0, 6);
+    std::copy(text.begin(), text.end(), code);
+    autoLogin->AddDelUserStockByServer(QMVCHqDataBuffer(std::string_view(code)), direction, pos, group);
+}
+
+void VelmoAppDelegate::DownloadUserStockRecv(bool /*succ*/)
+{
+    QMVCMsgWnd::GetUserStock(0, true);
+    g_bIsUserStockChanged = true;
+    if (auto* front = dynamic_cast<QMVServerUserStockDelegate*>(g_pCurrentShowVC.data()))
+        front->DownloadUserStockRecv(true);
+}
+
+void VelmoAppDelegate::LoginSucc()
+{
+    if (!autoLogin)
+        return;
+    autoLogin->viewDidAppear(true);
+    autoLogin->OnDownloadStock();
 }

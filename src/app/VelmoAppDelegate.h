@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/QMVUIBaseTabBarViewController.h"
+#include "foundation/QMVStockRecords.h"
 #include "foundation/QMVVugMsgBox.h"
+#include "quote/core/QMVQuoteHost.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
+#include "ui/QMVServerUserStockDelegate.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -11,7 +14,10 @@
 #include <QVariantMap>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class QMVNSAutoLogin;
 
 namespace qmv
 {
@@ -23,12 +29,13 @@ struct Notification;
 // The application delegate: it starts the client behind the start-up screen,
 // builds the main screen when start-up ends, follows minimising and
 // restoring, reacts to the loss of the network, gates the trading tabs on
-// their logins and receives the push token and notifications. One lives for
-// the whole run.
+// their logins, keeps the watch list in step with the trading server and
+// receives the push token and notifications. One lives for the whole run.
 class VelmoAppDelegate : public QObject,
                          public QMVUITabBarControllerDelegate,
                          public QMVAlertViewDelegate,
-                         public QMVTradeShell
+                         public QMVTradeShell,
+                         public QMVServerUserStockDelegate
 {
     Q_OBJECT
 public:
@@ -75,18 +82,48 @@ public:
     // asked to begin again.
     void OnAutoConnect(const qmv::Notification& notification);
 
+    // Watch-list synchronisation. One change of watch list group reaches the
+    // server, while the stock trading login is in force (the server keeps
+    // the list of the account logged in).
+    void AddDelStock(const StockUserInfo* stock, int direction, int pos, int group);
+    // The server's list replaced the local one: the shared list is read
+    // again and the screen in front reloads it when it answers.
+    void DownloadUserStockRecv(bool succ) override;
+    void AddDelUserStockRecv(bool succ) override { (void)succ; }
+    // A stock trading login was accepted: the server's list comes down.
+    void LoginSucc();
+
     bool bContinueCheckHost = true;
     QPointer<qmv::Window> window;
     QPointer<QMVUIBaseTabBarViewController> rootTabBarController;
     QPointer<qmv::Screen> shouldLoginedViewContrl;
     std::vector<QPointer<qmv::Screen>> ayJYViewControl;
     std::vector<QPointer<qmv::Screen>> ayMoreViewControl;
+    std::unique_ptr<QMVNSAutoLogin> autoLogin;
 
 private:
     // The page id of a tab's root screen; 0 when it has none.
     static uint32_t PageTypeOf(const qmv::Screen* tab);
     void AskLogin(qmv::Screen* tab, uint32_t kind);
     void ReopenQuoteLink();
+
+    // What the quote engine's watch-list changes reach.
+    class QuoteHost : public QMVQuoteHost
+    {
+    public:
+        explicit QuoteHost(VelmoAppDelegate& owner)
+            : m_owner(owner)
+        {
+        }
+        void AddDelStock(const StockUserInfo& stock, int direction, int pos, int group) override
+        {
+            m_owner.AddDelStock(&stock, direction, pos, group);
+        }
+
+    private:
+        VelmoAppDelegate& m_owner;
+    };
+    QuoteHost m_quoteHost{*this};
 };
 
 // The delegate of the run, set at launch and again when the main screen is built.

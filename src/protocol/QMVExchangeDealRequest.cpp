@@ -514,7 +514,7 @@ int QMVExchangeDealRequest::AddDelUserStockByServer(const AddDelUserStockData& d
         text.Line("Action", "45");
     text.Line("Direction", int(data.m_cDirection))
         .Line("StockCode", FieldText(data.m_szCode, 15))
-        .Line("Volume", int(data.m_cPos));
+        .Line("Volume", int(uint8_t(data.m_cPos))); // one byte, 0 to 255
     WriteHeader(text, data.m_nKey, true);
     return Finish(text, retStr, false);
 }

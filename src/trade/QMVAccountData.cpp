@@ -610,8 +610,11 @@ void QMVAccountData::GetUserStockByServerData(const QMVCJyDataParse& reply)
     }
     if (!list.empty())
     {
-        QMVCMsgWnd::SetUserStock(0, list);
-        if (const QMVCHqDataBuffer* volume = reply.GetByName("Volume"))
+        // The server's check text is kept only with the list it belongs to:
+        // after a failed write the next download brings the list again.
+        if (QMVCMsgWnd::SetUserStock(0, list) != 0)
+            QMVTradeMessage("服务器自选股未能保存到本机，下次登录时将重新下载。");
+        else if (const QMVCHqDataBuffer* volume = reply.GetByName("Volume"))
             SaveUserStockCRC(0, *volume);
     }
     SendResult({QMVTradeCode::UserStockLoaded});
@@ -639,10 +642,13 @@ std::optional<QMVCHqDataBuffer> QMVAccountData::LoadUserStockCRC(int group)
 
 bool QMVAccountData::SaveUserStockCRC(int group, const QMVCHqDataBuffer& crc)
 {
-    const auto all = LoadAllUserStockCRC();
-    if (!all || all->IsEmpty() || group < 0 || group > 255)
+    if (group < 0 || group > 255)
         return false;
-    QStringList values = all->GetNsString().split(QLatin1Char('|'));
+    // The first save makes the file; the groups before this one stay empty.
+    const auto all = LoadAllUserStockCRC();
+    QStringList values;
+    if (all && !all->IsEmpty())
+        values = all->GetNsString().split(QLatin1Char('|'));
     if (!values.isEmpty() && values.back().isEmpty())
         values.removeLast();
     while (values.size() <= group)

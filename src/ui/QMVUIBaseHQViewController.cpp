@@ -9,6 +9,7 @@
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIBaseHQView.h"
 #include "ui/QMVUIBaseNavController.h"
+#include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUIShell.h"
@@ -22,7 +23,6 @@
 namespace
 {
 
-constexpr int kMsgEditUserStock = 3593;
 constexpr int kSearchRightLimit = 935;
 
 // The order pop-ups: title and page id for an ordinary and a credit account.
@@ -276,7 +276,7 @@ void QMVUIBaseHQViewController::AddAndDelStock(QWidget* sender)
 void QMVUIBaseHQViewController::OnEditUserStock()
 {
     if (g_navigationController)
-        QMVUIOnMsg(kMsgEditUserStock, QMVMsgParam(0u), QMVMsgParam(0u));
+        QMVUIOnMsg(QMVFunc::EditUserStock, QMVMsgParam(0u), QMVMsgParam(0u));
 }
 
 // Account choice.

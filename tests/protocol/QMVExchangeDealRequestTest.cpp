@@ -166,6 +166,16 @@ TEST_F(TradeTexts, WatchListRequestsNeverSendServerTextWithLineBreaks)
     QMVCHqDataBuffer good;
     ASSERT_GT(QMVExchangeDealRequest::AddDelUserStockByServer(change, &good), 0);
     EXPECT_EQ(Body(good), "Action=47\r\nerrorno=2\r\nDirection=1\r\nStockCode=600000\r\nVolume=3\r\n");
+
+    // The position is one byte, 0 to 255: 200 stays 200, 300 wraps to 44.
+    change.m_cMulti = 0;
+    for (const auto& [pos, line] : {std::pair{200, "Volume=200\r\n"}, std::pair{300, "Volume=44\r\n"}})
+    {
+        change.m_cPos = int8_t(pos);
+        QMVCHqDataBuffer text;
+        ASSERT_GT(QMVExchangeDealRequest::AddDelUserStockByServer(change, &text), 0);
+        EXPECT_TRUE(Body(text).ends_with(line)) << pos;
+    }
 }
 
 TEST_F(TradeTexts, BatchWithdrawListsEveryOrder)
