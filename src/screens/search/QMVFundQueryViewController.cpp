@@ -1,17 +1,21 @@
 #include "screens/search/QMVFundQueryViewController.h"
 
+#include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVTextUtil.h"
 #include "foundation/QMVVugColor.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "platform/Navigation.h"
+#include "platform/Theme.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "ui/QMVUIBaseStyle.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIImageView.h"
 #include "ui/widgets/QMVTableCells.h"
 #include "ui/widgets/QMVUIBaseTextField.h"
 
+#include <QLabel>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -26,6 +30,8 @@ constexpr int kToolbarHeight = 44;
 constexpr int kNameBytes = 16;
 constexpr int kCodeLength = 6;
 constexpr uint32_t kCellText = 0xA8A8A8;
+constexpr QRect kCodeFrame{15, 8, 80, 24};
+constexpr QRect kNameFrame{100, 8, 205, 24};
 
 // The market type each kind lists, -1 for any.
 constexpr int kKindTypes[] = {-1, 0x4601, 0x4602, 0x4603, 0x4604};
@@ -144,14 +150,27 @@ void QMVFundQueryViewController::OnAddSubViews()
         f->setPlaceholderColor(0x7F8894);
         f->SetBackgroundState(false);
         f->setHaveRight(0);
+        // A display only: the button over it opens the picker.
         f->setReadOnly(true);
+        f->setFocusPolicy(Qt::NoFocus);
         f->show();
         return f;
     };
-    m_txtFundGSMC = field(QStringLiteral("请选择基金公司"));
-    int top = QMVUIBaseStyle::SetDialogTableCell(container, 5, 0x1010, nullptr, m_txtFundGSMC);
-    m_txtFundMarket = field(QStringLiteral("请选择基金分类"));
-    top = QMVUIBaseStyle::SetDialogTableCell(container, top, 0x1013, nullptr, m_txtFundMarket);
+    auto caption = [&](const QString& text)
+    {
+        auto* label = new QLabel(text, container);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(qmv::Theme::font(16));
+        QMVSetTextColor(label, colorByCOLORREF(Dark() ? 0xCCCCCC : 0x3D3D3D));
+        label->show();
+        return label;
+    };
+    m_txtFundGSMC = field(QStringLiteral("请选择"));
+    int top =
+        QMVUIBaseStyle::SetDialogTableCell(container, 5, 0x1010, caption(QStringLiteral("基金公司")), m_txtFundGSMC);
+    m_txtFundMarket = field(QStringLiteral("请选择"));
+    top = QMVUIBaseStyle::SetDialogTableCell(container, top, 0x1013, caption(QStringLiteral("基金分类")),
+                                             m_txtFundMarket);
 
     // A button over each field opens its picker; a chevron at its right end shows it.
     auto over = [&](QMVUIBaseTextField* f)
@@ -347,15 +366,23 @@ qmv::TableCell* QMVFundQueryViewController::cellForRow(qmv::TableView&, qmv::Ind
 {
     auto* cell = new QMVSearchGridTableCell;
     cell->setObjectName(QStringLiteral("cell"));
+    QMVUIBaseStyle::SetTableCellStyleQuery(cell, 0);
+    // The code, then the name in the room the row leaves it.
+    QLabel* code = QMVCellLabel(cell, QMVSearchGridTableCell::kFirstTag);
+    QLabel* name = QMVCellLabel(cell, QMVSearchGridTableCell::kSecondTag);
+    code->setGeometry(kCodeFrame);
+    name->setGeometry(kNameFrame);
     if (path.row >= 0 && path.row < int(m_ayTableData.size()))
     {
         const StockInitInfo& fund = m_ayTableData[std::size_t(path.row)];
-        const auto code = CodeText(fund.m_ciStockCode).substr(0, kCodeLength);
-        cell->SetContentText(QString::fromLatin1(code.data(), int(code.size())),
-                             ChangeGBKToUTF8Ex(fund.m_cStockName, kNameBytes));
+        const auto text = CodeText(fund.m_ciStockCode).substr(0, kCodeLength);
+        code->setText(QString::fromLatin1(text.data(), int(text.size())));
+        name->setText(ChangeGBKToUTF8Ex(fund.m_cStockName, kNameBytes));
     }
-    cell->SetContentTextColor(int(kCellText), int(kCellText));
-    QMVUIBaseStyle::SetTableCellStyleQuery(cell, 0);
+    // The grey of the dark rows; the newer query style's white rows keep
+    // their black text.
+    if (!(g_pSystermConfig && g_pSystermConfig->m_bUseNewQueryStyle))
+        cell->SetContentTextColor(int(kCellText), int(kCellText));
     return cell;
 }
 

@@ -50,9 +50,6 @@ public:
 
     void OnAddSubViews() override;
     void LoadToolBar();
-    // No title view of its own.
-    using QMVMyTimerViewController::SetTitleView;
-    void SetTitleView(const StockUserInfo*) override {}
     bool InitMapComToCode(bool clear);
     void OnInitMap();
     void RequestFileData();

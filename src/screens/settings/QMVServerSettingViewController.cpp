@@ -26,7 +26,8 @@ constexpr int kLoginChange = 3835;
 constexpr uint32_t kLoginsEnded = 2;
 constexpr int kToolbarTop = 372;
 constexpr int kToolbarHeight = 44;
-constexpr QRect kSwitchFrame{220, 46, 80, 38};
+// Centred in the row under the group's title.
+constexpr QRect kSwitchFrame{220, 53, 80, 38};
 constexpr int kPickerButtonWidth = 30;
 
 // Every kind of trading login: stock, futures, the other kind and margin.
