@@ -142,6 +142,8 @@ QMVSystermSettingViewController::~QMVSystermSettingViewController()
 {
     if (m_table)
         m_table->setSource(nullptr);
+    // An open colour sheet gives the panel back while the view is whole.
+    delete m_colorSheet.data();
 }
 
 void QMVSystermSettingViewController::viewDidLoad()
@@ -199,6 +201,11 @@ void QMVSystermSettingViewController::ReloadParam()
 
 void QMVSystermSettingViewController::RebuildRows()
 {
+    // The old rows' controls go, shown or not, once the table has let go of them.
+    for (auto* rows : {&m_ayFenshiKLine, &m_ayReportSetting, &m_ayColorSetting})
+        for (const Row& row : *rows)
+            if (row.m_pView)
+                row.m_pView->deleteLater();
     m_ayFenshiKLine.clear();
     m_ayReportSetting.clear();
     m_ayColorSetting.clear();
@@ -280,6 +287,13 @@ void QMVSystermSettingViewController::AddRow(uint32_t nFlag, Row::Location type,
         else if (const auto* number = std::get_if<Row::IntField>(&row.m_nType))
             value = uint8_t(this->**number != 0);
         container = getViewSwitch(row, value);
+    }
+    container->setObjectName(QStringLiteral("qmvSettingRow"));
+    // The screen's view keeps the control until a cell shows it.
+    if (isViewLoaded())
+    {
+        container->setParent(view());
+        container->hide();
     }
     row.setName(name, container);
     if (auto* switchControl = container->findChild<QMVUIBaseSwitch*>())

@@ -8,6 +8,7 @@
 #include "platform/Theme.h"
 #include "ui/QMVUIImageButton.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -69,6 +70,7 @@ void QMVCMyTextFiledView::InitParam()
         m_field->setEditFilter([this](qmv::EditRange range, const QString& replacement)
                                { return textFieldShouldChangeCharacters(range.location, range.length, replacement); });
         connect(m_field, &qmv::TextField::returnPressedFiltered, this, [this] { OnOK(); });
+        m_field->installEventFilter(this);
     }
     m_field->setGeometry(20, fieldTop, width - 40, kFieldHeight);
 
@@ -166,6 +168,18 @@ void QMVCMyTextFiledView::OnCancel()
     if (m_field)
         m_field->clearFocus();
     hide();
+}
+
+bool QMVCMyTextFiledView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Esc is "取消", as everywhere.
+    if (watched == m_field && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+    {
+        OnCancel();
+        return true;
+    }
+    return qmv::View::eventFilter(watched, event);
 }
 
 void QMVCMyTextFiledView::SendMessage()

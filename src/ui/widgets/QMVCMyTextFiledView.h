@@ -65,6 +65,7 @@ public:
 
 protected:
     void layoutSubviews() override { InitParam(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetIdAndInfo(uint32_t nTextID, const QString& info);

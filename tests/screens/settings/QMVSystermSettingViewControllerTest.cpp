@@ -268,6 +268,11 @@ TEST_F(SettingsScreen, AColourChosenInTheEditorIsStoredAndShown)
     Tap(Row(QStringLiteral("指标均线3")).m_pField);
     EXPECT_EQ(panel->m_nColor, 0xFF00FF);
     EXPECT_EQ(panel->m_LabelMsg->text(), QStringLiteral("指标均线3"));
+    // The screen may go while its sheet is open.
+    QApplication::processEvents();
+    m_screen.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_window.canvas()->findChildren<qmv::ActionSheet*>().isEmpty());
 }
 
 TEST_F(SettingsScreen, RestoringTheDefaultsWritesThemAndSaysSo)
@@ -286,6 +291,14 @@ TEST_F(SettingsScreen, RestoringTheDefaultsWritesThemAndSaysSo)
     EXPECT_EQ(g_pDefStyle->m_nBackStyle, 0) << "the dark theme is back";
     Table()->layoutIfNeeded();
     EXPECT_EQ(Row(QStringLiteral("自定义均线1")).m_pField->text(), QStringLiteral("5"));
+
+    // Each restore makes the rows anew; the old ones go.
+    for (auto* alert : m_window.canvas()->findChildren<qmv::Alert*>())
+        alert->answer(0);
+    Tap(m_screen->RestoreButton());
+    Table()->layoutIfNeeded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_screen->view()->findChildren<QWidget*>(QStringLiteral("qmvSettingRow")).size(), 11 + 12 + 27);
 }
 
 TEST_F(SettingsScreen, ASaveThatCannotBeWrittenSaysSoAndKeepsTheChange)

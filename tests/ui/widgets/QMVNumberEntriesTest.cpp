@@ -237,6 +237,12 @@ TEST_F(ParameterTest, AnEmptyEntryAsksForOneAndCancelTellsNobody)
     qmv::Clock::advance(QMVCMyTextFiledView::kAnswerDelayMs);
     EXPECT_TRUE(panel->isHidden());
     EXPECT_TRUE(owner.answers.empty());
+    // Esc is "取消" too.
+    panel->show();
+    QTest::keyClick(panel->m_TextField(), Qt::Key_Escape);
+    qmv::Clock::advance(QMVCMyTextFiledView::kAnswerDelayMs);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_TRUE(owner.answers.empty());
 
     // Without a name the prompt keeps the default one before the range.
     auto* bare = qmv::make<QMVCMyTextFiledView>(window.canvas());
