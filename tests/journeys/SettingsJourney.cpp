@@ -76,6 +76,10 @@ protected:
     // shows it in its pane.
     QMVSystermSettingViewController* OpenSettings(int page)
     {
+        // Over the watch list, once its first answers are in.
+        ShowTab(QStringLiteral("我的自选"));
+        if (!HasRows(1) || !Idle())
+            return nullptr;
         g_nCurrentID = page;
         auto owned = std::make_unique<QMVSystermSettingViewController>();
         QMVSystermSettingViewController* settings = owned.get();

@@ -372,7 +372,7 @@ void QMVSystermSettingViewController::CreateTableAndToolbar(const QRect& rect)
     // The header with "还原设置" stands above the rows.
     m_header = new qmv::View(view());
     m_header->setFrame(QRect(rect.x(), rect.y(), rect.width(), kHeaderHeight));
-    QMVUIBaseStyle::initQMVUIBaseCellSection(m_header, QString());
+    m_section = QMVUIBaseStyle::initQMVUIBaseCellSection(m_header, QString());
     m_restore = new QMVUIImageButton(m_header);
     m_restore->setGeometry(kRestoreLeft, 3, 133, 38);
     m_restore->setText(QStringLiteral("还原设置"));
@@ -403,6 +403,13 @@ void QMVSystermSettingViewController::SetViewSize(const QRect& rect)
     }
     if (m_header)
         m_header->setFrame(QRect(0, 0, width, kHeaderHeight));
+    // The section's ground spans the pane.
+    if (m_section)
+    {
+        m_section->setFrame(QRect(0, 0, width, kHeaderHeight));
+        for (auto* ground : m_section->findChildren<QMVUIImageView*>(Qt::FindDirectChildrenOnly))
+            ground->setFrame(m_section->bounds());
+    }
     if (m_table)
         m_table->setGeometry(0, kHeaderHeight, width, std::max(0, height - kHeaderHeight));
     if (g_nCurrentID == QMVSettingPage::Chart)

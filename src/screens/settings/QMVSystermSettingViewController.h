@@ -240,6 +240,7 @@ private:
 
     QPointer<qmv::TableView> m_table;
     QPointer<qmv::View> m_header;
+    QPointer<qmv::View> m_section;
     QPointer<QMVUIImageButton> m_restore;
     QPointer<QMVCMyTextFiledView> m_textSetView;
     QPointer<QMVColorSetSubView> m_subView;
