@@ -90,6 +90,8 @@ void QMVUIBaseSearchAccountListView::LayoutSearchView(bool redraw)
         m_tfAccountList =
             QMVUIBaseStyle::CreateTextFieldWithFrame(QRect(135, 0, 150, 30), QStringLiteral("请选择资金帐号"));
         m_tfAccountList->setParent(this);
+        // The form row draws the field's box.
+        m_tfAccountList->setStyleSheet(QStringLiteral("QLineEdit{border:none;background:transparent;}"));
         m_tfAccountList->setReadOnly(true);
         m_tfAccountList->setFocusPolicy(Qt::NoFocus);
         m_tfAccountList->show();

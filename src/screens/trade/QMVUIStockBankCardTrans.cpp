@@ -240,6 +240,8 @@ void QMVUIStockBankCardTrans::BuildControls()
         QMVUINumTextField* made = QMVUIBaseStyle::CreateNumTextFieldWithFrame(QRect(0, 0, 160, 30), placeholder,
                                                                               kNumberPad, length, type, secure);
         made->setParent(this);
+        // The row draws the field's box; the field draws none of its own.
+        made->SetBackgroundState(false);
         if (secure)
             made->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
         return made;
@@ -248,6 +250,7 @@ void QMVUIStockBankCardTrans::BuildControls()
     {
         qmv::TextField* made = QMVUIBaseStyle::CreateTextFieldWithFrame(QRect(0, 0, 160, 30), placeholder);
         made->setParent(this);
+        made->setStyleSheet(QStringLiteral("QLineEdit{border:none;background:transparent;}"));
         made->setReadOnly(true);
         made->setFocusPolicy(Qt::NoFocus);
         return made;
