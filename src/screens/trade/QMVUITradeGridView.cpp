@@ -18,6 +18,9 @@ constexpr int kRowHeight = 34;
 constexpr int kFirstColWidth = 90;
 constexpr int kMinCols = 11;
 constexpr int kMeasureLimit = 1000;
+// Room between the texts of two neighbouring columns, which otherwise run
+// into each other when both fill their cells ("1500000.001500000.00").
+constexpr int kCellGap = 8;
 
 QColor Colour(int rgb)
 {
@@ -553,7 +556,7 @@ void QMVUITradeGridView::WidthPass(const std::vector<QStringList>& rows, int las
         const QStringList& row = rows[r];
         for (int c = 0; c < row.size() && c < int(m_ayColWidth.size()); ++c)
         {
-            const int measured = MeasureWidth(row[c]);
+            const int measured = std::min(MeasureWidth(row[c]) + kCellGap, kMeasureLimit);
             int& width = m_ayColWidth[std::size_t(c)];
             width = widen ? std::max(width, measured) : measured;
             width = std::max(width, m_nDefaultCellWidth);

@@ -102,6 +102,8 @@ TEST(QMVUITradeGridView, ColumnWidthsAndTheRowMarkAfterARefill)
     EXPECT_LE(grid->ayColWidth()[1], 1000) << "a text counts at most 1000 wide";
     EXPECT_GT(grid->ayColWidth()[1], 900);
     EXPECT_GT(grid->ayColWidth()[2], 84);
+    EXPECT_GT(grid->ayColWidth()[2], QMVUITradeGridView::MeasureWidth(QStringLiteral("一个很长很长很长的标题")))
+        << "room between it and its neighbour";
     EXPECT_EQ(grid->maxCalcWidth(), 84 + grid->ayColWidth()[1] + grid->ayColWidth()[2] + 8 * 84)
         << "never under 11 columns";
     EXPECT_TRUE(grid->SetCenterViewSize(QSizeF(900, 340)));
