@@ -158,15 +158,18 @@ void QMVUIFundBaseOpenAccountView::OnComboxSel(uint32_t comboxId, int row, const
 
 QWidget* QMVUIFundBaseOpenAccountView::NewAccountRow() const
 {
+    // The view with the row's tag is the field's box; the row's own panel,
+    // which holds it, goes with it, or an empty row would stay on show.
     for (QMVUIImageView* view : findChildren<QMVUIImageView*>())
         if (view->tag() == kNewAccountRowTag - 1)
-            return view;
+            return view->parentWidget() && view->parentWidget() != this ? view->parentWidget() : view;
     return nullptr;
 }
 
 bool QMVUIFundBaseOpenAccountView::NewAccountRowShown() const
 {
-    return m_ntfNewAccount && !m_ntfNewAccount->isHidden();
+    const QWidget* row = NewAccountRow();
+    return (m_ntfNewAccount && !m_ntfNewAccount->isHidden()) || (row && !row->isHidden());
 }
 
 void QMVUIFundBaseOpenAccountView::OnSelectOpenType()

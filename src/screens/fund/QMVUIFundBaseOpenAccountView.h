@@ -54,7 +54,8 @@ public:
 
     QMVJYFundTradeComm* Requester() const { return m_pJYFundTradeComm.get(); }
     qmv::Toolbar* toolbar() const { return m_pToolbar; }
-    // The row of the account to add, with its background.
+    // Whether any of the row of the account to add shows: its field or its
+    // panel.
     bool NewAccountRowShown() const;
 
     QString m_headString;

@@ -305,6 +305,12 @@ TEST_F(FundScreens, ANewAccountSendsNoNumberEvenWithTextTypedForAnother)
     form->m_ntfNewAccount->setNewString(QStringLiteral("TA77"));
     form->OnComboxSel(QMVUIFundBaseOpenAccountView::kKindPicker, 0, QStringLiteral("新开帐户"));
     EXPECT_FALSE(form->NewAccountRowShown());
+    // No empty row stays under the kind row.
+    int lowest = 0;
+    for (QWidget* part : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!part->isHidden() && part != form->toolbar())
+            lowest = std::max(lowest, part->geometry().bottom());
+    EXPECT_LT(lowest, form->m_ntfNewAccount->geometry().top());
     form->OnOpenAccount();
     const std::string sent = Sent(*form->Requester());
     EXPECT_TRUE(Has(sent, "JJDJGSDM=002")) << sent;
