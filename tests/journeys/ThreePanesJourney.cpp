@@ -1,7 +1,8 @@
 // The recently viewed list with the three-pane quote container under it: a
 // row shows its stock in the panes, a tab dragged onto a pane makes it show
-// that page, an index tab brings the index with its own push, and a double
-// click opens the paging screen from a row and the stock screen from a pane.
+// that page, an index tab brings the index with its own push, a swipe steps a
+// pane through its charts, and a double click opens the paging screen from a
+// row and the stock screen from a pane.
 #include "StockScreenJourney.h"
 #include "app/QMVUIDisplayMoreTabBarItem.h"
 #include "app/QMVUITabBar.h"
@@ -168,7 +169,7 @@ TEST_F(ThreePanesJourney, ATabDraggedOntoAPaneShowsThatPage)
     shot(QStringLiteral("three-panes"));
 }
 
-TEST_F(ThreePanesJourney, ADoubleClickOpensThePagingScreenFromARowAndTheStockScreenFromAPane)
+TEST_F(ThreePanesJourney, ARowOpensThePagingScreenAndASwipedPaneTheStockScreen)
 {
     const sim::Security* share = market.Find(0x1101, "600000");
     ASSERT_TRUE(share);
@@ -191,10 +192,16 @@ TEST_F(ThreePanesJourney, ADoubleClickOpensThePagingScreenFromARowAndTheStockScr
     click(close);
     ASSERT_TRUE(waitUntil([&] { return top() == list && List() == list; }));
 
-    // The quote panel pane: the stock screen of the container's stock.
+    // A swipe to the left on the quote panel makes it the K-line chart.
     QMVUIMutilHQViews* panes = Panes();
     ASSERT_TRUE(waitUntil([&] { return panes->lblCode()->text() == QStringLiteral("600000"); }));
     ASSERT_TRUE(Idle());
+    const QPoint middle = panes->pView3()->rect().center();
+    drag(panes->pView3(), middle + QPoint(100, 0), middle - QPoint(100, 0));
+    ASSERT_TRUE(waitUntil([&] { return panes->pView3()->pageType() == 1; }));
+    EXPECT_EQ(Code(*panes->pView3()->GetStock()), "600000");
+    ASSERT_TRUE(Idle());
+    // A double click on that pane: the stock screen of the container's stock.
     doubleClick(panes->pView3());
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<QMVUIStockDisplayNewViewController*>(top()); }));
     EXPECT_EQ(Code(*qobject_cast<QMVUIStockDisplayNewViewController*>(top())->GetStock()), "600000");
