@@ -129,7 +129,9 @@ TradeFields Broker::WatchList(Account& account, int action, const TradeFields& r
     const bool multi = action == 47 || (action == 59 && Get(request, "STOCKINDEX") == "1");
     const int group = multi ? std::clamp(IntOf(request, "ERRORNO", 0), 0, 99) : 0;
     auto& list = account.watchLists[group];
-    const std::string version = "v" + std::to_string(account.watchVersion);
+    // The check text names the account: another account's copy never
+    // passes for this one's.
+    const std::string version = "v" + account.account + "." + std::to_string(account.watchVersion);
     if (action == 59)
     {
         // Nothing changed since the client's copy: "MaxCount" 0.

@@ -244,6 +244,14 @@ TEST_F(BrokerRules, TheServerKeepsTheWatchListAndTheReservedMessage)
     const std::string version(list.GetByName("Volume")->View());
     EXPECT_EQ(std::string(Parsed(Ask({{"ACTION", "59"}, {"VOLUME", version}})).GetByName("MaxCount")->View()), "0")
         << "an unchanged list is not sent again";
+    // Another account with as many changes has a check text of its own.
+    const std::string other = broker.Login("8002", "222222", {}, 2).token;
+    const std::pair<const char*, const char*> changes[] = {
+        {"0", "600010"}, {"0", "600000"}, {"1", "600000"}, {"0", "600000"}};
+    for (const auto& [direction, code] : changes)
+        ASSERT_EQ(ErrorNo(Ask({{"ACTION", "45"}, {"DIRECTION", direction}, {"STOCKCODE", code}}, other)), 0);
+    EXPECT_EQ(std::string(Parsed(Ask({{"ACTION", "59"}, {"VOLUME", version}}, other)).GetByName("MaxCount")->View()),
+              "2");
 
     ASSERT_EQ(ErrorNo(Ask({{"ACTION", "515"}, {"PRESETINFO", "芝麻开门"}})), 0);
     EXPECT_EQ(Parsed(Ask({{"ACTION", "514"}})).m_ayRetGrid.back()[0].View(), "芝麻开门");

@@ -6,6 +6,7 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVQuoteHost.h"
 #include "screens/report/QMVUIEditStockTableCell.h"
+#include "screens/report/QMVUIEditStockView.h"
 #include "ui/QMVUIBaseStyle.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUINavgationbarView.h"
@@ -230,11 +231,6 @@ void QMVUIEditUserStockViewController::commitDelete(qmv::TableView& table, qmv::
 
 void QMVUIEditUserStockViewController::moveRow(qmv::TableView&, qmv::IndexPath from, qmv::IndexPath to)
 {
-    const int count = int(m_rows.size());
-    if (from.row < 0 || to.row < 0 || from.row >= count || to.row >= count)
-        return;
-    const StockUserInfo moved = m_rows[std::size_t(from.row)];
-    m_rows.erase(m_rows.begin() + from.row);
-    m_rows.insert(m_rows.begin() + to.row, moved);
-    g_bIsUserStockChanged = true;
+    if (QMVUIEditStockView::MoveStock(m_rows, from.row, to.row))
+        g_bIsUserStockChanged = true;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCMacFilePath.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "screens/WatchListRecords.h"
 #include "screens/report/QMVUIEditStockTableCell.h"
 #include "screens/report/QMVUIReportGridView.h"
 
@@ -12,29 +13,9 @@
 namespace
 {
 
-StockUserInfo Stock(const char* code, const char* name)
-{
-    StockUserInfo stock{};
-    stock.m_ciStockCode.m_cCodeType = 0x1101;
-    SetCodeText(stock.m_ciStockCode, code);
-    SetStockInfoName(name, &stock);
-    return stock;
-}
-
-std::vector<std::string> Codes(const std::vector<StockUserInfo>& list)
-{
-    std::vector<std::string> codes;
-    for (const auto& stock : list)
-        codes.emplace_back(CodeText(stock.m_ciStockCode));
-    return codes;
-}
-
-std::vector<std::string> Stored()
-{
-    std::vector<StockUserInfo> list;
-    QMVCMsgWnd::GetUserStock(0, &list);
-    return Codes(list);
-}
+using watchlist::Codes;
+using watchlist::Stock;
+using watchlist::Stored;
 
 class EditStock : public ::testing::Test
 {

@@ -5,6 +5,7 @@
 #include "platform/Alert.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVQuoteHost.h"
+#include "screens/WatchListRecords.h"
 #include "screens/report/QMVUIEditStockTableCell.h"
 #include "screens/settings/QMVUIEditUserStockViewController.h"
 #include "trade/TradeFixture.h"
@@ -21,29 +22,9 @@ using tradetest::Messages;
 namespace
 {
 
-StockUserInfo Stock(const char* code, const char* name)
-{
-    StockUserInfo stock{};
-    stock.m_ciStockCode.m_cCodeType = 0x1101;
-    SetCodeText(stock.m_ciStockCode, code);
-    SetStockInfoName(name, &stock);
-    return stock;
-}
-
-std::vector<std::string> Codes(const std::vector<StockUserInfo>& list)
-{
-    std::vector<std::string> codes;
-    for (const auto& stock : list)
-        codes.emplace_back(CodeText(stock.m_ciStockCode));
-    return codes;
-}
-
-std::vector<std::string> Stored()
-{
-    std::vector<StockUserInfo> list;
-    QMVCMsgWnd::GetUserStock(0, &list);
-    return Codes(list);
-}
+using watchlist::Codes;
+using watchlist::Stock;
+using watchlist::Stored;
 
 // What the server would hear: every change handed on, in order.
 struct Changes : QMVQuoteHost
