@@ -20,6 +20,12 @@ namespace
 constexpr int kCloseKind = 4;
 constexpr int kCodeLength = 6;
 constexpr uint32_t kWhiteThemeText = 0x222222;
+constexpr uint32_t kWhiteThemeLine = 0xE3E6EA;
+
+bool WhiteTheme()
+{
+    return g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
+}
 constexpr QRect kSaveFrame{153, 3, 133, 38};
 constexpr QRect kAddFrame{306, 3, 133, 38};
 
@@ -78,7 +84,9 @@ void QMVUIEditUserStockViewController::viewDidLoad()
 
     m_table = new qmv::TableView(view());
     m_table->setSource(this);
-    m_table->setStyleSheet(QStringLiteral("background:transparent;"));
+    // The white theme's rows are light, as the quote lists' are.
+    m_table->setStyleSheet(WhiteTheme() ? QStringLiteral("background:#ffffff;")
+                                        : QStringLiteral("background:transparent;"));
     m_table->setEditing(true);
     m_table->show();
     LoadUserStock();
@@ -209,8 +217,11 @@ qmv::TableCell* QMVUIEditUserStockViewController::cellForRow(qmv::TableView&, qm
         code = QString::fromLatin1(text.data(), int(text.size()));
     }
     cell->SetContentText(name, code);
-    if (g_pDefStyle && g_pDefStyle->m_nBackStyle != 0)
+    if (WhiteTheme())
+    {
         cell->SetContentTextColor(kWhiteThemeText, kWhiteThemeText);
+        cell->SetSeparatorColor(kWhiteThemeLine);
+    }
     return cell;
 }
 

@@ -1,6 +1,7 @@
 // The watch-list editor: each deletion and addition reaches the server once
 // and the stored list at once, moves wait for "修改完成", and a save that
 // fails says so and keeps the editor open with its rows.
+#include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCMacFilePath.h"
 #include "platform/Alert.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -92,6 +93,19 @@ TEST_F(EditUserStock, RowsShowNameAndCodeUnderTheTwoButtons)
     EXPECT_EQ(editor->saveButton()->text(), QStringLiteral("修改完成"));
     EXPECT_EQ(editor->addButton()->text(), QStringLiteral("添加自选"));
     EXPECT_EQ(table->rectForRow({0, 0}).height(), QMVUIEditUserStockViewController::kRowHeight);
+
+    // The white theme's rows are light with dark texts.
+    g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+    g_pDefStyle->m_nBackStyle = 1;
+    editor.reset(qmv::make<QMVUIEditUserStockViewController>());
+    editor->view()->setFrame(QRect(0, 0, 900, 600));
+    editor->sendAppear(false);
+    editor->m_tvMenu()->layoutIfNeeded();
+    cell = qobject_cast<QMVUIEditStockTableCell*>(editor->m_tvMenu()->cellAt({0, 0}));
+    g_pDefStyle.reset();
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->firstLabel()->styleSheet().contains(QStringLiteral("#222222")));
+    EXPECT_TRUE(editor->m_tvMenu()->styleSheet().contains(QStringLiteral("#ffffff")));
 }
 
 TEST_F(EditUserStock, ADeletionGoesToTheServerOnceAndLeavesTheStoredListAtOnce)
