@@ -21,8 +21,12 @@
 #include "quote/core/QMVCDealInitStock.h"
 #include "screens/trade/QMVAddAccountViewController.h"
 #include "screens/trade/QMVLoginViewController.h"
+#include "screens/trade/QMVTradePageTable.h"
 #include "screens/trade/QMVUIBaseJYClientList.h"
+#include "screens/trade/QMVUIBaseSearchView.h"
+#include "screens/trade/QMVUIBaseSearchViewBS.h"
 #include "screens/trade/QMVUIBaseSearchViewEx.h"
+#include "screens/trade/QMVUIStockTradeChangePWView.h"
 #include "sim/Server.h"
 #include "support/Journey.h"
 #include "trade/QMVJYLoginInfo.h"
@@ -35,8 +39,10 @@
 #include <QAbstractButton>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 
 #include <algorithm>
+#include <set>
 
 class TradeJourney : public qmv::test::Journey
 {
@@ -180,8 +186,9 @@ protected:
     }
     static bool LoggedIn() { return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Stock); }
 
-    // Adds the account through the login sheet's "添加".
-    void AddAccount(const QString& account, const QString& password)
+    // Adds the account of the branch through the login sheet's "添加".
+    void AddAccount(const QString& account, const QString& password,
+                    const QString& branchName = QStringLiteral("模拟营业部0001"))
     {
         QMVLoginViewController* login = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (login = LoginSheet()) != nullptr; }));
@@ -191,7 +198,7 @@ protected:
         settle();
         // One firm: it is chosen and its branches asked for at once.
         ASSERT_TRUE(waitUntil([&] { return !add->tfZQGS->text().isEmpty() && !add->pickerDataYYB.isEmpty(); }));
-        const int branch = int(add->pickerDataYYB.indexOf(QStringLiteral("模拟营业部0001")));
+        const int branch = int(add->pickerDataYYB.indexOf(branchName));
         ASSERT_GE(branch, 0);
         click(add->btnSelectYYB.data());
         Pick(branch);
@@ -233,10 +240,11 @@ protected:
     }
     // From the login sheet the trading tab opens: the account added, then
     // logged in, and the trading menu on show.
-    void OpenTradingAs(const QString& account, const QString& password)
+    void OpenTradingAs(const QString& account, const QString& password,
+                       const QString& branchName = QStringLiteral("模拟营业部0001"))
     {
         TouchTab(QStringLiteral("股票交易"));
-        AddAccount(account, password);
+        AddAccount(account, password, branchName);
         TouchTab(QStringLiteral("股票交易"));
         LogIn(account, password);
         ASSERT_TRUE(waitUntil([this] { return LoggedIn() && LoginSheet() == nullptr && Workspace() != nullptr; }));
@@ -303,6 +311,88 @@ protected:
         EXPECT_EQ(Asked(action).size(), asked);
     }
     static int DateNumber(QDate date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
+    // Chooses every entry of the workspace's menu as a customer would, opening
+    // its groups: each page with a class of its own shows its form or its
+    // rows, and no entry leaves an alert behind. The page ids shown, and the
+    // groups opened.
+    void ShowEveryEntry(std::set<int>* shownIds, QStringList* groupsOpened = nullptr)
+    {
+        QMVUIBaseJYClientList* workspace = Workspace();
+        ASSERT_NE(workspace, nullptr);
+        std::set<int>& shown = *shownIds;
+        QStringList groups;
+        for (int i = 0; i < workspace->m_pLeftMenu->GetCount(); ++i)
+        {
+            const auto* item = workspace->m_pLeftMenu->GetDataAt(i);
+            ASSERT_NE(item, nullptr);
+            const QString name = item->m_strName;
+            const int id = int(item->m_nID);
+            if (item->m_nType & QMVMenuType::Group)
+            {
+                // A group opens its entries under it.
+                const int before = workspace->m_pLeftMenu->GetCount();
+                ASSERT_TRUE(NotBusy());
+                workspace->m_pLeftView->SetSelect(i);
+                settle();
+                EXPECT_TRUE(waitUntil([&] { return workspace->m_pLeftMenu->GetCount() > before; }))
+                    << name.toStdString();
+                groups << name;
+                continue;
+            }
+            // Commands log in and out; pages without a class of their own show
+            // nothing yet.
+            if (QMVTradeRouteMenu(id).action != QMVTradeMenuRoute::Page ||
+                QMVTradePageMakerOf(id) == QMVTradePageMakerOf(-1))
+                continue;
+            ASSERT_TRUE(NotBusy());
+            workspace->m_pLeftView->SetSelect(i);
+            settle();
+            QMVUIBaseTradeView* page = nullptr;
+            ASSERT_TRUE(waitUntil(
+                [&]
+                {
+                    page = workspace->m_pGridView.get();
+                    return page && page->pageType() == id;
+                }))
+                << name.toStdString();
+            if (auto* ticket = qobject_cast<QMVUIBaseSearchViewBS*>(page))
+            {
+                // The order ticket beside the holdings.
+                EXPECT_TRUE(ticket->m_pDateView() && ticket->m_pDateView()->codeField()->isVisible()) << id;
+            }
+            else if (auto* form = qobject_cast<QMVUIStockTradeChangePWView*>(page))
+            {
+                EXPECT_TRUE(form->tfOldPW->isVisible() && form->tfNewPW->isVisible() && form->tfAgain->isVisible());
+            }
+            else if (auto* query = qobject_cast<QMVUIBaseSearchView*>(page))
+            {
+                // The answer's titles over its rows.
+                EXPECT_TRUE(waitUntil(
+                    [&] {
+                        return query->Requester() && query->Requester()->m_cWaitRecvData == 0 &&
+                               !query->m_ayHeaderData.isEmpty();
+                    },
+                    20000))
+                    << name.toStdString() << " " << id;
+                EXPECT_TRUE(query->gridView()->isVisible());
+            }
+            else
+            {
+                // Any other form: its input fields on show.
+                bool fields = false;
+                for (auto* field : page->findChildren<QLineEdit*>())
+                    fields = fields || field->isVisible();
+                EXPECT_TRUE(fields) << "no form or rows on " << name.toStdString();
+            }
+            EXPECT_EQ(Alert(), nullptr) << name.toStdString() << ": "
+                                        << (Alert() ? Alert()->message().toStdString() : "");
+            if (Alert())
+                TakeAlert();
+            shown.insert(id);
+        }
+        if (groupsOpened)
+            *groupsOpened = groups;
+    }
     void ExpectNoSecretsOnDisk(const QStringList& secrets)
     {
         QDirIterator files(dataFolder(), QDir::Files, QDirIterator::Subdirectories);

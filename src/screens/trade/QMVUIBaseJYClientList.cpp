@@ -416,10 +416,11 @@ void QMVUIBaseJYClientList::TradeLoginChange(int change)
             return;
         }
         QMVJYAccountOperate::ChangeLoginAccountByIndex(0);
-        if (g_pSystermConfig && g_pSystermConfig->m_bSupportRZRQ)
-            loadLeftViewByAccount();
         m_bFlag = false;
     }
+    // A credit account's login brings the credit menu, any other the stock one.
+    if (g_pSystermConfig && g_pSystermConfig->m_bSupportRZRQ)
+        loadLeftViewByAccount();
     if (m_pGridView)
     {
         m_pGridView->ClearInterface();
