@@ -493,9 +493,9 @@ TradeFields Broker::CreditTargets(const Account& account, const TradeFields& req
     if (action == 414)
         table.titles = {"证券代码", "证券名称", "折算率", "持有数量"};
     else if (action == 415)
-        table.titles = {"证券代码", "证券名称", "融资保证金比例", "融券保证金比例", "状态"};
+        table.titles = {"证券代码", "证券名称", "融资比例", "融券比例", "状态"};
     else
-        table.titles = {"证券代码", "证券名称", "可融券数量", "融券保证金比例"};
+        table.titles = {"证券代码", "证券名称", "可融数量", "融券比例"};
     table.columns = {{"STOCKINDEX", "0"}};
     const Credit& credit = account.credit;
     for (const Security& s : market.Securities())

@@ -81,6 +81,11 @@ TEST_F(MarginRequester, AVoteGoesAtOnceWithTheTypedValuesExactly)
     EXPECT_EQ(text.find("Direction="), std::string::npos);
     EXPECT_TRUE(credit.WaitIsMoney());
     EXPECT_TRUE(Waiting().empty()) << "never sent again by itself";
+    // Its answer lost: the customer hears that it may have gone through.
+    credit.OnTimeOut();
+    EXPECT_EQ(messages.Take(),
+              std::vector<std::string>{std::string(QMVTradeText::LinkLost) + "\n" + QMVTradeText::MayHaveGone});
+    EXPECT_EQ(sender.sent.size(), 1u);
     // A price typed as 5 goes with two decimals.
     ASSERT_TRUE(credit.doVoting("600000", "E7", "1", Dec("5"), Dec("1"), 8));
     EXPECT_NE(sender.sent[1].find("Price=5.00\r\nVolume=1.000000\r\n"), std::string::npos);

@@ -9,7 +9,6 @@ namespace
 using namespace QMVRZRQForm;
 
 constexpr uint32_t kCurrencyPicker = 0;
-constexpr int kConfirmTagBase = 0x4570;
 
 bool InRow(const std::vector<std::string>& row, int column)
 {
@@ -22,29 +21,9 @@ QString Cell(const std::vector<std::string>& row, int column)
 }
 } // namespace
 
-QMVUIStockRZRQFundReturnView::QMVUIStockRZRQFundReturnView(QWidget* parent)
-    : QMVUIFundBaseForm(parent)
-{
-}
-
-QMVUIStockRZRQFundReturnView::~QMVUIStockRZRQFundReturnView()
-{
-    if (m_pRZRQTradeComm)
-    {
-        m_pRZRQTradeComm->setm_pDelegate(nullptr);
-        m_pRZRQTradeComm->RemoveComm();
-    }
-}
-
-void QMVUIStockRZRQFundReturnView::setUp()
-{
-    QMVUIFundBaseForm::setUp();
-    viewDidLoad();
-}
-
 void QMVUIStockRZRQFundReturnView::viewDidLoad()
 {
-    QMVUIFundBaseForm::viewDidLoad();
+    QMVUIRZRQBaseForm::viewDidLoad();
     m_lblMoneyType = Caption(this, QStringLiteral("选择币种"));
     m_lblUseableMoney = Caption(this, QStringLiteral("可用金额"));
     m_lblNeedtoPay = Caption(this, QStringLiteral("需还款额"));
@@ -57,14 +36,11 @@ void QMVUIStockRZRQFundReturnView::viewDidLoad()
     T_UseableMoney->setEnabled(false);
     T_NeedToPay->setEnabled(false);
     QMVFundForm::PaintGround(this);
-    CreateToolbar();
-    m_pRZRQTradeComm = std::make_unique<QMVRZRQTradeComm>();
-    m_pRZRQTradeComm->setm_pDelegate(this);
+    SetToolbarItems({{QStringLiteral("确定"), {}, [this] { doOk(); }}});
 }
 
-void QMVUIStockRZRQFundReturnView::setFrame(const QRect& frame)
+void QMVUIStockRZRQFundReturnView::LayoutForm()
 {
-    QMVUIFundBaseForm::setFrame(frame);
     if (!T_Volume)
         return;
     LayRows(this, QStringLiteral("现金还款"),
@@ -72,30 +48,6 @@ void QMVUIStockRZRQFundReturnView::setFrame(const QRect& frame)
              {m_lblUseableMoney, T_UseableMoney},
              {m_lblNeedtoPay, T_NeedToPay},
              {m_lblVolume, T_Volume}});
-    PlaceToolbar(m_pToolBar, this);
-}
-
-void QMVUIStockRZRQFundReturnView::CreateToolbar()
-{
-    if (m_pToolBar)
-        return;
-    m_pToolBar = qmv::make<qmv::Toolbar>(this);
-    m_pToolBar->setItems({{QStringLiteral("确定"), {}, [this] { doOk(); }}});
-    m_pToolBar->show();
-    PlaceToolbar(m_pToolBar, this);
-}
-
-void QMVUIStockRZRQFundReturnView::viewDidAppear(bool animated)
-{
-    m_pRZRQTradeComm->AddComm();
-    QMVUIFundBaseForm::viewDidAppear(animated);
-    doQueryFundInfo();
-}
-
-void QMVUIStockRZRQFundReturnView::viewDidDisappear(bool animated)
-{
-    m_pRZRQTradeComm->RemoveComm();
-    QMVUIFundBaseForm::viewDidDisappear(animated);
 }
 
 void QMVUIStockRZRQFundReturnView::doQueryFundInfo()
@@ -190,7 +142,7 @@ void QMVUIStockRZRQFundReturnView::doOk()
 void QMVUIStockRZRQFundReturnView::CheckInput()
 {
     // One question at a time: a box already up keeps its own repayment.
-    if (m_confirm && m_confirm->isVisible())
+    if (m_confirm.IsOpen())
         return;
     if (T_KindOfMoneyType->text().isEmpty())
         return (void)VugMsgBox(QMVTradeText::Title, "请选择币种类别！");
@@ -208,35 +160,23 @@ void QMVUIStockRZRQFundReturnView::CheckInput()
                        "\r\n 确认还款?\r\n")
             .arg(QString::fromStdString(repayment->m_account), T_KindOfMoneyType->text(), T_UseableMoney->text(),
                  T_NeedToPay->text(), QString::fromStdString(amount->ToString()));
-    m_confirmed = repayment;
-    m_confirm = VugMsgBox6(QString::fromUtf8(QMVTradeText::Title), text, this, kConfirmTagBase + ++m_nConfirmTag,
-                           QMVTextAlignLeft);
+    m_confirm.Show(*repayment, text, this);
 }
 
 void QMVUIStockRZRQFundReturnView::alertViewClickedButtonAtIndex(int tag, int buttonIndex)
 {
-    if (!m_confirmed || tag != kConfirmTagBase + m_nConfirmTag)
-        return;
     // One answer per confirmation: the repayment it shows goes at most once.
-    const Repayment repayment = *m_confirmed;
-    m_confirmed.reset();
-    if (buttonIndex != 0)
+    const std::optional<Repayment> repayment = m_confirm.Answer(tag, buttonIndex);
+    if (!repayment)
         return;
     if (!QMVTradeGateInForce(pageType()))
         return (void)VugMsgBox(QMVTradeText::Title, QMVTradeText::LoggedOut);
-    m_pRZRQTradeComm->doFundReturn(repayment.m_account, repayment.m_amount, repayment.m_moneyType);
-}
-
-void QMVUIStockRZRQFundReturnView::CloseConfirmation()
-{
-    m_confirmed.reset();
-    if (m_confirm)
-        m_confirm->answer(1);
+    m_pRZRQTradeComm->doFundReturn(repayment->m_account, repayment->m_amount, repayment->m_moneyType);
 }
 
 void QMVUIStockRZRQFundReturnView::ClearInterface()
 {
-    CloseConfirmation();
+    m_confirm.Close();
     m_ayGridData.clear();
     pickerData.clear();
     m_nSelectIndex = 0;

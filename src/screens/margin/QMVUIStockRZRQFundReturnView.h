@@ -1,16 +1,10 @@
 #pragma once
 
-#include "foundation/QMVVugMsgBox.h"
-#include "platform/Alert.h"
-#include "screens/fund/QMVUIFundBaseForm.h"
 #include "screens/margin/QMVUIRZRQForm.h"
-#include "trade/QMVRZRQTradeComm.h"
 #include "ui/widgets/QMVCMyComboxView.h"
 
-#include <QPointer>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +12,7 @@
 // "现金还款": the customer picks a currency of the credit funds, sees its
 // usable money and the amount due, types the amount to repay and confirms
 // it; "确定" of the confirmation sends exactly the repayment it showed.
-class QMVUIStockRZRQFundReturnView : public QMVUIFundBaseForm, public QMVMyComboxSelect, public QMVAlertViewDelegate
+class QMVUIStockRZRQFundReturnView : public QMVUIRZRQBaseForm, public QMVMyComboxSelect, public QMVAlertViewDelegate
 {
     Q_OBJECT
 public:
@@ -30,14 +24,9 @@ public:
         std::string m_moneyType;
     };
 
-    explicit QMVUIStockRZRQFundReturnView(QWidget* parent = nullptr);
-    ~QMVUIStockRZRQFundReturnView() override;
+    using QMVUIRZRQBaseForm::QMVUIRZRQBaseForm;
 
-    void setUp() override;
-    void setFrame(const QRect& frame) override;
     void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
     // The account changed: the former account's currencies go, and a
     // confirmed repayment for it is not sent.
     void ClearInterface() override;
@@ -53,9 +42,7 @@ public:
     void CheckInput();
     void alertViewClickedButtonAtIndex(int tag, int buttonIndex) override;
 
-    QMVRZRQTradeComm* Requester() const { return m_pRZRQTradeComm.get(); }
-    qmv::Toolbar* toolbar() const { return m_pToolBar; }
-    qmv::Alert* confirmation() const { return m_confirm; }
+    qmv::Alert* confirmation() const { return m_confirm.box(); }
 
     qmv::TextField* T_KindOfMoneyType = nullptr;
     QMVUIImageButton* B_KindOfMoneyType = nullptr;
@@ -77,18 +64,13 @@ public:
     int m_nMoneyType = -1;
 
 protected:
-    QMVBaseJYComm* WaitingRequester() const override { return m_pRZRQTradeComm.get(); }
+    void LayoutForm() override;
+    void OnShown() override { doQueryFundInfo(); }
 
 private:
     // The chosen row's account and currency code, when every column the
     // repayment needs lies in it.
     std::optional<Repayment> ChosenRow() const;
-    void CreateToolbar();
-    void CloseConfirmation();
 
-    QPointer<qmv::Toolbar> m_pToolBar;
-    std::unique_ptr<QMVRZRQTradeComm> m_pRZRQTradeComm;
-    std::optional<Repayment> m_confirmed;
-    QPointer<qmv::Alert> m_confirm;
-    int m_nConfirmTag = 0;
+    QMVRZRQConfirmation<Repayment> m_confirm;
 };

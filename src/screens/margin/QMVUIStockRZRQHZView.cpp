@@ -22,31 +22,18 @@ QString Text(const char* field)
 }
 } // namespace
 
-QMVUIStockRZRQHZView::QMVUIStockRZRQHZView(QWidget* parent)
-    : QMVUIFundBaseForm(parent)
+void QMVUIStockRZRQHZView::InitData()
 {
-}
-
-QMVUIStockRZRQHZView::~QMVUIStockRZRQHZView()
-{
-    if (m_pRZRQTradeComm)
-    {
-        m_pRZRQTradeComm->setm_pDelegate(nullptr);
-        m_pRZRQTradeComm->RemoveComm();
-    }
-}
-
-void QMVUIStockRZRQHZView::setUp()
-{
-    QMVUIFundBaseForm::setUp();
+    QMVUIRZRQBaseForm::InitData();
     m_ayHZType = {QStringLiteral("普通->信用"), QStringLiteral("信用->普通")};
     m_dataArray = {m_ayHZType.front(), {}, {}, {}, {}, {}, {}};
-    viewDidLoad();
+    m_nSelectPT = m_nSelectXY = -1;
+    m_nSelectType = 0;
 }
 
 void QMVUIStockRZRQHZView::viewDidLoad()
 {
-    QMVUIFundBaseForm::viewDidLoad();
+    QMVUIRZRQBaseForm::viewDidLoad();
     L_KindOfDirection = Caption(this, QStringLiteral("划转方向"));
     L_lblStockCode = Caption(this, QStringLiteral("证券代码"));
     L_lblStockTitle = Caption(this, QStringLiteral("证券名称"));
@@ -68,14 +55,12 @@ void QMVUIStockRZRQHZView::viewDidLoad()
     connect(T_StockCode, &QLineEdit::textChanged, this, [this](const QString& text) { OnCodeEdited(text); });
     connect(T_StockCode, &qmv::TextField::returnPressedFiltered, this, [this] { OnRefreshXY(); });
     QMVFundForm::PaintGround(this);
-    CreateToolbar();
-    m_pRZRQTradeComm = std::make_unique<QMVRZRQTradeComm>();
-    m_pRZRQTradeComm->setm_pDelegate(this);
+    SetToolbarItems(
+        {{QStringLiteral("确定"), {}, [this] { doOk(); }}, {QStringLiteral("刷新"), {}, [this] { OnRefreshXY(); }}});
 }
 
-void QMVUIStockRZRQHZView::setFrame(const QRect& frame)
+void QMVUIStockRZRQHZView::LayoutForm()
 {
-    QMVUIFundBaseForm::setFrame(frame);
     if (!T_UsedAmount)
         return;
     LayRows(this, QString(),
@@ -86,30 +71,6 @@ void QMVUIStockRZRQHZView::setFrame(const QRect& frame)
              {L_lblNormalAccount, T_NormalAccount, B_NormalAccount},
              {L_lblCreditAccount, T_CreditAccount, B_CreditAccount},
              {L_lblUsedAmount, T_UsedAmount}});
-    PlaceToolbar(m_pToolBar, this);
-}
-
-void QMVUIStockRZRQHZView::CreateToolbar()
-{
-    if (m_pToolBar)
-        return;
-    m_pToolBar = qmv::make<qmv::Toolbar>(this);
-    m_pToolBar->setItems(
-        {{QStringLiteral("确定"), {}, [this] { doOk(); }}, {QStringLiteral("刷新"), {}, [this] { OnRefreshXY(); }}});
-    m_pToolBar->show();
-    PlaceToolbar(m_pToolBar, this);
-}
-
-void QMVUIStockRZRQHZView::viewDidAppear(bool animated)
-{
-    m_pRZRQTradeComm->AddComm();
-    QMVUIFundBaseForm::viewDidAppear(animated);
-}
-
-void QMVUIStockRZRQHZView::viewDidDisappear(bool animated)
-{
-    m_pRZRQTradeComm->RemoveComm();
-    QMVUIFundBaseForm::viewDidDisappear(animated);
 }
 
 void QMVUIStockRZRQHZView::OnCodeEdited(const QString& text)
@@ -274,6 +235,15 @@ void QMVUIStockRZRQHZView::dealQueryCCNumSucc(const QString& quantity)
     loadData();
 }
 
+bool QMVUIStockRZRQHZView::GetCurrentAccountAndPWD()
+{
+    // The login's account goes with the transfer; its password need only be
+    // there, and is neither kept nor sent.
+    const bool logged = !QMVJYAccountOperate::GetLoginAccountString().empty() && g_curJYLoginInfo;
+    m_strAccount = logged ? QString::fromUtf8(g_curJYLoginInfo->m_ZjAccountInfo.m_szAccount) : QString();
+    return !m_strAccount.isEmpty() && !g_curJYLoginInfo->m_nsPassword.empty();
+}
+
 void QMVUIStockRZRQHZView::doOk()
 {
     if (!IsCanTrade(true, nullptr))
@@ -283,10 +253,7 @@ void QMVUIStockRZRQHZView::doOk()
     if (m_ayXYType.isEmpty() || m_ayXYAccount.isEmpty() || m_ayPTAccount.isEmpty())
         return Say("帐户信息出错，请重试！");
     m_nsCurCode = T_StockCode->text();
-    // The login's account goes; its password need only be there.
-    const bool logged = !QMVJYAccountOperate::GetLoginAccountString().empty() && g_curJYLoginInfo;
-    m_strAccount = logged ? QString::fromStdString(g_curJYLoginInfo->m_ZjAccountInfo.m_szAccount) : QString();
-    if (m_strAccount.isEmpty() || !logged || g_curJYLoginInfo->m_nsPassword.empty())
+    if (!GetCurrentAccountAndPWD())
         return Say("当前登录帐号错误或者密码为空，无法获取用户信息。");
     const QString quantity = T_UsedAmount->text();
     if (quantity.isEmpty())

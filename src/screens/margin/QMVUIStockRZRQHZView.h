@@ -1,20 +1,15 @@
 #pragma once
 
-#include "screens/fund/QMVUIFundBaseForm.h"
 #include "screens/margin/QMVUIRZRQForm.h"
-#include "trade/QMVRZRQTradeComm.h"
 #include "ui/widgets/QMVCMyComboxView.h"
 
-#include <QPointer>
 #include <QStringList>
-
-#include <memory>
 
 // The collateral transfer: shares of one stock move between the ordinary
 // account and the credit account, either way. "刷新" asks, in a chain, for
 // the stock's credit and ordinary holder accounts and the usable quantity in
 // the source account; "确定" sends the transfer without a confirmation.
-class QMVUIStockRZRQHZView : public QMVUIFundBaseForm, public QMVMyComboxSelect
+class QMVUIStockRZRQHZView : public QMVUIRZRQBaseForm, public QMVMyComboxSelect
 {
     Q_OBJECT
 public:
@@ -22,14 +17,10 @@ public:
     static constexpr uint32_t kCreditPicker = 1;
     static constexpr uint32_t kDirectionPicker = 2;
 
-    explicit QMVUIStockRZRQHZView(QWidget* parent = nullptr);
-    ~QMVUIStockRZRQHZView() override;
+    using QMVUIRZRQBaseForm::QMVUIRZRQBaseForm;
 
-    void setUp() override;
-    void setFrame(const QRect& frame) override;
+    void InitData() override;
     void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
     void ClearInterface() override;
 
     void ShowType();
@@ -46,11 +37,10 @@ public:
     void DealGetTradeDataSucc(const QMVTradeResult& result) override;
     void doInquireStockDataSuc(int kind, const JYInquireStockResult* data);
     void dealQueryCCNumSucc(const QString& quantity);
+    // The current login's account, when it has its password.
+    bool GetCurrentAccountAndPWD();
     // "确定": the gate, the checks, then the transfer.
     void doOk();
-
-    QMVRZRQTradeComm* Requester() const { return m_pRZRQTradeComm.get(); }
-    qmv::Toolbar* toolbar() const { return m_pToolBar; }
 
     QLabel* L_KindOfDirection = nullptr;
     qmv::TextField* T_KindOfDirection = nullptr;
@@ -84,15 +74,11 @@ public:
     QString m_strAccount;
 
 protected:
-    QMVBaseJYComm* WaitingRequester() const override { return m_pRZRQTradeComm.get(); }
+    void LayoutForm() override;
 
 private:
     // The code typed is no longer the one whose accounts are on show: they
     // and its name go, so that nothing is sent with another stock's accounts.
     void OnCodeEdited(const QString& text);
     bool CodeReady() const;
-    void CreateToolbar();
-
-    QPointer<qmv::Toolbar> m_pToolBar;
-    std::unique_ptr<QMVRZRQTradeComm> m_pRZRQTradeComm;
 };

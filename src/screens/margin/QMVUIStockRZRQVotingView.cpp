@@ -8,7 +8,6 @@ namespace
 using namespace QMVRZRQForm;
 
 constexpr uint32_t kAccountPicker = 0;
-constexpr int kConfirmTagBase = 0x4572;
 
 void Say(const char* text)
 {
@@ -24,29 +23,9 @@ std::optional<qmv::Decimal> Number(const QMVUINumTextField* field)
 }
 } // namespace
 
-QMVUIStockRZRQVotingView::QMVUIStockRZRQVotingView(QWidget* parent)
-    : QMVUIFundBaseForm(parent)
-{
-}
-
-QMVUIStockRZRQVotingView::~QMVUIStockRZRQVotingView()
-{
-    if (m_pRZRQTradeComm)
-    {
-        m_pRZRQTradeComm->setm_pDelegate(nullptr);
-        m_pRZRQTradeComm->RemoveComm();
-    }
-}
-
-void QMVUIStockRZRQVotingView::setUp()
-{
-    QMVUIFundBaseForm::setUp();
-    viewDidLoad();
-}
-
 void QMVUIStockRZRQVotingView::viewDidLoad()
 {
-    QMVUIFundBaseForm::viewDidLoad();
+    QMVUIRZRQBaseForm::viewDidLoad();
     m_lblAccountType = Caption(this, QStringLiteral("股东代码"));
     m_lblStockCode = Caption(this, QStringLiteral("证券代码"));
     m_lblMoneyVolume = Caption(this, QStringLiteral("委托价格"));
@@ -57,14 +36,11 @@ void QMVUIStockRZRQVotingView::viewDidLoad()
     SeliverMoney = Typed(this, QStringLiteral("委托价格"), 9, QMVTextType::Decimal);
     m_Volume = Typed(this, QStringLiteral("委托数量"), 8, QMVTextType::Decimal);
     QMVFundForm::PaintGround(this);
-    CreateToolbar();
-    m_pRZRQTradeComm = std::make_unique<QMVRZRQTradeComm>();
-    m_pRZRQTradeComm->setm_pDelegate(this);
+    SetToolbarItems({{QStringLiteral("投票"), {}, [this] { doOk(); }}});
 }
 
-void QMVUIStockRZRQVotingView::setFrame(const QRect& frame)
+void QMVUIStockRZRQVotingView::LayoutForm()
 {
-    QMVUIFundBaseForm::setFrame(frame);
     if (!m_Volume)
         return;
     LayRows(this, QStringLiteral("投票"),
@@ -72,30 +48,6 @@ void QMVUIStockRZRQVotingView::setFrame(const QRect& frame)
              {m_lblStockCode, T_StockCode},
              {m_lblMoneyVolume, SeliverMoney},
              {m_lblVolume, m_Volume}});
-    PlaceToolbar(m_pToolBar, this);
-}
-
-void QMVUIStockRZRQVotingView::CreateToolbar()
-{
-    if (m_pToolBar)
-        return;
-    m_pToolBar = qmv::make<qmv::Toolbar>(this);
-    m_pToolBar->setItems({{QStringLiteral("投票"), {}, [this] { doOk(); }}});
-    m_pToolBar->show();
-    PlaceToolbar(m_pToolBar, this);
-}
-
-void QMVUIStockRZRQVotingView::viewDidAppear(bool animated)
-{
-    m_pRZRQTradeComm->AddComm();
-    QMVUIFundBaseForm::viewDidAppear(animated);
-    doQueryAccount();
-}
-
-void QMVUIStockRZRQVotingView::viewDidDisappear(bool animated)
-{
-    m_pRZRQTradeComm->RemoveComm();
-    QMVUIFundBaseForm::viewDidDisappear(animated);
 }
 
 void QMVUIStockRZRQVotingView::doQueryAccount()
@@ -155,7 +107,7 @@ void QMVUIStockRZRQVotingView::doOk()
 
 void QMVUIStockRZRQVotingView::CheckInput()
 {
-    if (m_confirm && m_confirm->isVisible())
+    if (m_confirm.IsOpen())
         return;
     if (m_nSelectIndex < 0 || m_nSelectIndex >= pickerData.size() || m_nSelectIndex >= pickerType.size())
         return Say("请选择正确的股东帐户！");
@@ -171,39 +123,29 @@ void QMVUIStockRZRQVotingView::CheckInput()
     const QString type = pickerType[m_nSelectIndex];
     if (account.isEmpty() || type.isEmpty())
         return Say("股东账户获取失败，请重试！");
-    m_confirmed = Vote{T_StockCode->text().toStdString(), account.toStdString(), type.toStdString(), *price, *volume};
     const QString text =
         QStringLiteral(" 股东代码:%1\r\n 证券代码:%2\r\n 委托价格:%3\r\n 委托数量:%4\r\n 确认投票?\r\n")
             .arg(account, T_StockCode->text(), SeliverMoney->text(), m_Volume->text());
-    m_confirm = VugMsgBox6(QString::fromUtf8(QMVTradeText::Title), text, this, kConfirmTagBase + ++m_nConfirmTag,
-                           QMVTextAlignLeft);
+    m_confirm.Show({T_StockCode->text().toStdString(), account.toStdString(), type.toStdString(), *price, *volume},
+                   text, this);
 }
 
 void QMVUIStockRZRQVotingView::alertViewClickedButtonAtIndex(int tag, int buttonIndex)
 {
-    if (!m_confirmed || tag != kConfirmTagBase + m_nConfirmTag)
-        return;
     // One answer per confirmation: the vote it shows goes at most once.
-    const Vote vote = *m_confirmed;
-    m_confirmed.reset();
-    if (buttonIndex != 0)
+    const std::optional<Vote> vote = m_confirm.Answer(tag, buttonIndex);
+    if (!vote)
         return;
     if (!QMVTradeGateInForce(pageType()))
         return Say(QMVTradeText::LoggedOut);
-    m_pRZRQTradeComm->doVoting(vote.m_code, vote.m_account, vote.m_accountType, vote.m_price, vote.m_volume, kVoteKind);
-}
-
-void QMVUIStockRZRQVotingView::CloseConfirmation()
-{
-    m_confirmed.reset();
-    if (m_confirm)
-        m_confirm->answer(1);
+    m_pRZRQTradeComm->doVoting(vote->m_code, vote->m_account, vote->m_accountType, vote->m_price, vote->m_volume,
+                               kVoteKind);
 }
 
 void QMVUIStockRZRQVotingView::ClearInterface()
 {
     // The former account's holder accounts and a vote confirmed for it go.
-    CloseConfirmation();
+    m_confirm.Close();
     pickerData.clear();
     pickerType.clear();
     pickerStockNum.clear();

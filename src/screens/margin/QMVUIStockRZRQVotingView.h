@@ -1,23 +1,17 @@
 #pragma once
 
-#include "foundation/QMVVugMsgBox.h"
-#include "platform/Alert.h"
-#include "screens/fund/QMVUIFundBaseForm.h"
 #include "screens/margin/QMVUIRZRQForm.h"
-#include "trade/QMVRZRQTradeComm.h"
 #include "ui/widgets/QMVCMyComboxView.h"
 
-#include <QPointer>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 #include <string>
 
 // The vote of the credit account: a holder account, a security code, the
 // motion's number as the price and the opinion as the quantity, confirmed;
 // "确定" of the confirmation sends exactly the vote it showed.
-class QMVUIStockRZRQVotingView : public QMVUIFundBaseForm, public QMVMyComboxSelect, public QMVAlertViewDelegate
+class QMVUIStockRZRQVotingView : public QMVUIRZRQBaseForm, public QMVMyComboxSelect, public QMVAlertViewDelegate
 {
     Q_OBJECT
 public:
@@ -33,14 +27,9 @@ public:
         qmv::Decimal m_volume;
     };
 
-    explicit QMVUIStockRZRQVotingView(QWidget* parent = nullptr);
-    ~QMVUIStockRZRQVotingView() override;
+    using QMVUIRZRQBaseForm::QMVUIRZRQBaseForm;
 
-    void setUp() override;
-    void setFrame(const QRect& frame) override;
     void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
     void ClearInterface() override;
 
     void doQueryAccount();
@@ -53,9 +42,7 @@ public:
     void CheckInput();
     void alertViewClickedButtonAtIndex(int tag, int buttonIndex) override;
 
-    QMVRZRQTradeComm* Requester() const { return m_pRZRQTradeComm.get(); }
-    qmv::Toolbar* toolbar() const { return m_pToolBar; }
-    qmv::Alert* confirmation() const { return m_confirm; }
+    qmv::Alert* confirmation() const { return m_confirm.box(); }
 
     QStringList pickerData;
     QStringList pickerType;
@@ -72,15 +59,9 @@ public:
     QMVUINumTextField* m_Volume = nullptr;
 
 protected:
-    QMVBaseJYComm* WaitingRequester() const override { return m_pRZRQTradeComm.get(); }
+    void LayoutForm() override;
+    void OnShown() override { doQueryAccount(); }
 
 private:
-    void CreateToolbar();
-    void CloseConfirmation();
-
-    QPointer<qmv::Toolbar> m_pToolBar;
-    std::unique_ptr<QMVRZRQTradeComm> m_pRZRQTradeComm;
-    std::optional<Vote> m_confirmed;
-    QPointer<qmv::Alert> m_confirm;
-    int m_nConfirmTag = 0;
+    QMVRZRQConfirmation<Vote> m_confirm;
 };
