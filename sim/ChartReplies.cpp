@@ -351,12 +351,12 @@ LevelTractor TractorOf(const Security& s, int date, std::int32_t price, double s
     return t;
 }
 
-// The tractor orders of all stocks: one for each of the busiest Shanghai
+// The tractor orders of all stocks: one for each of the busiest Shanghai A
 // shares, a page of them from the first row asked for, after the first row
 // and the total.
 QByteArray AllTractorsReply(const Market& market, const AskData& ask, std::int16_t first, std::int16_t rows)
 {
-    const auto ranked = market.Ranking(0x1100, SortKey::Volume, true);
+    const auto ranked = market.Ranking(0x1101, SortKey::Volume, true);
     const int total = std::min<int>(kAllTractors, int(ranked.size()));
     const int begin = std::clamp<int>(first, 0, total);
     const int count = std::clamp<int>(rows > 0 ? rows : kAllTractorRows, 0, total - begin);
@@ -366,7 +366,9 @@ QByteArray AllTractorsReply(const Market& market, const AskData& ask, std::int16
     {
         const Security& s = *ranked[std::size_t(i)];
         const Quote q = market.QuoteOf(s);
-        out.put(TractorOf(s, q.date, q.price, double(q.volume) / 50, 3 + i % 7, i % 2, q.time));
+        const int orders = 3 + i % 7;
+        const double hands = 50.0 * (1 + i * 7 % 19); // a hand is 100 shares
+        out.put(TractorOf(s, q.date, q.price, hands * 100 * orders, orders, i % 2, q.time));
     }
     return out.take();
 }
@@ -383,8 +385,8 @@ QByteArray StockTractorsReply(const Market& market, const Security& s, const Ask
     {
         const TrendPoint& p = trend[std::size_t((k + 1) * int(trend.size()) / (n + 1))];
         const int orders = 3 + k % 5;
-        out.put(TractorOf(s, q.date, p.price, double(p.volume) * 4 + 100.0 * orders * (10 + k), orders, k % 2,
-                          p.time * 100));
+        const double hands = 20.0 * (3 + k * 5 % 11);
+        out.put(TractorOf(s, q.date, p.price, hands * 100 * orders, orders, k % 2, p.time * 100));
     }
     return out.take();
 }

@@ -18,13 +18,19 @@
 #include "platform/SegmentedControl.h"
 #include "platform/TableView.h"
 #include "platform/WebView.h"
+#include "protocol/QMVQuoteTypes.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVLevelRight.h"
+#include "screens/report/QMVUIHQINCenterView.h"
 #include "screens/report/QMVUIHQINLeftView.h"
+#include "screens/report/QMVUIHQINTopView.h"
 #include "screens/report/QMVUIReportStockViewController.h"
 #include "screens/stock/QMVUIFinanceView.h"
+#include "screens/stock/QMVUIHqListInfoView.h"
+#include "screens/stock/QMVUIMutilHQViews.h"
 #include "screens/stock/QMVUIStockDisplayView.h"
+#include "screens/stock/QMVUIStockPopScreen.h"
 #include "screens/stock/QMVUIYuJingInfoView.h"
 #include "screens/trade/QMVAddAccountViewController.h"
 #include "screens/trade/QMVLoginViewController.h"
@@ -554,4 +560,83 @@ TEST_F(StockPanesJourney, ADeadWebServerLeavesTidyPagesAndNoBusyOverlay)
     QMVUIBasePopEmpytViewController* page = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (page = WebPage()) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return reads(QStringLiteral("页面暂时无法打开")) && !Busy(); }, 30000));
+}
+
+TEST_F(StockPanesJourney, TheTractorOrdersOfAllStocksAndOfOneStockArePaged)
+{
+    Start();
+    LogIn(QStringLiteral("10000001"), QStringLiteral("111111"));
+    const StockUserInfo chosen = ChooseShare(3);
+    QMVUIStockDisplayView* view = View();
+
+    // "全盘" lists the tractor orders of all stocks, ten at a time.
+    Tap(view->seg_MidTLJD, QStringLiteral("全盘"));
+    auto* all = qobject_cast<QMVUIHqListInfoView*>(view->hqViewLevelTLJ.data());
+    ASSERT_TRUE(all && all->isVisible() && all->m_pGridView());
+    QMVUIReportGridView* grid = all->m_pGridView();
+    const auto ranked = market.Ranking(0x1101, sim::SortKey::Volume, true);
+    ASSERT_GT(ranked.size(), 20u);
+    const auto onPage = [&](int page)
+    {
+        return waitUntil(
+            [&]
+            {
+                return grid->m_ayNameData.size() == 10u && grid->nCurPage == page && grid->nPageCount == 6 &&
+                       grid->nMaxCount() == 57 &&
+                       grid->m_ayNameData.front().nsName == ranked[size_t(page - 1) * 10]->name;
+            },
+            20000);
+    };
+    ASSERT_TRUE(onPage(1)) << "the busiest Shanghai shares first";
+    EXPECT_EQ(grid->m_pINTopView()->ayHeaderString.front().m_nsName, QStringLiteral("时间"));
+    // At the grid's end the arrow key turns to the next page, at its top back.
+    click(grid->m_pINCenterView());
+    for (int i = 0; i < 4 && grid->nCurPage == 1; ++i)
+    {
+        key(grid, Qt::Key_Down);
+        waitUntil([&] { return grid->nCurPage == 2; }, 1000);
+    }
+    ASSERT_TRUE(onPage(2));
+    ASSERT_TRUE(Idle());
+    shot(QStringLiteral("tractor-orders"));
+    for (int i = 0; i < 4 && grid->nCurPage == 2; ++i)
+    {
+        key(grid, Qt::Key_Up);
+        waitUntil([&] { return grid->nCurPage == 1; }, 1000);
+    }
+    ASSERT_TRUE(onPage(1));
+
+    // The share's own list, on a page of its own: its orders of the day, the
+    // newest last; at its end it is asked for again.
+    auto made = QMVUIMutilHQViews::GetBaseView(54, QRect(0, 0, 1024, 675));
+    auto* own = qobject_cast<QMVUIHqListInfoView*>(made.get());
+    ASSERT_TRUE(own);
+    made.release();
+    auto screen = std::make_unique<QMVUIStockNewPriceViewController>();
+    screen->SetRootView(std::unique_ptr<QMVUIBaseHQView>(own));
+    screen->SetStock(&chosen);
+    g_navigationController->push(std::move(screen), false);
+    own->RequestData(&chosen);
+    const sim::Security& security = SecurityOf(chosen);
+    const size_t orders = std::min<size_t>(12, market.Trend(security).size() / 8);
+    ASSERT_GT(orders, 0u);
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            return own->isVisible() && own->m_pGridView()->m_ayNameData.size() == orders &&
+                   own->m_pGridView()->m_ayNameData.front().nsName == security.name;
+        },
+        20000));
+    EXPECT_EQ(own->m_pGridView()->nPageCount, 1);
+    const auto asked = [&] { return server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_LEVEL2_EX).size(); };
+    const size_t before = asked();
+    ASSERT_TRUE(Idle());
+    click(own->m_pGridView()->m_pINCenterView());
+    for (int i = 0; i < 4 && asked() == before; ++i)
+    {
+        key(own->m_pGridView(), Qt::Key_Down);
+        waitUntil([&] { return asked() > before; }, 1000);
+    }
+    EXPECT_GT(asked(), before);
+    EXPECT_TRUE(waitUntil([&] { return own->m_pGridView()->m_ayNameData.size() == orders; }));
 }

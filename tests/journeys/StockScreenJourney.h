@@ -43,8 +43,11 @@ protected:
         server.SetPushInterval(0);
         QMVCMacFilePath::SetDataFolder(dataFolder());
         ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
+        EditBundle();
         Start();
     }
+    // Hook: a journey changes the bundle's settings before the start.
+    virtual void EditBundle() {}
     void TearDown() override
     {
         Stop();
@@ -80,13 +83,18 @@ protected:
                 click(bar, item->drawRect.center());
                 break;
             }
-        ASSERT_TRUE(waitUntil([this, title] { return Screen() && Screen()->title() == title; }));
+        ASSERT_TRUE(waitUntil([this, title] { return List() && List()->title() == title; }));
     }
     QMVUIReportStockViewController* Screen() const
     {
         return qobject_cast<QMVUIReportStockViewController*>(g_pCurrentShowVC.data());
     }
-    QMVUIReportGridView* Grid() const { return Screen() ? Screen()->m_pGridView() : nullptr; }
+    // The quote list in front, with or without the stock beside it.
+    QMVUIReportViewController* List() const
+    {
+        return qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data());
+    }
+    QMVUIReportGridView* Grid() const { return List() ? List()->m_pGridView() : nullptr; }
     bool HasRows(int rows)
     {
         return waitUntil([this, rows] { return Grid() && int(Grid()->m_ayNameData.size()) >= rows; }, 20000);
@@ -95,7 +103,7 @@ protected:
     // Touches the left-menu row that reads the text.
     bool ChooseMenu(const QString& text)
     {
-        QMVMyMenuView* menu = Screen()->m_pLeftView.data();
+        QMVMyMenuView* menu = List()->m_pLeftView.data();
         if (!menu)
             return false;
         for (int row = 0; row < menu->m_tvMenu()->rowCount(0); ++row)

@@ -185,10 +185,14 @@ QMVMsgWndView* QMVCMsgWnd::m_pView() const
 void QMVCMsgWnd::SetRect(const QMVCVugRect& rect)
 {
     m_rect = rect;
-    // The panels first: the charts lay themselves out below the cursor box.
+    // The panels first: the charts lay themselves out below the cursor box,
+    // and above a bottom box that lies under them (a past day's figures).
     LayoutPanels();
+    QMVCVugRect pages = rect;
+    if (const QMVCBase* bottom = GetTraceBottom(); bottom && !ShowSplit())
+        pages.bottom = std::max(rect.top, bottom->GetRect().top);
     if (m_pPriceObj)
-        m_pPriceObj->SetSize(rect);
+        m_pPriceObj->SetSize(pages);
 }
 
 void QMVCMsgWnd::DrawBack(QMVCVugCDC& dc)

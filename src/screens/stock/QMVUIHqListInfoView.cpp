@@ -12,6 +12,8 @@ constexpr unsigned kPrevPage = 2205;
 constexpr int kPageSize = 10;
 // Past this many rows the grid shows the newest, at its end.
 constexpr int kScrollFrom = 7;
+constexpr int kCellWidth = 85;
+constexpr int kMinCellWidth = 64;
 
 int Pages(int count, int size)
 {
@@ -101,11 +103,16 @@ void QMVUIHqListInfoView::QMVUIBaseViewSetData(QObject* sender, const std::optio
         m_grid->setNPageCount(Pages(maxCount, pageSize));
         m_grid->setNCurPage(Pages(start, pageSize));
     }
+    // The value columns share the width beside the names, so that a narrow
+    // band shows them all.
+    const int values = std::max(1, int(data->titles.size()) - 1);
+    const int cell = std::clamp((m_grid->width() - m_grid->m_nNameFieldWidth()) / values, kMinCellWidth, kCellWidth);
     std::vector<QMVColumnConfig> titles;
     for (const QString& title : data->titles)
     {
         QMVColumnConfig column;
         column.m_nsName = title;
+        column.m_nWidth = cell;
         titles.push_back(column);
     }
     m_grid->CreatePageData(data->rows, std::move(titles), 1);

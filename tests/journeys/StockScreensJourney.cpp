@@ -1,0 +1,400 @@
+// The stock screens against the simulator, opened as the user opens them: a
+// double click on a row of the market list. The stock screen with a futures
+// contract and then a share, its five buttons and chart switch; a K-line
+// bar's day in the history pop-up and the day before it; the paging screen
+// turning between its charts.
+#include "StockScreenJourney.h"
+#include "app/QMVUIBaseMessage.h"
+#include "quote/charts/QMVCDrawPKLine.h"
+#include "quote/charts/QMVCTechAnalysis.h"
+#include "screens/report/QMVUIReportViewController.h"
+#include "screens/search/QMVStockQueryViewController.h"
+#include "screens/stock/QMVHistoryTrendViewController.h"
+#include "screens/stock/QMVUIScrollerStockInfoViewControl.h"
+#include "screens/stock/QMVUIStockDisplayNewViewController.h"
+#include "screens/stock/QMVUIStockPopScreen.h"
+#include "ui/QMVUIBaseNavController.h"
+#include "ui/QMVUIImageButton.h"
+#include "ui/QMVUINavigationItem.h"
+#include "ui/QMVUITags.h"
+#include "ui/widgets/QMVMutilScrollView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+
+namespace
+{
+
+// Sets a key of the bundle's system settings.
+bool SetSetting(const QString& dataFolder, const QString& key, const QString& value)
+{
+    QFile file(dataFolder + QStringLiteral("/bundle/config/QMVSystermSetting.ini"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    file.close();
+    for (QString& line : lines)
+        if (line.startsWith(key + QLatin1Char('=')))
+            line = key + QLatin1Char('=') + value;
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(lines.join('\n').toUtf8()) > 0;
+}
+
+QMVCMsgWnd* Window(const QMVUIBaseView* pane)
+{
+    const auto* quote = qobject_cast<const QMVUIBaseHQView*>(pane);
+    return quote ? quote->GetMsgWnd() : nullptr;
+}
+
+// The stock a pane's window holds, as its code.
+std::string Holds(const QMVUIBaseView* pane)
+{
+    const QMVCMsgWnd* wnd = Window(pane);
+    const StockUserInfo* stock = wnd ? wnd->GetCurrentStock() : nullptr;
+    return stock ? Code(*stock) : std::string();
+}
+
+QPoint Centre(const QMVCVugRect& r)
+{
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+} // namespace
+
+class StockScreensJourney : public StockScreenJourney
+{
+protected:
+    // A double click on a list row opens the stock screen.
+    void EditBundle() override { ASSERT_TRUE(SetSetting(dataFolder(), QStringLiteral("ReturnQueryStock"), "2")); }
+
+    QMVUIStockDisplayNewViewController* StockScreen() const
+    {
+        return g_navigationController
+                   ? qobject_cast<QMVUIStockDisplayNewViewController*>(g_navigationController->topScreen())
+                   : nullptr;
+    }
+    // The market tab's list, filled.
+    void OpenMarketTab()
+    {
+        ShowTab(QStringLiteral("股票市场"));
+        ASSERT_TRUE(waitUntil([this] { return Grid() && !Grid()->m_ayNameData.empty(); }, 20000));
+        ASSERT_TRUE(Idle());
+    }
+    // A stock of the simulator, as a record of its code.
+    StockUserInfo Record(const sim::Security& security) const
+    {
+        StockUserInfo stock{};
+        stock.m_ciStockCode.m_cCodeType = security.type;
+        SetCodeText(stock.m_ciStockCode, security.code);
+        SetStockInfoName(security.name.toUtf8().constData(), &stock);
+        stock.m_lPrevClose = market.PrevCloseOf(security);
+        return stock;
+    }
+    const sim::Security& First(uint16_t type) const
+    {
+        const auto& all = market.Securities();
+        const auto found =
+            std::find_if(all.begin(), all.end(), [type](const sim::Security& s) { return s.type == type; });
+        EXPECT_NE(found, all.end());
+        return found != all.end() ? *found : all.front();
+    }
+    // What the screen on top shows, for a failure's message.
+    std::string State() const
+    {
+        qmv::Screen* top = g_navigationController ? g_navigationController->topScreen() : nullptr;
+        std::string text = top ? top->metaObject()->className() : "no screen";
+        if (auto* screen = StockScreen())
+        {
+            text += " of " + Code(*screen->GetStock()) + (screen->isVisible() ? " on show:" : " hidden:");
+            for (const QMVUIBaseView* pane :
+                 {screen->hqViewMain.data(), screen->hqViewNewPrice.data(), screen->hqViewMaiMai.data(),
+                  screen->hqViewReport.data(), screen->hqViewRight.data()})
+                text += " " + Holds(pane);
+        }
+        return text;
+    }
+    // Waits for the stock screen on show with the stock in every pane.
+    bool ScreenShows(const StockUserInfo& stock)
+    {
+        const bool shown = Waits(stock);
+        if (!shown)
+            ADD_FAILURE() << State();
+        return shown;
+    }
+    bool Waits(const StockUserInfo& stock)
+    {
+        return waitUntil(
+            [&]
+            {
+                auto* screen = StockScreen();
+                if (!screen || !screen->isVisible() || Code(*screen->GetStock()) != Code(stock))
+                    return false;
+                for (const QMVUIBaseView* pane : {screen->hqViewMain.data(), screen->hqViewNewPrice.data(),
+                                                  screen->hqViewReport.data(), screen->hqViewRight.data()})
+                    if (Holds(pane) != Code(stock))
+                        return false;
+                return true;
+            },
+            20000);
+    }
+    QMVCTechAnalysis* Tech() const
+    {
+        QMVCMsgWnd* wnd = StockScreen() ? Window(StockScreen()->hqViewMain) : nullptr;
+        return wnd && wnd->GetFenShiObj() ? wnd->GetFenShiObj()->PageAs<QMVCTechAnalysis>(QMVPageRole::Tech) : nullptr;
+    }
+    QAbstractButton* ChartSwitch() const
+    {
+        return qobject_cast<QAbstractButton*>(QMVViewWithTag(StockScreen()->navigationItem()->titleView(),
+                                                             QMVUIStockDisplayNewViewController::kTagChartSwitch));
+    }
+    static std::string Found(QMVStockQueryViewController* query)
+    {
+        QStringList found;
+        if (query)
+        {
+            found << query->m_text->text() << (query->view()->isVisible() ? "visible" : "hidden")
+                  << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none")
+                  << QString::number(query->view()->mapTo(query->view()->window(), QPoint()).x());
+            for (const auto& [code, name] : query->queriedData)
+                found << code + QLatin1Char(' ') + name;
+        }
+        return found.join(QStringLiteral(", ")).toStdString();
+    }
+    // Types the text in the search of the quote screen on top and chooses
+    // the row of the security.
+    void SearchAndChoose(const QString& typed, const sim::Security& security)
+    {
+        auto* front = g_navigationController
+                          ? qobject_cast<QMVUIBaseHQViewController*>(g_navigationController->topScreen())
+                          : nullptr;
+        ASSERT_TRUE(front && front->m_pNavTitleView() && front->m_pNavTitleView()->m_searchBar());
+        ASSERT_TRUE(Idle());
+        click(front->m_pNavTitleView()->m_searchBar());
+        QPointer<QMVStockQueryViewController> query;
+        ASSERT_TRUE(
+            waitUntil([&] { return (query = qobject_cast<QMVStockQueryViewController*>(front->PopoverContent())); }));
+        ASSERT_TRUE(query->view()->isVisible());
+        for (const QChar c : typed)
+        {
+            ASSERT_TRUE(query) << "the search went";
+            key(query->view(), c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A + (c.toUpper().unicode() - 'A'));
+        }
+        const QString code = QString::fromStdString(security.code);
+        int row = -1;
+        ASSERT_TRUE(waitUntil(
+            [&]
+            {
+                for (std::size_t i = 0; query && i < query->queriedData.size(); ++i)
+                    if (query->queriedData[i].first == code)
+                        row = int(i);
+                return !query || row >= 0;
+            },
+            20000))
+            << typed.toStdString() << " found " << Found(query);
+        if (!query)
+            return; // a whole code is chosen as it is typed
+        query->Table()->scrollToRow({0, row});
+        settle();
+        QWidget* cell = query->Table()->cellAt({0, row});
+        ASSERT_TRUE(cell);
+        click(cell);
+    }
+};
+
+TEST_F(StockScreensJourney, AFuturesContractThenAShareWithItsOwnLadderAndAllFiveButtonsOnScreen)
+{
+    // The stock screen opened for a futures contract (the search lists
+    // Shanghai and Shenzhen securities only: the contract comes as a list's
+    // row would send it).
+    OpenMarketTab();
+    const StockUserInfo futures = Record(First(0x4101));
+    QMVUIBaseMessage::OnMsg(QMVFunc::StockDisplay, QMVMsgParam(&futures), 2u);
+    ASSERT_TRUE(ScreenShows(futures));
+    QMVUIStockDisplayNewViewController* screen = StockScreen();
+    const QSize area = screen->m_pCenterView->size();
+    const int w = area.width() - 220;
+    const int h = area.height();
+    EXPECT_EQ(screen->hqViewMaiMai->height(), 0) << "a futures contract has no ladder";
+    EXPECT_EQ(screen->hqViewReport->frame(), QRect(w, 75, 220, h - 273));
+    EXPECT_TRUE(reads(QMVStockTitleText(futures)));
+
+    // A share chosen on the same screen brings its own ladder at once.
+    const sim::Security& share = First(0x1101);
+    SearchAndChoose(QString::fromStdString(share.code), share);
+    const StockUserInfo* shown = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return StockScreen() && Code(*(shown = StockScreen()->GetStock())) == share.code; }));
+    ASSERT_TRUE(ScreenShows(*shown));
+    EXPECT_EQ(StockScreen(), screen) << "the screen on top took the share";
+    EXPECT_FALSE(screen->PopoverContent()) << "the search closed";
+    EXPECT_EQ(screen->hqViewMaiMai->frame(), QRect(w, 75, 220, h - 453));
+    const sim::Quote q = market.QuoteOf(share);
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            const QMVCMsgWnd* ladder = Window(screen->hqViewMaiMai);
+            return Holds(screen->hqViewMaiMai) == share.code && ladder->m_nowData.m_nowData.m_lBuyPrice1 != 0;
+        },
+        20000))
+        << "the ladder holds the share's own book";
+    const int32_t bid = Window(screen->hqViewMaiMai)->m_nowData.m_nowData.m_lBuyPrice1;
+    EXPECT_EQ(bid, q.bid[0]);
+
+    // The five buttons stand inside the screen, under the right pane, and each
+    // shows its pane there.
+    const struct
+    {
+        QMVUIImageButton* button;
+        int pageType;
+        std::string holds;
+    } buttons[] = {
+        {screen->btnCaiWu, 5, share.code},   {screen->btnDaPan, 8, "1A0001"},    {screen->btnF10, 4, ""},
+        {screen->btnFenShi, 11, share.code}, {screen->btnMingXi, 7, share.code},
+    };
+    for (const auto& b : buttons)
+    {
+        ASSERT_TRUE(b.button && b.button->isVisible());
+        EXPECT_TRUE(screen->view()->rect().contains(b.button->geometry())) << b.pageType;
+        EXPECT_EQ(b.button->y(), screen->hqViewRight->frame().bottom() + 3);
+        ASSERT_TRUE(Idle());
+        click(b.button);
+        ASSERT_TRUE(waitUntil([&] { return screen->hqViewRight && screen->hqViewRight->pageType() == b.pageType; }));
+        EXPECT_EQ(screen->hqViewRight->frame(), QRect(w, h - 198, 220, 166));
+        if (!b.holds.empty())
+        {
+            EXPECT_TRUE(waitUntil([&] { return Holds(screen->hqViewRight) == b.holds; }, 20000)) << b.pageType;
+        }
+    }
+
+    // The title's switch turns the chart into the K-line, which fills with bars.
+    QAbstractButton* toggle = ChartSwitch();
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(toggle->text(), QStringLiteral("K线"));
+    click(toggle);
+    ASSERT_TRUE(waitUntil([&] { return Tech() && Tech()->m_nValueNum > 20; }, 20000));
+    EXPECT_EQ(toggle->text(), QStringLiteral("分时"));
+    ASSERT_TRUE(Idle());
+    shot(QStringLiteral("stock-screen"));
+}
+
+TEST_F(StockScreensJourney, AKLineBarOpensItsDayAndASwipeTheDayBefore)
+{
+    // The stock screen of a share, on its K-line chart, as a double-clicked
+    // K-line row of the list sends it.
+    OpenMarketTab();
+    const StockUserInfo share = Record(First(0x1201));
+    QMVUIBaseMessage::OnMsg(QMVFunc::StockDisplay, QMVMsgParam(&share), 1u);
+    ASSERT_TRUE(ScreenShows(share));
+    ASSERT_TRUE(waitUntil([&] { return Tech() && Tech()->m_nValueNum > 30 && Tech()->m_pKLineObj; }, 20000));
+    QMVCTechAnalysis& page = *Tech();
+    QWidget* chart = StockScreen()->hqViewMain;
+    const QMVCDrawPKLine& pane = *page.m_pKLineObj;
+    const int tapped = page.m_nValueNum - 10;
+    ASSERT_TRUE(Idle());
+    click(chart, QPoint(pane.GetDataPos(tapped), (pane.m_rectDraw.top + pane.m_rectDraw.bottom) / 2));
+    ASSERT_TRUE(waitUntil([&] { return page.m_bDrawCurLine; }));
+    const int cursor = page.m_nCursorPos;
+    ASSERT_GT(cursor, 0);
+    ASSERT_LT(cursor, page.m_nValueNum);
+    const int32_t day = int32_t(page.m_pData[size_t(cursor)].m_lDate % 100000000);
+    const int32_t before = int32_t(page.m_pData[size_t(cursor - 1)].m_lDate % 100000000);
+
+    // The intraday button under the cursor's bar opens that day.
+    click(chart, Centre(page.m_rcDrawFs));
+    QMVHistoryTrendViewController* history = nullptr;
+    const auto open = [&]
+    {
+        auto* stack = qobject_cast<QMVUIBaseNavController*>(StockScreen()->PopoverContent());
+        history = stack ? qobject_cast<QMVHistoryTrendViewController*>(stack->rootScreen()) : nullptr;
+        return history && history->isVisible();
+    };
+    ASSERT_TRUE(waitUntil(open));
+    ASSERT_TRUE(waitUntil([&] { return history->hisDate == day; }, 20000));
+    EXPECT_EQ(history->title(), QStringLiteral("%1  %2").arg(day).arg(QMVStockTitleText(share)));
+    EXPECT_EQ(history->Chart()->GetActiveDate(), day);
+
+    // A finger to the right shows the day before, turning the page down.
+    QWidget* pop = history->Chart();
+    drag(pop, QPoint(100, 200), QPoint(300, 200));
+    ASSERT_TRUE(waitUntil([&] { return history->hisDate == before; }, 20000));
+    EXPECT_EQ(history->title(), QStringLiteral("%1  %2").arg(before).arg(QMVStockTitleText(share)));
+    ASSERT_TRUE(waitUntil([&] { return history->m_nTurning == 0; }, 5000)) << "the page has turned";
+    ASSERT_TRUE(Idle());
+    shot(QStringLiteral("history-intraday"));
+}
+
+using StockPagingJourney = StockScreensJourney;
+
+TEST_F(StockPagingJourney, AChosenStockOpensThePagingScreenWhichTurnsBetweenItsCharts)
+{
+    // The paging screen of a share, as a double-clicked row of the list sends it.
+    OpenMarketTab();
+    const StockUserInfo share = Record(First(0x1101));
+    QMVUIBaseMessage::OnMsg(QMVFunc::Trend, QMVMsgParam(&share), 1u);
+
+    QMVUIScrollerStockInfoViewControl* paging = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            paging = g_navigationController
+                         ? qobject_cast<QMVUIScrollerStockInfoViewControl*>(g_navigationController->topScreen())
+                         : nullptr;
+            return paging && paging->isVisible() && paging->pScrolView();
+        }));
+    EXPECT_EQ(g_pCurrentShowVC, paging) << "the paging screen is the screen in front";
+    EXPECT_TRUE(reads(QMVStockTitleText(share)));
+    QMVUIBaseHQView* pager = paging->pScrolView();
+    // The page on show: the pager's one visible quote view.
+    const auto shown = [pager]() -> QMVUIBaseHQView*
+    {
+        for (auto* page : pager->findChildren<QMVUIBaseHQView*>(Qt::FindDirectChildrenOnly))
+            if (page->isVisible())
+                return page;
+        return nullptr;
+    };
+    // The page of the kind on show, with the share's figures.
+    const auto filled = [&](int pageType)
+    {
+        return waitUntil(
+            [&]
+            {
+                QMVUIBaseHQView* page = shown();
+                if (!page || page->pageType() != pageType || Holds(page) != Code(share))
+                    return false;
+                const QMVCFenShiObj* container = page->GetMsgWnd()->GetFenShiObj();
+                switch (pageType)
+                {
+                case 1:
+                    return container->PageAs<QMVCTechAnalysis>(QMVPageRole::Tech)->m_nValueNum > 0;
+                case 2:
+                    return container->PageAs<QMVCFenshiAnalysis>(QMVPageRole::FenShi)->m_nValueNum > 0;
+                default:
+                    return page->GetMsgWnd()->m_nowData.m_nowData.m_lNewPrice != 0;
+                }
+            },
+            20000);
+    };
+    ASSERT_TRUE(filled(1)) << "the K-line chart first";
+    // A tap right of the dots' middle turns to the intraday chart, again to
+    // the quote panel; a finger to the right on it goes back.
+    QMVPageDots* dots = pager->findChild<QMVPageDots*>();
+    ASSERT_TRUE(dots && dots->isVisible());
+    for (int pageType : {2, 3})
+    {
+        ASSERT_TRUE(Idle());
+        click(dots, QPoint(dots->width() * 3 / 4, dots->height() / 2));
+        ASSERT_TRUE(filled(pageType)) << pageType;
+        EXPECT_EQ(dots->currentPage(), pageType - 1);
+        if (pageType == 2)
+        {
+            ASSERT_TRUE(Idle());
+            shot(QStringLiteral("stock-paging"));
+        }
+    }
+    QMVUIBaseHQView* panel = shown();
+    drag(panel, QPoint(panel->width() / 4, panel->height() / 2), QPoint(panel->width() * 3 / 4, panel->height() / 2));
+    ASSERT_TRUE(filled(2)) << "back to the intraday chart";
+    // "关闭" goes back to the list, which is in front again.
+    ASSERT_TRUE(Idle());
+    click(paging->navigationItem()->rightBarButton());
+    ASSERT_TRUE(waitUntil([this] { return List() && List()->isVisible(); }));
+}
