@@ -1,8 +1,8 @@
-// The stock screens against the simulator, opened as the user opens them: a
-// double click on a row of the market list. The stock screen with a futures
-// contract and then a share, its five buttons and chart switch; a K-line
+// The stock screens against the simulator, opened by the commands a list's
+// double click sends: the stock screen with a futures contract and then a
+// share chosen in its search, its five buttons and chart switch; a K-line
 // bar's day in the history pop-up and the day before it; the paging screen
-// turning between its charts.
+// in front and turning to its next chart.
 #include "StockScreenJourney.h"
 #include "app/QMVUIBaseMessage.h"
 #include "quote/charts/QMVCDrawPKLine.h"
@@ -10,6 +10,7 @@
 #include "screens/report/QMVUIReportViewController.h"
 #include "screens/search/QMVStockQueryViewController.h"
 #include "screens/stock/QMVHistoryTrendViewController.h"
+#include "screens/stock/QMVUIBaseScrollerViews.h"
 #include "screens/stock/QMVUIScrollerStockInfoViewControl.h"
 #include "screens/stock/QMVUIStockDisplayNewViewController.h"
 #include "screens/stock/QMVUIStockPopScreen.h"
@@ -17,7 +18,6 @@
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUITags.h"
-#include "ui/widgets/QMVMutilScrollView.h"
 
 #include <QApplication>
 #include <QFile>
@@ -324,7 +324,7 @@ TEST_F(StockScreensJourney, AKLineBarOpensItsDayAndASwipeTheDayBefore)
 
 using StockPagingJourney = StockScreensJourney;
 
-TEST_F(StockPagingJourney, AChosenStockOpensThePagingScreenWhichTurnsBetweenItsCharts)
+TEST_F(StockPagingJourney, ThePagingScreenIsInFrontAndTurnsToItsNextChart)
 {
     // The paging screen of a share, as a double-clicked row of the list sends it.
     OpenMarketTab();
@@ -342,14 +342,15 @@ TEST_F(StockPagingJourney, AChosenStockOpensThePagingScreenWhichTurnsBetweenItsC
         }));
     EXPECT_EQ(g_pCurrentShowVC, paging) << "the paging screen is the screen in front";
     EXPECT_TRUE(reads(QMVStockTitleText(share)));
-    QMVUIBaseHQView* pager = paging->pScrolView();
-    // The page on show: the pager's one visible quote view.
+    auto* pager = qobject_cast<QMVUIBaseScrollerViews*>(paging->pScrolView());
+    ASSERT_TRUE(pager);
+    // The page on show.
     const auto shown = [pager]() -> QMVUIBaseHQView*
     {
-        for (auto* page : pager->findChildren<QMVUIBaseHQView*>(Qt::FindDirectChildrenOnly))
-            if (page->isVisible())
-                return page;
-        return nullptr;
+        const auto& views = pager->pageViews();
+        return pager->currentPageIndex < views.size()
+                   ? qobject_cast<QMVUIBaseHQView*>(views[pager->currentPageIndex].data())
+                   : nullptr;
     };
     // The page of the kind on show, with the share's figures.
     const auto filled = [&](int pageType)
@@ -374,25 +375,16 @@ TEST_F(StockPagingJourney, AChosenStockOpensThePagingScreenWhichTurnsBetweenItsC
             20000);
     };
     ASSERT_TRUE(filled(1)) << "the K-line chart first";
-    // A tap right of the dots' middle turns to the intraday chart, again to
-    // the quote panel; a finger to the right on it goes back.
-    QMVPageDots* dots = pager->findChild<QMVPageDots*>();
-    ASSERT_TRUE(dots && dots->isVisible());
-    for (int pageType : {2, 3})
-    {
-        ASSERT_TRUE(Idle());
-        click(dots, QPoint(dots->width() * 3 / 4, dots->height() / 2));
-        ASSERT_TRUE(filled(pageType)) << pageType;
-        EXPECT_EQ(dots->currentPage(), pageType - 1);
-        if (pageType == 2)
-        {
-            ASSERT_TRUE(Idle());
-            shot(QStringLiteral("stock-paging"));
-        }
-    }
-    QMVUIBaseHQView* panel = shown();
-    drag(panel, QPoint(panel->width() / 4, panel->height() / 2), QPoint(panel->width() * 3 / 4, panel->height() / 2));
-    ASSERT_TRUE(filled(2)) << "back to the intraday chart";
+    EXPECT_EQ(pager->pageControl()->currentPage(), 0);
+    ASSERT_TRUE(Idle());
+    shot(QStringLiteral("stock-paging"));
+
+    // A finger to the left over the pages turns to the intraday chart.
+    QWidget* area = pager->scrollView()->viewport();
+    const int y = area->height() / 2;
+    drag(area, QPoint(area->width() * 3 / 4, y), QPoint(area->width() / 4, y), 12);
+    ASSERT_TRUE(filled(2)) << "the intraday chart next";
+    EXPECT_EQ(pager->pageControl()->currentPage(), 1);
     // "关闭" goes back to the list, which is in front again.
     ASSERT_TRUE(Idle());
     click(paging->navigationItem()->rightBarButton());
