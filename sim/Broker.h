@@ -243,6 +243,7 @@ private:
     // The requests beside trading: watch lists, the reserved message,
     // questions, statements, credit figures and what the counter refuses.
     TradeFields Services(Account& account, int action, const TradeFields& request, const Market& market);
+    static TradeFields QuoteMenu(const TradeFields& request);
     TradeFields WatchList(Account& account, int action, const TradeFields& request, const Market& market);
     TradeFields Statement(const Account& account, const TradeFields& request, bool delivery);
     // The fund requests (sim/BrokerFunds.cpp); nothing for other actions.

@@ -116,11 +116,36 @@ TradeFields Broker::Services(Account& account, int action, const TradeFields& re
     }
     case 10212:
         return Done();
-    case 20190: // no quote menu of the server's own
-        return {{"ERRORNO", "0"}, {"VERSION", Get(request, "VERSION")}};
+    case 63: // the customer's account manager
+    {
+        // Branch, manager, office hours, telephone, account, without titles.
+        const std::string row = "模拟营业部" + account.branch + "|客户经理 " + Text(account.name) +
+                                "专属服务|0000-00000000|" + account.account + "|工作日 9:00-17:00\r\n";
+        return {{"ERRORNO", "0"}, {"GRIDDATA", row}};
+    }
     default:
         return Fail(kRefused, QStringLiteral("模拟柜台暂不提供此功能"));
     }
+}
+
+// The quote menu of the server: one row a line (menu id, parent id, name,
+// menu kind, market; never empty, as the last cell), parents before their
+// children. A client that holds
+// this version gets "ErrorNo" 0 and no rows; any other gets 1 and the rows.
+TradeFields Broker::QuoteMenu(const TradeFields& request)
+{
+    static constexpr char kVersion[] = "2";
+    if (Get(request, "VERSION") == kVersion)
+        return {{"ERRORNO", "0"}, {"VOLUME", "1"}, {"VERSION", kVersion}};
+    const std::string grid = "1|0|我的自选|20193|0\r\n"
+                             "2|0|最近浏览|60|0\r\n"
+                             "3|0|大盘指数|20198|0\r\n"
+                             "4|0|沪深市场|0|0\r\n"
+                             "5|4|上证A股|20197|4353\r\n"
+                             "6|4|深证A股|20197|4609\r\n"
+                             "7|4|沪深A股|20191|1101,1201\r\n"
+                             "8|0|综合排名|20192|0\r\n";
+    return {{"ERRORNO", "1"}, {"VOLUME", "1"}, {"VERSION", kVersion}, {"GRIDDATA", grid}};
 }
 
 TradeFields Broker::WatchList(Account& account, int action, const TradeFields& request, const Market& market)

@@ -144,6 +144,8 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
         return SavedAccounts(request, int(number));
     case 10120: // push device token
         return Done();
+    case 20190: // the quote menu, asked before a login
+        return QuoteMenu(request);
     default:
         break;
     }

@@ -34,6 +34,7 @@
 #include "screens/trade/QMVLoginViewController.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVInfoMinePage.h"
+#include "ui/QMVInitReportMarketMenu.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <QObject>
@@ -200,6 +201,11 @@ void QMVIPadAppObj::InitConnData()
     }
     if (g_pDealInitStock)
         g_pDealInitStock->LoadInitData();
+    if (!g_pReportMarket)
+    {
+        g_pReportMarket = std::make_unique<QMVInitReportMarketMenu>();
+        g_pReportMarket->ReadReportMenuData();
+    }
 }
 
 void QMVIPadAppObj::OnChangeJyAddress(const qmv::Notification& notification)

@@ -18,6 +18,7 @@
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "quote/core/QMVCDealInitStock.h"
+#include "ui/QMVInitReportMarketMenu.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <QLabel>
@@ -639,6 +640,9 @@ void QMVInitViewController::OnFinish()
     StopObserving();
     if (g_pExchangeComm)
         g_pExchangeComm->Remove(this);
+    // A menu the server sent during start-up is read from its cache.
+    if (g_pReportMarket && g_pReportMarket->IsNewMenu())
+        g_pReportMarket->ReadReportMenuData();
     auto& center = qmv::NotificationCenter::instance();
     if (VelmoAppDelegate* delegate = VelmoAppDelegate::instance())
         delegate->InitApplication();

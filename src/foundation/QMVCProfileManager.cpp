@@ -180,8 +180,8 @@ int QMVCProfileManager::ReadEntryAllArray(std::vector<std::string>* names,
         if (!current || !entry)
             continue;
         auto key = QMVUpper(entry->first);
-        if (!current->values.contains(key))
-            current->keys.push_back(key);
+        // A key that repeats is listed at each place; its value is the last.
+        current->keys.push_back(key);
         current->values[key] = std::string(entry->second);
     }
     return count;

@@ -11,6 +11,7 @@
 #include "platform/UserDefaults.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "quote/core/QMVCDealInitStock.h"
+#include "ui/QMVInitReportMarketMenu.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <QTemporaryDir>
@@ -47,6 +48,7 @@ protected:
         QMVExchangeDealRequest::SetSender(nullptr);
         g_nsdeviceToken.clear();
         g_pDealInitStock.reset();
+        g_pReportMarket.reset();
         QMVCCommDataManager::ReleaseAllComm();
         QMVServerList::releaseServerList();
         QMVIPadAppObj::ResetForTests();
