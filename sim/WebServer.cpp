@@ -60,6 +60,14 @@ std::string CachedCode(const QByteArray& bare, const QByteArray& prefix)
 // The price-alert form of a phone number and a code.
 QByteArray AlertForm(const Market& market, const QString& phone, const QString& code)
 {
+    // Without a code the page asks for one.
+    if (!phone.isEmpty() && code.isEmpty())
+        return Html(QStringLiteral("模拟价格预警"),
+                    QStringLiteral("<p>手机 %1</p><form method=\"get\" action=\"/EarlyWarning/index.php\">"
+                                   "<input type=\"hidden\" name=\"mobile_tel\" value=\"%1\">"
+                                   "<label>股票代码 <input name=\"StockCode\"></label> "
+                                   "<input type=\"submit\" value=\"下一步\"></form>")
+                        .arg(Escaped(phone)));
     const Security* s = market.FindCode(code.toStdString());
     if (phone.isEmpty() || !s)
         return {};
@@ -188,6 +196,12 @@ QByteArray WebServer::Page(const Market& market, const QByteArray& path, int* st
             return Html(s->name, CompanyBody(*s));
         }
     }
+    if (bare == "/reserve")
+        return Html(
+            QStringLiteral("模拟开户预约"),
+            QStringLiteral("<form method=\"get\" action=\"/reserve\"><p><label>姓名 <input name=\"name\"></label></p>"
+                           "<p><label>手机 <input name=\"phone\"></label></p>"
+                           "<input type=\"submit\" value=\"预约开户\"></form><p>预约为模拟演示，不会办理开户。</p>"));
     if (bare == "/EarlyWarning/index.php" || bare == "/warning")
     {
         const bool early = bare != "/warning";

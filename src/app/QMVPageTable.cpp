@@ -8,6 +8,7 @@
 #include "foundation/QMVTextUtil.h"
 #include "platform/Navigation.h"
 #include "screens/home/QMVUINewHomePageViewController.h"
+#include "screens/info/QMVUIServiceCenterViewController.h"
 #include "screens/info/QMVUITempInformationViewController.h"
 #include "screens/info/QMVUIZXCenterViewController.h"
 #include "screens/report/QMVUIReportStockViewController.h"
@@ -143,6 +144,12 @@ std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInf
         auto* pages = qmv::make<QMVUITempInformationViewController>();
         pages->setTitle(item->m_nsPageName);
         screen.reset(pages);
+    }
+    else if (item->m_nPageID == QMVPageID::Service)
+    {
+        auto* service = qmv::make<QMVUIServiceCenterViewController>();
+        service->setTitle(item->m_nsPageName);
+        screen.reset(service);
     }
     else if (row->root == Root::Trading)
     {

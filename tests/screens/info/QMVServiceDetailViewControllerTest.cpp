@@ -1,0 +1,22 @@
+#include "screens/info/QMVServiceDetailViewController.h"
+
+#include "foundation/QMVVugColor.h"
+
+#include <gtest/gtest.h>
+
+TEST(QMVServiceDetailViewController, ShowsTheTextGivenBeforeItLoadsOnTheDarkGround)
+{
+    for (const QString& text : {QStringLiteral("<p>营业时间 <b>9:00</b></p>"), QString()})
+    {
+        auto screen = std::unique_ptr<QMVServiceDetailViewController>(qmv::make<QMVServiceDetailViewController>());
+        screen->listInfo = text;
+        screen->view();
+        ASSERT_TRUE(screen->m_webView);
+        EXPECT_EQ(screen->m_webView->geometry(), QMVServiceDetailViewController::kPageFrame);
+        EXPECT_EQ(screen->view()->backgroundColor(), colorByCOLORREF(0x1D1D1D));
+        EXPECT_EQ(screen->m_webView->toPlainText().trimmed(), text.isEmpty() ? "" : "营业时间 9:00");
+        // A text set afterwards changes nothing on screen.
+        screen->listInfo = QStringLiteral("<p>later</p>");
+        EXPECT_FALSE(screen->m_webView->toPlainText().contains("later"));
+    }
+}
