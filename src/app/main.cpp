@@ -7,6 +7,7 @@
 #include "platform/Theme.h"
 #include "platform/UserDefaults.h"
 #include "platform/Window.h"
+#include "ui/QMVInitReportMarketMenu.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -162,5 +163,7 @@ int main(int argc, char** argv)
     quitOnTerminationSignals(&app);
     const int status = app.exec();
     QMVCCommDataManager::SaveTrafficCount();
+    // The menu's requester leaves the trading link while the link still exists.
+    g_pReportMarket.reset();
     return status;
 }

@@ -285,6 +285,25 @@ TEST_F(BrokerRules, TheScrollingNewsIsAnsweredAsActionEightyWithoutALogin)
     }
 }
 
+TEST_F(BrokerRules, TheAccountManagerNeedsALoginAndTheQuoteMenuDoesNot)
+{
+    const auto manager = Parsed(Ask({{"ACTION", "63"}}));
+    ASSERT_EQ(manager.m_ayRetGrid.size(), 1u); // no title row
+    ASSERT_EQ(manager.m_ayRetGrid[0].size(), 5u);
+    EXPECT_EQ(manager.m_ayRetGrid[0][3].View(), "8001");
+    EXPECT_LT(ErrorNo(Ask({{"ACTION", "63"}}, "none")), 0);
+
+    const auto menu = Parsed(Ask({{"ACTION", "20190"}}, "none"));
+    EXPECT_EQ(menu.GetErrorNo(), 1);
+    ASSERT_EQ(menu.m_ayRetGrid.size(), 8u);
+    for (const auto& row : menu.m_ayRetGrid)
+        EXPECT_FALSE(row.back().IsEmpty()) << "a row ends with its market";
+    const std::string version(menu.GetByName("Version")->View());
+    const auto again = Parsed(Ask({{"ACTION", "20190"}, {"VERSION", version}}, "none"));
+    EXPECT_EQ(again.GetErrorNo(), 0);
+    EXPECT_TRUE(again.m_ayRetGrid.empty());
+}
+
 TEST_F(BrokerRules, BankTransfersMoveExactAmounts)
 {
     auto transfer = [&](const char* direction, const char* volume, const char* password)
