@@ -13,14 +13,18 @@
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "quote/core/QMVCDealInitStock.h"
+#include "screens/settings/QMVSystermSettingViewController.h"
 #include "screens/trade/QMVUIStockTradeChangePWView.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIBaseViewController.h"
 #include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUISettingPages.h"
 
 #include <QFont>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <array>
 
@@ -263,18 +267,19 @@ void QMVUIServiceCenterViewController::OnMenu(uint32_t menuType, const QMVTMenuV
 
 void QMVUIServiceCenterViewController::EndEmbedded()
 {
+    // The view of an embedded screen goes with the screen; a form shown
+    // without a screen of its own goes by itself. Nothing stays on show for
+    // an entry that shows nothing itself.
+    if (showInView)
+        showInView->hide();
     if (showViewController)
     {
         showViewController->sendDisappear(false);
         showViewController.release()->deleteLater();
     }
-    // A form shown without a screen of its own goes with it, so that nothing
-    // stays on show for an entry that shows nothing itself.
-    if (showInView)
+    else if (showInView)
     {
-        showInView->hide();
-        if (showInView != contentWebView && showInView != m_pAboutView)
-            showInView->deleteLater();
+        showInView->deleteLater();
     }
     showInView = nullptr;
 }
@@ -328,10 +333,32 @@ void QMVUIServiceCenterViewController::ShowAccountManager()
     GetKeFuJingLi();
 }
 
-void QMVUIServiceCenterViewController::ShowChartSettings() {}
-void QMVUIServiceCenterViewController::ShowReportSettings() {}
-void QMVUIServiceCenterViewController::ShowColourSettings() {}
-void QMVUIServiceCenterViewController::ShowSettings() {}
+void QMVUIServiceCenterViewController::ShowChartSettings()
+{
+    g_nCurrentID = QMVSettingPage::Chart;
+    ShowSettings();
+}
+
+void QMVUIServiceCenterViewController::ShowReportSettings()
+{
+    g_nCurrentID = QMVSettingPage::Report;
+    ShowSettings();
+}
+
+void QMVUIServiceCenterViewController::ShowColourSettings()
+{
+    g_nCurrentID = QMVSettingPage::Colour;
+    ShowSettings();
+}
+
+void QMVUIServiceCenterViewController::ShowSettings()
+{
+    auto* settings = qmv::make<QMVSystermSettingViewController>();
+    settings->setTitle(QStringLiteral("行情设置"));
+    showViewController.reset(settings);
+    ShowInView(settings->view());
+}
+
 void QMVUIServiceCenterViewController::ShowServerSettings() {}
 
 void QMVUIServiceCenterViewController::ShowCommPassword()
@@ -471,15 +498,7 @@ void QMVUIServiceCenterViewController::PreparePageArea()
     qmv::WebView* web = PageArea();
     if (!web)
         return;
-    if (showInView)
-    {
-        showInView->hide();
-        if (showInView != m_pAboutView)
-            showInView->deleteLater();
-        showInView = nullptr;
-        if (showViewController)
-            showViewController.release()->deleteLater();
-    }
+    EndEmbedded();
     web->show();
     if (web->isLoading())
         web->stop();
@@ -529,10 +548,10 @@ void QMVUIServiceCenterViewController::ShowInView(QWidget* shown)
     if (!shown)
         return;
     showInView = shown;
-    FitEmbedded();
-    const bool settingsPage =
-        preMenuID == kChartSettings || preMenuID == kReportSettings || preMenuID == kColourSettings;
-    if (settingsPage && m_pCenterView)
+    // A screen that fits itself to a pane lies in the centre, in its
+    // coordinates; a form placed by its own frame lies under the left menu.
+    const bool fitsPane = dynamic_cast<QMVUIBaseTitleVCDelegate*>(showViewController.get()) != nullptr;
+    if (fitsPane && m_pCenterView)
     {
         shown->setParent(m_pCenterView);
     }
@@ -542,14 +561,19 @@ void QMVUIServiceCenterViewController::ShowInView(QWidget* shown)
         if (m_pLeftBaseView)
             shown->stackUnder(m_pLeftBaseView);
     }
+    FitEmbedded();
     shown->show();
+    if (showViewController && isVisible())
+        showViewController->sendAppear(false);
 }
 
 void QMVUIServiceCenterViewController::FitEmbedded()
 {
-    if (!showViewController || !showInView || !m_pCenterView)
+    auto* fitted = dynamic_cast<QMVUIBaseTitleVCDelegate*>(showViewController.get());
+    if (!fitted || !showInView || !m_pCenterView)
         return;
     const QRect centre = m_pCenterView->frame();
+    fitted->SetViewSize(centre);
     QRect frame = showInView->geometry();
     frame.setWidth(centre.width());
     showInView->setGeometry(frame);
@@ -560,7 +584,12 @@ void QMVUIServiceCenterViewController::ShowImageVIew()
     const QString name = QString::fromLatin1(kVersionPicture);
     if (!m_pCenterView || !qmv::Images::exists(name))
         return;
-    delete m_pAboutView;
+    // Built anew each time it is chosen.
+    if (m_pAboutView)
+    {
+        m_pAboutView->hide();
+        m_pAboutView->deleteLater();
+    }
     if (contentWebView)
         contentWebView->hide();
     const QPixmap picture = qmv::Images::pixmap(name);
@@ -609,7 +638,12 @@ void QMVUIServiceCenterViewController::ShowImageVIew()
         page->setFrameShape(QFrame::NoFrame);
         page->setAttribute(Qt::WA_TranslucentBackground);
         page->viewport()->setAutoFillBackground(false);
-        QMVSetTextColor(page, QColor(0x33, 0x3a, 0x46));
+        // The firm's words stand centred under the picture, dark on the page.
+        page->document()->setDefaultStyleSheet(QStringLiteral("body{color:#3a4250;font-size:15px;}"));
+        page->document()->setDocumentMargin(24);
+        QTextOption centred = page->document()->defaultTextOption();
+        centred.setAlignment(Qt::AlignHCenter);
+        page->document()->setDefaultTextOption(centred);
         page->setPage(text.GetNsString());
         page->show();
         m_pWebView = page;

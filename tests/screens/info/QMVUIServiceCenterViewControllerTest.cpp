@@ -9,10 +9,13 @@
 #include "platform/Clock.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "quote/core/QMVCDealInitStock.h"
+#include "screens/settings/QMVSystermSettingViewController.h"
 #include "screens/trade/QMVUIStockTradeChangePWView.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIProcessBar.h"
+#include "ui/QMVUISettingPages.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -170,6 +173,36 @@ TEST_F(ServiceCentre, TheCommunicationPasswordFormGoesWhenAnotherEntryIsChosen)
     Choose(Service::kRefreshCodes);
     EXPECT_TRUE(!form || form->isHidden());
     EXPECT_FALSE(screen->showInView);
+}
+
+TEST_F(ServiceCentre, TheSettingsPagesShowInTheCentreAndEndWithTheNextEntry)
+{
+    Make();
+    QPointer<QWidget> before;
+    for (const int32_t page : {Service::kChartSettings, Service::kColourSettings})
+    {
+        g_nCurrentID = 0;
+        Choose(page);
+        EXPECT_TRUE(!before || before->isHidden());
+        before = screen->showInView;
+        EXPECT_EQ(g_nCurrentID, page);
+        auto* settings = qobject_cast<QMVSystermSettingViewController*>(screen->showViewController.get());
+        ASSERT_TRUE(settings) << page;
+        EXPECT_EQ(settings->title(), "行情设置");
+        EXPECT_EQ(screen->showInView, settings->view());
+        EXPECT_EQ(settings->view()->parentWidget(), screen->m_pCenterView.data());
+        EXPECT_EQ(settings->view()->geometry(), QRect(QPoint(), screen->m_pCenterView->size()));
+        EXPECT_NE(settings->CurrentRows(), nullptr);
+    }
+    // The one without a page of its own keeps the page chosen before.
+    Choose(Service::kSettings);
+    EXPECT_EQ(g_nCurrentID, Service::kColourSettings);
+    QPointer<qmv::Screen> settings = screen->showViewController.get();
+    Choose(Service::kDisclaimer);
+    EXPECT_FALSE(screen->showViewController);
+    EXPECT_FALSE(screen->showInView);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(settings);
 }
 
 TEST(ServiceCentreAddress, ThePriceAlertFillsOnlyItsPlacesWithEncodedValues)

@@ -1,0 +1,198 @@
+// The service centre against the simulator: it opens on the version page,
+// and every entry of its menu opens what it names: the disclaimer with the
+// firm's hotline, the three pages of the settings, the refreshes of the code tables
+// and the blocks (each reaching the quote server), and the price-alert page
+// of the user's telephone.
+#include "SimBundle.h"
+#include "app/QMVIPadAppObj.h"
+#include "app/QMVUIBaseTabBarViewController.h"
+#include "app/QMVUIDisplayMoreTabBarItem.h"
+#include "app/QMVUITabBar.h"
+#include "app/VelmoAppDelegate.h"
+#include "foundation/QMVCMacFilePath.h"
+#include "net/QMVCCommDataManager.h"
+#include "net/QMVServerList.h"
+#include "platform/Bundle.h"
+#include "platform/Navigation.h"
+#include "protocol/QMVQuoteTypes.h"
+#include "quote/core/QMVCDealInitStock.h"
+#include "screens/info/QMVUIServiceCenterViewController.h"
+#include "screens/settings/QMVSystermSettingViewController.h"
+#include "sim/Server.h"
+#include "sim/WebServer.h"
+#include "support/Journey.h"
+#include "trade/QMVJYLoginInfo.h"
+#include "ui/QMVUIGlobals.h"
+#include "ui/QMVUISettingPages.h"
+
+#include <QFile>
+#include <QLabel>
+
+class ServiceJourney : public qmv::test::Journey
+{
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        ASSERT_TRUE(server.Listen());
+        ASSERT_TRUE(web.Listen());
+        server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
+        QMVCMacFilePath::SetDataFolder(dataFolder());
+        ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
+        ASSERT_TRUE(PointPagesAtThisRun());
+        delegate = std::make_unique<VelmoAppDelegate>();
+        delegate->didFinishLaunchingWithOptions(&window());
+        ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
+        ASSERT_TRUE(waitUntil([] { return g_navigationController && g_pCurrentShowVC; }, 20000));
+    }
+    void TearDown() override
+    {
+        window().setRootScreen(nullptr);
+        settle();
+        delegate.reset();
+        QMVJYLoginInfo::SetLoginAllOut();
+        g_pDealInitStock.reset();
+        QMVCCommDataManager::ReleaseAllComm();
+        QMVServerList::releaseServerList();
+        QMVIPadAppObj::ResetForTests();
+        qmv::Bundle::setOverlay({});
+        Journey::TearDown();
+    }
+    bool PointPagesAtThisRun()
+    {
+        QFile file(dataFolder() + QStringLiteral("/bundle/config/QMVSystermSetting.ini"));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        text.replace(QStringLiteral("127.0.0.1:8090"), QStringLiteral("127.0.0.1:%1").arg(web.Port()));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
+    }
+
+    // The tab stands behind "更多" on the bar.
+    void OpenServiceTab()
+    {
+        QMVUITabBar* bar = g_tbTabBarController->customTabBar();
+        bar->UpdateItemRects();
+        click(bar, bar->itemList().back()->drawRect.center());
+        auto* more = qobject_cast<QMVUIDisplayMoreTabBarItem*>(g_tbTabBarController->popoverContent());
+        ASSERT_TRUE(more);
+        for (const auto& item : more->ayMoreItems)
+            if (item->title == QStringLiteral("服务中心"))
+                return click(more->moreView(), item->drawRect.center());
+        ADD_FAILURE() << "no service tab";
+    }
+    // A tap on the menu row that reads the text.
+    void Choose(const QString& text)
+    {
+        QMVMyMenuView* menu = service->m_pLeftView;
+        for (int row = 0; row < menu->m_tvMenu()->rowCount(0); ++row)
+            if (menu->RowText(row).endsWith(text))
+            {
+                const QPoint inMenu(menu->width() / 2, row * QMVMyMenuView::kRowHeight + QMVMyMenuView::kRowHeight / 2);
+                clickAt(menu->mapTo(window().canvas(), inMenu));
+                return;
+            }
+        ADD_FAILURE() << "no row " << text.toStdString();
+    }
+    // Whether the page area comes to show the text, its load over and the
+    // overlay down; what it shows goes to *shown.
+    bool PageShows(const QString& fragment, QString* shown)
+    {
+        qmv::WebView* page = service->contentWebView;
+        return waitUntil(
+            [&]
+            {
+                if (!page || page->isLoading() || g_pNewProgress)
+                    return false;
+                bool answered = false;
+                page->runScript(QStringLiteral("document.body ? document.body.innerText : ''"),
+                                [&](const QVariant& value)
+                                {
+                                    *shown = value.toString();
+                                    answered = true;
+                                });
+                return waitUntil([&] { return answered; }) && shown->contains(fragment);
+            },
+            60000);
+    }
+    std::size_t QuoteRequests(std::uint16_t type) const { return server.RequestsOf(sim::Link::Quote, type).size(); }
+
+    sim::Market market{11, QDate::currentDate(), 10000};
+    sim::Broker broker;
+    sim::Server server{market, broker};
+    sim::WebServer web{market};
+    std::unique_ptr<VelmoAppDelegate> delegate;
+    QPointer<QMVUIServiceCenterViewController> service;
+};
+
+TEST_F(ServiceJourney, EveryEntryOpensWhatItNames)
+{
+    ASSERT_TRUE(qmv::WebView::isAvailable());
+    OpenServiceTab();
+    ASSERT_TRUE(waitUntil(
+        [this] { return (service = qobject_cast<QMVUIServiceCenterViewController*>(g_pCurrentShowVC.data())); }));
+
+    // The version page first, with the client's versions and the firm's words.
+    ASSERT_TRUE(waitUntil([this] { return service->m_pAboutView && service->m_pAboutView->isVisible(); }));
+    EXPECT_TRUE(reads(QStringLiteral("0.1.0")));
+    ASSERT_TRUE(service->m_pWebView);
+    EXPECT_TRUE(service->m_pWebView->toPlainText().contains(QStringLiteral("模拟证券")));
+    ASSERT_TRUE(waitUntil([] { return !g_pNewProgress; }));
+    shot(QStringLiteral("service-centre"));
+
+    Choose(QStringLiteral("免责条款"));
+    ASSERT_TRUE(waitUntil([this] { return service->preMenuID == QMVUIServiceCenterViewController::kDisclaimer; }));
+    EXPECT_FALSE(service->m_pAboutView->isVisible());
+    QString shown;
+    EXPECT_TRUE(PageShows(QStringLiteral("模拟证券（模拟数据）客户服务热线：400-000-0000"), &shown))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("免责条款")));
+
+    // The settings entry opens its three pages in the menu, and each of them
+    // its page of the settings in the centre; the menu goes on to the first.
+    Choose(QStringLiteral("行情设置"));
+    ASSERT_TRUE(waitUntil([this] { return service->m_pLeftView->RowText(3).endsWith(QStringLiteral("分时k线设置")); }));
+    EXPECT_TRUE(service->m_pLeftView->RowText(5).endsWith(QStringLiteral("颜色设置")));
+    struct Page
+    {
+        const char* entry;
+        int32_t number;
+        const char* row; // a row of the page
+    };
+    const Page pages[] = {
+        {"报价排名设置", QMVSettingPage::Report, "代码颜色"},
+        {"颜色设置", QMVSettingPage::Colour, "日线坐标"},
+        {"分时k线设置", QMVSettingPage::Chart, "自定义均线1"},
+    };
+    for (const Page& page : pages)
+    {
+        Choose(QString::fromUtf8(page.entry));
+        QPointer<QMVSystermSettingViewController> settings;
+        ASSERT_TRUE(waitUntil(
+            [&]
+            {
+                settings = qobject_cast<QMVSystermSettingViewController*>(service->showViewController.get());
+                return settings && settings->view()->isVisible() && service->preMenuID == page.number &&
+                       g_nCurrentID == page.number;
+            }))
+            << page.entry;
+        EXPECT_EQ(settings->view()->width(), service->m_pCenterView->width());
+        EXPECT_TRUE(waitUntil([&] { return reads(QString::fromUtf8(page.row)); })) << page.row;
+    }
+
+    // Each refresh reaches the quote server each time it is chosen.
+    const std::size_t tables = QuoteRequests(QMVQuoteType::RT_INITIALINFO);
+    Choose(QStringLiteral("刷新代码表"));
+    ASSERT_TRUE(waitUntil([&] { return QuoteRequests(QMVQuoteType::RT_INITIALINFO) == tables + 1; }));
+    const std::size_t files = QuoteRequests(QMVQuoteType::RT_SERVERFILEINFO);
+    Choose(QStringLiteral("更新板块"));
+    ASSERT_TRUE(waitUntil([&] { return QuoteRequests(QMVQuoteType::RT_SERVERFILEINFO) > files; }));
+
+    // The alert page of the user's telephone asks for a code.
+    Choose(QStringLiteral("预警设置"));
+    ASSERT_TRUE(
+        waitUntil([this] { return service->ShownPage().contains(QStringLiteral("/warning?phone=13900000000")); }));
+    EXPECT_TRUE(PageShows(QStringLiteral("手机 13900000000"), &shown)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("股票代码")));
+}
