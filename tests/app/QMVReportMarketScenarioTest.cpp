@@ -4,6 +4,7 @@
 #include "foundation/QMVCMenuData.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Notifications.h"
+#include "support/MenuText.h"
 #include "trade/BrokerLink.h"
 #include "trade/QMVJYOtherComm.h"
 #include "ui/QMVInitReportMarketMenu.h"
@@ -15,6 +16,11 @@ using namespace tradetest;
 
 namespace
 {
+
+QString Text(const QMVCMenuData& menu)
+{
+    return testsupport::MenuText(menu, true);
+}
 
 class ReportMarketScenario : public BrokerLink
 {
@@ -38,14 +44,6 @@ protected:
                 found.push_back(request);
         return found;
     }
-    static QString Tree(const QMVCMenuData& menu)
-    {
-        QStringList parts;
-        for (const auto& item : menu.m_ayMenuInfo)
-            parts << (item->m_pSubMenu ? item->m_strName + "(" + Tree(*item->m_pSubMenu) + ")"
-                                       : QStringLiteral("%1=%2").arg(item->m_strName).arg(item->m_nID, 0, 16));
-        return parts.join(' ');
-    }
 
     QTemporaryDir data;
 };
@@ -65,7 +63,7 @@ TEST_F(ReportMarketScenario, TheServersQuoteMenuIsCachedBuiltAndAskedForAgainWit
     menu.ReadReportMenuData();
     QMVCMenuData tree;
     menu.LoadReportMarketMenu(&tree);
-    EXPECT_EQ(Tree(tree), "我的自选=d4c 最近浏览=d4e 大盘指数=d52 沪深市场(上证A股=1101 深证A股=1201 沪深A股=1301) "
+    EXPECT_EQ(Text(tree), "我的自选=d4c 最近浏览=d4e 大盘指数=d52 沪深市场(上证A股=1101 深证A股=1201 沪深A股=1301) "
                           "综合排名=ffcfffff");
 
     // Asked again with the version it holds, the server sends no rows: the

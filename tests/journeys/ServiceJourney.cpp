@@ -3,85 +3,16 @@
 // firm's hotline, the three pages of the settings, the refreshes of the code tables
 // and the blocks (each reaching the quote server), and the price-alert page
 // of the user's telephone.
-#include "SimBundle.h"
-#include "app/QMVIPadAppObj.h"
-#include "app/QMVUIBaseTabBarViewController.h"
-#include "app/QMVUIDisplayMoreTabBarItem.h"
-#include "app/QMVUITabBar.h"
-#include "app/VelmoAppDelegate.h"
-#include "foundation/QMVCMacFilePath.h"
-#include "net/QMVCCommDataManager.h"
-#include "net/QMVServerList.h"
-#include "platform/Bundle.h"
+#include "SimWebJourney.h"
 #include "platform/Navigation.h"
 #include "protocol/QMVQuoteTypes.h"
-#include "quote/core/QMVCDealInitStock.h"
 #include "screens/info/QMVUIServiceCenterViewController.h"
 #include "screens/settings/QMVSystermSettingViewController.h"
-#include "sim/Server.h"
-#include "sim/WebServer.h"
-#include "support/Journey.h"
-#include "trade/QMVJYLoginInfo.h"
-#include "ui/QMVUIGlobals.h"
 #include "ui/QMVUISettingPages.h"
 
-#include <QFile>
-#include <QLabel>
-
-class ServiceJourney : public qmv::test::Journey
+class ServiceJourney : public SimWebJourney
 {
 protected:
-    void SetUp() override
-    {
-        Journey::SetUp();
-        ASSERT_TRUE(server.Listen());
-        ASSERT_TRUE(web.Listen());
-        server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
-        QMVCMacFilePath::SetDataFolder(dataFolder());
-        ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
-        ASSERT_TRUE(PointPagesAtThisRun());
-        delegate = std::make_unique<VelmoAppDelegate>();
-        delegate->didFinishLaunchingWithOptions(&window());
-        ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
-        ASSERT_TRUE(waitUntil([] { return g_navigationController && g_pCurrentShowVC; }, 20000));
-    }
-    void TearDown() override
-    {
-        window().setRootScreen(nullptr);
-        settle();
-        delegate.reset();
-        QMVJYLoginInfo::SetLoginAllOut();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
-        qmv::Bundle::setOverlay({});
-        Journey::TearDown();
-    }
-    bool PointPagesAtThisRun()
-    {
-        QFile file(dataFolder() + QStringLiteral("/bundle/config/QMVSystermSetting.ini"));
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        QString text = QString::fromUtf8(file.readAll());
-        file.close();
-        text.replace(QStringLiteral("127.0.0.1:8090"), QStringLiteral("127.0.0.1:%1").arg(web.Port()));
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
-    }
-
-    // The tab stands behind "更多" on the bar.
-    void OpenServiceTab()
-    {
-        QMVUITabBar* bar = g_tbTabBarController->customTabBar();
-        bar->UpdateItemRects();
-        click(bar, bar->itemList().back()->drawRect.center());
-        auto* more = qobject_cast<QMVUIDisplayMoreTabBarItem*>(g_tbTabBarController->popoverContent());
-        ASSERT_TRUE(more);
-        for (const auto& item : more->ayMoreItems)
-            if (item->title == QStringLiteral("服务中心"))
-                return click(more->moreView(), item->drawRect.center());
-        ADD_FAILURE() << "no service tab";
-    }
     // A tap on the menu row that reads the text.
     void Choose(const QString& text)
     {
@@ -118,18 +49,13 @@ protected:
     }
     std::size_t QuoteRequests(std::uint16_t type) const { return server.RequestsOf(sim::Link::Quote, type).size(); }
 
-    sim::Market market{11, QDate::currentDate(), 10000};
-    sim::Broker broker;
-    sim::Server server{market, broker};
-    sim::WebServer web{market};
-    std::unique_ptr<VelmoAppDelegate> delegate;
     QPointer<QMVUIServiceCenterViewController> service;
 };
 
 TEST_F(ServiceJourney, EveryEntryOpensWhatItNames)
 {
     ASSERT_TRUE(qmv::WebView::isAvailable());
-    OpenServiceTab();
+    OpenMoreTab(QStringLiteral("服务中心"));
     ASSERT_TRUE(waitUntil(
         [this] { return (service = qobject_cast<QMVUIServiceCenterViewController*>(g_pCurrentShowVC.data())); }));
 

@@ -2,93 +2,24 @@
 // server: the first page on arrival, a link followed inside the page, back,
 // a PDF document opened full screen and closed, and a page whose server is
 // gone, which leaves no busy overlay behind.
-#include "SimBundle.h"
-#include "app/QMVIPadAppObj.h"
-#include "app/QMVUIBaseTabBarViewController.h"
-#include "app/QMVUIDisplayMoreTabBarItem.h"
-#include "app/QMVUITabBar.h"
-#include "app/VelmoAppDelegate.h"
-#include "foundation/QMVCMacFilePath.h"
-#include "net/QMVCCommDataManager.h"
-#include "net/QMVServerList.h"
-#include "platform/Bundle.h"
+#include "SimWebJourney.h"
 #include "platform/Navigation.h"
-#include "quote/core/QMVCDealInitStock.h"
 #include "screens/info/QMVUITempInformationViewController.h"
-#include "sim/Server.h"
-#include "sim/WebServer.h"
-#include "support/Journey.h"
-#include "trade/QMVJYLoginInfo.h"
-#include "ui/QMVUIGlobals.h"
 #include "ui/QMVUINavigationItem.h"
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 
-#include <QFile>
 #include <QWebEngineView>
 
-class WebPagesJourney : public qmv::test::Journey
+class WebPagesJourney : public SimWebJourney
 {
 protected:
-    void SetUp() override
+    // One more page, whose server does not answer.
+    void AdjustSettings(QString& text) override
     {
-        Journey::SetUp();
-        ASSERT_TRUE(server.Listen());
-        ASSERT_TRUE(web.Listen());
-        server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
-        QMVCMacFilePath::SetDataFolder(dataFolder());
-        ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
-        ASSERT_TRUE(PointPagesAtThisRun());
-        delegate = std::make_unique<VelmoAppDelegate>();
-        delegate->didFinishLaunchingWithOptions(&window());
-        ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
-        ASSERT_TRUE(waitUntil([] { return g_navigationController && g_pCurrentShowVC; }, 20000));
-    }
-    void TearDown() override
-    {
-        window().setRootScreen(nullptr);
-        settle();
-        delegate.reset();
-        QMVJYLoginInfo::SetLoginAllOut();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
-        qmv::Bundle::setOverlay({});
-        Journey::TearDown();
-    }
-
-    // The bundle's pages on this run's web server, and one more page whose
-    // server does not answer.
-    bool PointPagesAtThisRun()
-    {
-        QFile file(dataFolder() + QStringLiteral("/bundle/config/QMVSystermSetting.ini"));
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        QString text = QString::fromUtf8(file.readAll());
-        file.close();
-        text.replace(QStringLiteral("127.0.0.1:8090"), QStringLiteral("127.0.0.1:%1").arg(web.Port()));
         text.replace(QStringLiteral("InfoList=模拟要闻|公告提示|投资课堂"),
                      QStringLiteral("InfoList=模拟要闻|公告提示|投资课堂|合作网站\n合作网站=http://127.0.0.1:1/"));
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
     }
-    QString Address(const char* path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(web.Port()).arg(path);
-    }
-
-    // The tab sits behind "更多" on the bar.
-    void OpenWebTab()
-    {
-        QMVUITabBar* bar = g_tbTabBarController->customTabBar();
-        bar->UpdateItemRects();
-        click(bar, bar->itemList().back()->drawRect.center());
-        auto* more = qobject_cast<QMVUIDisplayMoreTabBarItem*>(g_tbTabBarController->popoverContent());
-        ASSERT_TRUE(more);
-        for (const auto& item : more->ayMoreItems)
-            if (item->title == QStringLiteral("网页资讯"))
-                return click(more->moreView(), item->drawRect.center());
-        ADD_FAILURE() << "no web tab";
-    }
+    void OpenWebTab() { OpenMoreTab(QStringLiteral("网页资讯")); }
     // The page's view has loaded the address and the overlay is down.
     bool Shows(qmv::WebView* view, const QString& address)
     {
@@ -129,11 +60,6 @@ protected:
         clickAt(menu->mapTo(window().canvas(), inMenu));
     }
 
-    sim::Market market{11, QDate::currentDate(), 10000};
-    sim::Broker broker;
-    sim::Server server{market, broker};
-    sim::WebServer web{market};
-    std::unique_ptr<VelmoAppDelegate> delegate;
     QPointer<QMVUITempInformationViewController> pages;
 };
 

@@ -3,6 +3,7 @@
 #include "foundation/QMVCMenuData.h"
 #include "platform/Bundle.h"
 #include "platform/UserDefaults.h"
+#include "support/MenuText.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,11 @@
 
 namespace
 {
+
+QString Text(const QMVCMenuData& menu)
+{
+    return testsupport::MenuText(menu, true);
+}
 
 struct LeftMenuProfile : ::testing::Test
 {
@@ -30,14 +36,6 @@ struct LeftMenuProfile : ::testing::Test
         file.close();
         qmv::Bundle::setOverlay(bundle.path());
         return std::make_unique<JQWobLeftMenuProfile>();
-    }
-    static QString Tree(const QMVCMenuData& menu)
-    {
-        QStringList parts;
-        for (const auto& item : menu.m_ayMenuInfo)
-            parts << (item->m_pSubMenu ? item->m_strName + "(" + Tree(*item->m_pSubMenu) + ")"
-                                       : QStringLiteral("%1=%2").arg(item->m_strName).arg(item->m_nID, 0, 16));
-        return parts.join(' ');
     }
 
     QTemporaryDir bundle;
@@ -60,7 +58,7 @@ TEST_F(LeftMenuProfile, ASectionGivesLeavesAndSubMenusAndLeavesOutTheOtherKinds)
                            "c=0|当日委托|0xEEF||\n");
     QMVCMenuData menu;
     EXPECT_EQ(profile->GetLeftMenuByType(0x100, &menu), 3);
-    EXPECT_EQ(Tree(menu), "买入=edb 查询(当日委托=eef) 卖出=edc");
+    EXPECT_EQ(Text(menu), "买入=edb 查询(当日委托=eef) 卖出=edc");
 
     std::vector<JQWobLeftMenuData> list;
     EXPECT_EQ(profile->GetLeftMenuSPByType(0x100, &list), 6);
@@ -86,7 +84,7 @@ TEST_F(LeftMenuProfile, SubMenusThatNameOneAnotherEnd)
                            "c=0|二|2||\n");
     QMVCMenuData menu;
     EXPECT_EQ(profile->GetLeftMenuByType(1, &menu), 2);
-    EXPECT_EQ(Tree(menu), "甲(一=1 乙(二=2)) 尾=7");
+    EXPECT_EQ(Text(menu), "甲(一=1 乙(二=2)) 尾=7");
 }
 
 TEST_F(LeftMenuProfile, RepeatedKeysGiveAnEntryEachWithTheLastValue)
@@ -94,7 +92,7 @@ TEST_F(LeftMenuProfile, RepeatedKeysGiveAnEntryEachWithTheLastValue)
     auto profile = Profile("[0x00000002]\na=0|先|1||\nb=0|中|2||\na=0|后|3||\n");
     QMVCMenuData menu;
     EXPECT_EQ(profile->GetLeftMenuByType(2, &menu), 3);
-    EXPECT_EQ(Tree(menu), "后=3 中=2 后=3");
+    EXPECT_EQ(Text(menu), "后=3 中=2 后=3");
 }
 
 TEST_F(LeftMenuProfile, TheUserDefaultTakesThePlaceOfTheFile)
@@ -106,7 +104,7 @@ TEST_F(LeftMenuProfile, TheUserDefaultTakesThePlaceOfTheFile)
     auto profile = Profile("[0x00000100]\na=0|文件|1||\n");
     QMVCMenuData menu;
     EXPECT_EQ(profile->GetLeftMenuByType(0x100, &menu), 1);
-    EXPECT_EQ(Tree(menu), "自定=2a");
+    EXPECT_EQ(Text(menu), "自定=2a");
 }
 
 TEST(JQWobLeftMenuData, FieldsAndIds)

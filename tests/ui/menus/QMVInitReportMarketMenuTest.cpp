@@ -3,6 +3,7 @@
 #include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVCMenuData.h"
 #include "platform/Notifications.h"
+#include "support/MenuText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +11,11 @@
 
 namespace
 {
+
+QString Text(const QMVCMenuData& menu)
+{
+    return testsupport::MenuText(menu, false);
+}
 
 struct ReportMenu : ::testing::Test
 {
@@ -36,19 +42,11 @@ struct ReportMenu : ::testing::Test
             menu.m_pReportMenu.push_back(entry);
         }
     }
-    // The tree as text: "A B H(X Y) Z".
-    static QString Tree(const QMVCMenuData& tree)
-    {
-        QStringList parts;
-        for (const auto& item : tree.m_ayMenuInfo)
-            parts << (item->m_pSubMenu ? item->m_strName + "(" + Tree(*item->m_pSubMenu) + ")" : item->m_strName);
-        return parts.join(' ');
-    }
     QString Built()
     {
         QMVCMenuData tree;
         menu.LoadReportMarketMenu(&tree);
-        return Tree(tree);
+        return Text(tree);
     }
 
     QTemporaryDir data;
@@ -142,7 +140,7 @@ TEST_F(ReportMenu, TheTreeOpensASubMenuForEachRunOfLargerParents)
     auto sub = menu.GetSubMenuByParent(0, 0, &consumed);
     ASSERT_TRUE(sub);
     EXPECT_EQ(consumed, 2);
-    EXPECT_EQ(Tree(*sub), "(X Y)");
+    EXPECT_EQ(Text(*sub), "(X Y)");
     EXPECT_FALSE(menu.GetSubMenuByParent(0, 2, &consumed));
 }
 
