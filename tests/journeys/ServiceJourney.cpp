@@ -1,12 +1,13 @@
 // The service centre against the simulator: it opens on the version page,
 // and every entry of its menu opens what it names: the disclaimer with the
-// firm's hotline, the three pages of the settings, the refreshes of the code tables
-// and the blocks (each reaching the quote server), and the price-alert page
-// of the user's telephone.
+// firm's hotline, the three pages of the settings, the server settings, the
+// refreshes of the code tables and the blocks (each reaching the quote
+// server), and the price-alert page of the user's telephone.
 #include "SimWebJourney.h"
 #include "platform/Navigation.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "screens/info/QMVUIServiceCenterViewController.h"
+#include "screens/settings/QMVServerSettingViewController.h"
 #include "screens/settings/QMVSystermSettingViewController.h"
 #include "ui/QMVUISettingPages.h"
 
@@ -106,6 +107,16 @@ TEST_F(ServiceJourney, EveryEntryOpensWhatItNames)
         EXPECT_EQ(settings->view()->width(), service->m_pCenterView->width());
         EXPECT_TRUE(waitUntil([&] { return reads(QString::fromUtf8(page.row)); })) << page.row;
     }
+
+    // The server settings stand at the top left of the centre.
+    Choose(QStringLiteral("服务器设置"));
+    ASSERT_TRUE(waitUntil(
+        [this]
+        {
+            auto* servers = qobject_cast<QMVServerSettingViewController*>(service->showViewController.get());
+            return servers && servers->view()->isVisible() && reads(QStringLiteral("指定服务器"));
+        }));
+    EXPECT_EQ(service->showInView->geometry().topLeft(), service->m_pCenterView->frame().topLeft());
 
     // Each refresh reaches the quote server each time it is chosen.
     const std::size_t tables = QuoteRequests(QMVQuoteType::RT_INITIALINFO);

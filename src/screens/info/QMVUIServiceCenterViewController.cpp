@@ -13,6 +13,7 @@
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "quote/core/QMVCDealInitStock.h"
+#include "screens/settings/QMVServerSettingViewController.h"
 #include "screens/settings/QMVSystermSettingViewController.h"
 #include "screens/trade/QMVUIStockTradeChangePWView.h"
 #include "trade/QMVJYLoginInfo.h"
@@ -359,7 +360,16 @@ void QMVUIServiceCenterViewController::ShowSettings()
     ShowInView(settings->view());
 }
 
-void QMVUIServiceCenterViewController::ShowServerSettings() {}
+void QMVUIServiceCenterViewController::ShowServerSettings()
+{
+    if (!m_pCenterView)
+        return;
+    auto* servers = qmv::make<QMVServerSettingViewController>();
+    servers->setTitle(QStringLiteral("服务器设置"));
+    servers->view()->setFrame(QRect(m_pCenterView->frame().topLeft(), QMVServerSettingViewController::kPanelSize));
+    showViewController.reset(servers);
+    ShowInView(servers->view());
+}
 
 void QMVUIServiceCenterViewController::ShowCommPassword()
 {

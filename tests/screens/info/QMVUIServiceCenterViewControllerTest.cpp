@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "quote/core/QMVCDealInitStock.h"
+#include "screens/settings/QMVServerSettingViewController.h"
 #include "screens/settings/QMVSystermSettingViewController.h"
 #include "screens/trade/QMVUIStockTradeChangePWView.h"
 #include "ui/QMVUIGlobals.h"
@@ -203,6 +204,21 @@ TEST_F(ServiceCentre, TheSettingsPagesShowInTheCentreAndEndWithTheNextEntry)
     EXPECT_FALSE(screen->showInView);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(settings);
+}
+
+TEST_F(ServiceCentre, TheServerSettingsStandAtTheCentresCornerUnderTheMenu)
+{
+    Make();
+    Choose(Service::kServerSettings);
+    auto* servers = qobject_cast<QMVServerSettingViewController*>(screen->showViewController.get());
+    ASSERT_TRUE(servers);
+    EXPECT_EQ(servers->title(), "服务器设置");
+    EXPECT_EQ(screen->showInView, servers->view());
+    EXPECT_EQ(servers->view()->parentWidget(), screen->view());
+    EXPECT_EQ(servers->view()->geometry(),
+              QRect(screen->m_pCenterView->frame().topLeft(), QMVServerSettingViewController::kPanelSize));
+    Choose(Service::kRefreshCodes);
+    EXPECT_FALSE(screen->showViewController);
 }
 
 TEST(ServiceCentreAddress, ThePriceAlertFillsOnlyItsPlacesWithEncodedValues)
