@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace
@@ -452,6 +453,13 @@ void QMVCTechAnalysis::ReleaseQSLCData()
 
 int QMVCTechAnalysis::GetZsIndexDiv() const
 {
+    // The panes range volumes as signed 32-bit figures: bars beyond that (an
+    // index's day volume in shares) are shown in hundreds, as index weeks and
+    // months are, instead of all at the ceiling.
+    const bool beyond = std::any_of(m_pData.begin(), m_pData.end(),
+                                    [](const StockCompDayDataEx& bar) { return bar.m_lTotal > uint32_t(INT32_MAX); });
+    if (beyond)
+        return 100;
     if (m_pAsk.m_cPeriod != kPeriodDay || m_pAsk.m_nPeriodNum < 2)
         return 1;
     const std::string_view code = CodeText(m_stockInfo.m_ciStockCode);

@@ -474,3 +474,19 @@ TEST_F(KLineFixture, FundFiguresOfAMoneyMarketFundKeepTheirSign)
     EXPECT_EQ(QMVCTechAnalysis::FundValueText(0x10000005), "-0.0005");
     EXPECT_EQ(QMVCTechAnalysis::FundValueText(12345), "1.2345");
 }
+
+TEST_F(KLineFixture, DayVolumesBeyondSignedFiguresAreRangedInHundreds)
+{
+    // An index's day volumes in shares pass 2^31: the volume pane and its axis
+    // range them in hundreds instead of stopping every bar at the ceiling.
+    auto bars = DayBars(30);
+    for (size_t i = 0; i < bars.size(); ++i)
+        bars[i].m_lTotal = 1500000000u + uint32_t(i) * 50000000u;
+    bars.back().m_lTotal = 4000000000u;
+    ASSERT_TRUE(Answer(bars));
+    EXPECT_EQ(Page().GetZsIndexDiv(), 100);
+    ASSERT_STREQ(Page().m_pTechAnaObj->GetTechName(), "VOL");
+    const auto& volume = *Page().m_pTechAnaObj;
+    EXPECT_GE(volume.m_lMaxValue, 40000000);
+    EXPECT_LT(volume.m_lMaxValue, 45000000);
+}
