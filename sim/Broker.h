@@ -2,6 +2,7 @@
 
 #include "sim/Credit.h"
 #include "sim/Funds.h"
+#include "sim/Futures.h"
 
 #include <QString>
 
@@ -82,7 +83,8 @@ struct Account
     bool margin = false;
     Credit credit; // the margin account's credit side
     bool futures = false;
-    bool level2 = false; // holds the Level-2 quote rights
+    FuturesBook futuresBook; // the futures account's side
+    bool level2 = false;     // holds the Level-2 quote rights
     std::vector<Holding> holdings;
     std::vector<Transfer> transfers;
     std::string reservedMessage; // shown back at each login, so the customer knows the server
@@ -253,6 +255,10 @@ private:
     // other actions.
     std::optional<TradeFields> CreditAnswer(Account& account, int action, const TradeFields& request,
                                             const Market& market);
+    // The futures account's requests (sim/BrokerFutures.cpp); nothing for
+    // other actions.
+    std::optional<TradeFields> FuturesAnswer(Account& account, int action, const TradeFields& request,
+                                             const Market& market);
     // Holds what an order on the credit account needs, by its credit type;
     // the refusal when it cannot.
     std::optional<TradeFields> ReserveCredit(Account& account, Order& order, const TradeFields& request,

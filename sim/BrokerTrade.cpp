@@ -177,6 +177,8 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
         return *fund;
     if (auto credit = CreditAnswer(account, int(number), request, market))
         return *credit;
+    if (auto futures = FuturesAnswer(account, int(number), request, market))
+        return *futures;
     switch (number)
     {
     case 110: // ordinary orders, and the sell kinds the client names apart

@@ -19,6 +19,7 @@
 #include "platform/Window.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "screens/futures/QMVUIFuturesPageRows.h"
 #include "screens/search/QMVStockQueryViewController.h"
 #include "screens/settings/QMVNSAutoLogin.h"
 #include "screens/trade/QMVTradePopViewMaker.h"
@@ -237,7 +238,9 @@ bool VelmoAppDelegate::cusTabBarControllerShouldSelectViewController(QMVUIBaseTa
 
 bool VelmoAppDelegate::tabBarControllerShouldSelect(QMVUIBaseTabBarViewController* controller, qmv::Screen* tab)
 {
-    return cusTabBarControllerShouldSelectViewController(controller, tab);
+    // A touched tab passes the full gate: a futures tab asks for the futures
+    // login, and the stock and futures logins exclude each other.
+    return tabBarControllerShouldSelectViewController(controller, tab);
 }
 
 void VelmoAppDelegate::tabBarControllerDidSelect(QMVUIBaseTabBarViewController* /*controller*/, qmv::Screen* tab)
@@ -330,6 +333,7 @@ void VelmoAppDelegate::makeTabBarViewController()
 {
     std::vector<std::unique_ptr<qmv::Screen>> screens;
     QMVTabItemList items;
+    QMVFuturesSetPagesOn(false);
     if (g_pQMVTabBarProfile && g_pQMVTabBarProfile->HaveTabBarItem())
     {
         const auto& pages = g_pQMVTabBarProfile->m_ayTabBarItem;
@@ -342,6 +346,8 @@ void VelmoAppDelegate::makeTabBarViewController()
             qmv::Screen* tab = made->controller.get();
             if (made->bTrading)
                 ayJYViewControl.emplace_back(tab);
+            if (PageTypeOf(tab) == QMVPageID::FuturesTrade)
+                QMVFuturesSetPagesOn(true);
             screens.push_back(std::move(made->controller));
             items.push_back(made->item);
             const std::size_t k = screens.size();

@@ -54,6 +54,7 @@ protected:
         server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
         QMVCMacFilePath::SetDataFolder(dataFolder());
         ASSERT_TRUE(WriteSimBundle(dataFolder(), server.DirectoryPort(), server.TradePort(), server.QuotePort()));
+        ASSERT_TRUE(AdjustBundle(dataFolder() + QStringLiteral("/bundle/config/QMVSystermSetting.ini")));
         delegate = std::make_unique<VelmoAppDelegate>();
         delegate->didFinishLaunchingWithOptions(&window());
         ASSERT_TRUE(waitUntil([] { return g_tbTabBarController && g_tbTabBarController->count() > 0; }, 30000));
@@ -83,6 +84,9 @@ protected:
         qmv::Bundle::setOverlay({});
         Journey::TearDown();
     }
+
+    // A journey's own changes to the bundle's settings file before start.
+    virtual bool AdjustBundle(const QString& /*settingsFile*/) { return true; }
 
     void TouchTab(const QString& name)
     {

@@ -1,6 +1,7 @@
 #include "screens/trade/QMVTradePageTable.h"
 
 #include "net/QMVServerListDeal.h"
+#include "screens/futures/QMVUIFuturesPageRows.h"
 #include "screens/margin/QMVUIRZRQPageRows.h"
 #include "screens/trade/QMVUIBaseSearchAccountListView.h"
 #include "screens/trade/QMVUIBaseSearchView.h"
@@ -84,6 +85,10 @@ QMVTradePageMaker QMVTradePageMakerOf(int pageId)
             return row.make;
     if (QMVRZRQPagesOn())
         for (const auto& row : QMVRZRQPageRows())
+            if (pageId >= row.first && pageId <= row.last)
+                return row.make;
+    if (QMVFuturesPagesOn())
+        for (const auto& row : QMVFuturesPageRows())
             if (pageId >= row.first && pageId <= row.last)
                 return row.make;
     return kPlainPage;

@@ -1,0 +1,164 @@
+// The futures trading tab of a firm's profile: its login, every entry of its
+// menu, a contract checked and bought that then shows among the positions,
+// and the futures and stock logins that exclude each other.
+#include "TradeJourney.h"
+#include "screens/futures/QMVUIFuturesViews.h"
+#include "screens/trade/QMVTradePageTable.h"
+
+#include <set>
+
+namespace
+{
+const QString kFuturesTab = QStringLiteral("期货交易");
+const QString kStockTab = QStringLiteral("股票交易");
+const QString kAccount = QStringLiteral("10000002");
+const QString kPassword = QStringLiteral("222222");
+} // namespace
+
+class FuturesJourney : public TradeJourney
+{
+protected:
+    // The profile gains a futures trading tab after the stock one.
+    bool AdjustBundle(const QString& settingsFile) override
+    {
+        QFile file(settingsFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        text.replace(QStringLiteral("PageIDList=Home|UserStock|Market|Trade|"),
+                     QStringLiteral("PageIDList=Home|UserStock|Market|Trade|Futures|"));
+        text.replace(QStringLiteral("\nTrade=100|"),
+                     QStringLiteral("\nFutures=400|QMVTabTrade.png|QMVTabTradeSel.png|期货交易||\nTrade=100|"));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
+    }
+    static bool FuturesIn() { return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Futures); }
+    void OpenFutures()
+    {
+        TouchTab(kFuturesTab);
+        AddAccount(kAccount, kPassword);
+        TouchTab(kFuturesTab);
+        LogIn(kAccount, kPassword);
+        ASSERT_TRUE(waitUntil([this] { return FuturesIn() && LoginSheet() == nullptr && Workspace() != nullptr; }));
+        ASSERT_TRUE(waitUntil([this] { return Workspace()->m_pLeftMenu && Workspace()->m_pLeftMenu->GetCount() > 0; }));
+    }
+    // The futures order page's form, once shown.
+    QMVUIBaseFuturesBSView* OrderForm()
+    {
+        Choose(QStringLiteral("期货委托"));
+        QMVUIFuturesBSView* page = Loaded<QMVUIFuturesBSView>(4204);
+        return page ? page->m_pDateView() : nullptr;
+    }
+};
+
+TEST_F(FuturesJourney, EveryFuturesEntryShowsItsFormOrItsRows)
+{
+    OpenFutures();
+    QMVUIBaseJYClientList* workspace = Workspace();
+    ASSERT_NE(workspace, nullptr);
+    std::set<int> shown;
+    for (int i = 0; i < workspace->m_pLeftMenu->GetCount(); ++i)
+    {
+        const auto* item = workspace->m_pLeftMenu->GetDataAt(i);
+        ASSERT_NE(item, nullptr);
+        const int id = int(item->m_nID);
+        // The password and transfer entries have no screen here.
+        if (QMVTradeRouteMenu(id).action != QMVTradeMenuRoute::Page ||
+            QMVTradePageMakerOf(id) == QMVTradePageMakerOf(-1))
+            continue;
+        ASSERT_TRUE(NotBusy());
+        workspace->m_pLeftView->SetSelect(i);
+        settle();
+        QMVUIBaseSearchView* query = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&]
+            {
+                query = qobject_cast<QMVUIBaseSearchView*>(workspace->m_pGridView.get());
+                return query && query->pageType() == id && query->Requester() &&
+                       query->Requester()->m_cWaitRecvData == 0 && !query->m_ayHeaderData.isEmpty();
+            },
+            20000))
+            << item->m_strName.toStdString();
+        EXPECT_TRUE(query->gridView()->isVisible());
+        EXPECT_EQ(Alert(), nullptr) << item->m_strName.toStdString() << ": "
+                                    << (Alert() ? Alert()->message().toStdString() : "");
+        if (Alert())
+            TakeAlert();
+        shown.insert(id);
+    }
+    for (int id : {4204, 4206, 4219, 4220, 4221, 4222, 4223, 4224, 4225, 4226, 4227, 4228, 4229})
+        EXPECT_TRUE(shown.contains(id)) << id;
+}
+
+TEST_F(FuturesJourney, AContractIsCheckedBoughtAndShownAmongThePositions)
+{
+    OpenFutures();
+    QMVUIBaseFuturesBSView* form = OrderForm();
+    ASSERT_NE(form, nullptr);
+
+    // A short code is refused and nothing is asked.
+    typeText(form->tfHeYue, QStringLiteral("IF27"));
+    Tap(form->toolbar(), QStringLiteral("刷新"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("请输入正确的期货合约代码！"));
+    EXPECT_TRUE(Asked("171").empty());
+
+    typeText(form->tfHeYue, QStringLiteral("01"));
+    key(form->tfHeYue, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return form->getAccount == "F10000002"; }));
+    EXPECT_EQ(Asked("171").back().Field("contract_code"), "IF2701");
+    EXPECT_EQ(form->m_nDotValid, 1);
+    click(form->btBuySale);
+    Pick(0);
+    click(form->btKaiping);
+    Pick(0);
+    EXPECT_EQ(form->tfBuySale->text(), QStringLiteral("买入"));
+    EXPECT_EQ(form->tfKaiPing->text(), QStringLiteral("开仓"));
+    typeText(form->tfPrice, QStringLiteral("3850.2"));
+    typeText(form->tfCount, QStringLiteral("2"));
+    // The tradable quantity for the price typed.
+    ASSERT_TRUE(waitUntil([&] { return !form->tfCanUse->text().isEmpty() && form->tfCanUse->text() != "0"; }));
+    ASSERT_TRUE(NotBusy());
+    shot(QStringLiteral("futures-order"));
+
+    Tap(form->toolbar(), QStringLiteral("下单"));
+    const QString confirm = TakeAlert();
+    EXPECT_TRUE(confirm.contains(QStringLiteral("合约号:IF2701")) && confirm.contains(QStringLiteral("价格:3850.2")) &&
+                confirm.contains(QStringLiteral("手数:2")))
+        << confirm.toStdString();
+    EXPECT_TRUE(TakeAlert().startsWith(QStringLiteral("委托已提交")));
+    ASSERT_EQ(Asked("168").size(), 1u);
+    const sim::Received order = Asked("168").back();
+    EXPECT_EQ(order.Field("entrust_bs"), "B");
+    EXPECT_EQ(order.Field("futures_direction"), "KC");
+    EXPECT_EQ(order.Field("futu_entrust_price"), "3850.2");
+    EXPECT_EQ(order.Field("entrust_amount"), "2");
+
+    Choose(QStringLiteral("查询持仓"));
+    QMVUIFuturesInquireHoldView* positions = Loaded<QMVUIFuturesInquireHoldView>(4226);
+    ASSERT_NE(positions, nullptr);
+    ASSERT_EQ(positions->m_ayFirstColData.size(), 1);
+    EXPECT_EQ(positions->m_ayFirstColData[0], QStringLiteral("IF2701"));
+    EXPECT_EQ(positions->m_ayScrollerData[0][2], QStringLiteral("2")) << "two lots held";
+    ASSERT_TRUE(NotBusy());
+    shot(QStringLiteral("futures-positions"));
+    EXPECT_EQ(Asked("168").size(), 1u) << "nothing sent again";
+}
+
+TEST_F(FuturesJourney, TheFuturesAndStockLoginsExcludeEachOther)
+{
+    OpenFutures();
+    // The stock tab asks for the futures login to end first.
+    TouchTab(kStockTab);
+    EXPECT_EQ(TakeAlert(), QStringLiteral("请先退出期货交易，再登录"));
+    ASSERT_TRUE(waitUntil([] { return !FuturesIn(); }));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
+    TouchTab(kStockTab);
+    LogIn(kAccount, kPassword);
+    ASSERT_TRUE(waitUntil([this] { return LoggedIn() && LoginSheet() == nullptr && Workspace() != nullptr; }));
+    // And the futures tab asks for the stock login to end.
+    TouchTab(kFuturesTab);
+    EXPECT_EQ(TakeAlert(), QStringLiteral("请先退出交易，再登录"));
+    ASSERT_TRUE(waitUntil([] { return !LoggedIn(); }));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
+    EXPECT_FALSE(FuturesIn());
+}
