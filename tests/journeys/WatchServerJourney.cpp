@@ -15,6 +15,7 @@
 #include "ui/widgets/QMVUIBaseSwitch.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -82,7 +83,25 @@ protected:
             return {};
         for (QChar digit : digits)
             key(QApplication::focusWidget(), Qt::Key_0 + digit.digitValue());
-        EXPECT_TRUE(waitUntil([&] { return query && query->queriedData.size() > 1; }, 20000));
+        // Each digit searches, and the server's answers merge into the rows as
+        // they come: the rows are read once they have stood still a while.
+        std::vector<std::pair<QString, QString>> rows;
+        QElapsedTimer still;
+        still.start();
+        EXPECT_TRUE(waitUntil(
+            [&]
+            {
+                if (!query)
+                    return true;
+                if (query->queriedData != rows)
+                {
+                    rows = query->queriedData;
+                    still.restart();
+                }
+                return query->Text() == digits && rows.size() > 1 && still.elapsed() >= 500;
+            },
+            20000))
+            << (query ? query->Text().toStdString() : "") << " rows " << rows.size();
         if (!query)
             return {};
         const auto listed = Codes(editor->ayStockList());
