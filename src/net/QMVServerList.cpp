@@ -180,8 +180,7 @@ bool QMVServerList::SaveAndLoadServerList(bool save)
         map["PORT_LIST"] = m_ayPortList;
         map["USERADD_LIST"] = m_ayUserAddList;
         map["USERPORT_LIST"] = m_ayUserPortList;
-        QMVCMacFilePath::writeApplicationData(map, kFileName);
-        return true;
+        return QMVCMacFilePath::writeApplicationData(map, kFileName);
     }
     const QVariantMap map = QMVCMacFilePath::readApplicationData(kFileName);
     if (map.isEmpty())

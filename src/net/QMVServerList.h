@@ -38,7 +38,8 @@ public:
     void AddPort(int port);
     bool RemovePort(int port);
 
-    // Saves (true) or loads the lists; true.
+    // Saves (true) the lists, false when the file could not be written, or
+    // loads them (true).
     bool SaveAndLoadServerList(bool save);
 
     // User defaults of the directory exchange.

@@ -170,8 +170,7 @@ void QMVAddAndDelectServerIp::AddIptoArray(const QString& text, int tag)
 
 void QMVAddAndDelectServerIp::SaveAndReload()
 {
-    if (g_pServerList)
-        g_pServerList->SaveAndLoadServerList(true);
+    QMVServerSettingViewController::SaveServerList();
     if (m_table)
         m_table->reloadData();
 }

@@ -100,6 +100,11 @@ void Reconnecting(const QString& text)
                    QMVServerSettingViewController::kReconnectMessageSeconds);
 }
 
+void SaveFailed()
+{
+    VugMsgBox("系统提示", "服务器设置保存失败，请检查存储空间后重试。");
+}
+
 } // namespace
 
 QMVServerSettingViewController::QMVServerSettingViewController(QObject* parent)
@@ -124,6 +129,14 @@ std::optional<int> QMVServerSettingViewController::PortOfText(const QString& tex
     if (port < 1 || port > kMaxPort)
         return std::nullopt;
     return port;
+}
+
+bool QMVServerSettingViewController::SaveServerList()
+{
+    if (!g_pServerList || g_pServerList->SaveAndLoadServerList(true))
+        return true;
+    SaveFailed();
+    return false;
 }
 
 void QMVServerSettingViewController::viewDidLoad()
@@ -402,7 +415,7 @@ bool QMVServerSettingViewController::doOk()
     JYPort = QString::number(list.m_nJYPort);
     HQPort = QString::number(list.m_nHQPort);
     ZXPort = QString::number(list.m_nRZPort);
-    list.SaveAndLoadServerList(true);
+    const bool saved = list.SaveAndLoadServerList(true);
     QMVCCommDataManager::InitComm(QString(), list.m_nHQPort, true);
     QMVCCommDataManager::InitExchangeComm(QString(), list.m_nJYPort, true);
     if (!ZXIp.isEmpty())
@@ -410,6 +423,9 @@ bool QMVServerSettingViewController::doOk()
     SetInterfaceData();
     EndTradeLogins();
     Reconnecting(QStringLiteral("正在重连服务器⋯⋯"));
+    // The servers chosen are in use all the same; another "确定" saves them.
+    if (!saved)
+        SaveFailed();
     return true;
 }
 

@@ -52,6 +52,9 @@ public:
     // applies), the number for digits from 1 to 65535, nothing for any
     // other text.
     static std::optional<int> PortOfText(const QString& text);
+    // Writes the server list to its file; says so, and is false, when the
+    // file cannot be written (what is in memory stays in use).
+    static bool SaveServerList();
 
     void UIBaseSwitchChange(QMVUIBaseSwitch* control) override;
     void clickOnjiaoyi();

@@ -16,6 +16,8 @@
 #include "ui/widgets/QMVCMyComboxView.h"
 #include "ui/widgets/QMVUIBaseTextField.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -231,6 +233,35 @@ TEST_F(ServerSetting, TheListsDeleteWhatIsNotInUseAndAddOnlyValidValues)
     EXPECT_TRUE(g_pServerList->m_ayPortList.contains(QStringLiteral("9100")));
     EXPECT_TRUE(g_pServerList->m_ayAddList.contains(QStringLiteral("127.0.0.9")));
     EXPECT_EQ(table->rowCount(1), int(g_pServerList->m_ayPortList.size()) + 1);
+}
+
+TEST_F(ServerSetting, ASaveThatFailsSaysSoAndKeepsTheServersInUse)
+{
+    QMVServerSettingViewController& s = Screen();
+    // The file's place is taken by a folder: no write can succeed.
+    const QString file = QMVCMacFilePath::DataFolder() + QStringLiteral("/ipDkData.plist");
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file));
+    const std::string failed = "服务器设置保存失败，请检查存储空间后重试。";
+
+    Type(s.m_hangqingDuanKou, QStringLiteral("9001"));
+    ASSERT_TRUE(s.doOk());
+    EXPECT_EQ(messages.Take(), (std::vector<std::string>{"正在重连服务器⋯⋯", failed}));
+    EXPECT_EQ(g_pServerList->m_nHQPort, 9001);
+    std::unique_ptr<QMVAddAndDelectServerIp> lists(qmv::make<QMVAddAndDelectServerIp>());
+    lists->view();
+    lists->AddIptoArray(QStringLiteral("127.0.0.9"), 0);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{failed});
+    EXPECT_TRUE(g_pServerList->m_ayAddList.contains(QStringLiteral("127.0.0.9")));
+
+    // Once the file can be written, the next "确定" keeps all of it.
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    ASSERT_TRUE(s.doOk());
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"正在重连服务器⋯⋯"});
+    QMVServerList::releaseServerList();
+    QMVServerList::initListServerConnect();
+    EXPECT_EQ(g_pServerList->m_nHQPort, 9001);
+    EXPECT_TRUE(g_pServerList->m_ayAddList.contains(QStringLiteral("127.0.0.9")));
 }
 
 TEST(TradeLoginBackdrop, ATouchOnItClosesTheKeyboardOfItsScreen)
