@@ -59,6 +59,20 @@ bool RemoveStored(const StockUserInfo& stock)
     g_bIsUserStockChanged = true;
     return QMVCMsgWnd::SetUserStock(0, stored) == 0;
 }
+
+bool IsStored(const StockUserInfo& stock)
+{
+    std::vector<StockUserInfo> stored;
+    QMVCMsgWnd::GetUserStock(0, &stored);
+    return std::any_of(stored.begin(), stored.end(), [&](const StockUserInfo& s) { return SameStock(s, stock); });
+}
+
+// A change that reached the server but not the list file: the rows keep it
+// for "修改完成".
+void StoreFailed()
+{
+    VugMsgBox("系统提示", "自选股文件写入失败，请稍后点击“修改完成”重新保存。");
+}
 } // namespace
 
 QMVUIEditUserStockViewController::QMVUIEditUserStockViewController(QObject* parent)
@@ -193,6 +207,8 @@ void QMVUIEditUserStockViewController::alertViewClickedButtonAtIndex(int tag, in
     // the server; the rows keep what is being edited, the stock after them.
     if (QMVCMsgWnd::AddDelUserStock(1, &stock, 0, 1) == 0)
         return;
+    if (!IsStored(stock))
+        StoreFailed();
     m_rows.push_back(stock);
     Reload();
     if (m_table)
@@ -237,7 +253,7 @@ void QMVUIEditUserStockViewController::commitDelete(qmv::TableView& table, qmv::
     // The stored list loses the stock now, as the server's has: closing
     // without saving keeps the two lists alike.
     if (!RemoveStored(stock))
-        VugMsgBox("系统提示", "自选股文件写入失败，请稍后点击“修改完成”重新保存。");
+        StoreFailed();
 }
 
 void QMVUIEditUserStockViewController::moveRow(qmv::TableView&, qmv::IndexPath from, qmv::IndexPath to)

@@ -166,7 +166,16 @@ TEST_F(EditUserStock, ASaveThatFailsSaysSoAndKeepsTheRows)
     EXPECT_EQ(Codes(editor->ayStockList()), (std::vector<std::string>{"600036", "600519", "600000"}));
     EXPECT_EQ(table->rowCount(0), 3);
 
+    // An addition and a deletion that cannot be stored still reach the
+    // server once each, say so and stay in the rows until a save.
+    const std::string failed = "自选股文件写入失败，请稍后点击“修改完成”重新保存。";
+    Add(Stock("601318", "中国平安"));
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{failed});
+    table->requestDelete({0, 0});
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{failed});
+    EXPECT_EQ(changes.sent, (std::vector<std::string>{"601318+4/0", "600036-0/0"}));
+
     ASSERT_TRUE(QDir(file).removeRecursively());
     ASSERT_TRUE(editor->SaveUserStock());
-    EXPECT_EQ(Stored(), (std::vector<std::string>{"600036", "600519", "600000"}));
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"600519", "600000", "601318"}));
 }
