@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tradetest;
 
 namespace
@@ -144,7 +146,11 @@ TEST_F(WatchListSync, ADownloadIntoANewDataFolderBringsTheSameListOnce)
     QMVCMsgWnd::SetUserStock(0, {a});
     delegate.LoginSucc();
     ASSERT_TRUE(Downloaded(2));
+    // The last download asked, whatever else the link carried after it.
     const auto asked = server.RequestsOf(sim::Link::Trade);
-    EXPECT_EQ(asked.back().Field("Volume"), text.chopped(1).toStdString());
+    const auto download =
+        std::find_if(asked.rbegin(), asked.rend(), [](const sim::Received& r) { return r.Field("Action") == "59"; });
+    ASSERT_NE(download, asked.rend());
+    EXPECT_EQ(download->Field("Volume"), text.chopped(1).toStdString());
     EXPECT_EQ(Local(), (std::vector<std::string>{std::string(CodeText(a.m_ciStockCode))}));
 }
