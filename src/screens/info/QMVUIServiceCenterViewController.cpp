@@ -394,11 +394,10 @@ void QMVUIServiceCenterViewController::RefreshCodes()
 
 void QMVUIServiceCenterViewController::RefreshBlocks()
 {
-    if (!g_pDealInitStock)
-        return;
-    // The arrival of the file is shown as the code tables' is.
-    g_pDealInitStock->setM_bShowProcess(true);
-    g_pDealInitStock->RequestSysBlockFile();
+    // No progress text: the block file's answer shows none, so asking for it
+    // would leave it to surface at the next request of the code tables.
+    if (g_pDealInitStock)
+        g_pDealInitStock->RequestSysBlockFile();
 }
 
 void QMVUIServiceCenterViewController::RequestAllMarkets()

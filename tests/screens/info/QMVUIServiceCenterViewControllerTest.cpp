@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "quote/core/QMVCDealInitStock.h"
+#include "quote/core/QMVQuoteHost.h"
 #include "screens/settings/QMVServerSettingViewController.h"
 #include "screens/settings/QMVSystermSettingViewController.h"
 #include "screens/trade/QMVUIStockTradeChangePWView.h"
@@ -161,6 +162,27 @@ TEST_F(ServiceCentre, TheRefreshesRunEachTimeTheyAreChosen)
     g_pDealInitStock.reset();
     Choose(Service::kRefreshCodes);
     EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST_F(ServiceCentre, OnlyTheCodeTablesAskForTheProgressText)
+{
+    struct Host : QMVQuoteHost
+    {
+        void Progress(const QString& text) override { texts << text; }
+        QStringList texts;
+    } progress;
+    QMVSetQuoteHost(&progress);
+    Make();
+    // The block file's answer shows no progress, so nothing may be left
+    // waiting for the next request of the code tables.
+    Choose(Service::kRefreshBlocks);
+    g_pDealInitStock->ReQuestInitData(258);
+    EXPECT_TRUE(progress.texts.isEmpty());
+    g_pDealInitStock = std::make_unique<QMVCDealInitStock>();
+    g_pDealInitStock->SetSender([](const QByteArray&) { return true; });
+    Choose(Service::kRefreshCodes);
+    EXPECT_EQ(progress.texts, QStringList{"正在初始化行情数据..."});
+    QMVSetQuoteHost(nullptr);
 }
 
 TEST_F(ServiceCentre, TheCommunicationPasswordFormGoesWhenAnotherEntryIsChosen)
