@@ -465,12 +465,13 @@ void QMVUIServiceCenterViewController::ShowTerms()
 
 QString QMVUIServiceCenterViewController::LogPage(const QString& log)
 {
-    // Each record opens with "<br>": that stays markup, the rest is text.
+    // Each record is a line that opens with "<br>": that stays markup, the
+    // rest is text, a "<br>" inside a record's own text included.
     const QString mark = QStringLiteral("<br>");
-    QStringList pieces = log.split(mark);
-    for (QString& piece : pieces)
-        piece = Escaped(piece);
-    return pieces.join(mark);
+    QStringList lines = log.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.startsWith(mark) ? mark + Escaped(line.mid(mark.size())) : Escaped(line);
+    return lines.join(QLatin1Char('\n'));
 }
 
 void QMVUIServiceCenterViewController::ShowLog()

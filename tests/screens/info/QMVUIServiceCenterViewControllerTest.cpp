@@ -299,5 +299,6 @@ TEST(ServiceCentreLog, OnlyTheRecordBreaksStayMarkup)
 {
     EXPECT_EQ(Service::LogPage("<br>2026:<b>a</b>\n<br>2026:x&y\n"),
               "<br>2026:&lt;b&gt;a&lt;/b&gt;\n<br>2026:x&amp;y\n");
+    EXPECT_EQ(Service::LogPage("<br>2026:a<br>b\r\n<br>2026:c\r\n"), "<br>2026:a&lt;br&gt;b\r\n<br>2026:c\r\n");
     EXPECT_EQ(Service::LogPage(""), "");
 }
