@@ -13,6 +13,8 @@ void QMVServiceDetailViewController::viewDidLoad()
     m_webView->setAutoFillBackground(false);
     m_webView->viewport()->setAutoFillBackground(false);
     m_webView->setFrameShape(QFrame::NoFrame);
+    // Light text on the dark ground, whatever the theme's own text colour.
+    m_webView->setStyleSheet(QStringLiteral("QTextBrowser{color:%1;}").arg(colorByCOLORREF(kText).name()));
     m_webView->setPage(listInfo);
     m_webView->show();
     view()->setBackgroundColor(colorByCOLORREF(kBackground));

@@ -14,6 +14,7 @@ class QMVServiceDetailViewController : public QMVUIBaseTitleVC
     Q_OBJECT
 public:
     static constexpr uint32_t kBackground = 0x1D1D1D;
+    static constexpr uint32_t kText = 0xE6E6E6;
     static constexpr QRect kPageFrame{0, 20, 320, 396};
 
     using QMVUIBaseTitleVC::QMVUIBaseTitleVC;
