@@ -242,6 +242,12 @@ void QMVInitReportMarketMenu::LoadReportMarketMenu(QMVCMenuData* menu) const
 std::shared_ptr<QMVCMenuData> QMVInitReportMarketMenu::GetSubMenuByParent(uint32_t parent, uint32_t start,
                                                                           int32_t* consumed) const
 {
+    return SubMenu(parent, start, consumed, 1);
+}
+
+std::shared_ptr<QMVCMenuData> QMVInitReportMarketMenu::SubMenu(uint32_t parent, uint32_t start, int32_t* consumed,
+                                                               int depth) const
+{
     if (m_pReportMenu.empty() || start >= m_pReportMenu.size())
         return nullptr;
     auto menu = std::make_shared<QMVCMenuData>();
@@ -249,7 +255,9 @@ std::shared_ptr<QMVCMenuData> QMVInitReportMarketMenu::GetSubMenuByParent(uint32
     for (std::size_t k = start; k < m_pReportMenu.size(); ++k)
     {
         const QMVTMenuViewData& entry = m_pReportMenu[k];
-        if (entry.m_pParent == parent)
+        // Past the deepest level a larger parent opens no further sub-menu:
+        // a file of ever larger parents would otherwise nest without bound.
+        if (entry.m_pParent == parent || (entry.m_pParent > parent && depth >= kMaxMenuDepth))
         {
             ++taken;
             menu->AppendMenu(entry.m_nType, entry.m_nID, entry.m_strName);
@@ -263,7 +271,7 @@ std::shared_ptr<QMVCMenuData> QMVInitReportMarketMenu::GetSubMenuByParent(uint32
             if (menu->GetCount() > 0 && menu->m_ayMenuInfo.back()->m_strName == header)
                 menu->m_ayMenuInfo.pop_back();
             int32_t nested = 0;
-            auto sub = GetSubMenuByParent(entry.m_pParent, uint32_t(k), &nested);
+            auto sub = SubMenu(entry.m_pParent, uint32_t(k), &nested, depth + 1);
             menu->AppendMenu(QMVMenuType::Group, std::move(sub), header);
             if (nested > 0)
             {

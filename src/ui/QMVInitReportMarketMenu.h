@@ -53,6 +53,9 @@ public:
     // is the id, deeper levels nested; the number of entries consumed goes to
     // consumed. Null, consumed untouched, for a start past the entries.
     std::shared_ptr<QMVCMenuData> GetSubMenuByParent(uint32_t parent, uint32_t start, int32_t* consumed) const;
+    // The levels a sub-menu may nest, itself counted; deeper entries stay in
+    // the deepest level.
+    static constexpr int kMaxMenuDepth = 8;
 
     // The entry id a menu row stands for, by its kind, menu id and market.
     static uint32_t EntryID(const QMVCHqDataBuffer& kind, const QMVCHqDataBuffer& menuID,
@@ -77,6 +80,8 @@ public:
     int32_t m_nMenuType = -1;
 
 private:
+    // The sub-menu at the depth of nesting (1 for a sub-menu of the menu).
+    std::shared_ptr<QMVCMenuData> SubMenu(uint32_t parent, uint32_t start, int32_t* consumed, int depth) const;
     // Works out the cache file's path into m_strFileName.
     void CacheFileName();
 

@@ -144,6 +144,26 @@ TEST_F(ReportMenu, TheTreeOpensASubMenuForEachRunOfLargerParents)
     EXPECT_FALSE(menu.GetSubMenuByParent(0, 2, &consumed));
 }
 
+TEST_F(ReportMenu, EverLargerParentsNestNoDeeperThanTheLimit)
+{
+    // Entries E0, E1, ... whose parents are 0, 1, ...: each opens a level.
+    const auto chain = [this](int count)
+    {
+        menu.m_pReportMenu.clear();
+        for (int n = 0; n < count; ++n)
+        {
+            QMVTMenuViewData entry(0, 0, QStringLiteral("E%1").arg(n));
+            entry.m_pParent = uint32_t(n);
+            menu.m_pReportMenu.push_back(entry);
+        }
+    };
+    chain(12);
+    EXPECT_EQ(Built(), "E0(E1(E2(E3(E4(E5(E6(E7(E8 E9 E10 E11))))))))");
+    // A cache this long would otherwise nest past the end of the stack.
+    chain(200000);
+    EXPECT_EQ(Built().count('('), QMVInitReportMarketMenu::kMaxMenuDepth);
+}
+
 TEST_F(ReportMenu, AReplyIsCachedAndReadBackAndEveryResultEndsTheStartUpStep)
 {
     int steps = 0;
