@@ -80,6 +80,13 @@ public:
                                  bool bExpand = false, uint32_t pParent = 0, int nLayer = 0);
     // Appends the given items.
     void AppendMenuData(const std::vector<std::shared_ptr<QMVTMenuViewData>>& items);
+    // Appends the items of another menu (the same objects); nothing for null
+    // or for this menu itself.
+    void AddMenu(const QMVCMenuData* other)
+    {
+        if (other && other != this)
+            AppendMenuData(other->m_ayMenuInfo);
+    }
     // Gives the item with the id the name (" " for null); 1 when one got it.
     int RenameMenu(uint32_t nID, const QString& nsName, int nMode);
 

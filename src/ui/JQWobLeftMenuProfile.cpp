@@ -178,7 +178,7 @@ int32_t JQWobLeftMenuProfile::FillMenu(const QString& name, QMVCMenuData* menu, 
         case JQWobLeftMenuData::kMarket:
             if (g_pDealInitStock)
                 if (auto market = g_pDealInitStock->LoadMenu(uint16_t(entry.GetStockMarket()), 1, nullptr))
-                    menu->AppendMenuData(market->m_ayMenuInfo);
+                    menu->AddMenu(market.get());
             break;
         case 3:
         case 4:

@@ -26,6 +26,13 @@ TEST(QMVCMenuData, AppendsItemsAndSubMenus)
     EXPECT_EQ(foreign->m_pParent, nullptr);
     EXPECT_EQ(menu.GetDataAt(2)->m_pSubMenu->GetDataAt(0)->m_nID, 2001u);
 
+    // Another menu's items are added as they are; the menu itself adds nothing.
+    menu.AddMenu(sub.get());
+    menu.AddMenu(&menu);
+    menu.AddMenu(nullptr);
+    ASSERT_EQ(menu.GetCount(), 5);
+    EXPECT_EQ(menu.m_ayMenuInfo.back(), sub->m_ayMenuInfo.front());
+
     QMVTMenuViewData item;
     EXPECT_EQ(item.m_nID, 0xFFFFFFFFu);
     EXPECT_EQ(item.m_nType, 0u);
