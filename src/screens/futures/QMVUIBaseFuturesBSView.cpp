@@ -389,7 +389,9 @@ void QMVUIBaseFuturesBSView::dealSeachFutures(const QMVTradeResult& result)
     if (code != tfHeYue->text())
         return;
     m_sCheckedCode = Std(code);
-    getAccount = Std(ResultText(result, 1));
+    // An answer without an account keeps the one this contract's check named.
+    if (const std::string account = Std(ResultText(result, 1)); !account.empty())
+        getAccount = account;
     int32_t decimals = 0;
     if (qmv::ParseInt(Std(ResultText(result, 2)), decimals) && decimals >= 1 && decimals <= 4)
     {

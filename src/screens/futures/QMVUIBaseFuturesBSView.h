@@ -33,8 +33,10 @@ class QMVUIBaseFuturesBSView : public QMVUIFundBaseForm,
 {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 439;
-    static constexpr int kHeight = 335;
+    // The width the host keeps for the form, which its rows (304 wide from
+    // x 8) and its toolbar fill: the grid beside it starts there.
+    static constexpr int kWidth = QMVFundForm::kWidth;
+    static constexpr int kHeight = QMVFundForm::kHeight;
     static constexpr int kCodeTag = 1900;
     static constexpr int kPriceTag = 1901;
     static constexpr int kCountTag = 1902;

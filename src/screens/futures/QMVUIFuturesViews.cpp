@@ -24,7 +24,7 @@ void Dated(QMVJYSearchComm* requester, const char* action)
 void QMVUIBaseFuturesBS::InitData()
 {
     QMVUIBaseSearchView::InitData();
-    // The form is 439 points wide: the grid starts where it ends.
+    // The grid starts where the form ends.
     m_nExtendViewFlag = 0x10;
     m_nGridViewYPos = 0;
     m_nGridViewXPos = QMVUIBaseFuturesBSView::kWidth;

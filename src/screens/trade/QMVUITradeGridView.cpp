@@ -101,8 +101,10 @@ void QMVINGridView::paintEvent(QPaintEvent*)
     std::vector<int> marked = storeTaps;
     if (marked.empty() && !stringArray.empty())
         marked.push_back(0);
+    // Only a row that holds data shows chosen: an empty list marks none.
     for (int i : marked)
-        painter.fillRect(QRect(0, kRowHeight * i, W, kRowHeight), Colour(colours.selected));
+        if (i < int(stringArray.size()))
+            painter.fillRect(QRect(0, kRowHeight * i, W, kRowHeight), Colour(colours.selected));
     for (int k = 0; k <= rows; ++k)
         painter.fillRect(QRect(0, -1 + kRowHeight * k, W, 1), Colour(colours.horizontal));
     int x = 0;

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tradetest;
 
 namespace
@@ -55,11 +57,13 @@ protected:
         sender.sent.clear();
         return owned;
     }
-    static void Feed(QMVBaseJYComm& requester, std::initializer_list<std::string> lines)
+    static void Feed(QMVBaseJYComm& requester, std::initializer_list<std::string> lines, const std::string& grid = {})
     {
         std::string text = Key(requester) + "\r\n";
         for (const std::string& line : lines)
             text += line + "\r\n";
+        if (!grid.empty())
+            text += "GridData=" + std::to_string(grid.size()) + "\r\n" + grid;
         const QMVCJyDataParse reply{QByteArray::fromStdString(text)};
         requester.OnCommNotify(&reply, nullptr);
     }
@@ -72,6 +76,13 @@ protected:
     {
         Feed(*form->Requester(),
              {"Action=171", "ErrorNo=0", "StockCode=" + code, "account=F10000002", "Volume=" + volume});
+    }
+    // The contract typed, checked and answered with its decimals.
+    static void CheckContract(QMVUIBaseFuturesBSView* form, const std::string& code, const std::string& volume)
+    {
+        form->tfHeYue->setNewString(QString::fromStdString(code));
+        form->reFlush();
+        Checked(form, code, volume);
     }
     static void Choose(QMVUIBaseFuturesBSView* form, int bs, int kp)
     {
@@ -117,9 +128,50 @@ TEST_F(FuturesScreens, TheFormSitsBesideThePositionsWithoutOverlap)
     auto page = OrderPage();
     QMVUIBaseFuturesBSView* form = page->m_pDateView();
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->geometry(), QRect(0, 0, 439, 335));
-    EXPECT_EQ(page->gridView()->geometry().x(), 439);
+    EXPECT_EQ(form->geometry(), QRect(0, 0, 320, 335));
+    EXPECT_EQ(page->gridView()->geometry().x(), 320);
     EXPECT_EQ(form->pageType(), 4204);
+}
+
+TEST_F(FuturesScreens, APositionsContractGoesIntoTheFormAndIsChecked)
+{
+    auto page = OrderPage();
+    QMVUIBaseFuturesBSView* form = page->m_pDateView();
+    page->LoadPage();
+    Feed(*page->Requester(), {"Action=170", "ErrorNo=0", "StockIndex=0", "MaxCount=2"},
+         "合约代码|买卖|总持仓\r\nIF2701|买入|2\r\nIF-701|卖出|1\r\n");
+    EXPECT_EQ(form->tfHeYue->text(), QStringLiteral("IF2701"));
+    EXPECT_TRUE(Has(Last(), "Action=171") && Has(Last(), "contract_code=IF2701")) << Last();
+    // A code with another character than a letter or digit leaves the form as it is.
+    sender.sent.clear();
+    page->OnSelectLine(page.get(), 1);
+    EXPECT_EQ(form->tfHeYue->text(), QStringLiteral("IF2701"));
+    EXPECT_TRUE(sender.sent.empty());
+}
+
+TEST_F(FuturesScreens, OnlyAnOpeningPriceAsksTheTradableQuantity)
+{
+    auto page = OrderPage();
+    QMVUIBaseFuturesBSView* form = page->m_pDateView();
+    CheckContract(form, "TS2703", "3");
+    const auto asked = [&]
+    {
+        return std::count_if(sender.sent.begin(), sender.sent.end(),
+                             [](const std::string& text) { return Has(text, "Action=160"); });
+    };
+    sender.sent.clear();
+    for (int kp : {1, 2})
+    {
+        Choose(form, 0, kp);
+        form->tfPrice->setNewString(kp == 1 ? QStringLiteral("101.3") : QStringLiteral("101.4"));
+        qmv::Clock::advance(1000);
+        EXPECT_EQ(asked(), 0) << kp;
+    }
+    Choose(form, 0, 0);
+    form->tfPrice->setNewString(QStringLiteral("101.5"));
+    qmv::Clock::advance(1000);
+    ASSERT_EQ(asked(), 1);
+    EXPECT_TRUE(Has(Last(), "futu_entrust_price=101.500") && Has(Last(), "futures_direction=KC")) << Last();
 }
 
 TEST_F(FuturesScreens, TheContractCheckSetsTheDecimalsAndAsksTheTradableQuantity)
@@ -187,9 +239,7 @@ TEST_F(FuturesScreens, TheConfirmedOrderGoesOutOnceAsShown)
         EXPECT_EQ(messages.Take(), std::vector<std::string>{c.message}) << c.message;
     }
 
-    form->tfHeYue->setNewString(QStringLiteral("TS2703"));
-    form->reFlush();
-    Checked(form, "TS2703", "3");
+    CheckContract(form, "TS2703", "3");
     Choose(form, 0, 0);
     form->tfPrice->setNewString(QStringLiteral("101.235"));
     form->tfCount->setNewString(QStringLiteral("2"));
@@ -235,9 +285,7 @@ TEST_F(FuturesScreens, ARefusedOrderIsShownAndALostAnswerIsReported)
 {
     auto page = OrderPage();
     QMVUIBaseFuturesBSView* form = page->m_pDateView();
-    form->tfHeYue->setNewString(QStringLiteral("IF2701"));
-    form->reFlush();
-    Checked(form, "IF2701", "1");
+    CheckContract(form, "IF2701", "1");
     Choose(form, 0, 0);
     form->tfPrice->setNewString(QStringLiteral("3850.2"));
     form->tfCount->setNewString(QStringLiteral("1"));
