@@ -299,14 +299,14 @@ std::optional<TradeFields> Broker::FuturesAnswer(Account& account, int action, c
     switch (action)
     {
     case 170:
-        table.titles = {"合约代码", "合约名称", "买卖",     "总持仓",    "今仓",
-                        "开仓均价", "最新价",   "持仓盈亏", "占用保证金"};
+        // The profit is valued at the latest price, which the quote screens show.
+        table.titles = {"合约代码", "合约名称", "买卖", "总持仓", "今仓", "开仓均价", "持仓盈亏", "占用保证金"};
         table.columns = {{"STOCKINDEX", "0"}};
         for (const FuturesPosition& p : book.positions)
             if (const FuturesContract* c = FindFuturesContract(p.code))
                 table.rows.push_back(
                     {p.code, c->name, sign(p.isLong), std::to_string(p.lots), std::to_string(p.todayLots),
-                     PriceText(p.costTenK, c->decimals), PriceText(c->priceTenK, c->decimals),
+                     PriceText(p.costTenK, c->decimals),
                      CentsText((c->priceTenK - p.costTenK) * c->multiplier * p.lots / 100 * (p.isLong ? 1 : -1)),
                      CentsText(MarginCents(*c, p.costTenK, p.lots))});
         break;

@@ -54,40 +54,10 @@ protected:
 TEST_F(FuturesJourney, EveryFuturesEntryShowsItsFormOrItsRows)
 {
     OpenFutures();
-    QMVUIBaseJYClientList* workspace = Workspace();
-    ASSERT_NE(workspace, nullptr);
+    // The password and transfer entries have no screen here.
     std::set<int> shown;
-    for (int i = 0; i < workspace->m_pLeftMenu->GetCount(); ++i)
-    {
-        const auto* item = workspace->m_pLeftMenu->GetDataAt(i);
-        ASSERT_NE(item, nullptr);
-        const int id = int(item->m_nID);
-        // The password and transfer entries have no screen here.
-        if (QMVTradeRouteMenu(id).action != QMVTradeMenuRoute::Page ||
-            QMVTradePageMakerOf(id) == QMVTradePageMakerOf(-1))
-            continue;
-        ASSERT_TRUE(NotBusy());
-        workspace->m_pLeftView->SetSelect(i);
-        settle();
-        QMVUIBaseSearchView* query = nullptr;
-        ASSERT_TRUE(waitUntil(
-            [&]
-            {
-                query = qobject_cast<QMVUIBaseSearchView*>(workspace->m_pGridView.get());
-                return query && query->pageType() == id && query->Requester() &&
-                       query->Requester()->m_cWaitRecvData == 0 && !query->m_ayHeaderData.isEmpty();
-            },
-            20000))
-            << item->m_strName.toStdString();
-        EXPECT_TRUE(query->gridView()->isVisible());
-        EXPECT_EQ(Alert(), nullptr) << item->m_strName.toStdString() << ": "
-                                    << (Alert() ? Alert()->message().toStdString() : "");
-        if (Alert())
-            TakeAlert();
-        shown.insert(id);
-    }
-    for (int id : {4204, 4206, 4219, 4220, 4221, 4222, 4223, 4224, 4225, 4226, 4227, 4228, 4229})
-        EXPECT_TRUE(shown.contains(id)) << id;
+    ASSERT_NO_FATAL_FAILURE(ShowEveryEntry(&shown));
+    EXPECT_EQ(shown, (std::set<int>{4204, 4206, 4219, 4220, 4221, 4222, 4223, 4224, 4225, 4226, 4227, 4228, 4229}));
 }
 
 TEST_F(FuturesJourney, AContractIsCheckedBoughtAndShownAmongThePositions)
