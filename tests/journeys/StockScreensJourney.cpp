@@ -5,7 +5,9 @@
 // in front and turning to its next chart.
 #include "StockScreenJourney.h"
 #include "app/QMVUIBaseMessage.h"
+#include "protocol/QMVQuoteTypes.h"
 #include "quote/charts/QMVCDrawPKLine.h"
+#include "quote/charts/QMVCFenshiAnalysis.h"
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "screens/search/QMVStockQueryViewController.h"
@@ -199,6 +201,40 @@ protected:
         ASSERT_TRUE(cell);
         click(cell);
     }
+    // The stock screen of a share on its K-line chart, as a double-clicked
+    // K-line row of the list sends it.
+    void OpenKLine(const StockUserInfo& share)
+    {
+        OpenMarketTab();
+        QMVUIBaseMessage::OnMsg(QMVFunc::StockDisplay, QMVMsgParam(&share), 1u);
+        ASSERT_TRUE(ScreenShows(share));
+        ASSERT_TRUE(waitUntil([&] { return Tech() && Tech()->m_nValueNum > 30 && Tech()->m_pKLineObj; }, 20000));
+    }
+    // Taps the bar, then the intraday button under the cursor, which opens
+    // the bar's day in the history pop-up.
+    void OpenDayOf(int bar, int32_t& day, int32_t& before, QMVHistoryTrendViewController*& history)
+    {
+        QMVCTechAnalysis& page = *Tech();
+        QWidget* chart = StockScreen()->hqViewMain;
+        const QMVCDrawPKLine& pane = *page.m_pKLineObj;
+        ASSERT_TRUE(Idle());
+        click(chart, QPoint(pane.GetDataPos(bar), (pane.m_rectDraw.top + pane.m_rectDraw.bottom) / 2));
+        ASSERT_TRUE(waitUntil([&] { return page.m_bDrawCurLine; }));
+        const int cursor = page.m_nCursorPos;
+        ASSERT_GT(cursor, 0);
+        ASSERT_LT(cursor, page.m_nValueNum);
+        day = int32_t(page.m_pData[size_t(cursor)].m_lDate % 100000000);
+        before = int32_t(page.m_pData[size_t(cursor - 1)].m_lDate % 100000000);
+        click(chart, Centre(page.m_rcDrawFs));
+        const auto open = [&]
+        {
+            auto* stack = qobject_cast<QMVUIBaseNavController*>(StockScreen()->PopoverContent());
+            history = stack ? qobject_cast<QMVHistoryTrendViewController*>(stack->rootScreen()) : nullptr;
+            return history && history->isVisible();
+        };
+        ASSERT_TRUE(waitUntil(open));
+        ASSERT_TRUE(waitUntil([&] { return history->hisDate == day; }, 20000));
+    }
 };
 
 TEST_F(StockScreensJourney, AFuturesContractThenAShareWithItsOwnLadderAndAllFiveButtonsOnScreen)
@@ -278,37 +314,13 @@ TEST_F(StockScreensJourney, AFuturesContractThenAShareWithItsOwnLadderAndAllFive
 
 TEST_F(StockScreensJourney, AKLineBarOpensItsDayAndASwipeTheDayBefore)
 {
-    // The stock screen of a share, on its K-line chart, as a double-clicked
-    // K-line row of the list sends it.
-    OpenMarketTab();
     const StockUserInfo share = Record(First(0x1201));
-    QMVUIBaseMessage::OnMsg(QMVFunc::StockDisplay, QMVMsgParam(&share), 1u);
-    ASSERT_TRUE(ScreenShows(share));
-    ASSERT_TRUE(waitUntil([&] { return Tech() && Tech()->m_nValueNum > 30 && Tech()->m_pKLineObj; }, 20000));
+    ASSERT_NO_FATAL_FAILURE(OpenKLine(share));
     QMVCTechAnalysis& page = *Tech();
-    QWidget* chart = StockScreen()->hqViewMain;
-    const QMVCDrawPKLine& pane = *page.m_pKLineObj;
-    const int tapped = page.m_nValueNum - 10;
-    ASSERT_TRUE(Idle());
-    click(chart, QPoint(pane.GetDataPos(tapped), (pane.m_rectDraw.top + pane.m_rectDraw.bottom) / 2));
-    ASSERT_TRUE(waitUntil([&] { return page.m_bDrawCurLine; }));
-    const int cursor = page.m_nCursorPos;
-    ASSERT_GT(cursor, 0);
-    ASSERT_LT(cursor, page.m_nValueNum);
-    const int32_t day = int32_t(page.m_pData[size_t(cursor)].m_lDate % 100000000);
-    const int32_t before = int32_t(page.m_pData[size_t(cursor - 1)].m_lDate % 100000000);
-
-    // The intraday button under the cursor's bar opens that day.
-    click(chart, Centre(page.m_rcDrawFs));
+    int32_t day = 0;
+    int32_t before = 0;
     QMVHistoryTrendViewController* history = nullptr;
-    const auto open = [&]
-    {
-        auto* stack = qobject_cast<QMVUIBaseNavController*>(StockScreen()->PopoverContent());
-        history = stack ? qobject_cast<QMVHistoryTrendViewController*>(stack->rootScreen()) : nullptr;
-        return history && history->isVisible();
-    };
-    ASSERT_TRUE(waitUntil(open));
-    ASSERT_TRUE(waitUntil([&] { return history->hisDate == day; }, 20000));
+    ASSERT_NO_FATAL_FAILURE(OpenDayOf(page.m_nValueNum - 10, day, before, history));
     EXPECT_EQ(history->title(), QStringLiteral("%1  %2").arg(day).arg(QMVStockTitleText(share)));
     EXPECT_EQ(history->Chart()->GetActiveDate(), day);
 
@@ -320,6 +332,59 @@ TEST_F(StockScreensJourney, AKLineBarOpensItsDayAndASwipeTheDayBefore)
     ASSERT_TRUE(waitUntil([&] { return history->m_nTurning == 0; }, 5000)) << "the page has turned";
     ASSERT_TRUE(Idle());
     shot(QStringLiteral("history-intraday"));
+}
+
+TEST_F(StockScreensJourney, TheLastDayAndADayWithoutDataLeaveThePopUpAsItWas)
+{
+    const StockUserInfo share = Record(First(0x1101));
+    ASSERT_NO_FATAL_FAILURE(OpenKLine(share));
+    QMVCTechAnalysis& page = *Tech();
+    int32_t day = 0;
+    int32_t before = 0;
+    QMVHistoryTrendViewController* history = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenDayOf(page.m_nValueNum - 1, day, before, history));
+    ASSERT_EQ(day, int32_t(page.m_pData[size_t(page.m_nValueNum - 1)].m_lDate % 100000000)) << "the last bar";
+    const QString title = history->title();
+    const auto asked = [this] { return server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_HISTREND).size(); };
+    const std::size_t first = asked();
+    const auto unchanged = [&]
+    {
+        EXPECT_EQ(history->hisDate, day);
+        EXPECT_EQ(history->title(), title);
+        EXPECT_EQ(history->Chart()->GetActiveDate(), day);
+        const QMVCMsgWnd* wnd = history->Chart()->GetMsgWnd();
+        const auto* trend = wnd->GetFenShiObj()->PageAs<QMVCFenshiAnalysis>(QMVPageRole::FenShi);
+        EXPECT_GT(trend->m_nValueNum, 0) << "the day stays drawn";
+    };
+
+    // A finger to the left past the last day asks for nothing.
+    QWidget* pop = history->Chart();
+    drag(pop, QPoint(300, 200), QPoint(100, 200));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(asked(), first);
+    unchanged();
+
+    // A day the server has nothing for keeps the day on show.
+    QMVUIBaseMessage::OnMsg(QMVFunc::HisTrend, QMVMsgParam(&share), 19000102u);
+    ASSERT_TRUE(waitUntil([&] { return asked() > first; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return history->Chart()->GetActiveDate() == day; }, 20000));
+    ASSERT_TRUE(Idle());
+    unchanged();
+
+    // Paging on goes from the day on show.
+    drag(pop, QPoint(100, 200), QPoint(300, 200));
+    ASSERT_TRUE(waitUntil([&] { return history->hisDate == before; }, 20000));
+
+    // The screen closed while its requests are out takes no late reply.
+    const std::size_t out = server.RequestsOf(sim::Link::Quote).size();
+    const StockUserInfo other = Record(First(0x1201));
+    QMVUIBaseMessage::OnMsg(QMVFunc::StockDisplay, QMVMsgParam(&other), 2u);
+    ASSERT_TRUE(StockScreen());
+    StockScreen()->OnReturnBack();
+    ASSERT_TRUE(waitUntil([this] { return List() && List()->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return server.RequestsOf(sim::Link::Quote).size() > out; }, 20000));
+    ASSERT_TRUE(Idle());
+    EXPECT_FALSE(StockScreen());
 }
 
 using StockPagingJourney = StockScreensJourney;
