@@ -23,6 +23,11 @@ QMVBaseTimerView::~QMVBaseTimerView()
     m_progress.StopTicks();
     if (m_pTimerView)
         m_pTimerView->stopAnimating();
+    // A view that goes while its requests are out never hears their replies:
+    // it lowers the overlay it raised, so nothing stays busy on its account.
+    if (m_pHeldOverlay && m_pHeldOverlay == g_pNewProgress)
+        for (; m_nHeldStarts > 0; --m_nHeldStarts)
+            QMVUIProcessBar::Stop();
 }
 
 void QMVBaseTimerView::setUp()
@@ -78,11 +83,21 @@ void QMVBaseTimerView::InitProgressView(QRect rect)
 void QMVBaseTimerView::StarProcessBar(bool)
 {
     QMVUIProcessBar::Start(this, this);
+    if (!g_pNewProgress)
+        return;
+    if (m_pHeldOverlay != g_pNewProgress)
+    {
+        m_pHeldOverlay = g_pNewProgress;
+        m_nHeldStarts = 0;
+    }
+    ++m_nHeldStarts;
 }
 
 void QMVBaseTimerView::StopProcessBar()
 {
     QMVUIProcessBar::Stop();
+    if (m_nHeldStarts > 0)
+        --m_nHeldStarts;
 }
 
 void QMVBaseTimerView::StopProgressView(QMVUIProgressView*)

@@ -66,4 +66,8 @@ public:
 
 private:
     bool m_bHiddenTimerView = false;
+    // The starts of the shared busy overlay this view still holds open, and
+    // the overlay they were made on.
+    QPointer<QMVUIProgressView> m_pHeldOverlay;
+    int m_nHeldStarts = 0;
 };
