@@ -20,6 +20,13 @@ if(QMV_MOLD)
   add_link_options(-fuse-ld=mold -Wl,--no-fork)
 endif()
 
+# Linked programs keep their debug information compressed, and the layers'
+# static libraries are thin archives that point at their objects instead of
+# copying them: a sanitised build takes about half the disk it otherwise would.
+add_link_options(-Wl,--compress-debug-sections=zlib)
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 # Qt headers that nearly every file pulls in.
 set(QMV_PCH <QtCore/QString> <QtCore/QByteArray> <QtCore/QObject> <QtCore/QPointer>
     <QtGui/QColor> <QtGui/QPainter> <QtWidgets/QWidget> <memory> <string> <vector>
