@@ -25,9 +25,8 @@ QMVBaseTimerView::~QMVBaseTimerView()
         m_pTimerView->stopAnimating();
     // A view that goes while its requests are out never hears their replies:
     // it lowers the overlay it raised, so nothing stays busy on its account.
-    if (m_pHeldOverlay && m_pHeldOverlay == g_pNewProgress)
-        for (; m_nHeldStarts > 0; --m_nHeldStarts)
-            QMVUIProcessBar::Stop();
+    for (; m_nHeldStarts > 0 && m_pHeldOverlay && m_pHeldOverlay == g_pNewProgress; --m_nHeldStarts)
+        QMVUIProcessBar::Stop();
 }
 
 void QMVBaseTimerView::setUp()

@@ -19,7 +19,7 @@ QWidget* HostWindow(QWidget* fallback);
 template <class T>
 void Start(T* caller, QWidget* fallbackHost)
 {
-    if (g_pNewProgress)
+    if (g_pNewProgress && !g_pNewProgress->IsDone())
     {
         ++g_pNewProgress->m_nCount;
         return;

@@ -5,9 +5,18 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
+
+// The overlays in existence, so that a delegate that goes can be forgotten
+// by each.
+std::vector<QMVUIProgressView*>& LiveOverlays()
+{
+    static std::vector<QMVUIProgressView*> overlays;
+    return overlays;
+}
 
 const char* const kLoadingText = "正在加载数据...";
 constexpr int kFadeMs = 300;
@@ -20,6 +29,19 @@ QMVUIProgressView::QMVUIProgressView(QWidget* view)
     setObjectName(QStringLiteral("QMVUIProgressView"));
     // Made transparent: nothing shows until show().
     QWidget::hide();
+    LiveOverlays().push_back(this);
+}
+
+QMVUIProgressView::~QMVUIProgressView()
+{
+    std::erase(LiveOverlays(), this);
+}
+
+QMVUIProgressViewDelegate::~QMVUIProgressViewDelegate()
+{
+    for (QMVUIProgressView* overlay : LiveOverlays())
+        if (overlay->m_pDelegate.Get() == this)
+            overlay->m_pDelegate.Clear();
 }
 
 QMVUIProgressView* QMVUIProgressView::initWithView(QWidget* view)
@@ -66,7 +88,10 @@ void QMVUIProgressView::done()
     // The screen that raised the overlay has gone: end it here, as that
     // screen would have.
     if (m_bHadDelegate)
+    {
         close();
+        deleteLater();
+    }
 }
 
 QSize QMVUIProgressView::BoxSize(QSize bounds, QSize indicator, QSize text, int margin)

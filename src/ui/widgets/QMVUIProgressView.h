@@ -12,7 +12,9 @@ class QMVUIProgressView;
 class QMVUIProgressViewDelegate
 {
 public:
-    virtual ~QMVUIProgressViewDelegate() = default;
+    // Every overlay forgets a delegate that goes, before the children of its
+    // widget are torn down, so none calls back into a half-destroyed object.
+    virtual ~QMVUIProgressViewDelegate();
     virtual void StopProgressView(QMVUIProgressView* view) = 0;
 };
 
@@ -30,6 +32,7 @@ public:
 
     // Covers the given view's canvas; transparent until shown.
     explicit QMVUIProgressView(QWidget* view);
+    ~QMVUIProgressView() override;
     // Null for a null view.
     static QMVUIProgressView* initWithView(QWidget* view);
 
@@ -37,6 +40,8 @@ public:
     void hidden(bool animated);
     // Sets the overlay transparent and tells the delegate.
     void done();
+    // Done and waiting for its delegate to remove it, or for deletion.
+    bool IsDone() const { return m_bDone; }
 
     int m_nCount = 0;
     bool m_bUseAnimation = false;
@@ -44,7 +49,8 @@ public:
     QSize m_szSize;
 
     // The delegate is not owned; once it has gone, a finished overlay closes
-    // itself instead, which also empties every guarded reference to it.
+    // and deletes itself instead, which also empties every guarded reference
+    // to it.
     template <class T>
     void setM_pDelegate(T* delegate)
     {
@@ -62,6 +68,7 @@ protected:
     void layoutPanel(const QRect& area) override;
 
 private:
+    friend class QMVUIProgressViewDelegate;
     QMVWeakDelegate<QMVUIProgressViewDelegate> m_pDelegate;
     bool m_bHadDelegate = false;
     bool m_bDone = false;

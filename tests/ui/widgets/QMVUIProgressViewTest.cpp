@@ -46,7 +46,54 @@ public:
     }
 };
 
+// A screen whose view stops the overlay while the screen is torn down.
+class WidgetOwner : public QWidget, public QMVUIProgressViewDelegate
+{
+public:
+    explicit WidgetOwner(int* stops)
+        : m_stops(stops)
+    {
+    }
+    void StopProgressView(QMVUIProgressView*) override { ++*m_stops; }
+
+private:
+    int* m_stops;
+};
+
+class StoppingChild : public QWidget
+{
+public:
+    StoppingChild(QWidget* parent, QMVUIProgressView* overlay)
+        : QWidget(parent)
+        , m_overlay(overlay)
+    {
+    }
+    ~StoppingChild() override
+    {
+        if (m_overlay)
+            m_overlay->hidden(false);
+    }
+
+private:
+    QPointer<QMVUIProgressView> m_overlay;
+};
+
 } // namespace
+
+TEST(QMVUIProgressView, ADelegateBeingTornDownIsNoLongerTold)
+{
+    qmv::Window window;
+    int stops = 0;
+    QPointer<QMVUIProgressView> overlay = QMVUIProgressView::initWithView(window.canvas());
+    auto* screen = new WidgetOwner(&stops);
+    overlay->setM_pDelegate(screen);
+    overlay->show(false);
+    new StoppingChild(screen, overlay);
+    delete screen;
+    EXPECT_EQ(stops, 0);
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->isClosing());
+}
 
 TEST(QMVUIProgressView, StartsNestAndTheLastStopRemovesIt)
 {
