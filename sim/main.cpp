@@ -12,10 +12,6 @@
 #include <QFile>
 #include <QTextStream>
 
-#ifndef QMV_SIM_SOURCE_DIR
-#define QMV_SIM_SOURCE_DIR "."
-#endif
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -72,8 +68,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString accounts = data.filePath(QStringLiteral("accounts.ini"));
-    if (!QFile::exists(accounts))
-        QFile::copy(QStringLiteral(QMV_SIM_SOURCE_DIR "/config/accounts.ini"), accounts);
+    if (!QFile::exists(accounts) && QFile::copy(QStringLiteral(":/sim/accounts.ini"), accounts))
+        QFile::setPermissions(accounts, QFile::ReadOwner | QFile::WriteOwner);
     sim::Broker broker;
     QString why;
     if (!broker.Load(accounts, &why))

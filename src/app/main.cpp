@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLockFile>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -127,6 +128,9 @@ int main(int argc, char** argv)
 
     qmv::prepareProcess();
     qmv::Application app(argc, argv);
+    // The desktop entry's name and icon, for the task bar and the window list.
+    QGuiApplication::setDesktopFileName(QStringLiteral("qmv"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qmv.svg")));
     rescaleToDisplay(argv);
     const QString folder =
         QFileInfo(options.isSet(dataDir) ? options.value(dataDir) : defaultDataFolder()).absoluteFilePath();
