@@ -11,7 +11,7 @@
 namespace qmv
 {
 
-// The key used unless a setting gives another.
+// The key both ends of every trading link use.
 inline constexpr std::string_view kDefaultScrambleKey = "QMV.trade";
 
 QByteArray Scramble(const QByteArray& bytes, std::string_view key = kDefaultScrambleKey);
