@@ -35,6 +35,7 @@ struct Transfer
     std::string bankName;
     std::string currency;
     std::string toFundAccount; // set only on a move between fund accounts
+    bool credit = false;       // to or from the margin account's credit side
 };
 
 // One bank account of the customer in one currency, linked to one of his

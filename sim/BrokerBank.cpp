@@ -175,19 +175,29 @@ TradeFields Broker::BankTransfer(Account& account, const TradeFields& request, c
     const bool passwordRight = toSecurities
                                    ? !bank->link.wantsPassword || Get(request, "BANKPASSWORD") == bank->link.password
                                    : Get(request, "FETCHPASSWORD") == account.password;
-    std::int64_t* money = MoneyOf(account, bank->link.fundAccount, bank->link.currencyCode);
+    // The margin account's transfers (425) move the credit side's money, in
+    // yuan only.
+    const bool credit = Get(request, "ACTION") == "425";
+    if (credit && !account.margin)
+        return Fail(kRefused, QStringLiteral("该账号没有信用账户"));
+    if (credit && bank->link.currencyCode != kCurrencyCode)
+        return Fail(kRefused, QStringLiteral("信用账户只办理人民币转账"));
+    std::int64_t* money =
+        credit ? &account.credit.cashCents : MoneyOf(account, bank->link.fundAccount, bank->link.currencyCode);
+    const std::int64_t available = credit ? account.credit.AvailableCents()
+                                          : AvailableOf(account, bank->link.fundAccount, bank->link.currencyCode);
     Transfer transfer;
     transfer.number = NextNumber('Z');
     std::tie(transfer.date, transfer.time) = MarketStamp(market);
     transfer.toSecurities = toSecurities;
+    transfer.credit = credit;
     transfer.cents = cents;
     transfer.fundAccount = bank->link.fundAccount;
     transfer.bankName = bank->link.bankName;
     transfer.currency = bank->link.currency;
     if (!passwordRight)
         transfer.note = "密码错误";
-    else if (toSecurities ? cents > *bank->cents
-                          : cents > AvailableOf(account, bank->link.fundAccount, bank->link.currencyCode))
+    else if (toSecurities ? cents > *bank->cents : cents > available)
         transfer.note = toSecurities ? "银行余额不足" : "可取资金不足";
     else
     {

@@ -211,7 +211,7 @@ TradeFields Broker::Statement(const Account& account, const TradeFields& request
                               CentsText(d.buy ? -d.cents : d.cents), d.contact}});
     if (!delivery)
         for (const Transfer& t : account.transfers)
-            if (t.done && within(t.date))
+            if (t.done && !t.credit && within(t.date))
                 lines.push_back({t.date,
                                  t.time,
                                  {std::to_string(t.date), t.toSecurities ? "银行转证券" : "证券转银行", " ", " ", " ",

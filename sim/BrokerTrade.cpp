@@ -720,11 +720,14 @@ TradeFields Broker::TransferList(const Account& account, const TradeFields& requ
 {
     const int begin = IntOf(request, "BANKBEGINDATE", 0);
     const int end = IntOf(request, "BANKENDDATE", 0);
+    // The margin account's transfers (426) are listed apart from the others.
+    const bool credit = Get(request, "ACTION") == "426";
     Table table;
     table.titles = {"转账日期", "转账时间", "流水号", "业务", "金额", "币种", "状态", "备注"};
     for (auto it = account.transfers.rbegin(); it != account.transfers.rend(); ++it)
     {
-        if (!it->toFundAccount.empty() || (begin > 0 && it->date < begin) || (end > 0 && it->date > end))
+        if (!it->toFundAccount.empty() || it->credit != credit || (begin > 0 && it->date < begin) ||
+            (end > 0 && it->date > end))
             continue;
         table.rows.push_back({std::to_string(it->date), TimeText(it->time), it->number,
                               it->toSecurities ? "银行转证券" : "证券转银行", CentsText(it->cents), it->currency,

@@ -448,11 +448,24 @@ void QMVJYLoginInfo::SaveBankToDealerInfo(QMVJYLoginInfo* login, const QMVCJyDat
 {
     if (!login || !reply)
         return;
-    auto& model = reply->IsRZRQLogin() ? login->m_pBDTranseInfoRZRQ : login->m_pBDTranseInfo;
-    if (!model)
-        model = std::make_unique<QMVCardBankTransform>();
-    model->RemoveAllInfo();
-    model->SaveBankToDealerInfo(reply, true);
+    const auto save = [reply](std::unique_ptr<QMVCardBankTransform>& model)
+    {
+        if (!model)
+            model = std::make_unique<QMVCardBankTransform>();
+        model->RemoveAllInfo();
+        model->SaveBankToDealerInfo(reply, true);
+    };
+    if (reply->IsRZRQLogin())
+    {
+        save(login->m_pBDTranseInfoRZRQ);
+        return;
+    }
+    save(login->m_pBDTranseInfo);
+    // A credit account logged in through the stock login trades its margin
+    // side under that login, which names the only banks known: the margin
+    // transfers use them until a margin login names its own.
+    if (iscreditfund(*reply))
+        save(login->m_pBDTranseInfoRZRQ);
 }
 
 void QMVJYLoginInfo::SetSysLoginInfoData(int slot)

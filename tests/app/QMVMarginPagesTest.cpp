@@ -5,7 +5,9 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "net/QMVServerListDeal.h"
 #include "screens/margin/QMVUISearchRZRQViews.h"
+#include "screens/margin/QMVUIStockRZRQBankCardTrans.h"
 #include "screens/margin/QMVUIStockRZRQBuyView.h"
+#include "screens/margin/QMVUIStockTradeRZRQChangePWView.h"
 #include "screens/trade/QMVTradePageTable.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
 #include "ui/QMVUIGlobals.h"
@@ -77,6 +79,12 @@ TEST_F(MarginPages, MarginIdsOpenTheirScreensWithTheSettingAndThePlainPageWithou
     EXPECT_EQ(std::string(static_cast<QMVUISearchRZRQFundView*>(funds.get())->Requester()->m_QuestInfo.m_action),
               "406");
     EXPECT_EQ(QMVTradeMakePage(4558, {})->pageType(), -1);
+    // The margin account's own transfer pages and password form.
+    EXPECT_TRUE(qobject_cast<QMVUIStockRZRQBankCardTrans*>(QMVTradeMakePage(4580, {}).get()));
+    EXPECT_TRUE(qobject_cast<QMVUIStockRZRQBankCardTransDealer*>(QMVTradeMakePage(4581, {}).get()));
+    EXPECT_TRUE(qobject_cast<QMVUIStockRZRQBankCardTransHistory*>(QMVTradeMakePage(4582, {}).get()));
+    EXPECT_TRUE(qobject_cast<QMVUIStockRZRQBankCardTransBalance*>(QMVTradeMakePage(4583, {}).get()));
+    EXPECT_TRUE(qobject_cast<QMVUIStockTradeRZRQChangePWView*>(QMVTradeMakePage(4585, {}).get()));
 }
 
 TEST_F(MarginPages, AMarginPageOpensOnTheMarginLoginAsOnTheStockOne)

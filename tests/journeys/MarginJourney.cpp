@@ -1,12 +1,15 @@
 // The margin customer's trading through the credit menu against the
 // simulated broker: every entry opens; a financed buy raises the debt and a
 // cash repayment lowers it by the exact amount; a margin order is listed and
-// withdrawn; collateral moves both ways; a vote goes.
+// withdrawn; collateral moves both ways; a vote goes; money moves between the
+// bank and the margin account to the cent, once; the margin password changes.
 #include "TradeJourney.h"
 #include "screens/margin/QMVUISearchRZRQViews.h"
+#include "screens/margin/QMVUIStockRZRQBankCardTrans.h"
 #include "screens/margin/QMVUIStockRZRQFundReturnView.h"
 #include "screens/margin/QMVUIStockRZRQHZView.h"
 #include "screens/margin/QMVUIStockRZRQVotingView.h"
+#include "screens/margin/QMVUIStockTradeRZRQChangePWView.h"
 #include "screens/trade/QMVUIBaseSearchViewBS.h"
 #include "screens/trade/QMVUITradeGridView.h"
 
@@ -127,8 +130,8 @@ TEST_F(MarginJourney, EveryCreditEntryShowsItsFormOrItsRows)
     OpenCredit();
     std::set<int> shown;
     ASSERT_NO_FATAL_FAILURE(ShowEveryEntry(&shown));
-    for (int id : {4552, 4553, 4554, 4555, 4556, 4557, 4559, 4560, 4561, 4562, 4563, 4564, 4565,
-                   4566, 4567, 4568, 4570, 4572, 4573, 4574, 4575, 4576, 4577, 4587, 4601})
+    for (int id : {4552, 4553, 4554, 4555, 4556, 4557, 4559, 4560, 4561, 4562, 4563, 4564, 4565, 4566, 4567,
+                   4568, 4570, 4572, 4573, 4574, 4575, 4576, 4577, 4580, 4581, 4582, 4583, 4585, 4587, 4601})
         EXPECT_TRUE(shown.contains(id)) << id;
 }
 
@@ -272,4 +275,133 @@ TEST_F(MarginJourney, AVoteGoesForAHeldSecurity)
     ASSERT_EQ(Credit().votes.size(), 1u);
     EXPECT_EQ(Credit().votes[0].motion, "1.00");
     EXPECT_EQ(Credit().votes[0].opinion, "同意");
+}
+
+TEST_F(MarginJourney, MoneyMovesBetweenTheBankAndTheMarginAccountToTheCentOnce)
+{
+    OpenCredit();
+    const sim::Account& me = *broker.Find("20000001");
+    const std::int64_t bank = me.bankCents;
+    const std::int64_t credit = Credit().cashCents;
+    const std::int64_t stock = me.cashCents;
+    constexpr std::int64_t kAmount = 123456789; // 1234567.89
+
+    Sub(QStringLiteral("信用银行转证券"));
+    auto* in = Form<QMVUIStockRZRQBankCardTrans>(4580);
+    ASSERT_NE(in, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return in->bankField()->text() == QStringLiteral("模拟银行"); }, 20000));
+    EXPECT_TRUE(in->bankPasswordField()->isVisible() && in->fundPasswordField()->isVisible());
+    EXPECT_EQ(in->fundAccountField(), nullptr);
+    // A wrong bank password: the broker refuses and no money moves.
+    typeText(in->amountField(), QStringLiteral("1234567.89"));
+    typeText(in->bankPasswordField(), QStringLiteral("000000"));
+    Tap(in->toolbar(), QStringLiteral("确定"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("转账失败：密码错误"));
+    EXPECT_EQ(me.bankCents, bank);
+    EXPECT_EQ(Credit().cashCents, credit);
+
+    in->bankPasswordField()->clearShowData();
+    typeText(in->bankPasswordField(), kPassword);
+    Tap(in->toolbar(), QStringLiteral("确定"));
+    EXPECT_TRUE(TakeAlert().startsWith(QStringLiteral("转账成功")));
+    ASSERT_EQ(Asked("425").size(), 2u);
+    EXPECT_EQ(Asked("425").back().Field("BANKVOLUME"), "1234567.890000");
+    EXPECT_EQ(me.bankCents, bank - kAmount);
+    EXPECT_EQ(Credit().cashCents, credit + kAmount);
+    EXPECT_EQ(me.cashCents, stock) << "the ordinary account is untouched";
+
+    Sub(QStringLiteral("信用证券转银行"));
+    auto* out = Form<QMVUIStockRZRQBankCardTransDealer>(4581);
+    ASSERT_NE(out, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !out->bankField()->text().isEmpty(); }, 20000));
+    EXPECT_EQ(out->bankPasswordField(), nullptr);
+    typeText(out->amountField(), QStringLiteral("1234567.89"));
+    typeText(out->fundPasswordField(), kPassword);
+    shot(QStringLiteral("margin-transfer"));
+    Tap(out->toolbar(), QStringLiteral("确定"));
+    EXPECT_TRUE(TakeAlert().startsWith(QStringLiteral("转账成功")));
+    ASSERT_TRUE(NotBusy());
+    EXPECT_EQ(Asked("425").size(), 3u) << "each transfer once";
+    EXPECT_EQ(me.bankCents, bank);
+    EXPECT_EQ(Credit().cashCents, credit);
+
+    // The margin account's history lists its own three transfers only.
+    Sub(QStringLiteral("信用转账流水"));
+    auto* history = Loaded<QMVUIStockRZRQBankCardTransHistory>(4582);
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->m_ayScrollerData.size(), 3u);
+
+    // The balance page has no currency row and names the bank's balance.
+    Sub(QStringLiteral("信用查询余额"));
+    auto* balance = Form<QMVUIStockRZRQBankCardTransBalance>(4583);
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->moneyField(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !balance->bankField()->text().isEmpty(); }, 20000));
+    typeText(balance->bankPasswordField(), kPassword);
+    Tap(balance->toolbar(), QStringLiteral("确定"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("模拟银行人民币余额：") + Qs(sim::CentsText(bank)));
+    EXPECT_EQ(Asked("427").back().Field("MONEYTYPE"), "0");
+}
+
+TEST_F(MarginJourney, TheMarginPasswordChangesAndOnlyTheNewOneLogsIn)
+{
+    OpenCredit();
+    Choose(QStringLiteral("密码修改"));
+    auto* form = Form<QMVUIStockTradeRZRQChangePWView>(4585);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->tfNewPW->m_lblPlaceHolder()->text(), QStringLiteral("新的交易密码"));
+    // A wrong old password: the broker refuses and the password stays.
+    typeText(form->tfOldPW.data(), QStringLiteral("111111"));
+    typeText(form->tfNewPW.data(), QStringLiteral("654321"));
+    typeText(form->tfAgain.data(), QStringLiteral("654321"));
+    Tap(form, QStringLiteral("确定"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("原密码错误"));
+    EXPECT_EQ(broker.Find("20000001")->password, kPassword.toStdString());
+    EXPECT_TRUE(LoggedIn());
+
+    for (QMVUINumTextField* field : {form->tfOldPW.data(), form->tfNewPW.data(), form->tfAgain.data()})
+        field->clearShowData();
+    typeText(form->tfOldPW.data(), kPassword);
+    // The new password stops at six digits.
+    typeText(form->tfNewPW.data(), QStringLiteral("6543217"));
+    EXPECT_EQ(form->tfNewPW->text(), QStringLiteral("654321"));
+    typeText(form->tfAgain.data(), QStringLiteral("654321"));
+    shot(QStringLiteral("margin-password"));
+    Tap(form, QStringLiteral("确定"));
+    // The broker's word, then the logout: the login sheet comes up over it.
+    const auto shows = [this](const QString& text)
+    {
+        for (auto* alert : window().findChildren<qmv::Alert*>())
+            if (alert->isVisible() && alert->message() == text)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shows(QStringLiteral("密码已修改")) && !LoggedIn(); }));
+    ASSERT_EQ(Asked("432").size(), 2u);
+    EXPECT_EQ(Asked("432").back().Field("PASSWORDTYPE"), "2");
+    EXPECT_EQ(broker.Find("20000001")->password, "654321");
+
+    // The old password is refused, the new one logs in.
+    for (auto* alert : window().findChildren<qmv::Alert*>())
+        if (alert->isVisible())
+            click(ButtonIn(alert, QStringLiteral("确定")));
+    settle();
+    if (!LoginSheet())
+        TouchTab(QStringLiteral("股票交易"));
+    QMVLoginViewController* login = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (login = LoginSheet()) != nullptr && !login->pickerData.isEmpty(); }));
+    const int row = int(login->pickerData.indexOf(kCustomer));
+    ASSERT_GE(row, 0);
+    click(login->btnSelectAccount.data());
+    PickRow(row);
+    typeText(login->tfPasswd.data(), kPassword);
+    click(login->btLogin.data());
+    EXPECT_EQ(TakeAlert(), QStringLiteral("账号或密码错误"));
+    EXPECT_FALSE(LoggedIn());
+    login = LoginSheet();
+    ASSERT_NE(login, nullptr);
+    login->tfPasswd->clear();
+    typeText(login->tfPasswd.data(), QStringLiteral("654321"));
+    click(login->btLogin.data());
+    ASSERT_TRUE(waitUntil([this] { return LoggedIn() && LoginSheet() == nullptr; }));
 }

@@ -2,6 +2,7 @@
 #include "net/QMVCCommDataManager.h"
 #include "trade/QMVBuyAndSaleComm.h"
 #include "trade/QMVCardBankTransform.h"
+#include "trade/QMVJYLoginInfo.h"
 #include "trade/QMVJYSearchComm.h"
 #include "trade/QMVTradePageKind.h"
 
@@ -365,6 +366,29 @@ TEST_F(Requesters, BankModelFromAReply)
     EXPECT_EQ(model.GetAccountListByBankMoney("建行", "人民币"), std::vector<std::string>{"F2"});
     EXPECT_EQ(model.GetMoneyListByBankAccount("建行", "F1"), std::vector<std::string>{"美元"});
     EXPECT_EQ(model.GetBankListByMoneyAccount("人民币", "F1"), std::vector<std::string>{"工行"});
+}
+
+TEST_F(Requesters, ALoginsBanksFillTheModelOfItsKind)
+{
+    const std::string grid = "码|行|币码|币|密\r\n01|工行|0|人民币|1\r\n";
+    struct Case
+    {
+        std::initializer_list<std::string> lines;
+        bool stock, margin;
+    } cases[] = {
+        {{"Action=100", "ErrorNo=0"}, true, false},
+        // A credit account's stock login: its margin side trades under it.
+        {{"Action=100", "ErrorNo=0", "CreditFund=1"}, true, true},
+        {{"Action=104", "ErrorNo=0"}, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        QMVJYLoginInfo login;
+        const QMVCJyDataParse reply(Text(c.lines, grid));
+        QMVJYLoginInfo::SaveBankToDealerInfo(&login, &reply);
+        EXPECT_EQ(login.m_pBDTranseInfo->HaveBankInfo(), c.stock) << *c.lines.begin();
+        EXPECT_EQ(login.m_pBDTranseInfoRZRQ->HaveBankInfo(), c.margin) << *c.lines.begin();
+    }
 }
 
 TEST_F(Requesters, TransferRepliesAndAnEndedLogin)

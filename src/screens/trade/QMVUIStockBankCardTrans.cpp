@@ -169,6 +169,8 @@ QMVCardBankTransform* QMVUIStockBankCardTrans::CurrentModel() const
 {
     if (!g_curJYLoginInfo)
         return nullptr;
+    if (IsMargin())
+        return g_curJYLoginInfo->m_pBDTranseInfoRZRQ.get();
     return IsMultiBank() ? g_curJYLoginInfo->m_pAccountTranseInfo.get() : g_curJYLoginInfo->m_pBDTranseInfo.get();
 }
 
@@ -205,6 +207,12 @@ std::vector<QMVUIStockBankCardTrans::Row> QMVUIStockBankCardTrans::Rows() const
         return {R::Money, R::Bank, R::FundAccount, R::BankPassword};
     case 3815:
         return {R::Money, R::OutAccount, R::InAccount, R::Available, R::Amount};
+    case 4580:
+        return {R::Money, R::Bank, R::Amount, R::BankPassword, R::FundPassword};
+    case 4581:
+        return {R::Money, R::Bank, R::Amount, R::FundPassword};
+    case 4583:
+        return {R::Bank, R::BankPassword};
     default:
         return {R::Money, R::Bank, R::Amount, R::BankPassword};
     }
@@ -216,9 +224,11 @@ QString QMVUIStockBankCardTrans::SectionTitle() const
     {
     case 3809:
     case 3818:
+    case 4581:
         return QStringLiteral("证券转银行");
     case 3811:
     case 3820:
+    case 4583:
         return QStringLiteral("查询余额");
     case 3815:
         return QStringLiteral("资金内转");
@@ -529,7 +539,8 @@ void QMVUIStockBankCardTrans::LoadListData(int kind)
     else if (kind == kBankList)
     {
         const QString money = T_KindOfMoney ? T_KindOfMoney->text() : QString();
-        source = money.isEmpty() ? &model->m_saBankList : model->GetBankListByMoney(Std(money));
+        // The margin pages offer every bank of the login, whatever the currency.
+        source = money.isEmpty() || IsMargin() ? &model->m_saBankList : model->GetBankListByMoney(Std(money));
     }
     else
         return;
@@ -548,8 +559,9 @@ void QMVUIStockBankCardTrans::LoadListData(int kind)
         model->SetBank(Std(T_Bank->text()));
     if (kind == kMoneyList && T_KindOfMoney)
         model->SetMoneyType(Std(T_KindOfMoney->text()));
-    // The bank password's row follows the bank on show.
-    m_bNeedBankPWFlag = model->IsShowBankPW(T_Bank ? Std(T_Bank->text()) : std::string());
+    // The bank password's row follows the bank on show; on the margin pages
+    // it always shows.
+    m_bNeedBankPWFlag = IsMargin() || model->IsShowBankPW(T_Bank ? Std(T_Bank->text()) : std::string());
     ShowOrHiddenBankPW();
 }
 
@@ -642,7 +654,7 @@ void QMVUIStockBankCardTrans::OnComboxSel(uint32_t comboxId, int /*row*/, const 
             return;
         T_Bank->setText(text);
         model->SetBank(Std(text));
-        m_bNeedBankPWFlag = model->IsShowBankPW(Std(text));
+        m_bNeedBankPWFlag = IsMargin() || model->IsShowBankPW(Std(text));
         ShowOrHiddenBankPW();
         SyncFundAccount();
         break;
@@ -651,6 +663,8 @@ void QMVUIStockBankCardTrans::OnComboxSel(uint32_t comboxId, int /*row*/, const 
             return;
         T_KindOfMoney->setText(text);
         model->SetMoneyType(Std(text));
+        if (IsMargin())
+            break;
         LoadListData(kBankList);
         if (m_nTransferType == 3815)
         {
@@ -715,7 +729,7 @@ bool QMVUIStockBankCardTrans::doOk()
             return false;
         model->SetBank(Std(T_Bank->text()));
     }
-    if (page == 3811)
+    if (page == 3811 || page == 4583)
         model->SetMoneyType(" ");
     else
     {
@@ -770,14 +784,17 @@ bool QMVUIStockBankCardTrans::doOk()
     {
     case 3808:
     case 3817:
+    case 4580:
         if (!model->IsShowBankPW(model->GetBank()))
             model->SetBankPassword({});
         return requester.RequestBankToDealer(page, model);
     case 3809:
     case 3818:
+    case 4581:
         return requester.RequestDealerToBank(page, model);
     case 3811:
     case 3820:
+    case 4583:
         return requester.RequestQueryBalance(page, model);
     case 3815:
         model->SetDealerPassword({});

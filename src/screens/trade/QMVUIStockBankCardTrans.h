@@ -23,7 +23,8 @@ class TextField;
 class Timer;
 } // namespace qmv
 
-// The bank-securities transfer form of seven pages: from the bank to the
+// The bank-securities transfer form of seven pages (and the margin account's
+// three, see QMVUIStockRZRQBankCardTrans): from the bank to the
 // securities (3808, 3817), back to the bank (3809, 3818), the bank's balance
 // (3811, 3820) and a move between two of the customer's fund accounts
 // (3815). Pages 3814 to 3820 work on the login's model of the further fund
@@ -77,6 +78,9 @@ public:
     // The model the form fills while its login lasts; null without one.
     QMVCardBankTransform* Model() const;
     bool IsMultiBank() const { return m_nTransferType >= 3814 && m_nTransferType <= 3820; }
+    // The margin account's pages (4580 to 4583) work on the login's margin
+    // model.
+    bool IsMargin() const { return m_nTransferType >= 4580 && m_nTransferType <= 4583; }
 
     // Read by tests.
     QMVBankCardTransComm* Requester() const { return m_pBankCardTransComm.get(); }

@@ -52,7 +52,7 @@ public:
     void showSelectPWType();
     void ShowComboxView(int unused, const QString& title);
     void OnComboxSel(uint32_t picker, int row, const QString& text) override;
-    void ChangeTitle();
+    virtual void ChangeTitle();
     bool CheckInputPW();
     void OnChangePW();
     void DealInputData(QMVUINumTextField* field, int type) override;
