@@ -1,10 +1,10 @@
 #include "foundation/QMVCHqDataBufferArray_Mek.h"
 
+#include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVVugColor.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 #include <cstdio>
@@ -52,8 +52,7 @@ bool CopyWhenMissing(const QString& target, const QString& source)
     if (!in.open(QIODevice::ReadOnly))
         return false;
     const auto bytes = in.readAll();
-    QSaveFile out(target);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return QMVWriteFileAtomic(target, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 } // namespace

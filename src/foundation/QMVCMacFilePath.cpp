@@ -3,12 +3,12 @@
 #include "foundation/QMVCDisStyleObj.h"
 #include "platform/Bundle.h"
 #include "platform/PropertyList.h"
+#include "platform/SafeFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstring>
@@ -52,21 +52,21 @@ bool MakePrivateFolder(const QString& path, bool enforce)
     return !enforce || QFile::setPermissions(path, kPrivateFolder);
 }
 
+// Whether the file's last byte ends a line.
+bool EndsLine(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(file.size() - 1))
+        return false;
+    char last = 0;
+    return file.getChar(&last) && last == '\n';
+}
+
 } // namespace
 
 bool QMVWriteFileAtomic(const QString& path, std::string_view bytes)
 {
-    if (path.isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-    {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return qmv::writeFileAtomic(path, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
 }
 
 bool QMVCMacFilePath::SetDataFolder(const QString& dir)
@@ -177,11 +177,16 @@ bool QMVCMacFilePath::WriteLog(const QString& text)
         return false;
     // A log record may be lost in a crash; it is appended, not rewritten.
     QFile file(LogFile());
-    const bool full = QFileInfo(file).size() >= kLogLimit;
+    const qint64 size = QFileInfo(file).size();
+    const bool full = size >= kLogLimit;
+    // A record cut short by a crash or a full disk is ended before the next
+    // one, so that the next still opens a line of its own.
+    const bool torn = !full && size > 0 && !EndsLine(LogFile());
     if (!file.open(full ? (QIODevice::WriteOnly | QIODevice::Truncate) : (QIODevice::WriteOnly | QIODevice::Append)))
         return true;
     const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    file.write((QStringLiteral("<br>") + date + QLatin1Char(':') + text + QStringLiteral("\r\n")).toUtf8());
+    const QString record = QStringLiteral("<br>") + date + QLatin1Char(':') + text + QStringLiteral("\r\n");
+    file.write(((torn ? QStringLiteral("\r\n") : QString()) + record).toUtf8());
     return true;
 }
 

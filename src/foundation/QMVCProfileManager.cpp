@@ -1,7 +1,8 @@
 #include "foundation/QMVCProfileManager.h"
 
+#include "foundation/QMVCMacFilePath.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <cctype>
 
@@ -146,13 +147,7 @@ bool QMVCProfileManager::WriteIniFile(const QMVCHqDataBuffer* buffer)
 {
     if (!buffer || buffer->IsEmpty())
         return false;
-    QSaveFile file(m_strFileName);
-    if (m_strFileName.isEmpty() || !file.open(QIODevice::WriteOnly))
-        return false;
-    const auto text = buffer->View();
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()))
-        return false;
-    return file.commit();
+    return QMVWriteFileAtomic(m_strFileName, buffer->View());
 }
 
 int QMVCProfileManager::ReadEntryAllArray(std::vector<std::string>* names,
@@ -294,13 +289,6 @@ QByteArray QMVCProfileManager::Content() const
 
 bool QMVCProfileManager::WriteToFile() const
 {
-    if (m_strFileName.isEmpty())
-        return false;
-    QSaveFile file(m_strFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const auto bytes = Content();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return QMVWriteFileAtomic(m_strFileName, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }

@@ -1,8 +1,9 @@
 #include "platform/PropertyList.h"
 
+#include "platform/SafeFile.h"
+
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 #include <QTimeZone>
 #include <plist/plist.h>
 
@@ -210,15 +211,7 @@ bool PropertyList::writeFile(const QString& path, const QVariant& value, Format 
     const QByteArray bytes = serialize(value, format);
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size())
-    {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileAtomic(path, bytes);
 }
 
 } // namespace qmv

@@ -1,5 +1,7 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/SafeFile.h"
+
 #include <QFile>
 #include <QSettings>
 
@@ -10,10 +12,50 @@ namespace qmv
 namespace
 {
 
+// The settings work on a copy beside the file ("<file>.saving"): what they
+// write there is checked to be whole before it replaces the file, since their
+// own writer can leave a cut-off file in place of the old one on a full disk.
+struct Store
+{
+    QString path;
+    std::unique_ptr<QSettings> settings;
+    // The copy could not be made (a full disk): the file itself is read and
+    // nothing is written to it.
+    bool readOnly = false;
+};
+
+Store& state()
+{
+    static Store store;
+    return store;
+}
+
 std::unique_ptr<QSettings>& store()
 {
-    static std::unique_ptr<QSettings> settings;
-    return settings;
+    return state().settings;
+}
+
+QString workingCopy(const QString& path)
+{
+    return path + QStringLiteral(".saving");
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether the bytes hold every entry: the settings write one line for each
+// key (line breaks inside keys and values are escaped) and end each line.
+bool holdsEntries(const QByteArray& bytes, qsizetype entries)
+{
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        return false;
+    qsizetype lines = 0;
+    for (const QByteArray& line : bytes.split('\n'))
+        lines += !line.trimmed().isEmpty() && !line.startsWith('[');
+    return lines == entries;
 }
 
 QVariantHash& memory()
@@ -33,11 +75,23 @@ QString escaped(const QString& key)
 
 bool flush()
 {
-    auto& settings = store();
+    auto& [path, settings, readOnly] = state();
+    if (readOnly)
+        return false;
+    constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
     settings->sync();
     if (settings->status() != QSettings::NoError)
+    {
+        // A failed write would otherwise be reported again after every later
+        // one: the settings keep their first error.
+        settings = std::make_unique<QSettings>(settings->fileName(), QSettings::IniFormat);
         return false;
-    QFile::setPermissions(settings->fileName(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    QFile::setPermissions(settings->fileName(), kPrivate);
+    const QByteArray bytes = readAll(settings->fileName());
+    if (!holdsEntries(bytes, settings->allKeys().size()) || !writeFileAtomic(path, bytes))
+        return false;
+    QFile::setPermissions(path, kPrivate);
     return true;
 }
 
@@ -45,12 +99,20 @@ bool flush()
 
 void UserDefaults::open(const QString& path)
 {
-    store() = path.isEmpty() ? nullptr : std::make_unique<QSettings>(path, QSettings::IniFormat);
+    auto& [current, settings, readOnly] = state();
+    settings.reset();
+    current = path;
+    if (path.isEmpty())
+        return;
+    const QString copy = workingCopy(path);
+    QFile::remove(copy);
+    readOnly = QFile::exists(path) && !QFile::copy(path, copy);
+    settings = std::make_unique<QSettings>(readOnly ? path : copy, QSettings::IniFormat);
 }
 
 QString UserDefaults::path()
 {
-    return store() ? store()->fileName() : QString();
+    return store() ? state().path : QString();
 }
 
 QVariant UserDefaults::value(const QString& key, const QVariant& fallback)
@@ -74,6 +136,8 @@ bool UserDefaults::setValue(const QString& key, const QVariant& value)
         memory().insert(key, value);
         return true;
     }
+    if (state().readOnly)
+        return false;
     store()->setValue(escaped(key), value);
     return flush();
 }
@@ -82,6 +146,8 @@ bool UserDefaults::remove(const QString& key)
 {
     if (!store())
         return memory().remove(key) > 0;
+    if (state().readOnly)
+        return false;
     store()->remove(escaped(key));
     return flush();
 }

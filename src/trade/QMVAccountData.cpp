@@ -14,7 +14,6 @@
 #include "trade/QMVJYLoginInfo.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -657,9 +656,6 @@ bool QMVAccountData::SaveUserStockCRC(int group, const QMVCHqDataBuffer& crc)
     QString text;
     for (const QString& value : values)
         text += value + QLatin1Char('|');
-    QSaveFile file(CrcPath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    const QByteArray bytes = text.toUtf8();
+    return QMVWriteFileAtomic(CrcPath(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }

@@ -144,3 +144,20 @@ TEST_F(QMVCMacFilePathTest, LogStartsAfreshAtItsLimit)
     EXPECT_TRUE(QMVCMacFilePath::WriteLog(QStringLiteral("new")));
     EXPECT_LT(QFileInfo(QMVCMacFilePath::LogFile()).size(), 100);
 }
+
+TEST_F(QMVCMacFilePathTest, ARecordCutShortEndsBeforeTheNext)
+{
+    SetDebugInfo(true);
+    const std::string torn = "<br>2026-12-29 10:00:00:half a rec";
+    ASSERT_EQ(QMVCMacFilePath::OpenWriteFileData(torn.data(), int(torn.size()),
+                                                 QMVCMacFilePath::LogFile().toUtf8().constData()),
+              1);
+    EXPECT_TRUE(QMVCMacFilePath::WriteLog(QStringLiteral("next")));
+    EXPECT_TRUE(QMVCMacFilePath::WriteLog(QStringLiteral("last")));
+    const QList<QByteArray> lines = QByteArray(QMVCMacFilePath::ShowLog().View().data()).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QByteArray::fromStdString(torn + "\r"));
+    EXPECT_TRUE(lines[1].startsWith("<br>") && lines[1].endsWith(":next\r")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("<br>") && lines[2].endsWith(":last\r")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].isEmpty());
+}
