@@ -176,7 +176,9 @@ QVariant PropertyList::parse(const QByteArray& bytes)
     plist_t root = nullptr;
     if (bytes.startsWith("bplist00"))
         plist_from_bin(bytes.constData(), uint32_t(bytes.size()), &root);
-    else
+    // XML holds no NUL: the library would keep one inside a string or key and
+    // then abort on reading it back.
+    else if (!bytes.contains('\0'))
         plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &root);
     PlistPtr owned(root);
     return toVariant(owned.get(), 0);

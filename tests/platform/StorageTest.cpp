@@ -77,8 +77,12 @@ TEST(PropertyList, RoundTripsEveryKindInBothFormats)
 TEST(PropertyList, GarbledOrCutInputGivesNothingAndFilesAreWhole)
 {
     const QByteArray xml = qmv::PropertyList::serialize(QVariantMap{{"a", 1}});
-    for (const QByteArray& bad :
-         {QByteArray(), QByteArray("garbage"), xml.left(xml.size() / 2), QByteArray("bplist00\xff\xff\xff", 11)})
+    QByteArray nulInString = xml;
+    nulInString.replace("<integer>1</integer>", QByteArray("<string>8\0\x0b</string>", 20));
+    QByteArray nulInKey = xml;
+    nulInKey.replace("<key>a</key>", QByteArray("<key>a\0b</key>", 14));
+    for (const QByteArray& bad : {QByteArray(), QByteArray("garbage"), xml.left(xml.size() / 2),
+                                  QByteArray("bplist00\xff\xff\xff", 11), nulInString, nulInKey})
         EXPECT_FALSE(qmv::PropertyList::parse(bad).toMap().contains("a")) << bad.constData();
     // Deep nesting is cut off rather than recursed into without end.
     QByteArray deep = "<plist><array>";
