@@ -2,6 +2,7 @@
 
 #include "ui/QMVUIBaseStyle.h"
 #include "ui/QMVUIImageView.h"
+#include "ui/widgets/QMVUIRowField.h"
 
 #include <algorithm>
 
@@ -27,6 +28,7 @@ QMVUINumTextField* Typed(QWidget* form, const QString& placeholder, int length, 
     QMVUINumTextField* field = QMVUIBaseStyle::CreateNumTextFieldWithFrame(QRect(0, 0, 160, 30), placeholder,
                                                                            kNumberPad, length, textType, false);
     field->setParent(form);
+    QMVSetRowFieldStyle(field);
     return field;
 }
 
@@ -34,6 +36,7 @@ qmv::TextField* Shown(QWidget* form, const QString& placeholder)
 {
     qmv::TextField* field = QMVUIBaseStyle::CreateTextFieldWithFrame(QRect(0, 0, 160, 30), placeholder);
     field->setParent(form);
+    QMVSetRowFieldStyle(field);
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::NoFocus);
     return field;

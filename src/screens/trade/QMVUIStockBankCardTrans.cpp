@@ -12,6 +12,7 @@
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIImageView.h"
 #include "ui/widgets/QMVUINumTextField.h"
+#include "ui/widgets/QMVUIRowField.h"
 
 #include <QLabel>
 
@@ -250,8 +251,7 @@ void QMVUIStockBankCardTrans::BuildControls()
         QMVUINumTextField* made = QMVUIBaseStyle::CreateNumTextFieldWithFrame(QRect(0, 0, 160, 30), placeholder,
                                                                               kNumberPad, length, type, secure);
         made->setParent(this);
-        // The row draws the field's box; the field draws none of its own.
-        made->SetBackgroundState(false);
+        QMVSetRowFieldStyle(made);
         if (secure)
             made->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
         return made;
@@ -260,7 +260,7 @@ void QMVUIStockBankCardTrans::BuildControls()
     {
         qmv::TextField* made = QMVUIBaseStyle::CreateTextFieldWithFrame(QRect(0, 0, 160, 30), placeholder);
         made->setParent(this);
-        made->setStyleSheet(QStringLiteral("QLineEdit{border:none;background:transparent;}"));
+        QMVSetRowFieldStyle(made);
         made->setReadOnly(true);
         made->setFocusPolicy(Qt::NoFocus);
         return made;

@@ -70,6 +70,9 @@ TEST_F(MarginForms, TheRepaymentSendsWhatTheConfirmationShowedWhateverArrivesMea
 {
     auto* form = Make<QMVUIStockRZRQFundReturnView>(4570);
     ASSERT_NE(form, nullptr);
+    // The rows draw the fields' boxes: no field draws one of its own.
+    for (QMVUIBaseTextField* field : form->findChildren<QMVUIBaseTextField*>())
+        EXPECT_TRUE(field->noBackground() && !field->hasBorder()) << field->m_lblPlaceHolder()->text().toStdString();
     QMVRZRQTradeComm* requester = form->Requester();
     // Without currencies the list does not open and "确定" says so.
     form->goSelectBZ();
