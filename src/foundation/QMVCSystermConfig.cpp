@@ -36,6 +36,7 @@ const Setting kSettings[] = {
     {"DefURLSTR", &QMVCSystermConfig::m_strDefURLSTR},
     {"JYServerPort", &QMVCSystermConfig::m_nJYServerPort},
     {"HQServerPort", &QMVCSystermConfig::m_nHQServerPort},
+    {"JYScrambleKey", &QMVCSystermConfig::m_strJYScrambleKey},
     {"LockScreenTradeOut", &QMVCSystermConfig::m_bLockScreenTradeOut},
     {"ReturnQueryStock", &QMVCSystermConfig::m_bReturnQueryStock},
     {"SupportHisTrend", &QMVCSystermConfig::m_bSupportHisTrend},

@@ -56,6 +56,8 @@ public:
     QMVCHqDataBuffer m_strDefURLSTR;
     int32_t m_nJYServerPort = 7778;
     int32_t m_nHQServerPort = 8001;
+    // The key both ends of the trading link scramble their payloads with.
+    QMVCHqDataBuffer m_strJYScrambleKey{"QMV.trade"};
     int8_t m_bLockScreenTradeOut = 0;
 
     int8_t m_bReturnQueryStock = 0;

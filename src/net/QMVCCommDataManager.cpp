@@ -1,5 +1,6 @@
 #include "net/QMVCCommDataManager.h"
 
+#include "foundation/QMVCSystermConfig.h"
 #include "net/QMVCExchangeComm.h"
 #include "net/QMVCommSession.h"
 #include "net/QMVNetNotify.h"
@@ -34,6 +35,14 @@ double g_nRecSendCount = 0;
 
 namespace
 {
+
+// The configured key of the trading link; the built-in one without a configuration.
+std::string TradeScrambleKey()
+{
+    if (g_pSystermConfig && !g_pSystermConfig->m_strJYScrambleKey.IsEmpty())
+        return g_pSystermConfig->m_strJYScrambleKey.m_lpszBuffer();
+    return std::string(qmv::kDefaultScrambleKey);
+}
 
 QMVCCommDataManager::ProxyResolver s_proxyResolver;
 
@@ -396,7 +405,7 @@ void QMVCCommDataManager::SendHeartbeat()
     if (IsQuote())
         m_pSession->SendFrame(qmv::MakeFrame(qmv::MakeHeartbeat()));
     else
-        m_pSession->SendFrame(qmv::MakeFrame(qmv::Scramble(QByteArray("Action=46\r\n"))));
+        m_pSession->SendFrame(qmv::MakeFrame(qmv::Scramble(QByteArray("Action=46\r\n"), TradeScrambleKey())));
 }
 
 bool QMVCCommDataManager::SendData(const char* data, int size)
@@ -405,7 +414,7 @@ bool QMVCCommDataManager::SendData(const char* data, int size)
         return false;
     QByteArray payload(data, size);
     if (!IsQuote())
-        payload = qmv::Scramble(payload);
+        payload = qmv::Scramble(payload, TradeScrambleKey());
     const bool sent = m_pSession->SendFrame(qmv::MakeFrame(payload));
     if (sent)
     {
@@ -436,7 +445,7 @@ void QMVCCommDataManager::OnFrame(const qmv::Frame& frame)
 {
     QByteArray payload = frame.payload;
     if (!IsQuote())
-        payload = qmv::Descramble(payload);
+        payload = qmv::Descramble(payload, TradeScrambleKey());
     if (frame.compressed())
     {
         auto inflated = qmv::Inflate(payload, frame.rawLength, qmv::kMaxFrameLength);

@@ -11,7 +11,7 @@
 namespace qmv
 {
 
-// The key both ends of every trading link use.
+// The key of a trading link whose configuration names none.
 inline constexpr std::string_view kDefaultScrambleKey = "QMV.trade";
 
 QByteArray Scramble(const QByteArray& bytes, std::string_view key = kDefaultScrambleKey);

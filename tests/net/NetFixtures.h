@@ -65,8 +65,9 @@ public:
 class FrameServer : public QObject
 {
 public:
-    explicit FrameServer(bool trading)
+    explicit FrameServer(bool trading, std::string key = std::string(qmv::kDefaultScrambleKey))
         : m_trading(trading)
+        , m_key(std::move(key))
     {
         m_server.listen(QHostAddress::LocalHost);
         QObject::connect(&m_server, &QTcpServer::newConnection, this,
@@ -89,7 +90,7 @@ public:
     void Send(const QByteArray& payload)
     {
         if (m_last)
-            m_last->write(qmv::MakeFrame(m_trading ? qmv::Scramble(payload) : payload));
+            m_last->write(qmv::MakeFrame(m_trading ? qmv::Scramble(payload, m_key) : payload));
     }
     void SendRaw(const QByteArray& bytes)
     {
@@ -115,7 +116,7 @@ private:
         m_readers[socket]->Feed(socket->readAll(), frames);
         for (const qmv::Frame& frame : frames)
         {
-            const QByteArray payload = m_trading ? qmv::Descramble(frame.payload) : frame.payload;
+            const QByteArray payload = m_trading ? qmv::Descramble(frame.payload, m_key) : frame.payload;
             if (m_trading)
             {
                 if (payload == "Action=46\r\n")
@@ -128,7 +129,7 @@ private:
                 {
                     const QByteArray answer = reply(QMVCJyDataParse(payload));
                     if (!answer.isEmpty())
-                        socket->write(qmv::MakeFrame(qmv::Scramble(answer)));
+                        socket->write(qmv::MakeFrame(qmv::Scramble(answer, m_key)));
                 }
                 continue;
             }
@@ -145,6 +146,7 @@ private:
     }
 
     bool m_trading;
+    std::string m_key;
     QTcpServer m_server;
     std::map<QTcpSocket*, std::unique_ptr<qmv::FrameReader>> m_readers;
     QPointer<QTcpSocket> m_last;

@@ -1,4 +1,5 @@
 #include "NetFixtures.h"
+#include "foundation/QMVCSystermConfig.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCCommMsgBase.h"
 #include "net/QMVCExchangeComm.h"
@@ -34,6 +35,7 @@ protected:
         QMVCCommDataManager::ReleaseAllComm();
         QMVServerList::releaseServerList();
         QMVCCommDataManager::SetProxyResolver({});
+        g_pSystermConfig.reset();
     }
     static void Fast(QMVCCommDataManager& manager) { manager.SetIntervals(30, 10, 40, 2000, 10); }
 };
@@ -144,6 +146,30 @@ TEST_F(Connections, TradingLinkScramblesAndParsesAndNeverResends)
     EXPECT_EQ(g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength()), 0) << "nothing in the background";
     g_nQMVBack = 0;
     EXPECT_EQ(server.received.size(), 1u);
+}
+
+TEST_F(Connections, TradingLinkScramblesWithTheConfiguredKey)
+{
+    g_pSystermConfig = std::make_unique<QMVCSystermConfig>();
+    g_pSystermConfig->InitContent("[SystemSetting]\nJYScrambleKey=firm.key\n");
+    nettest::FrameServer server(true, "firm.key");
+    server.reply = [](const QMVCJyDataParse& request)
+    {
+        return QByteArray("Action=") + request.GetAction() +
+               "\r\nIphoneKey=" + request.GetByName("IphoneKey")->m_lpszBuffer() + "\r\nErrorNo=0\r\n";
+    };
+    QMVCCommDataManager::InitAllComm();
+    Fast(*g_pExchangeCommManager);
+    Recorder requester;
+    g_pExchangeComm->Add(&requester);
+    QMVCCommDataManager::InitExchangeComm("127.0.0.1", server.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requester.readyCalls == 1; }, 20000));
+    QMVCHqDataBuffer text;
+    QMVExchangeDealRequest::GetAccount(requester.CommKey(), &text);
+    EXPECT_GT(g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength()), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requester.actions.empty(); }, 20000));
+    EXPECT_EQ(requester.actions[0], "207") << "the reply was descrambled with the same key";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.heartbeats >= 1; }, 20000)) << "the heartbeat too";
 }
 
 TEST_F(Connections, ReconnectionRepeatsTheAcceptedLoginWithItsToken)
