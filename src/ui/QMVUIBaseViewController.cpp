@@ -1,11 +1,11 @@
 #include "ui/QMVUIBaseViewController.h"
 
 #include "foundation/QMVCMenuData.h"
-#include "foundation/QMVCSystermConfig.h"
 #include "net/QMVCCommDataManager.h"
 #include "platform/ActionSheet.h"
 #include "platform/Window.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIBaseView.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIQuoteViewLink.h"
@@ -17,17 +17,6 @@
 
 #include <algorithm>
 #include <cstring>
-
-namespace
-{
-QString SystemSetting(const char* key)
-{
-    if (!g_pSystermConfig)
-        return {};
-    const auto value = g_pSystermConfig->GetSysCFGInfo("SystemSetting", key, "");
-    return value ? value->GetNsString() : QString();
-}
-} // namespace
 
 QMVUIBaseViewController::QMVUIBaseViewController(QObject* parent)
     : QMVUIBaseTitleVC(parent)
@@ -235,10 +224,10 @@ void QMVUIBaseViewController::OnMenu(uint32_t, const QMVTMenuViewData*)
 
 QString QMVUIBaseViewController::ServiceHotline()
 {
-    return SystemSetting("ServicePhone");
+    return qmv::StockWebSetting("ServicePhone");
 }
 
 QString QMVUIBaseViewController::MobileWebSite()
 {
-    return SystemSetting("MobileWebSite");
+    return qmv::StockWebSetting("MobileWebSite");
 }

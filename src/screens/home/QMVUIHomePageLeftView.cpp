@@ -1,10 +1,10 @@
 #include "screens/home/QMVUIHomePageLeftView.h"
 
-#include "foundation/QMVCSystermConfig.h"
 #include "platform/Navigation.h"
 #include "platform/Overlay.h"
 #include "platform/Popover.h"
 #include "screens/home/QMVUIHomeTabs.h"
+#include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIBaseNavController.h"
 #include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
@@ -109,10 +109,9 @@ bool QMVUIHomePageLeftView::eventFilter(QObject* watched, QEvent* event)
 
 QString QMVUIHomePageLeftView::WebAddress(const Shortcut& shortcut)
 {
-    if (shortcut.kind != Shortcut::Web || !g_pSystermConfig)
+    if (shortcut.kind != Shortcut::Web)
         return {};
-    const auto value = g_pSystermConfig->GetSysCFGInfo("SystemSetting", shortcut.target, "");
-    QString host = value ? value->GetNsString().trimmed() : QString();
+    QString host = qmv::StockWebSetting(shortcut.target).trimmed();
     if (host.isEmpty())
         return {};
     while (host.endsWith(QLatin1Char('/')))

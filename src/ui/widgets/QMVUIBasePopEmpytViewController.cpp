@@ -68,23 +68,6 @@ QString CodeOf(const StockUserInfo& stock)
     return QString::fromLatin1(stock.m_ciStockCode.m_cCode, qstrnlen(stock.m_ciStockCode.m_cCode, 6));
 }
 
-// The company-page web server: scheme and host, from the settings.
-QString CompanyHost()
-{
-    if (!g_pSystermConfig)
-        return {};
-    const auto value = g_pSystermConfig->GetSysCFGInfo("SystemSetting", "WebCompanyHost", "");
-    return value ? value->GetNsString() : QString();
-}
-
-QString HongKongToken()
-{
-    if (!g_pSystermConfig)
-        return {};
-    const auto value = g_pSystermConfig->GetSysCFGInfo("SystemSetting", "WebHKF9Token", "");
-    return value ? value->GetNsString() : QString();
-}
-
 QString Encoded(const QString& code)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(code));
@@ -142,12 +125,13 @@ QString QMVUIBasePopEmpytViewController::CompanyAddress(const QString& format, c
 
 QString QMVUIBasePopEmpytViewController::HongKongF9Address(const QString& code)
 {
-    const QString host = CompanyHost();
+    const QString host = qmv::StockWebSetting("WebCompanyHost");
     if (host.isEmpty())
         return {};
     const QString shortened = code.mid(1);
     return host + QStringLiteral("/vatn/CacheHTML/NorvHKStockF9/") + Encoded(shortened) +
-           QStringLiteral(".html?user=QMVNorv&gudi=") + Encoded(HongKongToken()) + QStringLiteral("&type=VIP");
+           QStringLiteral(".html?user=QMVNorv&gudi=") + Encoded(qmv::StockWebSetting("WebHKF9Token")) +
+           QStringLiteral("&type=VIP");
 }
 
 void QMVUIBasePopEmpytViewController::viewDidLoad()
@@ -471,7 +455,7 @@ void QMVUIBasePopEmpytViewController::searchBarSearchButtonClicked()
     const QString path = showF9WebView ? QStringLiteral("/vatn/cachehtml/StockF9/%@.html")
                                        : QStringLiteral("/vatn/cachehtml/StockF10/CPBD/%@.html");
     // Without a configured server the typed code opens nothing.
-    const QString host = CompanyHost();
+    const QString host = qmv::StockWebSetting("WebCompanyHost");
     LoadAddress(host.isEmpty() ? QString() : CompanyAddress(host + path, code), code);
 }
 
