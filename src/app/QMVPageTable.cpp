@@ -79,6 +79,12 @@ bool StockBesideList(const QMVPageInfoItem& item)
     }
 }
 
+// Both information page ids open the information centre or its web pages.
+bool IsInfoPage(uint32_t id)
+{
+    return id == QMVPageID::Info || id == QMVPageID::Info2;
+}
+
 } // namespace
 
 std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInfoItem* item, int lparam)
@@ -130,7 +136,7 @@ std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInf
         list->SetMainReport(false, item->m_nPageID);
         screen.reset(list);
     }
-    else if (item->m_nPageID == QMVPageID::Info && qmv::TextToInt(item->m_pRev1.View()) == 1)
+    else if (IsInfoPage(item->m_nPageID) && qmv::TextToInt(item->m_pRev1.View()) == 1)
     {
         // The first reserved field 1 makes the information page the
         // information centre.
@@ -138,7 +144,7 @@ std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInf
         centre->setTitle(item->m_nsPageName);
         screen.reset(centre);
     }
-    else if (item->m_nPageID == QMVPageID::Info)
+    else if (IsInfoPage(item->m_nPageID))
     {
         // Any other value gives the configured web pages.
         auto* pages = qmv::make<QMVUITempInformationViewController>();

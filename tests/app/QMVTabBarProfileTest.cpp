@@ -126,3 +126,27 @@ TEST(QMVTabBarProfile, ShippedProfilesNameKnownPagesAndArtwork)
         }
     }
 }
+
+TEST(QMVPageTable, BothInformationPagesChooseTheCentreByTheirVariant)
+{
+    struct Case
+    {
+        const char* item;
+        const char* root;
+    };
+    const Case cases[] = {
+        {"1000|||资讯|1", "QMVUIZXCenterViewController"},
+        {"10001|||资讯|1", "QMVUIZXCenterViewController"},
+        {"1000|||资讯|0", "QMVUITempInformationViewController"},
+        {"10001|||资讯|", "QMVUITempInformationViewController"},
+        {"2000|||页面", "QMVPageFrameScreen"},
+    };
+    for (const Case& c : cases)
+    {
+        const auto item = QMVPageInfoItem::CreateByString(c.item);
+        ASSERT_TRUE(item) << c.item;
+        const auto page = GetTabBarViewControllerEx(0, item.get(), 1);
+        ASSERT_TRUE(page) << c.item;
+        EXPECT_STREQ(page->controller->rootScreen()->metaObject()->className(), c.root) << c.item;
+    }
+}
