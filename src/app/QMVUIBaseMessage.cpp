@@ -22,6 +22,7 @@
 #include "screens/search/QMVStockQueryFront.h"
 #include "screens/settings/QMVUIEditUserStockViewController.h"
 #include "ui/QMVMyTimerViewController.h"
+#include "ui/QMVUIBaseHQView.h"
 #include "ui/QMVUIBaseViewController.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIStockQuery.h"
@@ -56,10 +57,36 @@ void Back(const QMVMsgParam&, const QMVMsgParam&)
         g_navigationController->pop(false);
 }
 
-void AddDelUserStock(const QMVMsgParam& w, const QMVMsgParam&)
+// The quote view on top, when it has a quote window.
+QMVUIBaseHQView* TopQuoteView()
 {
-    if (const auto* stock = Stock(w))
+    QMVUIBaseHQView* view = QMVUIBaseHQView::GetTopUIView();
+    return view && view->m_pMsgDraw() ? view : nullptr;
+}
+
+// The quote view on top asks before it changes the watch list; without one
+// the stock is added or removed at once.
+void AddDelUserStock(const QMVMsgParam& w, const QMVMsgParam& l)
+{
+    const auto* stock = Stock(w);
+    if (!stock)
+        return;
+    if (auto* view = TopQuoteView())
+        view->AddDelUserStock(static_cast<int>(l.Value()), stock, 0, 0);
+    else
         QMVCMsgWnd::AddDelUserStock(0, stock, 0, 0);
+}
+
+void AddFoundStock(const QMVMsgParam&, const QMVMsgParam&)
+{
+    if (const QMVUIBaseHQView* view = QMVUIBaseHQView::GetTopUIView())
+        QMVCMsgWnd::AddUserStock(0, view->GetFindStock(), 0, 0);
+}
+
+void AskClearUserStock(const QMVMsgParam&, const QMVMsgParam&)
+{
+    if (QMVUIBaseHQView* view = QMVUIBaseHQView::GetTopUIView())
+        view->ClearUserStockList();
 }
 
 void MoveUserStock(const QMVMsgParam& w, const QMVMsgParam& l)
@@ -75,7 +102,10 @@ void ClearUserStock(const QMVMsgParam&, const QMVMsgParam&)
 
 void ClearRecent(const QMVMsgParam&, const QMVMsgParam&)
 {
-    QMVCMsgWnd::ClearRecentList();
+    if (auto* view = TopQuoteView())
+        view->ClearRecentList();
+    else
+        QMVCMsgWnd::ClearRecentList();
 }
 
 void ReqUserStockList(const QMVMsgParam& w, const QMVMsgParam&)
@@ -247,6 +277,8 @@ struct Command
 
 // One row for each function number the dispatcher acts on: adding a
 // command is adding a row.
+static_assert(QMVFunc::AddFoundStock == QMVUIBaseHQView::kTagAddStock, "the view sends its question's tag");
+
 constexpr Command kCommands[] = {
     {QMVFunc::TradeLogin, StockLogin},
     {QMVFunc::FuturesLogin, FuturesLogin},
@@ -263,6 +295,8 @@ constexpr Command kCommands[] = {
     {QMVFunc::MainIndices, MainIndices},
     {QMVFunc::SelfSelection, AddDelUserStock},
     {QMVFunc::MoveUserStock, MoveUserStock},
+    {QMVFunc::AddFoundStock, AddFoundStock},
+    {QMVFunc::AskClearUserStock, AskClearUserStock},
     {QMVFunc::ClearUserStock, ClearUserStock},
     {QMVFunc::ClearRecent, ClearRecent},
     {QMVFunc::ReqUserStockList, ReqUserStockList},
@@ -295,10 +329,13 @@ constexpr std::array<const char*, 20> kIndexCodes{
     "2A01",   "2A01",   "2A02",   "2A03",   "2A01",   "2A01",   "2A01",   "",       "", "1A0300",
 };
 
+// The index is shown as a stock chosen in the search would be: on the chart
+// screen in front, on the quote list in front, or on a new chart screen.
 void IndexCommand(int nMsg)
 {
     StockUserInfo stock{};
-    QMVCMsgWnd::GetIndexStockInfo(kIndexCodes[static_cast<std::size_t>(nMsg - QMVFunc::IndexFirst)], &stock);
+    if (QMVCMsgWnd::GetIndexStockInfo(kIndexCodes[static_cast<std::size_t>(nMsg - QMVFunc::IndexFirst)], &stock))
+        QMVUIBaseMessage::OnMsg(QMVFunc::ChosenStock, QMVMsgParam(static_cast<const StockUserInfo*>(&stock)), 0u);
 }
 
 constexpr std::array<int, 11> kNoLoginNumbers{3801, 3802, 3835, 4018, 4019, 4201, 4205, 4468, 4469, 4599, 4600};
