@@ -207,6 +207,20 @@ TEST_F(DealInitStock, CurrentFinanceFigures)
     EXPECT_TRUE(next.GetCurrentFinance(code, 11157));
 }
 
+// A line keeps the pairs that read as a column and a figure; a column named
+// twice keeps its last figure.
+TEST(QMVCDealInitStockFinance, PairsThatDoNotReadAreLeftOut)
+{
+    const auto table = QMVCDealInitStock::ParseFinance(
+        "; figures\n[curfinance]\n 4353|600000 = 11157: 1.5e3 ,:7,x:1,11200:abc,11101:+2,11157:12,11102:-0.25,\n"
+        "4353|=11157:1\n0|600001=11157:1\n4353|6000001=11157:1\n");
+    CodeInfo code{0x1101, {}};
+    SetCodeText(code, "600000");
+    ASSERT_EQ(table.size(), 1);
+    const auto figures = table.value(QMVCDealInitStock::CodeId(code));
+    EXPECT_EQ(figures, (QMVCDealInitStock::FinanceFigures{{11157, 12.0}, {11101, 2.0}, {11102, -0.25}}));
+}
+
 TEST_F(DealInitStock, FundFileTellsItsReceiverLater)
 {
     qmv::Clock::setManual(true);

@@ -1,6 +1,7 @@
 #include "quote/core/QMVCDealInitStock.h"
 
 #include "foundation/QMVCProfileManager.h"
+#include "foundation/QMVTextUtil.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Clock.h"
 #include "platform/Notifications.h"
@@ -18,6 +19,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 std::unique_ptr<QMVCDealInitStock> g_pDealInitStock;
@@ -26,14 +28,6 @@ namespace
 {
 // Delay of the download notice, so that the receiver runs after the reply.
 constexpr int kDownloadNoticeMs = 50;
-
-QByteArray CodeKey(const CodeInfo& code)
-{
-    CodeInfo clean{};
-    clean.m_cCodeType = code.m_cCodeType;
-    SetCodeText(clean, CodeText(code));
-    return QByteArray(reinterpret_cast<const char*>(&clean), sizeof(clean));
-}
 
 int32_t Today()
 {
@@ -54,39 +48,59 @@ void NoteRefresh(bool refreshed)
     ini.SetValues("Systerm", {{"RefashDay", today}, {"RefashDate", std::to_string(refreshed ? count + 1 : 0)}});
 }
 
-// The lines of a text file, trimmed, empty ones dropped.
-QList<QByteArray> Lines(const QByteArray& bytes)
+// The text before the first separator, which is taken off the text with it;
+// the whole text when there is none.
+std::string_view TakeUntil(std::string_view& text, char separator)
 {
-    QList<QByteArray> out;
-    for (const QByteArray& raw : bytes.split('\n'))
-    {
-        const QByteArray line = raw.trimmed();
-        if (!line.isEmpty())
-            out.push_back(line);
-    }
-    return out;
+    const std::size_t at = text.find(separator);
+    const std::string_view head = text.substr(0, at);
+    text = at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
+    return head;
 }
 
-QString Text(const QByteArray& bytes)
+// Calls take with each line of a text file, trimmed, empty ones left out.
+// The files hold thousands of lines: they are read in place, not copied.
+template <class Take>
+void ForEachLine(const QByteArray& bytes, Take take)
 {
-    return QMVCHqDataBuffer(std::string_view(bytes.constData(), std::size_t(bytes.size()))).GetNsString();
+    std::string_view rest(bytes.constData(), std::size_t(bytes.size()));
+    while (!rest.empty())
+        if (const std::string_view line = QMVTrim(TakeUntil(rest, '\n')); !line.empty())
+            take(line);
+}
+
+QString Text(std::string_view bytes)
+{
+    return QMVCHqDataBuffer(bytes).GetNsString();
 }
 
 // "4353|600000": a market type in decimal and a code.
-std::optional<CodeInfo> ParseCode(const QByteArray& text)
+std::optional<CodeInfo> ParseCode(std::string_view text)
 {
-    const qsizetype bar = text.indexOf('|');
-    if (bar <= 0)
+    const std::size_t bar = text.find('|');
+    if (bar == 0 || bar == std::string_view::npos)
         return std::nullopt;
-    bool ok = false;
-    const uint type = text.left(bar).trimmed().toUInt(&ok);
-    const QByteArray code = text.mid(bar + 1).trimmed();
-    if (!ok || type == 0 || type > 0xFFFF || code.isEmpty() || code.size() > 6)
+    int32_t type = 0;
+    const std::string_view code = QMVTrim(text.substr(bar + 1));
+    if (!qmv::ParseInt(text.substr(0, bar), type) || type <= 0 || type > 0xFFFF || code.empty() || code.size() > 6)
         return std::nullopt;
     CodeInfo out{};
     out.m_cCodeType = uint16_t(type);
-    SetCodeText(out, std::string_view(code.constData(), std::size_t(code.size())));
+    SetCodeText(out, code);
     return out;
+}
+
+// A figure of the finance file: decimal, with an optional sign and exponent.
+std::optional<double> ParseFigure(std::string_view text)
+{
+    text = QMVTrim(text);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 } // namespace
 
@@ -328,7 +342,7 @@ bool QMVCDealInitStock::TakeInitInfo(const QByteArray& packet, bool store)
     if (!info)
         return false;
     std::vector<Market> markets;
-    QHash<QByteArray, std::pair<int, int>> index;
+    QHash<uint64_t, std::pair<int, int>> index;
     for (const auto& market : info->markets)
     {
         Market m;
@@ -337,7 +351,7 @@ bool QMVCDealInitStock::TakeInitInfo(const QByteArray& packet, bool store)
         for (StockInitInfo code : market.codes)
         {
             code.m_cStockName[sizeof(code.m_cStockName) - 1] = '\0';
-            const QByteArray key = CodeKey(code.m_ciStockCode);
+            const uint64_t key = CodeId(code.m_ciStockCode);
             if (code.m_ciStockCode.m_cCodeType == 0 || CodeText(code.m_ciStockCode).empty() || index.contains(key))
                 continue;
             index.insert(key, {int(markets.size()), int(m.codes.size())});
@@ -432,7 +446,7 @@ void QMVCDealInitStock::TellDownload()
 
 const StockInitInfo* QMVCDealInitStock::GetStockInitInfo(const CodeInfo& code) const
 {
-    const auto found = m_mapCode.constFind(CodeKey(code));
+    const auto found = m_mapCode.constFind(CodeId(code));
     if (found == m_mapCode.constEnd())
         return nullptr;
     return &m_ayMarket[std::size_t(found->first)].codes[std::size_t(found->second)];
@@ -510,7 +524,7 @@ int QMVCDealInitStock::Search(std::vector<std::pair<QString, QString>>* pairs,
             ++count;
             if (pairs)
             {
-                const QByteArray name(entry.m_cStockName, qsizetype(::strnlen(entry.m_cStockName, 16)));
+                const std::string_view name(entry.m_cStockName, ::strnlen(entry.m_cStockName, 16));
                 pairs->emplace_back(QString::fromLatin1(code.data(), qsizetype(code.size())), Text(name));
             }
             if (records)
@@ -522,10 +536,14 @@ int QMVCDealInitStock::Search(std::vector<std::pair<QString, QString>>* pairs,
 
 // Finance figures.
 
-QByteArray QMVCDealInitStock::FinanceKey(const CodeInfo& code)
+uint64_t QMVCDealInitStock::CodeId(const CodeInfo& code)
 {
-    return QByteArray::number(code.m_cCodeType) + '|' +
-           QByteArray(CodeText(code).data(), qsizetype(CodeText(code).size()));
+    CodeInfo clean{};
+    clean.m_cCodeType = code.m_cCodeType;
+    SetCodeText(clean, CodeText(code));
+    uint64_t id = 0;
+    std::memcpy(&id, &clean, sizeof(clean));
+    return id;
 }
 
 std::optional<double> QMVCDealInitStock::GetCurrentFinance(const CodeInfo& code, int nColumnID) const
@@ -533,13 +551,13 @@ std::optional<double> QMVCDealInitStock::GetCurrentFinance(const CodeInfo& code,
     if (MakeMarket(code.m_cCodeType) != QMVMarket::Stock || MakeIndexMarket(code.m_cCodeType) ||
         MakeMidMarket(code.m_cCodeType) == 0)
         return std::nullopt;
-    const auto stock = m_mapFinance.constFind(FinanceKey(code));
+    const auto stock = m_mapFinance.constFind(CodeId(code));
     if (stock == m_mapFinance.constEnd())
         return std::nullopt;
-    const auto figure = stock->constFind(nColumnID);
-    if (figure == stock->constEnd())
-        return std::nullopt;
-    return *figure;
+    for (const auto& [id, value] : *stock)
+        if (id == nColumnID)
+            return value;
+    return std::nullopt;
 }
 
 bool QMVCDealInitStock::GetCurrentFinance(const CodeInfo& code, int nColumnID, float* value) const
@@ -680,57 +698,68 @@ std::vector<QMVCDealInitStock::SysBlock> QMVCDealInitStock::ParseSysBlocks(const
 {
     std::vector<SysBlock> out;
     QString group;
-    for (const QByteArray& line : Lines(bytes))
-    {
-        if (line.startsWith(';'))
-            continue;
-        if (line.startsWith('['))
-        {
-            const qsizetype end = line.indexOf(']');
-            group = end > 1 ? Text(line.mid(1, end - 1).trimmed()) : QString();
-            continue;
-        }
-        const qsizetype eq = line.indexOf('=');
-        if (group.isEmpty() || eq < 1)
-            continue;
-        SysBlock block;
-        block.group = group;
-        block.name = Text(line.left(eq).trimmed());
-        for (const QByteArray& member : line.mid(eq + 1).split(','))
-        {
-            if (const auto code = ParseCode(member.trimmed()))
-                block.members.push_back(*code);
-        }
-        out.push_back(std::move(block));
-    }
+    ForEachLine(bytes,
+                [&](std::string_view line)
+                {
+                    if (line.front() == ';')
+                        return;
+                    if (line.front() == '[')
+                    {
+                        const std::size_t end = line.find(']');
+                        group = end > 1 && end != std::string_view::npos ? Text(QMVTrim(line.substr(1, end - 1)))
+                                                                         : QString();
+                        return;
+                    }
+                    const std::size_t eq = line.find('=');
+                    if (group.isEmpty() || eq < 1 || eq == std::string_view::npos)
+                        return;
+                    SysBlock block;
+                    block.group = group;
+                    block.name = Text(QMVTrim(line.substr(0, eq)));
+                    std::string_view members = line.substr(eq + 1);
+                    while (!members.empty())
+                        if (const auto code = ParseCode(QMVTrim(TakeUntil(members, ','))))
+                            block.members.push_back(*code);
+                    out.push_back(std::move(block));
+                });
     return out;
 }
 
 QMVCDealInitStock::FinanceTable QMVCDealInitStock::ParseFinance(const QByteArray& bytes)
 {
     FinanceTable out;
-    for (const QByteArray& line : Lines(bytes))
-    {
-        if (line.startsWith(';') || line.startsWith('['))
-            continue;
-        const qsizetype eq = line.indexOf('=');
-        if (eq < 1)
-            continue;
-        const auto code = ParseCode(line.left(eq)); // other keys ("date") are no code
-        if (!code)
-            continue;
-        QHash<int, double> figures;
-        for (const QByteArray& pair : line.mid(eq + 1).split(','))
-        {
-            const qsizetype colon = pair.indexOf(':');
-            bool okId = false;
-            bool okValue = false;
-            const int id = pair.left(colon).trimmed().toInt(&okId);
-            const double value = pair.mid(colon + 1).trimmed().toDouble(&okValue);
-            if (colon > 0 && okId && okValue)
-                figures.insert(id, value);
-        }
-        out.insert(FinanceKey(*code), figures);
-    }
+    ForEachLine(bytes,
+                [&](std::string_view line)
+                {
+                    if (line.front() == ';' || line.front() == '[')
+                        return;
+                    const std::size_t eq = line.find('=');
+                    if (eq < 1 || eq == std::string_view::npos)
+                        return;
+                    const auto code = ParseCode(line.substr(0, eq)); // other keys ("date") are no code
+                    if (!code)
+                        return;
+                    FinanceFigures figures;
+                    std::string_view pairs = line.substr(eq + 1);
+                    while (!pairs.empty())
+                    {
+                        std::string_view pair = TakeUntil(pairs, ',');
+                        const std::size_t colon = pair.find(':');
+                        if (colon == 0 || colon == std::string_view::npos)
+                            continue;
+                        int32_t id = 0;
+                        const auto value = ParseFigure(pair.substr(colon + 1));
+                        if (!qmv::ParseInt(pair.substr(0, colon), id) || !value)
+                            continue;
+                        // A column named twice keeps its last figure, as a table would.
+                        const auto same = std::find_if(figures.begin(), figures.end(),
+                                                       [id](const auto& figure) { return figure.first == id; });
+                        if (same != figures.end())
+                            same->second = *value;
+                        else
+                            figures.emplace_back(id, *value);
+                    }
+                    out.insert(CodeId(*code), std::move(figures));
+                });
     return out;
 }

@@ -160,8 +160,14 @@ public:
 
     // Parsers of the stored text files (also used on arrival).
     static std::vector<SysBlock> ParseSysBlocks(const QByteArray& bytes);
-    using FinanceTable = QHash<QByteArray, QHash<int, double>>;
+    // The figures of one security by column id, in file order (a handful a line).
+    using FinanceFigures = std::vector<std::pair<int32_t, double>>;
+    // By security (CodeId).
+    using FinanceTable = QHash<uint64_t, FinanceFigures>;
     static FinanceTable ParseFinance(const QByteArray& bytes);
+    // The market type and the code up to its first zero, as one number: the
+    // key of the code and finance tables.
+    static uint64_t CodeId(const CodeInfo& code);
 
 private:
     bool Send(const QByteArray& packet);
@@ -174,7 +180,6 @@ private:
     void NoteDownload();
     void TellDownload();
     uint32_t LocalCrc(const char* name) const;
-    static QByteArray FinanceKey(const CodeInfo& code);
 
     Sender m_send;
     struct Market
@@ -183,7 +188,7 @@ private:
         std::vector<StockInitInfo> codes;
     };
     std::vector<Market> m_ayMarket;
-    QHash<QByteArray, std::pair<int, int>> m_mapCode; // CodeInfo bytes -> market, entry
+    QHash<uint64_t, std::pair<int, int>> m_mapCode; // CodeId -> market, entry
     std::vector<SysBlock> m_aySysBlock;
     std::shared_ptr<QMVCMenuData> m_pSysBlockMenu;
     FinanceTable m_mapFinance;
