@@ -100,8 +100,9 @@ void QMVUINewHomePageViewController::LoadLayoutMutilViews(uint32_t pageInfo, uin
     const QRect menuRect(10, kGap, menu.width(), menu.height());
     if (!m_left)
     {
-        m_left = QMVMakeView<QMVUIHomePageLeftView>(menuRect);
-        m_left->setParent(root);
+        // Each pane is made in the view: a pane built apart and added later
+        // would be styled again, with all it holds.
+        m_left = QMVMakeView<QMVUIHomePageLeftView>(menuRect, root);
         m_left->show();
     }
     else
@@ -118,10 +119,9 @@ void QMVUINewHomePageViewController::LoadLayoutMutilViews(uint32_t pageInfo, uin
     if (!m_userStock)
     {
         // The page type comes before the first layout, which builds the parts it needs.
-        m_userStock = qmv::make<QMVUIHomePageReportGridView>();
+        m_userStock = qmv::make<QMVUIHomePageReportGridView>(root);
         m_userStock->setM_npagetype(QMVUIHomePageReportGridView::PageUserStock);
         m_userStock->setFrame(userRect);
-        m_userStock->setParent(root);
         m_userStock->LoadPageData();
         m_userStock->show();
     }
@@ -133,8 +133,7 @@ void QMVUINewHomePageViewController::LoadLayoutMutilViews(uint32_t pageInfo, uin
     const QRect indexRect(x0 + w + kGap, kGap, w, h);
     if (!m_index)
     {
-        m_index = QMVMakeView<QMVUIHomePageSZIndexView>(indexRect);
-        m_index->setParent(root);
+        m_index = QMVMakeView<QMVUIHomePageSZIndexView>(indexRect, root);
         m_index->show();
     }
     else
@@ -142,27 +141,36 @@ void QMVUINewHomePageViewController::LoadLayoutMutilViews(uint32_t pageInfo, uin
         m_index->setFrame(indexRect);
     }
 
+    const QRect pagerRect(x0 + 2 * (w + kGap), kGap, w, h + kDotsHeight);
+    const bool newPager = !m_pager;
+    if (newPager)
+    {
+        m_pager = qmv::make<QMVMutilScrollView>(root);
+        m_pager->setFrame(pagerRect);
+    }
+    else
+    {
+        m_pager->setFrame(pagerRect);
+    }
+
     if (m_pages.empty())
     {
         const QRect pageRect(0, 0, w, h);
         // The page type comes before the first layout, which builds the parts it needs.
-        m_guoJi = qmv::make<QMVUIHomePageReportGridView>();
+        m_guoJi = qmv::make<QMVUIHomePageReportGridView>(m_pager.data());
         m_guoJi->setM_npagetype(QMVUIHomePageReportGridView::PageGuoJiIndex);
         m_guoJi->setFrame(pageRect);
         m_guoJi->LoadPageData();
         // The page type comes before the first layout, which builds the parts it needs.
-        m_huShen = qmv::make<QMVUIHomePageReportGridView>();
+        m_huShen = qmv::make<QMVUIHomePageReportGridView>(m_pager.data());
         m_huShen->setM_npagetype(QMVUIHomePageReportGridView::PageHuShenAStock);
         m_huShen->setFrame(pageRect);
         m_huShen->LoadPageData();
         m_pages = {m_guoJi, m_huShen};
     }
 
-    const QRect pagerRect(x0 + 2 * (w + kGap), kGap, w, h + kDotsHeight);
-    if (!m_pager)
+    if (newPager)
     {
-        m_pager = qmv::make<QMVMutilScrollView>(root);
-        m_pager->setFrame(pagerRect);
         m_pager->setPageViews(std::vector<qmv::View*>{m_guoJi.data(), m_huShen.data()});
         m_pager->setDelegate(this);
         // The page dots stand on a strip in the panes' own blue under the pages.
@@ -173,10 +181,6 @@ void QMVUINewHomePageViewController::LoadLayoutMutilViews(uint32_t pageInfo, uin
             scroll->viewport()->setAutoFillBackground(false);
         }
         m_pager->show();
-    }
-    else
-    {
-        m_pager->setFrame(pagerRect);
     }
 
     const QRect newsRect(x0, kGap + h + kNewsGap, kNewsSize.width(), kNewsSize.height());

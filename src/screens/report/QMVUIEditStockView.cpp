@@ -44,11 +44,9 @@ void QMVUIEditStockView::LoadUserStock()
     if (QMVCMsgWnd::GetUserStock(0, &rows) < 0)
         rows.clear();
     m_rows = std::move(rows);
+    // A hidden table builds its rows when it comes on show.
     if (m_table)
-    {
         m_table->reloadData();
-        m_table->layoutIfNeeded();
-    }
 }
 
 void QMVUIEditStockView::SaveUserStock()

@@ -31,10 +31,17 @@ QLabel* PageLabel(const char* text)
     return label;
 }
 
+// Setting a style sheet styles the widget and all it holds again, even when
+// the sheet is the same: each layout sets only the ones that change.
+void SetSheet(QWidget* widget, const QString& sheet)
+{
+    if (widget && widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 void SetTextColour(QLabel* label, const QString& colour)
 {
-    if (label)
-        label->setStyleSheet(QStringLiteral("background:transparent;color:%1;").arg(colour));
+    SetSheet(label, QStringLiteral("background:transparent;color:%1;").arg(colour));
 }
 
 } // namespace
@@ -73,11 +80,10 @@ void QMVUIBaseGridView::setFrame(const QRect& frame)
     if (m_bIsOtherBG)
     {
         setBackgroundColor(Qt::white);
-        if (m_topLeft)
-            m_topLeft->setStyleSheet(QStringLiteral("background:#ffffff;"));
+        SetSheet(m_topLeft, QStringLiteral("background:#ffffff;"));
         for (QMVUIScrollView* pane : {m_top, m_left, m_center})
             if (pane)
-                pane->viewport()->setStyleSheet(QStringLiteral("background:#ffffff;"));
+                SetSheet(pane->viewport(), QStringLiteral("background:#ffffff;"));
         SetTextColour(m_backPage, QStringLiteral("#000000"));
         SetTextColour(m_nextPage, QStringLiteral("#000000"));
         if (m_arrowUp)

@@ -55,11 +55,12 @@ void QMVMutilScrollView::setPageViews(const std::vector<qmv::View*>& views)
     // The pages belong to the pager; the ones standing in no slot wait
     // hidden under it.
     for (const QPointer<qmv::View>& page : m_pageViews)
+    {
         if (page && !page->parent())
-        {
             page->setParent(this);
+        if (page && page->parent() == this)
             page->hide();
-        }
+    }
     setFrame(frame());
 }
 
