@@ -2,7 +2,10 @@
 #include "Harness.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -88,6 +91,11 @@ int main(int argc, char** argv)
             args.push_back(argv[i]);
     }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The programs this one starts inherit a private runtime folder when the
+    // session has none, rather than each warning that it is missing.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
 
@@ -108,7 +116,10 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     int missed = 0;
-    std::printf("%-44s %12s %12s %7s %7s  %s\n", "benchmark", "figure", "reference", "ratio", "target", "result");
+    int width = int(std::strlen("benchmark"));
+    for (const Pair& pair : Pairs())
+        width = std::max(width, int(pair.name.size()));
+    std::printf("%-*s %12s %12s %7s %7s  %s\n", width, "benchmark", "figure", "reference", "ratio", "target", "result");
     for (const Pair& pair : Pairs())
     {
         const double subject = collector.Seconds(pair.name + "/subject");
@@ -118,7 +129,7 @@ int main(int argc, char** argv)
         const double ratio = subject / reference;
         const bool met = ratio <= pair.target;
         missed += met ? 0 : 1;
-        std::printf("%-44s %12s %12s %7.2f %7.2f  %s\n", pair.name.c_str(), Figure(subject, pair.unit).c_str(),
+        std::printf("%-*s %12s %12s %7.2f %7.2f  %s\n", width, pair.name.c_str(), Figure(subject, pair.unit).c_str(),
                     Figure(reference, pair.unit).c_str(), ratio, pair.target, met ? "met" : "missed");
     }
     return 0;
