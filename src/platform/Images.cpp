@@ -20,6 +20,12 @@ QHash<QString, QPixmap>& cache()
     return pixmaps;
 }
 
+QHash<QString, QSize>& sizes()
+{
+    static QHash<QString, QSize> known;
+    return known;
+}
+
 QStringList& missingNames()
 {
     static QStringList names;
@@ -59,11 +65,19 @@ bool Images::exists(const QString& name)
 
 QSize Images::naturalSize(const QString& name)
 {
+    // Layouts ask for the sizes of their pictures each time: the artwork is
+    // read and parsed once.
+    if (auto found = sizes().constFind(name); found != sizes().constEnd())
+        return found.value();
     const QByteArray svg = Bundle::read(artworkFor(name));
-    if (svg.isEmpty())
-        return {};
-    QSvgRenderer renderer(svg);
-    return renderer.isValid() ? renderer.defaultSize() : QSize();
+    QSize size;
+    if (!svg.isEmpty())
+    {
+        QSvgRenderer renderer(svg);
+        size = renderer.isValid() ? renderer.defaultSize() : QSize();
+    }
+    sizes().insert(name, size);
+    return size;
 }
 
 QPixmap Images::pixmap(const QString& name, qreal scale)
@@ -115,6 +129,7 @@ void Images::clearMissing()
 void Images::clearCache()
 {
     cache().clear();
+    sizes().clear();
 }
 
 } // namespace qmv

@@ -147,6 +147,12 @@ void QMVUINewHomePageViewController::LoadLayoutMutilViews(uint32_t pageInfo, uin
     {
         m_pager = qmv::make<QMVMutilScrollView>(root);
         m_pager->setFrame(pagerRect);
+        // Before the pages come, so that the sheet does not style them again.
+        if (qmv::ScrollView* scroll = m_pager->mutilScrollView())
+        {
+            scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+            scroll->viewport()->setAutoFillBackground(false);
+        }
     }
     else
     {
@@ -175,11 +181,6 @@ void QMVUINewHomePageViewController::LoadLayoutMutilViews(uint32_t pageInfo, uin
         m_pager->setDelegate(this);
         // The page dots stand on a strip in the panes' own blue under the pages.
         m_pager->setBackgroundColor(QColor(0x1F, 0x5F, 0xBF));
-        if (qmv::ScrollView* scroll = m_pager->mutilScrollView())
-        {
-            scroll->setStyleSheet(QStringLiteral("background: transparent;"));
-            scroll->viewport()->setAutoFillBackground(false);
-        }
         m_pager->show();
     }
 
