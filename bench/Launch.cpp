@@ -1,6 +1,7 @@
 // Starting the client up to its tab bar, with the code tables of 10,000
-// securities already stored (so start-up asks the simulator for no data),
-// against starting an empty window of the same libraries. Both are processes
+// securities already stored that day (so start-up connects and logs in but
+// downloads no table, block file or finance figures again), against starting
+// an empty window of the same libraries. Both are processes
 // of their own; the client is timed to its log line of the built main screen,
 // the empty window to its line saying it is on show. Closing either process
 // afterwards is not part of its start and is left out of the time.
