@@ -1,6 +1,7 @@
 #include "platform/ActionSheet.h"
 
 #include "platform/PanelButton.h"
+#include "platform/TabController.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,23 @@ constexpr int kWidth = 300;
 constexpr int kRow = 44;
 constexpr int kTitleHeight = 36;
 constexpr int kRadius = PanelColors::kRadius;
+
+// The part of the canvas above a tab bar along its foot: a sheet never
+// covers the tabs.
+QRect AboveTabBar(const QWidget* canvas, QRect area)
+{
+    if (!canvas)
+        return area;
+    for (const TabBar* bar : canvas->findChildren<TabBar*>())
+    {
+        if (!bar->isVisible())
+            continue;
+        const QRect place(bar->mapTo(canvas, QPoint(0, 0)), bar->size());
+        if (place.bottom() >= area.bottom() && place.top() > area.center().y())
+            area.setBottom(std::min(area.bottom(), place.top() - 1));
+    }
+    return area;
+}
 
 } // namespace
 
@@ -132,23 +150,24 @@ void ActionSheet::layoutPanel(const QRect& area)
 {
     if (!m_titleLabel)
         return;
+    const QRect room = AboveTabBar(parentWidget(), area);
     const int titleHeight = m_titleLabel->isVisible() ? kTitleHeight : 0;
     const int rows = buttonCount();
     const int height = std::max(titleHeight + rows * kRow, titleHeight + m_contentHeight);
     QRect panel(0, 0, kWidth, height);
     if (m_anchor.isNull())
     {
-        panel.moveCenter(QPoint(area.center().x(), 0));
-        panel.moveBottom(area.bottom() - 12);
+        panel.moveCenter(QPoint(room.center().x(), 0));
+        panel.moveBottom(room.bottom() - 12);
     }
     else
     {
         // Beside the anchor, on the side with room, kept inside the canvas.
-        const bool right = m_anchor.right() + 8 + kWidth <= area.right();
+        const bool right = m_anchor.right() + 8 + kWidth <= room.right();
         panel.moveLeft(right ? m_anchor.right() + 8 : m_anchor.left() - 8 - kWidth);
         panel.moveTop(m_anchor.center().y() - height / 2);
-        panel.moveLeft(std::clamp(panel.left(), area.left() + 4, std::max(area.left() + 4, area.right() - kWidth - 4)));
-        panel.moveTop(std::clamp(panel.top(), area.top() + 4, std::max(area.top() + 4, area.bottom() - height - 4)));
+        panel.moveLeft(std::clamp(panel.left(), room.left() + 4, std::max(room.left() + 4, room.right() - kWidth - 4)));
+        panel.moveTop(std::clamp(panel.top(), room.top() + 4, std::max(room.top() + 4, room.bottom() - height - 4)));
     }
     m_panel = panel;
     m_titleLabel->setGeometry(panel.left(), panel.top(), kWidth, titleHeight);

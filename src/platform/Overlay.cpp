@@ -107,6 +107,10 @@ bool Overlay::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShortcutOverride:
         if (isMine(watched))
             return false;
+        // A key from the keyboard reaches the window object first, which hands
+        // it on to its focus widget: it is judged there.
+        if (!watched->isWidgetType())
+            return false;
         if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() != window())
             return false; // another top-level window, such as a dialog of the system
         // An overlay on a marked pane holds back only the keys of that pane.

@@ -3,7 +3,9 @@
 #include "platform/BusyOverlay.h"
 #include "platform/PanelButton.h"
 #include "platform/Popover.h"
+#include "platform/TabController.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -173,6 +175,27 @@ TEST(ActionSheet, AnswersAChoiceAndTreatsTheGroundAsCancel)
     flush();
 }
 
+TEST(ActionSheet, KeepsClearOfTheTabBar)
+{
+    Window w;
+    auto* bar = new qmv::TabBar(&w.window);
+    bar->setGeometry(0, 768 - 49, 1024, 49);
+    bar->show();
+    // At the foot, and beside an anchor near the foot, with a tall content.
+    for (const QRect anchor : {QRect(), QRect(400, 700, 40, 30)})
+    {
+        auto* sheet = new qmv::ActionSheet(&w.window, "颜色", {"", "确定", "取消"}, [](int) {});
+        auto* content = new QWidget;
+        sheet->setContent(content, 300);
+        if (!anchor.isNull())
+            sheet->setAnchor(anchor);
+        EXPECT_LE(content->geometry().bottom(), bar->y() - 1) << anchor.y();
+        EXPECT_GT(content->geometry().bottom(), bar->y() - 40) << anchor.y();
+        sheet->close();
+        flush();
+    }
+}
+
 TEST(Popover, StaysInsideTheCanvasAndAsksBeforeDismissing)
 {
     Window w;
@@ -221,6 +244,25 @@ TEST(FormSheet, TakesNoGroundClicksAndClosesOnEscape)
     QTest::keyClick(w.field, Qt::Key_Escape);
     flush();
     EXPECT_FALSE(sheet);
+}
+
+TEST(FormSheet, TakesTheKeysTheWindowReceives)
+{
+    // A keyboard's keys reach the window first, which hands them to its focus
+    // widget: the sheet's field types them, the field below hears none.
+    Window w;
+    auto* content = new QLineEdit;
+    new qmv::FormSheet(&w.window, content);
+    content->setFocus();
+    ASSERT_NE(w.window.windowHandle(), nullptr);
+    for (const char c : {'6', '0', '1'})
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c - '0'), Qt::NoModifier, QString(QLatin1Char(c)));
+        QCoreApplication::sendEvent(w.window.windowHandle(), &press);
+    }
+    EXPECT_EQ(content->text(), "601");
+    EXPECT_EQ(w.field->text(), "");
+    flush();
 }
 
 TEST(BusyOverlay, CoversTheWindowAndReportsATap)
