@@ -1,6 +1,7 @@
 #include "platform/ScrollView.h"
 
 #include "platform/Gestures.h"
+#include "platform/ScrollIndicator.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -17,7 +18,10 @@ ScrollView::ScrollView(QWidget* parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // No bar takes room from the content: a thin one shows while it moves.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new ScrollIndicator(this);
     qApp->installEventFilter(this);
 }
 
