@@ -75,7 +75,7 @@ void QMVUIBaseTabBarViewController::viewDidLoad()
     moreItem = std::make_shared<QMVUITabBarItem>(QStringLiteral("更多"), QStringLiteral("QMVTabBarMoreItem.png"));
     moreItem->selectedImage = QStringLiteral("QMVTabBarMoreItemBig.png");
     moreItem->hightImage = QStringLiteral("QMVTabBarSelectBG.png");
-    moreItem->drawText = false;
+    // Its icon carries no caption: it names itself as the other items do.
     m_bMoreItemVC = false;
     LayoutTabBarItem();
 }

@@ -112,6 +112,19 @@ TEST(QMVUIBaseTabBarViewController, PutsTheTabsBeyondMaxDisplayBehindMore)
     }
 }
 
+TEST(QMVUIBaseTabBarViewController, TheMoreItemIsNamedWhereverTheTabsAre)
+{
+    for (const char* extra : {"MaxDisplay=1\nDrawName=1\n", "MaxDisplay=1\nDrawName=0\n"})
+    {
+        SCOPED_TRACE(extra);
+        ProfileScope scope(Settings(extra));
+        Tabs tabs(3);
+        const auto& bar = tabs.controller->customTabBar()->itemList();
+        ASSERT_EQ(bar.size(), 2u);
+        EXPECT_EQ(bar.back()->drawText, bar.front()->drawText);
+    }
+}
+
 TEST(QMVUIBaseTabBarViewController, SwitchingSendsTheOldTabHome)
 {
     ProfileScope scope(Settings(""));
