@@ -6,6 +6,7 @@
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVGridData.h"
 #include "platform/Clock.h"
+#include "platform/Theme.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
 
@@ -14,6 +15,13 @@ namespace
 
 constexpr int kScrollMs = 100;
 constexpr int kPauseMs = 2000;
+constexpr int32_t kDarkText = 0x303030;
+
+double Lightness(int32_t colour)
+{
+    const auto channel = [colour](int shift) { return double((uint32_t(colour) >> shift) & 0xFF) / 255.0; };
+    return 0.299 * channel(16) + 0.587 * channel(8) + 0.114 * channel(0);
+}
 
 // The model of the ticker: always the block "ScrollStock", two rows.
 class ScrollList : public QMVCReportBase
@@ -155,7 +163,9 @@ void QMVScrolReport::Draw(QMVCVugCDC& dc)
 void QMVScrolReport::DrawImageBG(QMVCVugCDC& dc)
 {
     const QMVCVugRect& r = m_DrawRect;
-    if (const auto image = QMVCMacImage::CreateImageName("QMVScrollBG.png"))
+    // The ticker lies in the news bar and takes its ground.
+    const bool white = qmv::Theme::kind() == qmv::Theme::Kind::White;
+    if (const auto image = QMVCMacImage::CreateImageName(white ? "QMVScrollBGWhite.png" : "QMVScrollBG.png"))
         QMVDrawImage(&dc, r.left, r.top, r.right, r.bottom, image.get(), 0, 0);
     else
         dc.FillRect(r, m_nBackColor);
@@ -172,7 +182,7 @@ bool QMVScrolReport::DrawRow(QMVCVugCDC& dc, int row, int32_t y, const std::shar
         return false;
     const int32_t left = m_DrawRect.left;
     dc.SelectObjectFont(nameFont);
-    dc.TextOut(left + 2, y + 2, name->nsName.toUtf8().constData(), int32_t(name->ulColor), 0);
+    dc.TextOut(left + 2, y + 2, name->nsName.toUtf8().constData(), Legible(int32_t(name->ulColor)), 0);
     dc.SelectObjectFont(valueFont);
     int32_t x = left + m_nColWidth[0];
     for (int col = 1; col < 5 && col < m_nColCount; ++col)
@@ -181,10 +191,19 @@ bool QMVScrolReport::DrawRow(QMVCVugCDC& dc, int row, int32_t y, const std::shar
         const auto cell = list.m_GridData.constFind(QMVGridData::GetGridKey(row, col));
         if (cell == list.m_GridData.constEnd())
             continue;
-        QMVCMsgWnd::DrawText3(dc, cell->nsName.toUtf8().constData(), x, y, int32_t(cell->ulColor), false, true, true,
-                              true, cell->cChanged);
+        QMVCMsgWnd::DrawText3(dc, cell->nsName.toUtf8().constData(), x, y, Legible(int32_t(cell->ulColor)), false, true,
+                              true, true, cell->cChanged);
     }
     return true;
+}
+
+int32_t QMVScrolReport::Legible(int32_t colour) const
+{
+    // The list's colours are chosen for a dark ground: on a pale one the
+    // light ones (white names, yellow volumes) read in dark text.
+    if (Lightness(m_nBackColor) > 0.5 && Lightness(colour) > kPaleText)
+        return kDarkText;
+    return colour;
 }
 
 void QMVScrolReport::DrawModen(QMVCVugCDC& dc)

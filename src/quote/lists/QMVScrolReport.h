@@ -33,6 +33,10 @@ public:
     void InitData();
     bool OnUpdateData(const QByteArray& packet) override;
     void SetBackgroundColor(int32_t colour) { m_nBackColor = colour; }
+    // A text colour that reads on the ground: the colour itself, or dark
+    // text for a pale colour on a pale ground.
+    int32_t Legible(int32_t colour) const;
+    static constexpr double kPaleText = 0.75; // lightness, 0 to 1
     void Draw(QMVCVugCDC& dc) override;
     void DrawImageBG(QMVCVugCDC& dc);
     void DrawModen(QMVCVugCDC& dc);

@@ -30,9 +30,23 @@ constexpr int kPopHeight = 300;
 constexpr int kPopLeftMax = 935;
 constexpr int kPopLeftShift = 210;
 constexpr int kTextHeight = 30;
-constexpr int kTickerGap = 10;          // between the text's end and the ticker
-constexpr uint32_t kDivider = 0x7A4A28; // the line in that gap
-constexpr const char* kBackground = "QMVScrollBG.png";
+constexpr int kTickerGap = 10; // between the text's end and the ticker
+// The bar's ground, artwork, text and the line before the ticker, by theme:
+// the white theme's is a pale strip with dark text.
+struct BarLook
+{
+    int32_t ground;
+    const char* artwork;
+    uint32_t text;
+    uint32_t divider;
+};
+constexpr BarLook kDarkLook{0x40220F, "QMVScrollBG.png", 0xD0D0D0, 0x7A4A28};
+constexpr BarLook kWhiteLook{0xF3EEE6, "QMVScrollBGWhite.png", 0x3A3026, 0xC8BBA8};
+
+const BarLook& Look()
+{
+    return qmv::Theme::kind() == qmv::Theme::Kind::White ? kWhiteLook : kDarkLook;
+}
 constexpr const char* kBlanks = "       "; // after every item
 
 // Values kept once for all bars.
@@ -128,7 +142,8 @@ void QMVUIScrollerNews::InitData()
     m_nCurrentPos = 0;
     m_nDrawPoint = GetScrolNewWidth();
     m_nMaxCount = GetValidCount(false);
-    m_nBackColor = 0x40220F;
+    m_nBackColor = Look().ground;
+    clNewsColor = Look().text;
     setBackgroundColor(colorByCOLORREF(uint32_t(m_nBackColor)));
     m_pComm = std::make_unique<QMVBaseJYComm>();
     m_pComm->setm_pDelegate(this);
@@ -144,7 +159,7 @@ void QMVUIScrollerNews::setFrame(const QRect& frame)
     QMVUINewsBar::setFrame(frame);
     m_strShowMsg.Empty(); // what is shown stays in nsShowMsg
     if (pImgBG.size() != frame.size() && !frame.isEmpty())
-        pImgBG = qmv::Images::pixmap(QString::fromLatin1(kBackground), frame.size());
+        pImgBG = qmv::Images::pixmap(QString::fromLatin1(Look().artwork), frame.size());
     m_nMaxCount = GetValidCount(true);
     // Until a text scrolls it starts at the right edge of the new width.
     if (nsNewMsg.isEmpty())
@@ -527,7 +542,7 @@ void QMVUIScrollerNews::paintEvent(QPaintEvent* event)
     {
         const int edge = m_pHQScrolView->x();
         right = std::min(right, edge - kTickerGap);
-        painter.setPen(colorByCOLORREF(kDivider));
+        painter.setPen(colorByCOLORREF(Look().divider));
         painter.drawLine(edge - kTickerGap / 2, 5, edge - kTickerGap / 2, height() - 6);
     }
     const int y = int(std::trunc((height() - 20) / 2.0 + 0.5));

@@ -116,3 +116,21 @@ TEST_F(ScrollTicker, LoadsTheTwoStocksOfItsBlock)
     ASSERT_EQ(list.m_ayBlockList.size(), 2u);
     EXPECT_EQ(ticker.m_nColCount, 5);
 }
+
+TEST_F(ScrollTicker, OnAPaleGroundThePaleColoursReadDark)
+{
+    QMVScrolReport ticker({0, 0, 356, 30}, &window);
+    struct Case
+    {
+        int32_t ground, colour, shown;
+    };
+    for (const Case c : {
+             Case{0x40220F, 0xFFFF00, 0xFFFF00}, // the dark bar keeps the list's colours
+             Case{0x40220F, 0xFF0000, 0xFF0000}, Case{0xF3EEE6, 0xFFFF00, 0x303030}, // a yellow volume on the pale bar
+             Case{0xF3EEE6, 0xFFFFFF, 0x303030}, Case{0xF3EEE6, 0xFF0000, 0xFF0000}, // a rise stays red
+         })
+    {
+        ticker.SetBackgroundColor(c.ground);
+        EXPECT_EQ(ticker.Legible(c.colour), c.shown) << std::hex << c.ground << " " << c.colour;
+    }
+}

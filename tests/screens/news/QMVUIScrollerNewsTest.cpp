@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Popover.h"
 #include "platform/Screen.h"
+#include "platform/Theme.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/lists/QMVScrolReport.h"
 #include "screens/stock/QMVUIStockDetailView.h"
@@ -243,4 +244,20 @@ TEST_F(ScrollerNews, APollThatFindsTheLinkDownRaisesNoBox)
     order.m_cSend = 1;
     order.OnTimeOut();
     EXPECT_EQ(messages.Take().size(), 1u);
+}
+
+TEST_F(ScrollerNews, TheBarSuitsTheTheme)
+{
+    // A pale strip with dark text in the white theme, the dark one otherwise.
+    for (const auto kind : {qmv::Theme::Kind::White, qmv::Theme::Kind::Dark})
+    {
+        const bool white = kind == qmv::Theme::Kind::White;
+        qmv::Theme::apply(kind);
+        bar.reset();
+        Reply({"公告"});
+        const QColor ground = bar->grab().toImage().pixelColor(bar->width() - 4, bar->height() / 2);
+        const QColor text = QColor::fromRgb(QRgb(bar->clNewsColor));
+        EXPECT_EQ(ground.lightnessF() > 0.8, white) << ground.name().toStdString();
+        EXPECT_GT(std::abs(ground.lightnessF() - text.lightnessF()), 0.5) << white;
+    }
 }
