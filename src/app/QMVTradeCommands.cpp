@@ -21,7 +21,7 @@
 
 namespace
 {
-constexpr int kLoginChange = 3835;
+constexpr int kLoginChange = QMVFunc::LoginChange;
 constexpr uint32_t kQuietLogout = 0x1000;
 constexpr uint32_t kLoginNotice = 3; // a login or an account switch
 constexpr int8_t kTappedBuy = 1;
@@ -121,11 +121,13 @@ void QMVTradeCommands::Logout(int kind, const QMVMsgParam& l)
         VugMsgBox("系统提示", "帐号已经登出。");
 }
 
-void QMVTradeCommands::LoginChange(const QMVMsgParam& w)
+void QMVTradeCommands::LoginChange(const QMVMsgParam& w, const QMVMsgParam& l)
 {
     // An accepted stock login brings the watch list kept on the server.
     if (w.Value() == kLoginNotice && QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Stock) && g_pAppDelegate)
         g_pAppDelegate->LoginSucc();
+    if (l.Value() == QMVFunc::LoginElsewhere)
+        return;
     if (QMVUIBaseJYClientList* front = FrontWorkspace())
         front->TradeLoginChange(int(w.Value()));
 }

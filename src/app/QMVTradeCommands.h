@@ -14,8 +14,10 @@ void OpenLogin(int kind, const QMVMsgParam& w, const QMVMsgParam& l);
 // kind's logins go with every copy of their passwords and tokens, and,
 // unless bit 0x1000 of l is set, "帐号已经登出。" is shown.
 void Logout(int kind, const QMVMsgParam& l);
-// 3835: the trading workspace in front hears the change in w.
-void LoginChange(const QMVMsgParam& w);
+// 3835: the trading workspace in front hears the change in w, unless l is
+// QMVFunc::LoginElsewhere; an accepted stock login brings the server's watch list
+// either way.
+void LoginChange(const QMVMsgParam& w, const QMVMsgParam& l);
 // 3813: the buy or sell order pop-up for the stock of a tapped price (the
 // ClickMaiMaiPrice record in w); an index is not handed to the ticket.
 void OpenPricePopup(const QMVMsgParam& w);

@@ -260,9 +260,9 @@ void MarginLogout(const QMVMsgParam&, const QMVMsgParam& l)
 {
     QMVTradeCommands::Logout(QMVTradeLoginKind::Margin, l);
 }
-void LoginChange(const QMVMsgParam& w, const QMVMsgParam&)
+void LoginChange(const QMVMsgParam& w, const QMVMsgParam& l)
 {
-    QMVTradeCommands::LoginChange(w);
+    QMVTradeCommands::LoginChange(w, l);
 }
 void PricePopup(const QMVMsgParam& w, const QMVMsgParam&)
 {

@@ -42,7 +42,6 @@ constexpr int ReqUserStockList = 3594;
 constexpr int ClearLog = 3596;
 constexpr int HomeRangeFirst = 3701; // 3701 to 3799 act as 3400
 constexpr int HomeRangeLast = 3799;
-constexpr int LoginChange = 3835; // w 2 a logout, 3 a login or an account switch
 constexpr int FuturesLogin = 4201;
 constexpr int FuturesLogout = 4205;
 constexpr int MarginLogout = 4600;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Function numbers of the commands the interface bases send to the shell.
 namespace QMVFunc
 {
@@ -27,4 +29,8 @@ constexpr int TradeLogin = 3801;
 constexpr int TradeLogout = 3802;
 constexpr int Buy = 3803;
 constexpr int Sell = 3804;
+constexpr int LoginChange = 3835; // w 2 a logout, 3 a login or an account switch
+// l of a login change made while another trading's workspace is in front:
+// the watch list follows the login, that workspace is not told.
+constexpr uint32_t LoginElsewhere = 1;
 } // namespace QMVFunc

@@ -672,8 +672,10 @@ void QMVLoginViewController::OnOK()
         selfViewLogin = true;
     if (shell)
         shell->DismissModal(this, true);
-    if (QMVServerListDeal::IsTradeLogin(kind) && announce)
-        QMVUIOnMsg(kLoginChange, uint32_t(kLoginNotice), 0u);
+    // A login made over another trading's workspace is not that workspace's
+    // news, but the shell still hears it: a stock login brings the watch list.
+    if (QMVServerListDeal::IsTradeLogin(kind))
+        QMVUIOnMsg(kLoginChange, uint32_t(kLoginNotice), announce ? 0u : QMVFunc::LoginElsewhere);
     if (show && !qobject_cast<QMVUIBasePopEmpytViewController*>(show.data()))
         if (QMVTradeShell* trade = QMVGetTradeShell())
             trade->ShowViewController(show);

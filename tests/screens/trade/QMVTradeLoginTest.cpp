@@ -17,6 +17,7 @@
 #include "screens/trade/QMVUIBaseTradeView.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIBaseHQViewController.h"
+#include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIShell.h"
 #include "ui/widgets/QMVUIBaseTextField.h"
@@ -37,9 +38,10 @@ class MenuShell : public QMVUIShell
 public:
     MenuShell() { QMVSetUIShell(this); }
     ~MenuShell() override { QMVSetUIShell(nullptr); }
-    void OnMsg(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam&) override
+    void OnMsg(int nMsg, const QMVMsgParam& wParam, const QMVMsgParam& lParam) override
     {
         commands.push_back({nMsg, int(wParam.Value())});
+        lastL = lParam.Value();
     }
     void GetReportMarket(uint32_t kind, QMVCMenuData* menu) override
     {
@@ -50,6 +52,7 @@ public:
         menu->AppendMenu(QMVMenuType::Leaf, 3822, QStringLiteral("查询持仓"));
     }
     std::vector<std::pair<int, int>> commands;
+    uint32_t lastL = 0;
     std::vector<uint32_t> menus;
 };
 
@@ -201,6 +204,26 @@ TEST_F(TradeLogin, AFuturesLoginClosesTheSheet)
     ASSERT_EQ(shell.commands.size(), 1u);
     EXPECT_EQ(shell.commands.front(), std::make_pair(3835, 3));
     g_nJYLoginFlag = 0;
+}
+
+TEST_F(TradeLogin, ALoginOverAnotherTradingsWorkspaceStillReachesTheShell)
+{
+    // The shell downloads the watch list on it; only the workspace is not told.
+    for (const bool own : {true, false})
+    {
+        shell.commands.clear();
+        qmv::Clock::setManual(true);
+        auto login = std::make_unique<QMVLoginViewController>();
+        login->setSelfViewLogin(own);
+        login->DealGetTradeDataSucc({QMVTradeCode::MoreAccount});
+        g_nJYLoginFlag = QMVTradeLoginKind::Stock;
+        qmv::Clock::advance(200);
+        qmv::Clock::setManual(false);
+        ASSERT_EQ(shell.commands.size(), 1u) << own;
+        EXPECT_EQ(shell.commands.front(), std::make_pair(3835, 3)) << own;
+        EXPECT_EQ(shell.lastL, own ? 0u : QMVFunc::LoginElsewhere) << own;
+        g_nJYLoginFlag = 0;
+    }
 }
 
 TEST_F(TradeLogin, OnlyTheStockAndCreditTabsFollowTheAccountKind)
