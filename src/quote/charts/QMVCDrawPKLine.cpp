@@ -448,6 +448,7 @@ void QMVCDrawPKLine::Draw(QMVCVugCDC& dc)
     {
         QMVCVugRect title = m_rectValue;
         title.left += 4 * m_szFont.width + 10;
+        title.right = std::max(title.left, std::min(title.right, m_nTitleRight));
         m_techObj->DrawExplainText(dc, title, m_nCurPoint, m_nDivide, m_nDecimal, this);
     }
     const char* name = m_techObj->GetName();

@@ -79,6 +79,9 @@ public:
     void RefreshValueRect();
     void SetDrawTitle(bool b) { m_bIsDrawTitle = b; }
     void SetDrawName(bool b) { m_bIsDrawName = b; }
+    // The x at which buttons stand in the title band: the line of labels
+    // ends before it (INT32_MAX: at the pane's right).
+    void SetTitleRight(int32_t x) { m_nTitleRight = x; }
 
     void Draw(QMVCVugCDC& dc) override;
 
@@ -127,6 +130,7 @@ public:
     QMVCVugRect m_rectValue{};
     bool m_bIsDrawTitle = true;
     bool m_bIsDrawName = true;
+    int32_t m_nTitleRight = INT32_MAX;
     int m_nSecondPoint = -1;
     int m_bScroll = 1;
     int m_nRequestHoriCellNum = 0;

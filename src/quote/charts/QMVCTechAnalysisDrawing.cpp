@@ -58,6 +58,10 @@ void QMVCTechAnalysis::SetSize(const QMVCVugRect& rect)
     m_rcDrawRight = {R.right - 4 * Fw, R.bottom - kButtonHeight, R.right, R.bottom};
     m_rcDrawChuQuan = {R.right - 10 - 4 * Fw, R.top + 1, R.right - 10, R.top + 26};
     m_rcDrawKLineAvg = {m_rcDrawChuQuan.left - 10 - 2 * Fw, R.top + 1, m_rcDrawChuQuan.left - 10, R.top + 26};
+    // The moving averages' labels stop short of the two buttons over the K-line pane.
+    if (m_pKLineObj)
+        m_pKLineObj->SetTitleRight(m_nKLineType == QMVKLineKind::Normal && !IsHorizontal() ? m_rcDrawKLineAvg.left - 4
+                                                                                           : INT32_MAX);
     const int32_t bottom = m_rcDrawLeft.top;
 
     if (m_nKLineType == QMVKLineKind::Normal && IsSplit())

@@ -8,6 +8,9 @@
 
 namespace
 {
+// The least font size a line of labels is set in to fit its pane.
+constexpr float kSmallestExplainSize = 10;
+
 bool IsVolumeName(const char* name)
 {
     const auto is = [](char c, char upper) { return c == upper || c == char(upper - 'A' + 'a'); };
@@ -60,31 +63,42 @@ QMVTechExplainLayout QMVCTechObj::ExplainLayout(const QMVCVugRect& rect, int nPo
 QMVTechExplainLayout QMVCTechObj::ExplainLayoutBase(const QMVCVugRect& rect, int nPos, int nDiv, int nDecimal,
                                                     const QMVTechMeasure& measure) const
 {
-    QMVTechExplainLayout layout;
     if (!IsInside(*this, rect, nPos))
-        return layout;
+        return {};
     const QMVTechStyle style = Style();
-    layout.size = float(style.m_nCommFontSize);
     const int32_t unit = nDiv == 0 ? 1 : nDiv;
     const bool volume = IsVolumeName(m_strName);
-    int32_t x = rect.left + 1;
-    for (int i = 0; i < m_nCurves; ++i)
+    // The labels in one line at a size; false when one did not fit.
+    const auto layOut = [&](float size, QMVTechExplainLayout& layout)
     {
-        const QMVCHqDataBuffer& name = m_strCurvesName[std::size_t(i)];
-        if (name.IsEmpty() || (volume && i < 3 && style.m_nKLineAvg[i] == 0))
-            continue;
-        const int32_t value = ValueAt(i, nPos);
-        const std::string text = volume ? VolumeText(value) : LongToString(value, 0, unit, nDecimal);
-        std::string label = QMVTechExplainLabel(name.m_lpszBuffer(), text);
-        const int32_t width = measure(label, layout.size).width;
-        if (x + width > rect.right)
-            break;
-        // A missing value is neither drawn nor given room.
-        if (value == kTechNoValue)
-            continue;
-        layout.texts.push_back({x, rect.top + 1, std::move(label), m_pColorValue[std::size_t(i)]});
-        x += width + 2;
-    }
+        layout = {};
+        layout.size = size;
+        int32_t x = rect.left + 1;
+        for (int i = 0; i < m_nCurves; ++i)
+        {
+            const QMVCHqDataBuffer& name = m_strCurvesName[std::size_t(i)];
+            if (name.IsEmpty() || (volume && i < 3 && style.m_nKLineAvg[i] == 0))
+                continue;
+            const int32_t value = ValueAt(i, nPos);
+            const std::string text = volume ? VolumeText(value) : LongToString(value, 0, unit, nDecimal);
+            std::string label = QMVTechExplainLabel(name.m_lpszBuffer(), text);
+            const int32_t width = measure(label, size).width;
+            if (x + width > rect.right)
+                return false;
+            // A missing value is neither drawn nor given room.
+            if (value == kTechNoValue)
+                continue;
+            layout.texts.push_back({x, rect.top + 1, std::move(label), m_pColorValue[std::size_t(i)]});
+            x += width + 2;
+        }
+        return true;
+    };
+    // A line too long for the pane is set smaller, down to a floor, before
+    // the labels that still do not fit are left off at its end.
+    QMVTechExplainLayout layout;
+    float size = float(style.m_nCommFontSize);
+    while (!layOut(size, layout) && size - 1 >= kSmallestExplainSize)
+        size -= 1;
     return layout;
 }
 

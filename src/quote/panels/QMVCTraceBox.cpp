@@ -6,10 +6,16 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/panels/QMVPanelText.h"
 
+#include <QPainter>
+#include <QPicture>
+
+#include <algorithm>
+
 namespace
 {
 constexpr int32_t kWhite = 0xFFFFFF;
-constexpr int kGap = 2; // between a value and the next label
+constexpr int kGap = 2;               // between a value and the next label
+constexpr qreal kLeastRowPoints = 10; // the smallest font a row is fitted in
 
 // The working values of a drawing: taken from the window's stock at the start
 // of each draw, and kept from the draw before when there is none. All boxes
@@ -112,15 +118,51 @@ void QMVCTraceBox::DrawGridBox(QMVCVugCDC& dc, int left, int top, int right, int
         DrawGirdBoxIndexEX(dc, left, y, g_working.unit, g_working.decimals, reference);
         return;
     }
-    if (tech)
-        DrawGirdBoxTech(dc, left, y, g_working.unit, g_working.decimals, reference);
-    else if (const int type = PriceStockType(); type == 1 || type == 2)
-        DrawGirdBoxIndexTrend(dc, left, y, g_working.unit, g_working.decimals, reference);
-    else
-        DrawGirdBoxTrend(dc, left, y, g_working.unit, g_working.decimals, reference);
+    const int type = PriceStockType();
+    const auto drawRow = [&](QMVCVugCDC& target, int rowY)
+    {
+        if (tech)
+            return DrawGirdBoxTech(target, left, rowY, g_working.unit, g_working.decimals, reference);
+        if (type == 1 || type == 2)
+            return DrawGirdBoxIndexTrend(target, left, rowY, g_working.unit, g_working.decimals, reference);
+        return DrawGirdBoxTrend(target, left, rowY, g_working.unit, g_working.decimals, reference);
+    };
+    DrawFitted(dc, left, right, y, drawRow);
     dc.Line(left, top, left, bottom, lineCol);
     dc.Line(left, top, right, top, lineCol);
     dc.Line(right, top, right, bottom, lineCol);
+}
+
+// A row too long for the box is drawn in a smaller font, so that its last
+// figures are not cut off at the box's edge.
+void QMVCTraceBox::DrawFitted(QMVCVugCDC& dc, int left, int right, int y,
+                              const std::function<int(QMVCVugCDC&, int)>& drawRow) const
+{
+    const std::shared_ptr<QMVCMacFont> font = dc.m_pFont();
+    QPicture unseen;
+    int end = left;
+    {
+        QPainter painter(&unseen);
+        QMVCVugCDC probe(&painter);
+        probe.setM_pFont(font);
+        end = drawRow(probe, y);
+    }
+    const int room = right - kGap - left;
+    if (!font || end - left <= room || room <= 0)
+    {
+        drawRow(dc, y);
+        return;
+    }
+    const qreal points = std::max(kLeastRowPoints, font->PointSize() * room / qreal(end - left));
+    const auto smaller = QMVCMacFont::Create(font->Family(), points);
+    if (!smaller)
+    {
+        drawRow(dc, y);
+        return;
+    }
+    const auto saved = dc.SelectObjectFont(smaller);
+    drawRow(dc, y + (font->GetFontHeight() - smaller->GetFontHeight()) / 2);
+    dc.SelectObjectFont(saved);
 }
 
 // Value forms.
@@ -200,7 +242,7 @@ int QMVCTraceBox::DrawVolume(QMVCVugCDC& dc, const Row& row, int x, int32_t volu
 
 // The rows.
 
-void QMVCTraceBox::DrawGirdBoxTrend(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)
+int QMVCTraceBox::DrawGirdBoxTrend(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)
 {
     m_bShowVer = false;
     const Row row{y, unit, decimals, reference};
@@ -213,10 +255,10 @@ void QMVCTraceBox::DrawGirdBoxTrend(QMVCVugCDC& dc, int x, int y, int unit, int 
     x = DrawChange(dc, row, DrawLabel(dc, row, x, "涨", label), v[0] > 0 ? v[0] - reference : 0);
     x = DrawPercent(dc, row, DrawLabel(dc, row, x, "幅", label), v[0], v[1]);
     x = DrawReference(dc, row, DrawLabel(dc, row, x, "均", label), v[3]);
-    DrawCount(dc, row, DrawLabel(dc, row, x, "手", label), v[4]);
+    return DrawCount(dc, row, DrawLabel(dc, row, x, "手", label), v[4]);
 }
 
-void QMVCTraceBox::DrawGirdBoxIndexTrend(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)
+int QMVCTraceBox::DrawGirdBoxIndexTrend(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)
 {
     m_bShowVer = false;
     const Row row{y, unit, decimals, reference};
@@ -228,10 +270,10 @@ void QMVCTraceBox::DrawGirdBoxIndexTrend(QMVCVugCDC& dc, int x, int y, int unit,
     x = DrawPrice(dc, row, DrawLabel(dc, row, x, "指", label), v[0], v[0] > 0 ? 0x11 : 0);
     x = DrawChange(dc, row, DrawLabel(dc, row, x, "涨", label), v[0] > 0 ? v[0] - reference : 0);
     x = DrawPercent(dc, row, DrawLabel(dc, row, x, "幅", label), v[0], v[1]);
-    DrawCount(dc, row, DrawLabel(dc, row, x, "手", label), v[3]);
+    return DrawCount(dc, row, DrawLabel(dc, row, x, "手", label), v[3]);
 }
 
-void QMVCTraceBox::DrawGirdBoxTech(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)
+int QMVCTraceBox::DrawGirdBoxTech(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)
 {
     m_bShowVer = false;
     const Row row{y, unit, decimals, reference};
@@ -242,7 +284,7 @@ void QMVCTraceBox::DrawGirdBoxTech(QMVCVugCDC& dc, int x, int y, int unit, int d
     for (size_t i = 0; i < 4; ++i)
         x = DrawPrice(dc, row, DrawLabel(dc, row, x, kPrices[i], label), v[i], 0x11);
     x = DrawPercent(dc, row, DrawLabel(dc, row, x, "涨幅", label), v[3], v[3] - reference);
-    DrawVolume(dc, row, DrawLabel(dc, row, x, "量", label), v[4]);
+    return DrawVolume(dc, row, DrawLabel(dc, row, x, "量", label), v[4]);
 }
 
 void QMVCTraceBox::DrawGirdBoxIndexEX(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)

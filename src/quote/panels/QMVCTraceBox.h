@@ -4,6 +4,7 @@
 #include "quote/core/QMVTraceBoxFill.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The strip above a stock's charts that shows, in one row, what lies under
@@ -55,9 +56,9 @@ public:
     void DrawGridBox(QMVCVugCDC& dc, int left, int top, int right, int bottom, int nXGrid, int nYGrid, int32_t lineCol);
     void DrawGridBoxEx(QMVCVugCDC& dc, int left, int top, int right, int bottom, int nXGrid, int nYGrid,
                        int32_t lineCol);
-    void DrawGirdBoxTrend(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference);
-    void DrawGirdBoxIndexTrend(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference);
-    void DrawGirdBoxTech(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference);
+    int DrawGirdBoxTrend(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference);
+    int DrawGirdBoxIndexTrend(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference);
+    int DrawGirdBoxTech(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference);
     void DrawGirdBoxIndexEX(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference);
     void Empty();
     // A rectangle frame in the colour (the ladders frame their parts so).
@@ -65,6 +66,8 @@ public:
 
 private:
     struct Row;
+    void DrawFitted(QMVCVugCDC& dc, int left, int right, int y,
+                    const std::function<int(QMVCVugCDC&, int)>& drawRow) const;
     int DrawPrice(QMVCVugCDC& dc, const Row& row, int x, int32_t value, int32_t lMask) const;
     int DrawChange(QMVCVugCDC& dc, const Row& row, int x, int32_t change) const;
     int DrawReference(QMVCVugCDC& dc, const Row& row, int x, int32_t value) const;

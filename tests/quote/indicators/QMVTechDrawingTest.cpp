@@ -383,6 +383,30 @@ TEST(QMVTechExplain, ALabelThatDoesNotFitEndsTheLine)
     EXPECT_EQ(Texts(layout), (std::vector<std::string>{"CR:1.00"}));
 }
 
+TEST(QMVTechExplain, ALineTooLongForItsPaneIsSetSmallerBeforeALabelIsLeftOff)
+{
+    TestWnd wnd;
+    QMVCTechMasterObj ma(&wnd, TECH_VOLUME);
+    ma.SetValueNumber(1);
+    ma.m_ppCurveValue = {{12345}, {23456}, {34567}};
+    // A byte is half the font size wide: the three labels take 3 x 11 bytes.
+    const auto measure = [](const std::string& text, float size) {
+        return QMVCVugSize{int32_t(text.size() * size / 2), 20};
+    };
+    struct Case
+    {
+        int32_t width;
+        float size;
+        std::size_t labels;
+    };
+    for (const Case c : {Case{400, 15, 3}, Case{260, 13, 3}, Case{200, 10, 3}, Case{150, 10, 2}})
+    {
+        const auto layout = ma.ExplainLayout({0, 0, c.width, 20}, 0, 0, 0, nullptr, measure);
+        EXPECT_EQ(layout.size, c.size) << c.width;
+        EXPECT_EQ(layout.texts.size(), c.labels) << c.width;
+    }
+}
+
 TEST(QMVTechExplain, WrBandShowsTheValueInThePaneUnit)
 {
     QMVCTechMasterObj wr(nullptr, TECH_WR);

@@ -6,6 +6,7 @@
 #include "foundation/QMVCVugCDC.h"
 #include "support/TextRecorder.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace
@@ -25,10 +26,10 @@ protected:
         QuoteWindowFixture::TearDown();
     }
     // A box on the page of the menu id, its stock closing at 10.000 yuan.
-    QMVCTraceBox* Open(int menu, int32_t prevClose = 10000)
+    QMVCTraceBox* Open(int menu, int32_t prevClose = 10000, int32_t width = 800)
     {
         m_stock.m_lPrevClose = prevClose;
-        m_wnd.Create({0, 0, 800, 300}, menu, &m_stock);
+        m_wnd.Create({0, 0, width, 300}, menu, &m_stock);
         return static_cast<QMVCTraceBox*>(m_wnd.GetTraceBox());
     }
     QStringList Draw(QMVCTraceBox* box)
@@ -104,6 +105,20 @@ TEST_F(TraceBoxTest, TheKLineRowShowsTheBarAndItsVolume)
         EXPECT_EQ(texts.last(), QString::fromUtf8(text));
     }
     EXPECT_EQ(Colour("9.90"), Of(m_style.m_DownColor));
+}
+
+TEST_F(TraceBoxTest, ARowTooLongForANarrowBoxIsSetSmallerAndKeepsItsLastFigure)
+{
+    QMVCTraceBox* box = Open(2676, 10000, 330);
+    ASSERT_NE(box, nullptr);
+    box->TraceBoxFill()->SetTimeText("2026/12/28");
+    box->TraceBoxFill()->SetValues({318046, 321960, 317646, 318185, 58400, 0, 320000});
+    const QStringList texts = Draw(box);
+    ASSERT_EQ(texts.size(), 13) << texts.join(' ').toStdString();
+    EXPECT_EQ(texts.last(), QStringLiteral("5.84万"));
+    const auto& last = m_texts->Runs().back();
+    const QFontMetrics smallest(QMVCMacFont::Create(QMVCMacFont::SystemFamily(), 10)->m_hFont());
+    EXPECT_LE(last.point.x() + smallest.horizontalAdvance(last.text), box->GetRect().right);
 }
 
 TEST_F(TraceBoxTest, IntervalStatisticsAgainstTheFirstOpen)
