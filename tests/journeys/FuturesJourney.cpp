@@ -58,6 +58,16 @@ TEST_F(FuturesJourney, EveryFuturesEntryShowsItsFormOrItsRows)
     std::set<int> shown;
     ASSERT_NO_FATAL_FAILURE(ShowEveryEntry(&shown));
     EXPECT_EQ(shown, (std::set<int>{4204, 4206, 4219, 4220, 4221, 4222, 4223, 4224, 4225, 4226, 4227, 4228, 4229}));
+
+    // Its two commands: "重新登录" asks for the futures login again, "登出账号" ends it.
+    Choose(QStringLiteral("重新登录"));
+    ASSERT_TRUE(waitUntil([this] { return LoginSheet() != nullptr; }));
+    EXPECT_EQ(LoginSheet()->GetLoginType(), QMVTradeLoginKind::Futures);
+    LogIn(kAccount, kPassword);
+    ASSERT_TRUE(waitUntil([this] { return FuturesIn() && LoginSheet() == nullptr; }));
+    Choose(QStringLiteral("登出账号"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
+    EXPECT_FALSE(FuturesIn());
 }
 
 TEST_F(FuturesJourney, AContractIsCheckedBoughtAndShownAmongThePositions)

@@ -75,6 +75,9 @@ void QMVUIBaseFuturesBSView::viewShow()
     lbCanUse = Caption(this, QStringLiteral("可交易数量"));
     tfHeYue = TypedField(this, kCodeTag, 6, QMVTextType::Upper);
     tfHeYue->setPlaceholder(QStringLiteral("期货合约代码"));
+    // The contract field alone has a clear button, and is where typing starts.
+    tfHeYue->setHaveRight(QMVUIBaseTextField::kAccessoryWidth);
+    tfHeYue->setFocus();
     tfBuySale = ReadOnlyField(this, 1910);
     tfBuySale->setPlaceholder(QStringLiteral("买卖类型"));
     tfKaiPing = ReadOnlyField(this, 1911);
