@@ -278,7 +278,12 @@ private:
         qint64 due = now + std::max(0, faults.delayMs);
         if (!m_outbox.empty())
             due = std::max(due, m_outbox.back().due);
-        if (faults.splitAt >= 0 && faults.splitAt < bytes.size())
+        if (faults.cutAt >= 0 && faults.cutAt < bytes.size())
+        {
+            const qsizetype at = std::exchange(faults.cutAt, -1);
+            m_outbox.push_back({due, bytes.left(at), true});
+        }
+        else if (faults.splitAt >= 0 && faults.splitAt < bytes.size())
         {
             const qsizetype at = faults.splitAt;
             faults.splitAt = -1;
@@ -299,6 +304,12 @@ private:
             {
                 m_socket->write(m_outbox.front().bytes);
                 m_socket->flush();
+            }
+            if (m_outbox.front().cut)
+            {
+                m_outbox.clear();
+                Close();
+                return;
             }
             m_outbox.pop_front();
         }
@@ -321,6 +332,7 @@ private:
     {
         qint64 due = 0;
         QByteArray bytes;
+        bool cut = false; // the connection closes once these bytes are out
     };
 
     Server& m_server;

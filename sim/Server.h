@@ -34,6 +34,7 @@ struct Faults
 {
     int delayMs = 0;             // every reply is held this long
     int splitAt = -1;            // the next reply goes out in two writes, split after this many bytes
+    int cutAt = -1;              // the next reply is written up to this many bytes, then the connection closes
     int dropReplies = 0;         // this many replies are not sent
     bool closeAfterRead = false; // the next request is read, then the connection closes unanswered
     bool garble = false;         // the next reply's payload bytes are inverted

@@ -315,6 +315,16 @@ TEST_F(SimServer, FaultsOnDemand)
         EXPECT_EQ(server.RequestsOf(sim::Link::Quote).size(), 5u); // it was read
     }
     {
+        // Cut mid-reply: the first bytes arrive, then the link closes.
+        SimClient client;
+        ASSERT_TRUE(client.Connect(server.QuotePort()));
+        server.FaultsOf(sim::Link::Quote).cutAt = 5;
+        client.Send(realTime);
+        ASSERT_TRUE(client.WaitForClose());
+        EXPECT_TRUE(client.packets.empty());
+        EXPECT_EQ(client.raw.size(), 5);
+    }
+    {
         SimClient client;
         ASSERT_TRUE(client.Connect(server.QuotePort()));
         server.FaultsOf(sim::Link::Quote).garble = true;
