@@ -4,6 +4,7 @@
 #include "foundation/QMVfrom.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
+#include "platform/Clock.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "protocol/QMVRequestText.h"
@@ -80,12 +81,34 @@ bool QMVImforItem::IsOpenURL() const
 
 QMVCInfoBase::QMVCInfoBase()
     : m_nKey(QMVNewCommKey())
+    , m_wait(std::make_unique<qmv::Timer>(nullptr))
 {
+    QObject::connect(m_wait.get(), &qmv::Timer::timeout, [this] { EndWait(); });
 }
 
 QMVCInfoBase::~QMVCInfoBase()
 {
+    QObject::disconnect(m_linkWatch);
     RemoveComm();
+}
+
+void QMVCInfoBase::EndWait()
+{
+    m_wait->stop();
+    m_strSent.clear();
+    for (; m_nBusy > 0; --m_nBusy)
+        if (m_pDelegate)
+            m_pDelegate->StopProcessBar();
+}
+
+void QMVCInfoBase::OnLinkEvent(int event)
+{
+    if (event != QMVCommEvent::ConnectFailed && event != QMVCommEvent::Disconnected)
+        return;
+    // The answer cannot come any more: the request waits for the link.
+    if (!m_strSent.empty())
+        m_strPending = m_strSent;
+    EndWait();
 }
 
 std::string QMVCInfoBase::MenuRequestText(const QMVCHqDataBuffer* key) const
@@ -187,6 +210,11 @@ int QMVCInfoBase::Send(const std::string& text, QMVCHqDataBuffer* retStr, bool c
     if (!link)
         return int(text.size());
     link->Add(this);
+    QMVCCommDataManager* manager = comm ? g_pExchangeCommManagerRZ : g_pExchangeCommManager;
+    QObject::disconnect(m_linkWatch);
+    if (manager)
+        m_linkWatch = QObject::connect(manager, &QMVCCommDataManager::commEvent, manager,
+                                       [this](int event, int) { OnLinkEvent(event); });
     m_strPending.clear();
     if (link->SendData(text.data(), int(text.size())) <= 0)
     {
@@ -195,8 +223,13 @@ int QMVCInfoBase::Send(const std::string& text, QMVCHqDataBuffer* retStr, bool c
         m_strPending = text;
         return int(text.size());
     }
+    m_strSent = text;
+    m_wait->start(kWaitMs, false);
     if (m_pDelegate)
+    {
+        ++m_nBusy;
         m_pDelegate->StarProcessBar(true);
+    }
     return int(text.size());
 }
 
@@ -217,6 +250,13 @@ unsigned QMVCInfoBase::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Gene
         return 0;
     if (m_pDelegate)
         m_pDelegate->StopProcessBar();
+    if (m_nBusy > 0)
+        --m_nBusy;
+    if (m_nBusy == 0)
+    {
+        m_wait->stop();
+        m_strSent.clear();
+    }
     // Only the answer to the latest request counts: a late one, for a stock
     // or page left meanwhile, would put its rows in the place of the new.
     const int reqno = reply->GetReqno();

@@ -3,14 +3,20 @@
 #include "foundation/QMVCHqDataBuffer.h"
 #include "net/QMVCommEvents.h"
 
+#include <QMetaObject>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QMVCExchangeComm;
 class QMVCJyDataParse;
+namespace qmv
+{
+class Timer;
+}
 
 // One row of an information list: a menu entry, a news headline or an
 // article title.
@@ -46,7 +52,9 @@ public:
 // news-list requests, sends them on the trading text link, takes only the
 // replies keyed to itself that answer its latest request, and turns their
 // rows into items. One client
-// serves one screen.
+// serves one screen. The busy indicator it raises for a request comes down
+// with the answer, with the link (the request then goes again once the link
+// is ready), or after kWaitMs without an answer.
 class QMVCInfoBase : public CCommMsg
 {
 public:
@@ -54,6 +62,8 @@ public:
     ~QMVCInfoBase() override;
     QMVCInfoBase(const QMVCInfoBase&) = delete;
     QMVCInfoBase& operator=(const QMVCInfoBase&) = delete;
+
+    static constexpr int kWaitMs = 55000;
 
     int32_t CommKey() const override { return m_nKey; }
 
@@ -110,6 +120,9 @@ public:
 
 private:
     int Send(const std::string& text, QMVCHqDataBuffer* retStr, bool comm);
+    // Lowers every busy indicator still up for this client.
+    void EndWait();
+    void OnLinkEvent(int event);
     void TakeMenuRows(const QMVCJyDataParse& reply);
     void TakeNewsRows(const QMVCJyDataParse& reply);
 
@@ -119,4 +132,8 @@ private:
     bool m_bCommRZ = false;
     std::string m_strPending; // the last request, while the link was down
     int32_t m_nSentReqno = 0; // the request number of the last request
+    std::string m_strSent;    // the last request sent, while its answer is awaited
+    int m_nBusy = 0;          // busy indicators raised and not yet lowered
+    std::unique_ptr<qmv::Timer> m_wait;
+    QMetaObject::Connection m_linkWatch;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/QMVfrom.h"
 #include "net/QMVCExchangeComm.h"
+#include "platform/Clock.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "sim/Broker.h"
@@ -352,6 +353,46 @@ TEST_F(InfoScenario, MenusListsAndArticlesWithoutALogin)
 
     client.RemoveComm();
     EXPECT_FALSE(g_pExchangeComm->IsRegistered(&client));
+}
+
+// The busy indicator never outlives its request: the link lost after the
+// request lowers it and the request goes again once the link is back; an
+// answer that never comes lowers it after the wait.
+TEST_F(InfoScenario, ALostLinkOrAnswerLowersTheBusyIndicator)
+{
+    g_pExchangeCommManager->SetIntervals(60000, 10, 40, 2000, 10);
+    QMVCInfoBase client;
+    client.setM_pDelegate(&screen);
+    server.FaultsOf(sim::Link::Trade).closeAfterRead = true;
+    QMVCHqDataBuffer out;
+    const QMVCHqDataBuffer key("1");
+    ASSERT_GT(client.GetMenu(&key, &out), 0);
+    EXPECT_EQ(screen.started, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.told == 1; }, 20000));
+    EXPECT_EQ(screen.started, 2) << "raised again as the request went again";
+    EXPECT_EQ(screen.stopped, 2);
+    EXPECT_EQ(client.m_ayData.size(), 19u);
+
+    const std::string action = server.RequestsOf(sim::Link::Trade).back().Field("Action");
+    qmv::Clock::setManual(true);
+    server.FaultsOf(sim::Link::Trade).dropReplyTo = action;
+    out.Empty();
+    ASSERT_GT(client.GetMenu(&key, &out), 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            return server.RequestsOf(sim::Link::Trade).back().Field("Action") == action &&
+                   server.FaultsOf(sim::Link::Trade).dropReplyTo.empty();
+        },
+        20000));
+    qmv::Clock::advance(QMVCInfoBase::kWaitMs - 1);
+    EXPECT_EQ(screen.stopped, 2);
+    qmv::Clock::advance(1);
+    EXPECT_EQ(screen.started, 3);
+    EXPECT_EQ(screen.stopped, 3);
+    EXPECT_EQ(screen.told, 1);
+    qmv::Clock::setManual(false);
+    client.RemoveComm();
 }
 
 TEST(QMVCInfoBaseLink, ARequestThatFindsTheLinkDownGoesOutWhenItIsReady)
