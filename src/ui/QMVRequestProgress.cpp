@@ -36,8 +36,13 @@ void QMVRequestProgress::Reset(const QRect& frame)
 
 void QMVRequestProgress::ReportTimeOut()
 {
-    VugMsgBox("系统提示", "通信中断：本次通信可能中断，请重试。");
+    ShowTimeOut();
     StopTicks();
+}
+
+void QMVRequestProgress::ShowTimeOut()
+{
+    VugMsgBox("系统提示", "通信中断：本次通信可能中断，请重试。");
 }
 
 void QMVRequestProgress::StopTicks()

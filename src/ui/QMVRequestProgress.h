@@ -27,6 +27,8 @@ struct QMVRequestProgress
     Tick Advance();
     // The request has run out of time: says so and ends the ticks.
     void ReportTimeOut();
+    // Tells the user that a request's answer did not come.
+    static void ShowTimeOut();
     // Ends the ticks, when a tick timer runs.
     void StopTicks();
     // Places the bar at (0, h - 49, w, 10) and rescales the range to twice its

@@ -19,7 +19,10 @@ void QMVUIProcessBar::Stop()
     if (g_pNewProgress->m_nCount < 1)
         g_pNewProgress->hidden(false);
     else
+    {
         --g_pNewProgress->m_nCount;
+        g_pNewProgress->RestartWait();
+    }
 }
 
 void QMVUIProcessBar::Remove()

@@ -1,6 +1,7 @@
 #include "ui/widgets/QMVUIProgressView.h"
 
 #include "platform/Clock.h"
+#include "ui/QMVRequestProgress.h"
 
 #include <QFontMetrics>
 
@@ -25,8 +26,16 @@ constexpr int kFadeMs = 300;
 
 QMVUIProgressView::QMVUIProgressView(QWidget* view)
     : qmv::BusyOverlay(view, QString::fromUtf8(kLoadingText))
+    , m_wait(new qmv::Timer(this))
 {
     setObjectName(QStringLiteral("QMVUIProgressView"));
+    connect(m_wait, &qmv::Timer::timeout, this,
+            [this]
+            {
+                m_nCount = 0;
+                QMVRequestProgress::ShowTimeOut();
+                done();
+            });
     // Made transparent: nothing shows until show().
     QWidget::hide();
     LiveOverlays().push_back(this);
@@ -60,6 +69,12 @@ void QMVUIProgressView::show(bool animated)
     QWidget::show();
     raise();
     update();
+    RestartWait();
+}
+
+void QMVUIProgressView::RestartWait()
+{
+    m_wait->start(kStuckMs, false);
 }
 
 void QMVUIProgressView::hidden(bool animated)
@@ -79,6 +94,7 @@ void QMVUIProgressView::done()
     if (m_bDone)
         return;
     m_bDone = true;
+    m_wait->stop();
     QWidget::hide();
     if (auto* delegate = m_pDelegate.Get())
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/BusyOverlay.h"
+#include "platform/Clock.h"
 #include "ui/widgets/QMVWeakDelegate.h"
 
 #include <QSize>
@@ -36,7 +37,14 @@ public:
     // Null for a null view.
     static QMVUIProgressView* initWithView(QWidget* view);
 
+    // The longest the overlay stays up with no start or stop: the 55-second
+    // request time-out and a margin. A request whose end never came then
+    // ends as a tap would end it, and the user is told.
+    static constexpr int kStuckMs = 60000;
+
     void show(bool animated);
+    // A start or stop of a request under the overlay: the wait begins again.
+    void RestartWait();
     void hidden(bool animated);
     // Sets the overlay transparent and tells the delegate.
     void done();
@@ -72,4 +80,5 @@ private:
     QMVWeakDelegate<QMVUIProgressViewDelegate> m_pDelegate;
     bool m_bHadDelegate = false;
     bool m_bDone = false;
+    qmv::Timer* m_wait;
 };

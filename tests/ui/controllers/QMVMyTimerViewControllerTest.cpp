@@ -1,7 +1,9 @@
 #include "ui/QMVMyTimerViewController.h"
 
+#include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "platform/WebView.h"
+#include "platform/Window.h"
 #include "ui/CMyTimerView.h"
 #include "ui/QMVBaseTimerView.h"
 #include "ui/QMVUIGlobals.h"
@@ -98,6 +100,38 @@ TEST_F(RequestProgress, BusyOverlayNestsAndATapEndsIt)
     screen.sendAppear(false);
     screen.sendDisappear(false);
     EXPECT_FALSE(g_pNewProgress) << "a screen that goes stops it once";
+}
+
+// A request whose end never comes (its answer or its link lost) leaves no
+// overlay for good: with no start or stop for the wait it goes as a tap
+// would, and the user is told; every start or stop begins the wait again.
+TEST_F(RequestProgress, AnOverlayThatNothingLowersGoesAfterTheWait)
+{
+    qmv::Window window;
+    window.show();
+    CountingScreen screen;
+    screen.view()->resize(1024, 768);
+    CountingView view;
+    screen.StarProcessBar(true);
+    qmv::Clock::advance(QMVUIProgressView::kStuckMs - 1);
+    view.StarProcessBar(true);
+    qmv::Clock::advance(QMVUIProgressView::kStuckMs - 1);
+    view.StopProcessBar();
+    qmv::Clock::advance(QMVUIProgressView::kStuckMs - 1);
+    ASSERT_TRUE(g_pNewProgress) << "a request still under way";
+    EXPECT_EQ(qmv::Overlay::topmost(window.canvas()), nullptr);
+    qmv::Clock::advance(1);
+    EXPECT_FALSE(g_pNewProgress);
+    auto* told = qobject_cast<qmv::Alert*>(qmv::Overlay::topmost(window.canvas()));
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->message(), QStringLiteral("通信中断：本次通信可能中断，请重试。"));
+    told->answer(0);
+    screen.StopProcessBar();
+    EXPECT_FALSE(g_pNewProgress);
+    screen.StarProcessBar(true);
+    EXPECT_EQ(g_pNewProgress->m_nCount, 0) << "the next request starts afresh";
+    screen.StopProcessBar();
+    EXPECT_FALSE(g_pNewProgress);
 }
 
 TEST_F(RequestProgress, RequestsTimeOutOnTheTickThatReachesTheLimit)
