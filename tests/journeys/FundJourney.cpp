@@ -68,14 +68,6 @@ protected:
         workspace->m_pFundView->SetSelect(index);
         settle();
     }
-    static QString Cell(const QMVUIBaseSearchView* page, int row, const QString& title)
-    {
-        const int column = int(page->m_ayHeaderData.indexOf(title));
-        if (column < 0 || row >= int(page->m_ayScrollerData.size()) ||
-            column >= page->m_ayScrollerData[std::size_t(row)].size())
-            return {};
-        return page->m_ayScrollerData[std::size_t(row)][column];
-    }
     int RowOf(const QMVUIBaseSearchView* page, const QString& title, const QString& value) const
     {
         for (int row = 0; row < int(page->m_ayScrollerData.size()); ++row)

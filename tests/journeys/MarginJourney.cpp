@@ -84,14 +84,6 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return (form = Page<T>()) && form->pageType() == pageId; }));
         return form;
     }
-    static QString Cell(const QMVUIBaseSearchView* page, int row, const QString& title)
-    {
-        const int column = int(page->m_ayHeaderData.indexOf(title));
-        if (column < 0 || row >= int(page->m_ayScrollerData.size()) ||
-            column >= page->m_ayScrollerData[std::size_t(row)].size())
-            return {};
-        return page->m_ayScrollerData[std::size_t(row)][column];
-    }
     void Sub(const QString& entry)
     {
         if (Workspace()->GetMenuIDIndexByName(entry) < 0)

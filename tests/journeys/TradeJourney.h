@@ -143,6 +143,15 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return window().findChildren<QMVCMyComboxView*>().isEmpty(); }));
         settle();
     }
+    // The cell under the column title of the page's row.
+    static QString Cell(const QMVUIBaseSearchView* page, int row, const QString& title)
+    {
+        const int column = int(page->m_ayHeaderData.indexOf(title));
+        if (column < 0 || row >= int(page->m_ayScrollerData.size()) ||
+            column >= page->m_ayScrollerData[std::size_t(row)].size())
+            return {};
+        return page->m_ayScrollerData[std::size_t(row)][column];
+    }
     // The busy overlay holds back every touch until the replies are in.
     bool NotBusy()
     {

@@ -27,15 +27,6 @@ QString Qs(const std::string& text)
 class TradeOrderJourney : public TradeJourney
 {
 protected:
-    // The cell under the column title of the page's row.
-    static QString Cell(const QMVUIBaseSearchView* page, int row, const QString& title)
-    {
-        const int column = int(page->m_ayHeaderData.indexOf(title));
-        if (column < 0 || row >= int(page->m_ayScrollerData.size()) ||
-            column >= page->m_ayScrollerData[std::size_t(row)].size())
-            return {};
-        return page->m_ayScrollerData[std::size_t(row)][column];
-    }
     // Marks the row in the grid's first column.
     void MarkRow(QMVUIBaseSearchView* page, int row)
     {

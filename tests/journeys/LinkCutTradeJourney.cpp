@@ -1,0 +1,425 @@
+// Orders, withdrawals and bank transfers through the trading tab's own
+// screens, each with the trading link cut at a random point: before the
+// request, after the request before its answer, in the middle of the answer,
+// or with the answer lost. The simulated broker's books are the truth: after
+// each, what it executed is compared with what was asked and with what the
+// client told the customer. Nothing may be executed twice, differ from what
+// was asked, or be reported as done when it was not; a refusal must mean that
+// nothing was done. The manual clock runs ten times faster than the wall, so
+// that the 55-second wait for a lost answer passes in seconds.
+//
+// QMV_LINKCUT_SEED and QMV_LINKCUT_ROUNDS choose the run (docs/soundness.md).
+#include "TradeJourney.h"
+#include "platform/Clock.h"
+#include "screens/trade/QMVUIBaseSearchViewBS.h"
+#include "screens/trade/QMVUISearchDRWTView.h"
+#include "screens/trade/QMVUIStockBankCardTrans.h"
+#include "screens/trade/QMVUITradeGridView.h"
+#include "trade/QMVJYSearchComm.h"
+#include "ui/widgets/QMVUINumTextField.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cstdio>
+#include <random>
+
+namespace
+{
+
+enum class Op
+{
+    Buy,
+    Sell,
+    Withdraw,
+    BankIn,
+    BankOut,
+};
+constexpr const char* kOpNames[] = {"buy", "sell", "withdraw", "bank to securities", "securities to bank"};
+
+enum class Cut
+{
+    None,
+    BeforeRequest, // the link goes as "确定" is pressed
+    AfterRequest,  // the request is read, then the link closes
+    MidReply,      // the answer's first bytes arrive, then the link closes
+    ReplyLost,     // the answer never comes
+};
+constexpr const char* kCutNames[] = {"no cut", "cut before the request", "cut after the request", "cut mid-reply",
+                                     "answer lost"};
+
+// What the client told the customer.
+enum class Said
+{
+    Done,
+    Lost, // the link failed: it may or may not have gone through
+    Refused,
+    Nothing,
+};
+constexpr const char* kSaidNames[] = {"done", "link lost", "refused", "nothing"};
+
+constexpr int kShift = 100; // ms of the manual clock for each 10 ms of the wall
+constexpr int kRowHeight = 34;
+
+QString Qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
+{
+    bool ok = false;
+    const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+// The account the rounds trade on: money and shares for a thousand orders.
+const QString kTrader = QStringLiteral("10000077");
+const QString kPassword = QStringLiteral("777777");
+const QString kTraderText =
+    QStringLiteral("[10000077]\npassword=777777\nname=演示客户丁\nbranch=0001\naccounttype=1\n"
+                   "fundaccount=10000077\nshanghai=A100000077\nshenzhen=0100000077\n"
+                   "cash=100000000.00\nbank=100000000.00\nholdings=600000:0x1101:1000000:9.850");
+
+} // namespace
+
+class LinkCutTrade : public TradeJourney
+{
+protected:
+    void SetUp() override
+    {
+        broker = DemoBroker(kTraderText);
+        TradeJourney::SetUp();
+    }
+    void TearDown() override
+    {
+        m_fastClock.stop();
+        qmv::Clock::setManual(false);
+        TradeJourney::TearDown();
+    }
+
+    // Time runs faster from here on: the client's time-outs and retries come
+    // within seconds.
+    void RunClockFast()
+    {
+        qmv::Clock::setManual(true);
+        QObject::connect(&m_fastClock, &QTimer::timeout, [] { qmv::Clock::advance(kShift); });
+        m_fastClock.start(10);
+    }
+
+    int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
+    const sim::Account& Me() const { return *broker.Find(kTrader.toStdString()); }
+    std::string PriceText(const sim::Security& security, std::int32_t price) const
+    {
+        return sim::MilliText(std::int64_t(price) * 1000 / market.MarketOf(security).priceUnit, 2);
+    }
+
+    // The link back, logged in and nothing waiting: the ground of a round.
+    bool Ready()
+    {
+        const bool ready = waitUntil(
+            [this]
+            {
+                if (Alert())
+                    TakeAlert();
+                return g_pExchangeCommManager && g_pExchangeCommManager->IsReady() && LoggedIn() && Workspace() &&
+                       !(g_pNewProgress && g_pNewProgress->isVisible());
+            },
+            60000);
+        EXPECT_TRUE(ready) << "the trading link and login come back";
+        return ready;
+    }
+    void GoTo(int pageId, const QString& entry)
+    {
+        QMVUIBaseTradeView* page = Workspace() ? Workspace()->m_pGridView.get() : nullptr;
+        if (!page || int(page->pageType()) != pageId)
+            Choose(entry);
+    }
+
+    void Arm(Cut cut, const char* action)
+    {
+        sim::Faults& faults = server.FaultsOf(sim::Link::Trade);
+        switch (cut)
+        {
+        case Cut::None:
+            break;
+        case Cut::BeforeRequest:
+            server.DropConnections(sim::Link::Trade);
+            if (Pick(2))
+                settle(); // the client may or may not have seen the link go
+            break;
+        case Cut::AfterRequest:
+            faults.closeAfterRead = true;
+            break;
+        case Cut::MidReply:
+            faults.cutAt = 1 + Pick(40);
+            break;
+        case Cut::ReplyLost:
+            faults.dropReplyTo = action;
+            break;
+        }
+    }
+    // The client's word after the request: the first message shown, taken.
+    std::pair<Said, QString> Answer(const QStringList& done)
+    {
+        if (!waitUntil([this] { return Alert() != nullptr; }, 60000))
+            return {Said::Nothing, {}};
+        const QString text = TakeAlert();
+        server.FaultsOf(sim::Link::Trade) = {};
+        m_said = Said::Refused;
+        for (const QString& word : done)
+            if (text.startsWith(word))
+                m_said = Said::Done;
+        if (text.startsWith(QString::fromUtf8(QMVTradeText::LinkLost)))
+            m_said = Said::Lost;
+        return {m_said, text};
+    }
+
+    // One order placed through the ticket of the buy or sell page.
+    std::string Order(bool buy, Cut cut)
+    {
+        GoTo(buy ? 3803 : 3804, buy ? QStringLiteral("买入") : QStringLiteral("卖出"));
+        QMVUIBaseSearchViewBS* page = Loaded<QMVUIBaseSearchViewBS>(buy ? 3803 : 3804);
+        if (!page)
+            return "no order page";
+        QMVUIBaseBuySaleView* ticket = page->m_pDateView();
+        const auto idle = [ticket]
+        { return ticket->Requester()->m_cWaitRecvData == 0 && ticket->Requester()->m_cSend == 0; };
+        const sim::Security& share = buy ? *m_shares[std::size_t(Pick(int(m_shares.size())))] : *m_held;
+        Tap(ticket->toolbar(), QStringLiteral("清空"));
+        typeText(ticket->codeField(), Qs(share.code));
+        if (!waitUntil([&] { return ticket->nameLabel()->text() == share.name && idle(); }, 30000))
+            return "the ticket did not take " + share.code;
+        // A price that stays open: under the market to buy, over it to sell.
+        const sim::Quote quote = market.QuoteOf(share);
+        const QString price = Qs(PriceText(share, buy ? quote.bid[4] : quote.ask[4]));
+        const QString quantity = QString::number(100 * (1 + Pick(20)));
+        ticket->priceField()->clear();
+        typeText(ticket->priceField(), price);
+        ticket->countField()->clear();
+        typeText(ticket->countField(), quantity);
+        Tap(ticket->toolbar(), QStringLiteral("确定"));
+        if (!waitUntil([&] { return ticket->confirmation() && Alert() == ticket->confirmation(); }))
+            return "no confirmation: " + (Alert() ? Alert()->message().toStdString() : std::string("none"));
+
+        const std::size_t before = broker.Orders().size();
+        Arm(cut, "110");
+        Tap(Alert(), QStringLiteral("确定"));
+        const auto [said, text] = Answer({QStringLiteral("委托已受理")});
+        if (!Ready())
+            return "not ready after the answer";
+        const std::size_t executed = broker.Orders().size() - before;
+        if (const std::string fault = Judge(said, text, executed); !fault.empty())
+            return fault;
+        if (executed == 1)
+        {
+            const sim::Order& order = broker.Orders().back();
+            if (order.code != share.code || order.buy != buy || QString::number(order.quantity) != quantity ||
+                Qs(sim::MilliText(order.priceMilli, 2)) != price)
+                return "the order differs: " + order.code + " " + std::to_string(order.quantity) + " at " +
+                       sim::MilliText(order.priceMilli, 2) + ", asked " + share.code + " " + quantity.toStdString() +
+                       " at " + price.toStdString();
+        }
+        return {};
+    }
+
+    // One open order of today's list withdrawn; a buy when none is open.
+    std::string Withdraw(Cut cut)
+    {
+        const bool fresh = !Page<QMVUISearchDRWTView>();
+        GoTo(3823, QStringLiteral("当日委托"));
+        auto* orders = Loaded<QMVUISearchDRWTView>(3823);
+        if (!orders)
+            return "no list of today's orders";
+        if (!fresh)
+        {
+            Tap(orders->toolbar(), QStringLiteral("刷新"));
+            if (!waitUntil([&] { return orders->Requester()->m_cWaitRecvData == 0; }, 30000) || !NotBusy())
+                return "today's orders did not load again";
+        }
+        int row = -1;
+        for (int i = 0; i < int(orders->m_ayScrollerData.size()) && row < 0; ++i)
+            if (Cell(orders, i, QStringLiteral("状态")) == QStringLiteral("未成交"))
+                row = i;
+        if (row < 0 || orders->m_nContactIndex < 0)
+            return Order(true, cut);
+        click(orders->gridView()->titleView(), QPoint(45, row * kRowHeight + kRowHeight / 2));
+        settle();
+        if (orders->m_nSelectRow != row)
+            return "the row was not marked";
+        const std::string contact =
+            orders->Requester()->m_ayGridData[std::size_t(row)][std::size_t(orders->m_nContactIndex)];
+        Tap(orders->toolbar(), QStringLiteral("撤单"));
+        if (!waitUntil([&] { return Alert() && Alert() == orders->confirmation(); }))
+            return "no confirmation of the withdrawal";
+
+        const auto withdrawn = [this]
+        {
+            return std::count_if(broker.Orders().begin(), broker.Orders().end(),
+                                 [](const sim::Order& order) { return order.withdrawn; });
+        };
+        const auto before = withdrawn();
+        Arm(cut, "BATCHWITHDRAW");
+        Tap(Alert(), QStringLiteral("确定"));
+        const auto [said, text] = Answer({QStringLiteral("撤单成功")});
+        if (!Ready())
+            return "not ready after the answer";
+        const auto executed = std::size_t(withdrawn() - before);
+        if (const std::string fault = Judge(said, text, executed); !fault.empty())
+            return fault;
+        if (executed == 1)
+        {
+            const auto it = std::find_if(broker.Orders().begin(), broker.Orders().end(),
+                                         [&](const sim::Order& order) { return order.contact == contact; });
+            if (it == broker.Orders().end() || !it->withdrawn)
+                return "another order than " + contact + " was withdrawn";
+        }
+        return {};
+    }
+
+    // An amount to the cent between the bank and the securities account.
+    std::string Transfer(bool toSecurities, Cut cut)
+    {
+        const int pageId = toSecurities ? 3808 : 3809;
+        QMVUIBaseJYClientList* workspace = Workspace();
+        QMVUIBaseTradeView* shown = workspace->m_pGridView.get();
+        if (!shown || int(shown->pageType()) != pageId)
+        {
+            int index = -1;
+            for (int i = 0; i < workspace->m_pLeftMenu->GetCount() && index < 0; ++i)
+                if (const auto* item = workspace->m_pLeftMenu->GetDataAt(i); item && int(item->m_nID) == pageId)
+                    index = i;
+            if (index < 0)
+                return "no menu entry " + std::to_string(pageId);
+            workspace->m_pLeftView->SetSelect(index);
+            settle();
+        }
+        QMVUIStockBankCardTrans* form = nullptr;
+        if (!waitUntil(
+                [&]
+                {
+                    form = Page<QMVUIStockBankCardTrans>();
+                    return form && int(form->pageType()) == pageId && !form->moneyField()->text().isEmpty() &&
+                           form->Requester()->m_cWaitRecvData == 0;
+                },
+                30000))
+            return "no transfer form";
+        const std::int64_t cents = 1 + Pick(99999999);
+        const QString amount = QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+        form->amountField()->clear();
+        typeText(form->amountField(), amount);
+        QLineEdit* password = toSecurities ? form->bankPasswordField() : form->fundPasswordField();
+        password->clear();
+        typeText(password, kPassword);
+
+        const std::size_t before = Me().transfers.size();
+        const std::int64_t cash = Me().cashCents;
+        if (!NotBusy())
+            return "busy before the transfer";
+        Arm(cut, "126");
+        QAbstractButton* send = ButtonIn(form->toolbar(), QStringLiteral("确定"));
+        if (!send)
+            return "no 确定 on the form";
+        click(send);
+        const auto [said, text] = Answer({QStringLiteral("转账成功")});
+        if (!Ready())
+            return "not ready after the answer";
+        const std::size_t executed = Me().transfers.size() - before;
+        if (const std::string fault = Judge(said, text, executed); !fault.empty())
+            return fault;
+        if (executed == 1)
+        {
+            const sim::Transfer& made = Me().transfers.back();
+            const std::int64_t moved = Me().cashCents - cash;
+            if (made.toSecurities != toSecurities || made.cents != cents || moved != (toSecurities ? cents : -cents))
+                return "the transfer differs: " + std::to_string(made.cents) + " cents, asked " + std::to_string(cents);
+        }
+        return {};
+    }
+
+    // The client's word against the broker's books.
+    std::string Judge(Said said, const QString& text, std::size_t executed)
+    {
+        m_executed = executed;
+        const std::string shown = std::string(kSaidNames[int(said)]) + " (" + text.toStdString() + ")";
+        if (executed > 1)
+            return "executed " + std::to_string(executed) + " times, the client said " + shown;
+        if (said == Said::Nothing)
+            return "the client said nothing";
+        if (said == Said::Done && executed == 0)
+            return "reported as done, never executed: " + shown;
+        if (said == Said::Refused && executed == 1)
+            return "reported as refused, executed: " + shown;
+        return {};
+    }
+
+    std::string Round(Op op, Cut cut)
+    {
+        switch (op)
+        {
+        case Op::Buy:
+            return Order(true, cut);
+        case Op::Sell:
+            return Order(false, cut);
+        case Op::Withdraw:
+            return Withdraw(cut);
+        case Op::BankIn:
+            return Transfer(true, cut);
+        case Op::BankOut:
+            return Transfer(false, cut);
+        }
+        return {};
+    }
+
+    // The Shanghai shares to buy, and the one the account holds to sell.
+    void FindShares()
+    {
+        for (const auto& security : market.Securities())
+        {
+            if (security.type != 0x1101 || !security.code.starts_with("60") || security.name.isEmpty())
+                continue;
+            if (security.code == "600000")
+                m_held = &security;
+            else
+                m_shares.push_back(&security);
+        }
+    }
+
+    std::mt19937_64 m_random;
+    QTimer m_fastClock;
+    Said m_said = Said::Nothing; // the last answer
+    std::size_t m_executed = 0;  // what the broker did of the last request
+    std::vector<const sim::Security*> m_shares;
+    const sim::Security* m_held = nullptr;
+};
+
+TEST_F(LinkCutTrade, NeitherDoubledNorAlteredNorFalselyDone)
+{
+    const std::uint64_t seed = EnvNumber("QMV_LINKCUT_SEED", 1);
+    const long rounds = long(EnvNumber("QMV_LINKCUT_ROUNDS", 15));
+    m_random.seed(seed);
+    FindShares();
+    ASSERT_TRUE(m_held && !m_shares.empty());
+    OpenTradingAs(kTrader, kPassword);
+    RunClockFast();
+    std::fprintf(stderr, "link cuts: seed %llu, %ld rounds\n", static_cast<unsigned long long>(seed), rounds);
+    int said[5][4] = {};
+    int executed[5] = {};
+    for (long round = 0; round < rounds; ++round)
+    {
+        ASSERT_TRUE(Ready());
+        const Op op = Op(Pick(5));
+        const Cut cut = Cut(Pick(5));
+        m_said = Said::Nothing;
+        m_executed = 0;
+        const std::string fault = Round(op, cut);
+        ASSERT_EQ(fault, "") << "round " << round << " of seed " << seed << ": " << kOpNames[int(op)] << ", "
+                             << kCutNames[int(cut)];
+        ++said[int(cut)][int(m_said)];
+        executed[int(cut)] += int(m_executed);
+    }
+    for (int cut = 0; cut < 5; ++cut)
+        std::fprintf(stderr, "%-24s said done %4d, link lost %4d, refused %4d; executed %4d\n", kCutNames[cut],
+                     said[cut][0], said[cut][1], said[cut][2], executed[cut]);
+}
