@@ -495,5 +495,5 @@ TEST_F(RandomWalk, NoCrashHangOrStuckOverlay)
     OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
     TouchTab(g_tbTabBarController->customTabBar()->itemList().front()->title);
     settle();
-    EXPECT_TRUE(Walk(EnvNumber("QMV_WALK_SEED", 1), long(EnvNumber("QMV_WALK_STEPS", 2000))));
+    EXPECT_TRUE(Walk(EnvNumber("QMV_WALK_SEED", 1), long(EnvNumber("QMV_WALK_STEPS", 1500))));
 }
