@@ -288,11 +288,21 @@ private:
     void Step()
     {
         const int kind = Pick(100);
+        if (kind >= 88 && kind < 93)
+            Inject(Chance(50) ? sim::Link::Trade : sim::Link::Quote);
         // A customer waits for the busy overlay to go (a tap would put it
-        // away, and hide whether it ever goes by itself); the links still fail.
-        if (Busy() && kind < 88)
-            ;
-        else if (kind < 30)
+        // away, and hide whether it ever goes by itself).
+        else if (kind < 88 && !Busy())
+            Act(kind);
+        // The rest of the steps let time pass.
+        settle();
+        qmv::Clock::advance(20 + Pick(480));
+        settle();
+    }
+    // One input of the kind, 0 to 87.
+    void Act(int kind)
+    {
+        if (kind < 30)
             Click(false);
         else if (kind < 34)
             Click(true);
@@ -302,14 +312,8 @@ private:
             Wheel();
         else if (kind < 80)
             Key();
-        else if (kind < 88)
+        else
             Digits();
-        else if (kind < 93)
-            Inject(Chance(50) ? sim::Link::Trade : sim::Link::Quote);
-        // The rest of the steps let time pass.
-        settle();
-        qmv::Clock::advance(20 + Pick(480));
-        settle();
     }
     void Click(bool twice)
     {
