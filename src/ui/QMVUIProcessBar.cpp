@@ -19,10 +19,7 @@ void QMVUIProcessBar::Stop()
     if (g_pNewProgress->m_nCount < 1)
         g_pNewProgress->hidden(false);
     else
-    {
         --g_pNewProgress->m_nCount;
-        g_pNewProgress->RestartWait();
-    }
 }
 
 void QMVUIProcessBar::Remove()

@@ -9,8 +9,8 @@ class QWidget;
 // drive it. The first start lays the overlay over the application window and
 // makes the caller its delegate; later starts count up; a stop counts down and
 // hides it when the count is below 1; a hidden or tapped overlay tells its
-// delegate, which removes it. An overlay left up by a request whose end never
-// came goes by itself after QMVUIProgressView::kStuckMs.
+// delegate, which removes it. An overlay that a start whose stop never came
+// keeps up goes by itself after QMVUIProgressView::kStuckMs.
 namespace QMVUIProcessBar
 {
 // The window the overlay covers: the client window on show, else the window
@@ -23,7 +23,6 @@ void Start(T* caller, QWidget* fallbackHost)
     if (g_pNewProgress && !g_pNewProgress->IsDone())
     {
         ++g_pNewProgress->m_nCount;
-        g_pNewProgress->RestartWait();
         return;
     }
     QMVUIProgressView* overlay = QMVUIProgressView::initWithView(HostWindow(fallbackHost));

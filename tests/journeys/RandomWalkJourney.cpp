@@ -242,12 +242,17 @@ private:
             text += std::string(", in front ") + g_pCurrentShowVC->metaObject()->className();
         return text;
     }
-    bool Busy()
+    // The busy overlay on show, or null.
+    qmv::BusyOverlay* BusyShown()
     {
         for (auto* overlay : window().findChildren<qmv::BusyOverlay*>())
             if (overlay->isVisible() && !overlay->isClosing())
-                return true;
-        return false;
+                return overlay;
+        return nullptr;
+    }
+    bool Busy()
+    {
+        return BusyShown() != nullptr;
     }
     QWidget* KeyTarget()
     {
@@ -421,12 +426,14 @@ private:
     std::string FirstFault()
     {
         const qint64 now = qmv::Clock::nowMs();
-        if (!Busy())
+        qmv::BusyOverlay* busy = BusyShown();
+        if (!busy)
             m_busySince = -1;
-        else if (m_busySince < 0)
+        else if (m_busySince < 0 || busy != m_busy)
         {
             g_trail.Note("busy overlay up: " + BusyText());
             m_busySince = now;
+            m_busy = busy;
         }
         else if (now - m_busySince > kStuckBusyMs)
             return "a busy overlay has stayed up for " + std::to_string((now - m_busySince) / 1000) +
@@ -488,7 +495,8 @@ private:
     }
 
     std::mt19937_64 m_random;
-    qint64 m_busySince = -1;
+    qint64 m_busySince = -1; // manual clock time the busy overlay m_busy came up
+    QPointer<qmv::BusyOverlay> m_busy;
     QPointer<qmv::Overlay> m_modal;
     int m_modalSteps = 0;
 };

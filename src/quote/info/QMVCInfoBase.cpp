@@ -88,7 +88,8 @@ QMVCInfoBase::QMVCInfoBase()
 
 QMVCInfoBase::~QMVCInfoBase()
 {
-    QObject::disconnect(m_linkWatch);
+    // The screen may be half gone: it is told nothing more.
+    m_pDelegate = nullptr;
     RemoveComm();
 }
 
@@ -419,6 +420,10 @@ bool QMVCInfoBase::BackContent()
 
 void QMVCInfoBase::RemoveComm()
 {
+    // No answer reaches a client that has left the link.
+    QObject::disconnect(m_linkWatch);
+    m_strPending.clear();
+    EndWait();
     if (m_bCommRZ && g_pExchangeCommRZ)
         g_pExchangeCommRZ->Remove(this);
     else if (g_pExchangeComm)

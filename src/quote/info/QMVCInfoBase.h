@@ -89,7 +89,8 @@ public:
     bool BackContent();
     bool HaveNextContent() const;
     bool HaveBackContent() const;
-    // Leaves the link the last request used.
+    // Leaves the link the last request used; a request still waiting is
+    // dropped and its busy indicator lowered.
     void RemoveComm();
 
     void setM_pDelegate(QMVInfoClientDelegate* delegate) { m_pDelegate = delegate; }

@@ -69,11 +69,6 @@ void QMVUIProgressView::show(bool animated)
     QWidget::show();
     raise();
     update();
-    RestartWait();
-}
-
-void QMVUIProgressView::RestartWait()
-{
     m_wait->start(kStuckMs, false);
 }
 

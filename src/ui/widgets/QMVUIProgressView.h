@@ -37,14 +37,13 @@ public:
     // Null for a null view.
     static QMVUIProgressView* initWithView(QWidget* view);
 
-    // The longest the overlay stays up with no start or stop: the 55-second
-    // request time-out and a margin. A request whose end never came then
-    // ends as a tap would end it, and the user is told.
+    // The longest the overlay stays up: the 55-second request time-out and a
+    // margin. Every request under it has had its answer or its time-out by
+    // then, so a start whose stop never came (an answer or a link lost) is
+    // ended as a tap would end it, and the user is told.
     static constexpr int kStuckMs = 60000;
 
     void show(bool animated);
-    // A start or stop of a request under the overlay: the wait begins again.
-    void RestartWait();
     void hidden(bool animated);
     // Sets the overlay transparent and tells the delegate.
     void done();

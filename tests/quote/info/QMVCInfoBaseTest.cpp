@@ -357,7 +357,8 @@ TEST_F(InfoScenario, MenusListsAndArticlesWithoutALogin)
 
 // The busy indicator never outlives its request: the link lost after the
 // request lowers it and the request goes again once the link is back; an
-// answer that never comes lowers it after the wait.
+// answer that never comes lowers it after the wait, and so does leaving the
+// link.
 TEST_F(InfoScenario, ALostLinkOrAnswerLowersTheBusyIndicator)
 {
     g_pExchangeCommManager->SetIntervals(60000, 10, 40, 2000, 10);
@@ -391,8 +392,16 @@ TEST_F(InfoScenario, ALostLinkOrAnswerLowersTheBusyIndicator)
     EXPECT_EQ(screen.started, 3);
     EXPECT_EQ(screen.stopped, 3);
     EXPECT_EQ(screen.told, 1);
-    qmv::Clock::setManual(false);
+
+    // A client that leaves the link before its answer lowers it at once.
+    out.Empty();
+    ASSERT_GT(client.GetMenu(&key, &out), 0);
+    EXPECT_EQ(screen.started, 4);
     client.RemoveComm();
+    EXPECT_EQ(screen.stopped, 4);
+    qmv::Clock::advance(QMVCInfoBase::kWaitMs);
+    EXPECT_EQ(screen.stopped, 4);
+    qmv::Clock::setManual(false);
 }
 
 TEST(QMVCInfoBaseLink, ARequestThatFindsTheLinkDownGoesOutWhenItIsReady)

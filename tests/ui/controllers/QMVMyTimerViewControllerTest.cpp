@@ -102,10 +102,10 @@ TEST_F(RequestProgress, BusyOverlayNestsAndATapEndsIt)
     EXPECT_FALSE(g_pNewProgress) << "a screen that goes stops it once";
 }
 
-// A request whose end never comes (its answer or its link lost) leaves no
-// overlay for good: with no start or stop for the wait it goes as a tap
-// would, and the user is told; every start or stop begins the wait again.
-TEST_F(RequestProgress, AnOverlayThatNothingLowersGoesAfterTheWait)
+// A start whose stop never comes (its answer or its link lost) leaves no
+// overlay for good, however other requests start and stop under it: once
+// it has been up for the wait it goes as a tap would, and the user is told.
+TEST_F(RequestProgress, AnOverlayLeftUpGoesAfterTheWait)
 {
     qmv::Window window;
     window.show();
@@ -113,14 +113,15 @@ TEST_F(RequestProgress, AnOverlayThatNothingLowersGoesAfterTheWait)
     screen.view()->resize(1024, 768);
     CountingView view;
     screen.StarProcessBar(true);
-    qmv::Clock::advance(QMVUIProgressView::kStuckMs - 1);
-    view.StarProcessBar(true);
-    qmv::Clock::advance(QMVUIProgressView::kStuckMs - 1);
-    view.StopProcessBar();
-    qmv::Clock::advance(QMVUIProgressView::kStuckMs - 1);
-    ASSERT_TRUE(g_pNewProgress) << "a request still under way";
+    for (int i = 0; i < 5; ++i)
+    {
+        qmv::Clock::advance((QMVUIProgressView::kStuckMs - 1) / 5);
+        view.StarProcessBar(true);
+        view.StopProcessBar();
+    }
+    ASSERT_TRUE(g_pNewProgress);
     EXPECT_EQ(qmv::Overlay::topmost(window.canvas()), nullptr);
-    qmv::Clock::advance(1);
+    qmv::Clock::advance(QMVUIProgressView::kStuckMs);
     EXPECT_FALSE(g_pNewProgress);
     auto* told = qobject_cast<qmv::Alert*>(qmv::Overlay::topmost(window.canvas()));
     ASSERT_NE(told, nullptr);
