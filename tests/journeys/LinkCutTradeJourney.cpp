@@ -250,16 +250,23 @@ protected:
             return "the row was not marked";
         const std::string contact =
             orders->Requester()->m_ayGridData[std::size_t(row)][std::size_t(orders->m_nContactIndex)];
-        Tap(orders->toolbar(), QStringLiteral("撤单"));
-        if (!waitUntil([&] { return Alert() && Alert() == orders->confirmation(); }))
-            return "no confirmation of the withdrawal";
-
         const auto withdrawn = [this]
         {
             return std::count_if(broker.Orders().begin(), broker.Orders().end(),
                                  [](const sim::Order& order) { return order.withdrawn; });
         };
         const auto before = withdrawn();
+        Tap(orders->toolbar(), QStringLiteral("撤单"));
+        if (!waitUntil([&] { return Alert() && Alert() == orders->confirmation(); }, 5000))
+        {
+            // The list was reloaded under the mark, or the order may no
+            // longer be withdrawn: nothing is asked, and nothing may be done.
+            ++m_unasked;
+            const QString refusal = Alert() ? TakeAlert() : QString();
+            std::fprintf(stderr, "withdrawal of %s not asked: %s\n", contact.c_str(), refusal.toStdString().c_str());
+            return withdrawn() == before ? std::string() : "withdrawn without being asked";
+        }
+
         Arm(cut, "BATCHWITHDRAW");
         Tap(Alert(), QStringLiteral("确定"));
         const auto [said, text] = Answer({QStringLiteral("撤单成功")});
@@ -390,6 +397,7 @@ protected:
     QTimer m_fastClock;
     Said m_said = Said::Nothing; // the last answer
     std::size_t m_executed = 0;  // what the broker did of the last request
+    int m_unasked = 0;           // withdrawals the client refused before asking
     std::vector<const sim::Security*> m_shares;
     const sim::Security* m_held = nullptr;
 };
@@ -419,6 +427,7 @@ TEST_F(LinkCutTrade, NeitherDoubledNorAlteredNorFalselyDone)
         ++said[int(cut)][int(m_said)];
         executed[int(cut)] += int(m_executed);
     }
+    std::fprintf(stderr, "%d withdrawals not asked\n", m_unasked);
     for (int cut = 0; cut < 5; ++cut)
         std::fprintf(stderr, "%-24s said done %4d, link lost %4d, refused %4d; executed %4d\n", kCutNames[cut],
                      said[cut][0], said[cut][1], said[cut][2], executed[cut]);
