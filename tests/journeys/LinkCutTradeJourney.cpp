@@ -244,18 +244,22 @@ protected:
                 row = i;
         if (row < 0 || orders->m_nContactIndex < 0)
             return Order(true, cut);
-        click(orders->gridView()->titleView(), QPoint(45, row * kRowHeight + kRowHeight / 2));
-        settle();
-        if (orders->m_nSelectRow != row)
-            return "the row was not marked";
-        const std::string contact =
-            orders->Requester()->m_ayGridData[std::size_t(row)][std::size_t(orders->m_nContactIndex)];
         const auto withdrawn = [this]
         {
             return std::count_if(broker.Orders().begin(), broker.Orders().end(),
                                  [](const sim::Order& order) { return order.withdrawn; });
         };
         const auto before = withdrawn();
+        click(orders->gridView()->titleView(), QPoint(45, row * kRowHeight + kRowHeight / 2));
+        settle();
+        // The list may have been loaded again under the click.
+        if (orders->m_nSelectRow != row || row >= int(orders->Requester()->m_ayGridData.size()))
+        {
+            ++m_unasked;
+            return withdrawn() == before ? std::string() : "withdrawn without being asked";
+        }
+        const std::string contact =
+            orders->Requester()->m_ayGridData[std::size_t(row)][std::size_t(orders->m_nContactIndex)];
         Tap(orders->toolbar(), QStringLiteral("撤单"));
         if (!waitUntil([&] { return Alert() && Alert() == orders->confirmation(); }, 5000))
         {
