@@ -245,9 +245,9 @@ void Broker::SeedFundHistory(const Market& market)
             // Every seventh order was withdrawn the day it was placed.
             order.withdrawn = day % 7 == 0;
             if (order.business == FundBusiness::Redeem)
-                order.shares = 10000 * (1 + day % 4); // 100.00 to 400.00 shares
+                order.shares = std::int64_t(10000) * (1 + day % 4); // 100.00 to 400.00 shares
             else
-                order.cents = 100000 * (1 + day % 4); // 1000.00 to 4000.00 yuan
+                order.cents = std::int64_t(100000) * (1 + day % 4); // 1000.00 to 4000.00 yuan
             if (!order.withdrawn)
             {
                 order.confirmed = true;
@@ -389,12 +389,12 @@ std::optional<TradeFields> Broker::FundAnswer(Account& account, int action, cons
     OpenHeldFundAccounts(account, companies, market, today);
     const std::size_t index = IndexOf(account);
 
-    auto place = [&](FundOrder order) -> TradeFields
+    auto place = [&, placedDate = today, placedTime = now](FundOrder order) -> TradeFields
     {
         order.contact = NextNumber('J');
         order.account = index;
-        order.date = today;
-        order.time = now;
+        order.date = placedDate;
+        order.time = placedTime;
         m_fundOrders.push_back(order);
         return Done(QStringLiteral("委托已提交，合同号%1").arg(QString::fromStdString(order.contact)));
     };

@@ -55,7 +55,7 @@ void Broker::SeedHistory(const Market& market)
             order.name = security.name;
             order.buy = day % 2 == 0;
             order.holder = HolderOf(account, security.type);
-            order.priceMilli = bar.close * 1000 / std::max(1, def.priceUnit);
+            order.priceMilli = std::int64_t(bar.close) * 1000 / std::max(1, def.priceUnit);
             order.quantity = 100 * (1 + day % 4);
             order.filled = order.quantity;
             order.filledCents = AmountCents(order.priceMilli, order.quantity, false);
@@ -84,7 +84,7 @@ void Broker::SeedHistory(const Market& market)
                 transfer.date = bar.date;
                 transfer.time = 143000;
                 transfer.toSecurities = day % 2 == 1;
-                transfer.cents = 1000000 * (1 + day % 4);
+                transfer.cents = std::int64_t(1000000) * (1 + day % 4);
                 transfer.done = true;
                 transfers.push_back(std::move(transfer));
             }
