@@ -6,6 +6,7 @@
 #include "sim/StartupData.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -408,15 +409,18 @@ std::vector<QByteArray> LevelReplies(const Market& market, const Security* s, co
     {
         auto out = Head(QMVQuoteType::RT_LEVEL_REALTIME, ask, code);
         LevelRealTime book{};
-        std::int32_t* buy = &book.m_lBuyPrice6;
-        std::int32_t* sell = &book.m_lSellPrice6;
-        for (int k = 0; k < 5; ++k)
+        // Levels 6 to 10 lie in the record as consecutive price and count pairs.
+        std::array<std::int32_t, 10> buy{};
+        std::array<std::int32_t, 10> sell{};
+        for (std::size_t k = 0; k < 5; ++k)
         {
-            buy[2 * k] = q.bid[std::size_t(5 + k)];
-            buy[2 * k + 1] = static_cast<std::int32_t>(q.bidVolume[std::size_t(5 + k)]);
-            sell[2 * k] = q.ask[std::size_t(5 + k)];
-            sell[2 * k + 1] = static_cast<std::int32_t>(q.askVolume[std::size_t(5 + k)]);
+            buy[2 * k] = q.bid[5 + k];
+            buy[2 * k + 1] = static_cast<std::int32_t>(q.bidVolume[5 + k]);
+            sell[2 * k] = q.ask[5 + k];
+            sell[2 * k + 1] = static_cast<std::int32_t>(q.askVolume[5 + k]);
         }
+        std::memcpy(&book.m_lBuyPrice6, buy.data(), sizeof buy);
+        std::memcpy(&book.m_lSellPrice6, sell.data(), sizeof sell);
         // Totals and share-weighted averages over all ten levels.
         double bidShares = 0, bidValue = 0, askShares = 0, askValue = 0;
         for (std::size_t k = 0; k < 10; ++k)
