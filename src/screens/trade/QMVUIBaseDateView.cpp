@@ -96,7 +96,7 @@ void QMVUIBaseDateView::setUp()
     {
         auto* cover = new QMVUIImageButton(m_pLeftView);
         cover->setGeometry(input->geometry());
-        cover->setAction([this, open] { (this->*open)(); });
+        cover->setAction([this, action = open] { (this->*action)(); });
         cover->show();
         cover->raise();
     }
