@@ -323,7 +323,7 @@ void NavigationController::setScreens(std::vector<std::unique_ptr<Screen>> scree
             discard(std::move(gone));
         }
         else
-            gone.release();
+            static_cast<void>(gone.release()); // the new stack holds it already
     if (oldTop != topScreen())
         replaceTop(oldTop, animated);
 }

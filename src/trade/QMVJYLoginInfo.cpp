@@ -737,6 +737,7 @@ int QMVJYAccountOperate::DelLoginAccount(const ZJAccountInfo* info)
 std::vector<std::string> QMVJYAccountOperate::GetLoginAccountString()
 {
     std::vector<std::string> out;
+    out.reserve(g_LoginAccountArray.size());
     for (const auto& login : g_LoginAccountArray)
         out.emplace_back(login->m_ZjAccountInfo.m_szAccount);
     return out;

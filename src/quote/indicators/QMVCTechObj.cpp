@@ -226,9 +226,8 @@ std::string QMVTechExplainLabel(const char* name, const std::string& valueText)
     label += ':';
     if (valueText.empty())
         return label;
-    if (valueText.front() == '-')
-        label += valueText;
-    else if (valueText.front() == '+' || valueText.front() == ' ')
+    // A leading '+' or pad space is dropped; a '-' stays with its number.
+    if (valueText.front() == '+' || valueText.front() == ' ')
         label += valueText.substr(1);
     else
         label += valueText;

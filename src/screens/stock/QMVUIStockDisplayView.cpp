@@ -127,8 +127,8 @@ QMVUIBaseHQView* QMVUIStockDisplayView::MakePane(int pageType, const QRect& fram
     auto* pane = qobject_cast<QMVUIBaseHQView*>(made.get());
     if (!pane)
         return nullptr;
-    made.release();
     pane->setParent(parent);
+    static_cast<void>(made.release()); // its parent owns it from here
     pane->setFrame(frame);
     pane->show();
     return pane;

@@ -43,7 +43,7 @@ public:
     virtual void LoadPage();
     virtual void NextPage();
     virtual void BackPage();
-    void ShouldResetAction(bool reset);
+    void ShouldResetAction(bool reset) override;
     void OnGuiJi();
     void setMaxShowRows(int rows);
     int maxShowRows() const { return m_nMaxShowRows; }
