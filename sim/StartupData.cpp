@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -195,15 +196,18 @@ qmv::RealTimeRow RealTimeRowOf(const Market& market, const Security& security)
         r.m_lNewPrice = q.price;
         r.m_lTotal = ClampU32(q.volume);
         r.m_fAvgPrice = static_cast<float>(q.amount);
-        std::int32_t* buy = &r.m_lBuyPrice1;
-        std::int32_t* sell = &r.m_lSellPrice1;
-        for (int k = 0; k < 5; ++k)
+        // The five levels lie in the record as consecutive price and volume pairs.
+        std::array<std::int32_t, 10> buy{};
+        std::array<std::int32_t, 10> sell{};
+        for (std::size_t k = 0; k < 5; ++k)
         {
-            buy[2 * k] = q.bid[static_cast<std::size_t>(k)];
-            buy[2 * k + 1] = static_cast<std::int32_t>(q.bidVolume[static_cast<std::size_t>(k)]);
-            sell[2 * k] = q.ask[static_cast<std::size_t>(k)];
-            sell[2 * k + 1] = static_cast<std::int32_t>(q.askVolume[static_cast<std::size_t>(k)]);
+            buy[2 * k] = q.bid[k];
+            buy[2 * k + 1] = static_cast<std::int32_t>(q.bidVolume[k]);
+            sell[2 * k] = q.ask[k];
+            sell[2 * k + 1] = static_cast<std::int32_t>(q.askVolume[k]);
         }
+        std::memcpy(&r.m_lBuyPrice1, buy.data(), sizeof buy);
+        std::memcpy(&r.m_lSellPrice1, sell.data(), sizeof sell);
         r.m_nHand = def.lot;
         break;
     }
