@@ -364,8 +364,8 @@ QMVUIBaseHQView* QMVUIMutilHQViews::ReplacePane(int index, int pageType)
     auto* pane = qobject_cast<QMVUIBaseHQView*>(made.get());
     if (!pane)
         return nullptr;
-    made.release();
     pane->setParent(this);
+    static_cast<void>(made.release()); // this view owns it from here
     pane->setFrame(old->frame());
     pane->setHidden(old->isHidden());
     pane->lower();

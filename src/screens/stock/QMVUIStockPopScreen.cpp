@@ -76,11 +76,8 @@ qmv::View* QMVUIStockOneViewScreen::loadView()
     if (!m_rootView)
     {
         std::unique_ptr<QMVUIBaseView> made = QMVUIMutilHQViews::GetBaseView(DefaultPageType(), QRect(0, 0, 1024, 675));
-        if (auto* quote = qobject_cast<QMVUIBaseHQView*>(made.get()))
-        {
-            made.release();
-            m_rootView.reset(quote);
-        }
+        if (qobject_cast<QMVUIBaseHQView*>(made.get()))
+            m_rootView.reset(static_cast<QMVUIBaseHQView*>(made.release()));
     }
     if (!m_rootView)
         return QMVUIStockPopScreen::loadView();

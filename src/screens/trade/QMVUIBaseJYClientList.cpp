@@ -34,7 +34,6 @@ constexpr int kTrendKind = 22;
 constexpr int kTechKind = 21;
 constexpr int kKeyLeft = 37;
 constexpr int kKeyRight = 39;
-constexpr int kLoginChange = 3835;
 
 // Menu types of the fund menu views, apart from the base's own.
 uint32_t NextFundMenuType()
