@@ -4,6 +4,7 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -126,13 +127,39 @@ bool Overlay::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::Wheel:
-        if (auto* widget = qobject_cast<QWidget*>(watched);
-            widget && widget->window() == window() && !isMine(widget) && parentWidget()->isAncestorOf(widget))
-            return true;
-        return false;
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (m_endingTouch || !widget || widget->window() != window() || isMine(widget) ||
+            !parentWidget()->isAncestorOf(widget))
+            return false;
+        if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonPress)
+        {
+            auto* e = static_cast<QMouseEvent*>(event);
+            const bool earlier = m_earlierButtons & e->button();
+            m_earlierButtons &= ~e->button();
+            if (earlier && event->type() == QEvent::MouseButtonRelease)
+                endEarlierTouch(widget, e);
+        }
+        return true;
+    }
     default:
         return false;
     }
+}
+
+void Overlay::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_earlierButtons = QGuiApplication::mouseButtons();
+}
+
+void Overlay::endEarlierTouch(QWidget* widget, QMouseEvent* event)
+{
+    const QPointF away(-100000, -100000);
+    QMouseEvent release(QEvent::MouseButtonRelease, away, away, event->button(), event->buttons(), event->modifiers());
+    m_endingTouch = true;
+    QApplication::sendEvent(widget, &release);
+    m_endingTouch = false;
 }
 
 void Overlay::paintEvent(QPaintEvent*)

@@ -10,6 +10,11 @@ namespace qmv
 // of the top-level window that covers it whole, dims what lies below and holds
 // back the clicks and keys meant for it. The screen below sees no appear or
 // disappear event. Subclasses place their panel in layoutPanel().
+//
+// A press already down when the overlay appears is a touch begun before it:
+// the overlay holds back its moves, and turns its release into one far away
+// for the widget that took the press, so a drag below comes to rest and a
+// button below is let go without a click.
 class Overlay : public QWidget
 {
     Q_OBJECT
@@ -62,8 +67,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Ends a touch begun before the overlay: the widget under it is sent a
+    // release far away.
+    void endEarlierTouch(QWidget* widget, QMouseEvent* event);
+
     void fitWindow();
     bool isMine(const QObject* object) const;
 
@@ -71,6 +81,9 @@ private:
     bool m_closeOnGround = false;
     bool m_closing = false;
     bool m_groundPressed = false;
+    // The buttons held down when the overlay appeared, until released.
+    Qt::MouseButtons m_earlierButtons;
+    bool m_endingTouch = false;
     QPointer<QWidget> m_previousFocus;
 };
 

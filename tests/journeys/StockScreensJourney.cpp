@@ -5,6 +5,7 @@
 // in front and turning to its next chart.
 #include "StockScreenJourney.h"
 #include "app/QMVUIBaseMessage.h"
+#include "platform/ScrollView.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "quote/charts/QMVCDrawPKLine.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
@@ -442,14 +443,22 @@ TEST_F(StockPagingJourney, ThePagingScreenIsInFrontAndTurnsToItsNextChart)
     ASSERT_TRUE(filled(1)) << "the K-line chart first";
     EXPECT_EQ(pager->pageControl()->currentPage(), 0);
     ASSERT_TRUE(Idle());
-    shot(QStringLiteral("stock-paging"));
 
-    // A finger to the left over the pages turns to the intraday chart.
-    QWidget* area = pager->scrollView()->viewport();
-    const int y = area->height() / 2;
-    drag(area, QPoint(area->width() * 3 / 4, y), QPoint(area->width() / 4, y), 12);
+    // The mouse dragged to the left over the K-line chart turns to the
+    // intraday chart, which asks for its data as it comes in; on release
+    // the pager rests on it, in the middle copy of the ring.
+    QMVUIBaseHQView* kline = shown();
+    const int y = kline->height() / 2;
+    drag(kline, QPoint(kline->width() * 3 / 4, y), QPoint(kline->width() / 4, y), 12);
     ASSERT_TRUE(filled(2)) << "the intraday chart next";
     EXPECT_EQ(pager->pageControl()->currentPage(), 1);
+    qmv::ScrollView* scroll = pager->scrollView();
+    EXPECT_FALSE(scroll->dragging());
+    EXPECT_EQ(scroll->contentOffset(), QPoint(int(pager->physicalPageForPage(1)) * scroll->viewport()->width(), 0))
+        << "at rest on the page";
+    EXPECT_EQ(shown()->mapTo(scroll->viewport(), QPoint()), QPoint()) << "the page fills the view";
+    ASSERT_TRUE(Idle());
+    shot(QStringLiteral("stock-paging"));
     // "关闭" goes back to the list, which is in front again.
     ASSERT_TRUE(Idle());
     click(paging->navigationItem()->rightBarButton());

@@ -1,8 +1,10 @@
 #include "platform/TableView.h"
 
+#include "platform/BusyOverlay.h"
 #include "platform/ScrollView.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -226,6 +228,53 @@ TEST(ScrollView, DragsPagesAndReportsAPullPastTheEnd)
     EXPECT_EQ(content->pos(), QPoint(0, 0));
     EXPECT_EQ(pulls, std::vector<int>{50});
     EXPECT_EQ(pages, (std::vector<int>{1, 0}));
+}
+
+// An overlay that comes up during a press (a page asking for its data as it
+// scrolls in) ends that touch where it stands: a drag still comes to rest on
+// a page, and a button below is let go without a click.
+TEST(ScrollView, ATouchBegunBeforeAnOverlayEndsAtRest)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* view = new qmv::ScrollView(&window);
+    view->setGeometry(0, 0, 200, 100);
+    auto* content = new QWidget;
+    content->resize(600, 100);
+    auto* button = new QPushButton("买入", content);
+    button->setGeometry(0, 0, 200, 100);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    view->setWidget(content);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setPagingEnabled(true);
+    int settled = 0;
+    QObject::connect(view, &qmv::ScrollView::settled, [&] { ++settled; });
+    window.show();
+    QApplication::processEvents();
+
+    QPointer<qmv::BusyOverlay> busy;
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(150, 50));
+    QTest::mouseMove(button, QPoint(100, 50));
+    busy = new qmv::BusyOverlay(&window, "正在加载数据...");
+    QTest::mouseMove(button, QPoint(20, 50));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(20, 50));
+    EXPECT_EQ(settled, 1);
+    EXPECT_FALSE(view->dragging());
+    EXPECT_EQ(view->contentOffset(), QPoint(200, 0)) << "on the next page, as far as the finger had taken it";
+    busy->close();
+
+    view->setCurrentPage(0);
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(50, 50));
+    busy = new qmv::BusyOverlay(&window, "正在加载数据...");
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button->isDown());
+    // The next press is the overlay's to hold back.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(clicks, 0);
+    busy->close();
 }
 
 TEST(ScrollView, TheWheelAtAnEndIsAPull)
