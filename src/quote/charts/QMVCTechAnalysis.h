@@ -131,6 +131,11 @@ public:
     std::string GetTime(int nIndex) const;
     int GetNextFirstTime(int nIndex);
     std::string GetPriodTime() const;
+    // The day (yyyymmdd) of a bar: a minute bar's month and day in the year
+    // that does not put it after today; 0 outside the bars.
+    int32_t BarDay(int nIndex) const;
+    // The day before or after the cursor's, from the bars: the nearest bar
+    // of another day becomes the cursor's stand-in; 0 when there is none.
     int32_t GetPreHisActiveDate() const override;
     int32_t GetNextHisActiveDate() const override;
 
@@ -216,6 +221,15 @@ private:
     bool HasBars() const { return m_nValueNum > 0 && !m_pData.empty(); }
     void RefreshCtrl();
     void SendBackDate(int nIndex);
+    // The cursor bar's date under the chart and where it stands; no text
+    // while no cursor date is shown.
+    struct TimeLabel
+    {
+        std::string text;
+        int32_t x = 0;
+        int32_t width = 0;
+    };
+    TimeLabel CursorTimeLabel(QMVCVugCDC& dc) const;
     bool RequestOlder();
     bool TakeTechAnaObj(int nId);
     QRect ViewRect(const QMVCVugRect& rect) const;

@@ -7,6 +7,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -171,9 +172,10 @@ void QMVCTechAnalysis::OnNotifTechMsg(const qmv::Notification& notification)
 
 void QMVCTechAnalysis::SendBackDate(int nIndex)
 {
-    if (!m_pMsgWnd || nIndex < 0 || nIndex >= int(m_pData.size()))
+    const int32_t day = BarDay(nIndex);
+    if (!m_pMsgWnd || day <= 0)
         return;
-    m_pMsgWnd->OnBackMsg(kMsgCursorDate, &m_stockInfo, m_pData[size_t(nIndex)].m_lDate % 100000000);
+    m_pMsgWnd->OnBackMsg(kMsgCursorDate, &m_stockInfo, uint32_t(day));
 }
 
 QMVCTechAnalysis::BarTime QMVCTechAnalysis::LongToDate(uint32_t value)
@@ -286,18 +288,49 @@ std::string QMVCTechAnalysis::GetPriodTime() const
     return text(lo) + "    " + GetTime(hi);
 }
 
+int32_t QMVCTechAnalysis::BarDay(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= m_nValueNum || nIndex >= int(m_pData.size()))
+        return 0;
+    const uint32_t value = m_pData[size_t(nIndex)].m_lDate;
+    const int v = int(value % 100000000);
+    if (v >= 19700000)
+        return v;
+    // A minute bar (MMDDHHMM) carries no year.
+    const BarTime t = LongToDate(value);
+    const QDate today = QDate::currentDate();
+    const bool ahead = t.month * 100 + t.day > today.month() * 100 + today.day();
+    return (t.year - (ahead ? 1 : 0)) * 10000 + t.month * 100 + t.day;
+}
+
 int32_t QMVCTechAnalysis::GetPreHisActiveDate() const
 {
-    if (!HasBars() || m_nCursorPosTemp < 1 || m_nCursorPosTemp > m_nValueNum)
+    const int n = std::min(m_nValueNum, int(m_pData.size()));
+    if (!HasBars() || m_nCursorPosTemp < 1 || m_nCursorPosTemp > n)
         return 0;
-    --m_nCursorPosTemp;
-    return int32_t(m_pData[size_t(m_nCursorPosTemp)].m_lDate);
+    // Minute bars share their day: the day before is that of the nearest
+    // earlier bar of another day.
+    const int32_t shown = BarDay(m_nCursorPosTemp);
+    for (int i = m_nCursorPosTemp - 1; i >= 0; --i)
+        if (const int32_t day = BarDay(i); day != shown)
+        {
+            m_nCursorPosTemp = i;
+            return day;
+        }
+    return 0;
 }
 
 int32_t QMVCTechAnalysis::GetNextHisActiveDate() const
 {
-    if (!HasBars() || m_nCursorPosTemp < 0 || m_nCursorPosTemp >= m_nValueNum - 1)
+    const int n = std::min(m_nValueNum, int(m_pData.size()));
+    if (!HasBars() || m_nCursorPosTemp < 0 || m_nCursorPosTemp >= n - 1)
         return 0;
-    ++m_nCursorPosTemp;
-    return int32_t(m_pData[size_t(m_nCursorPosTemp)].m_lDate);
+    const int32_t shown = BarDay(m_nCursorPosTemp);
+    for (int i = m_nCursorPosTemp + 1; i < n; ++i)
+        if (const int32_t day = BarDay(i); day != shown)
+        {
+            m_nCursorPosTemp = i;
+            return day;
+        }
+    return 0;
 }

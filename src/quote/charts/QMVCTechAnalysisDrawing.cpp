@@ -420,6 +420,11 @@ void QMVCTechAnalysis::DrawTimeMark(QMVCVugCDC& dc, int32_t y)
     const int32_t fixed = Colour(&QMVCDisStyleObj::m_clFenshiBottomHor, 0xFFFFFF);
     const int32_t left = m_rcDrawContent.left;
     const int32_t right = m_rcDrawContent.right;
+    const TimeLabel cursor = CursorTimeLabel(dc);
+    // The cursor's date stands over the first and last dates: one it would
+    // touch is left out rather than drawn half covered.
+    const auto clear = [&](int32_t from, int32_t width)
+    { return cursor.text.empty() || from + width + 2 < cursor.x || from > cursor.x + cursor.width + 2; };
     const int first = m_pKLineObj->GetFirstPoint();
     int32_t firstEnd = INT32_MIN;
     if (const int32_t x = m_pKLineObj->GetDataPos(first); x >= 0)
@@ -428,7 +433,8 @@ void QMVCTechAnalysis::DrawTimeMark(QMVCVugCDC& dc, int32_t y)
         const QMVCVugSize size = dc.GetTextExtent(m_strMark.c_str());
         if (size.width <= m_DrawRect.right)
         {
-            dc.TextOut(left + 5, y, m_strMark.c_str(), fixed, 0);
+            if (clear(left + 5, size.width))
+                dc.TextOut(left + 5, y, m_strMark.c_str(), fixed, 0);
             firstEnd = size.width + x;
         }
     }
@@ -438,23 +444,35 @@ void QMVCTechAnalysis::DrawTimeMark(QMVCVugCDC& dc, int32_t y)
         m_strMark = GetTime(last);
         const QMVCVugSize size = dc.GetTextExtent(m_strMark.c_str());
         const int32_t x = right - size.width - 5;
-        if (x >= firstEnd)
+        if (x >= firstEnd && clear(x, size.width))
             dc.TextOut(x, y, m_strMark.c_str(), fixed, 0);
     }
-    if (m_nCursorPos < 1 || m_prevx < 1 || !m_bDrawCurLine || m_pKLineObj->GetDataPos(m_nCursorPos) < 0)
+    if (cursor.text.empty())
         return;
-    m_strMark = GetTime(m_nCursorPos);
+    m_strMark = cursor.text;
     const QMVCVugSize size = dc.GetTextExtent(m_strMark.c_str());
-    int32_t x = m_prevx - size.width / 2;
-    if (m_prevx - left <= size.width / 2 + 5)
+    DrawLabelBack(dc, {cursor.x, y, cursor.x + cursor.width, y + size.height}, kButtonFill);
+    dc.TextOut(cursor.x, y, m_strMark.c_str(), Colour(&QMVCDisStyleObj::m_nReportName, 0xFFFFFF), 0);
+}
+
+QMVCTechAnalysis::TimeLabel QMVCTechAnalysis::CursorTimeLabel(QMVCVugCDC& dc) const
+{
+    if (m_nCursorPos < 1 || m_prevx < 1 || !m_bDrawCurLine || m_pKLineObj->GetDataPos(m_nCursorPos) < 0)
+        return {};
+    const int32_t left = m_rcDrawContent.left;
+    const int32_t right = m_rcDrawContent.right;
+    TimeLabel label{GetTime(m_nCursorPos), 0, 0};
+    label.width = dc.GetTextExtent(label.text.c_str()).width;
+    int32_t x = m_prevx - label.width / 2;
+    if (m_prevx - left <= label.width / 2 + 5)
         x = left;
     x += 5;
-    if (right - m_prevx <= size.width / 2 + 7)
-        x = right - 5 - size.width;
+    if (right - m_prevx <= label.width / 2 + 7)
+        x = right - 5 - label.width;
     if (x < 0)
-        return;
-    DrawLabelBack(dc, {x, y, x + size.width, y + size.height}, kButtonFill);
-    dc.TextOut(x, y, m_strMark.c_str(), Colour(&QMVCDisStyleObj::m_nReportName, 0xFFFFFF), 0);
+        return {};
+    label.x = x;
+    return label;
 }
 
 void QMVCTechAnalysis::DrawTechInfo(QMVCVugCDC& dc)
@@ -573,7 +591,7 @@ void QMVCTechAnalysis::DrawTraceBox(int nIndex)
     box->SetTimeText(GetTime(nIndex));
     const StockCompDayDataEx& bar = m_pData[size_t(nIndex)];
     if (m_pMsgWnd)
-        m_pMsgWnd->SetHisActiveDate(int32_t(bar.m_lDate % 100000000));
+        m_pMsgWnd->SetHisActiveDate(BarDay(nIndex));
     m_nCursorPosTemp = nIndex;
     box->SetValues({bar.m_lOpenPrice, bar.m_lMaxPrice, bar.m_lMinPrice, bar.m_lClosePrice,
                     int32_t(std::min<uint32_t>(bar.m_lTotal, INT32_MAX)), bar.m_lMoney,

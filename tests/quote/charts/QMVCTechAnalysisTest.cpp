@@ -3,9 +3,13 @@
 #include "KLineSupport.h"
 #include "foundation/QMVCVugCDC.h"
 #include "platform/Notifications.h"
+#include "support/TextRecorder.h"
 
+#include <QDate>
 #include <QImage>
 #include <QPainter>
+
+#include <array>
 
 using kline::DayBars;
 using kline::KLineFixture;
@@ -290,6 +294,47 @@ TEST_F(KLineFixture, TheCursorNotificationStepsAndReportsTheDate)
     EXPECT_TRUE(m_view.messages.empty()) << "at the first bar";
 }
 
+TEST_F(KLineFixture, MinuteBarsGiveTheirDayToThePastDayChartsAndStepByDay)
+{
+    // Four half-hour bars (MMDDHHMM under the year mod 20) on each of the
+    // three days before today; near New Year the first lie in the year before.
+    const QDate today = QDate::currentDate();
+    std::vector<StockCompDayDataEx> bars = DayBars(12);
+    int32_t days[3];
+    for (int d = 0; d < 3; ++d)
+    {
+        const QDate date = today.addDays(d - 3);
+        days[d] = date.year() * 10000 + date.month() * 100 + date.day();
+        for (int k = 0; k < 4; ++k)
+            bars[size_t(d * 4 + k)].m_lDate = uint32_t(date.year() % 20) * 100000000u +
+                                              uint32_t(date.month() * 1000000 + date.day() * 10000 + 1000 + k * 100);
+    }
+    Page().OnF8(2);
+    Page().HandleDayData(bars);
+    ASSERT_EQ(Page().m_nCursorPos, 11);
+    EXPECT_EQ(m_wnd.m_nHisActiveDate, days[2]) << "the cursor bar's day";
+
+    m_view.messages.clear();
+    qmv::NotificationCenter::instance().post(QStringLiteral("QMV_OnTechMsg"), QStringLiteral("6001"));
+    ASSERT_EQ(m_view.messages.size(), 1u);
+    EXPECT_EQ(m_view.messages[0], (std::pair<int, uint32_t>{3438, uint32_t(days[2])}));
+
+    // The days before and after step over the other bars of the same day.
+    EXPECT_EQ(Page().GetPreHisActiveDate(), days[1]);
+    EXPECT_EQ(Page().GetPreHisActiveDate(), days[0]);
+    EXPECT_EQ(Page().GetPreHisActiveDate(), 0) << "no day before the first";
+    EXPECT_EQ(Page().GetNextHisActiveDate(), days[1]);
+    EXPECT_EQ(Page().GetNextHisActiveDate(), days[2]);
+    EXPECT_EQ(Page().GetNextHisActiveDate(), 0) << "no day after the last";
+
+    // Day bars step one bar a day.
+    Page().OnF8(5);
+    Page().HandleDayData(DayBars(3, 20250310));
+    EXPECT_EQ(m_wnd.m_nHisActiveDate, 20250312);
+    EXPECT_EQ(Page().GetPreHisActiveDate(), 20250311);
+    EXPECT_EQ(Page().GetNextHisActiveDate(), 20250312);
+}
+
 TEST_F(KLineFixture, ButtonsCallTheViewWithTheirRectangles)
 {
     ASSERT_TRUE(Answer(DayBars(30)));
@@ -363,6 +408,50 @@ QImage DrawWindow(QMVCMsgWnd& wnd)
     return image;
 }
 } // namespace
+
+TEST_F(KLineFixture, TheCursorDateLeavesOutTheDateUnderTheChartItWouldTouch)
+{
+    // Enough days to fill the chart, so that its last bar stands under the
+    // last date at the right.
+    auto bars = DayBars(240);
+    for (size_t i = 0; i < bars.size(); ++i)
+    {
+        const QDate day = QDate(2024, 1, 1).addDays(qint64(i));
+        bars[i].m_lDate = uint32_t(day.year() * 10000 + day.month() * 100 + day.day());
+    }
+    ASSERT_TRUE(Answer(bars));
+    const auto draw = [&]
+    {
+        auto recorder = std::make_unique<TextRecorder>(1024, 700);
+        QPainter painter(recorder.get());
+        m_wnd.DrawSelf(painter);
+        return recorder;
+    };
+    draw();
+    const QMVCDrawPKLine& pane = *Page().m_pKLineObj;
+    const int first = pane.GetFirstPoint();
+    const int last = pane.GetLastPoint() - 1;
+    ASSERT_LT(first + 2, last);
+    // How often the first date, the last date and the cursor's are drawn in
+    // the row of dates.
+    const auto shown = [&](int cursor)
+    {
+        Page().DrawCursorLine({cursor, 1}, true, true);
+        Page().SetDrawCurLineFlag(true);
+        const auto recorder = draw();
+        const QMVCVugRect row = Page().m_rcDrawLeft;
+        QStringList texts;
+        for (const auto& run : recorder->Runs())
+            if (run.point.y() >= row.top - 4 && run.point.y() <= row.bottom + 4)
+                texts << run.text;
+        const auto count = [&](int bar) { return int(texts.count(QString::fromStdString(Page().GetTime(bar)))); };
+        return std::array{count(first), count(last), count(cursor)};
+    };
+    EXPECT_EQ(shown((first + last) / 2), (std::array{1, 1, 1})) << "apart from both";
+    EXPECT_EQ(shown(last), (std::array{1, 1, 1})) << "the cursor's date in place of the last";
+    EXPECT_EQ(shown(first + 1), (std::array{0, 1, 1})) << "over the first date";
+    EXPECT_EQ(pane.GetFirstPoint(), first) << "the same bars on show throughout";
+}
 
 TEST_F(KLineFixture, BadBarsDrawWithoutFault)
 {
