@@ -3,6 +3,7 @@
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "protocol/QMVWireReader.h"
+#include "sim/DayData.h"
 #include "sim/StartupData.h"
 
 #include <algorithm>
@@ -207,31 +208,31 @@ QByteArray IndexTrendReply(const Market& market, const Security& s, const AskDat
     return out.take();
 }
 
-// The minutes of a past day: a path from the open through the high and the
-// low to the close, its volume spread evenly.
-std::vector<TrendPoint> PastDay(const MarketDef& def, const DayBar& bar)
+// The points of a past day: the open, then the close of each of its minutes
+// with its share of the day's volume.
+std::vector<TrendPoint> PastTrend(const MarketDef& def, const PastDay& past)
 {
-    const int n = def.TotalMinutes() + 1;
-    const bool upFirst = bar.close >= bar.open;
-    const std::int32_t first = upFirst ? bar.low : bar.high;
-    const std::int32_t second = upFirst ? bar.high : bar.low;
     std::vector<TrendPoint> points;
-    double amount = 0;
+    TrendPoint open;
+    open.time = def.PointTime(0);
+    open.open = open.high = open.low = open.price = open.average = past.day.open;
+    points.push_back(open);
+    double minuteVolumes = 0;
+    for (const ChartBar& m : past.minutes)
+        minuteVolumes += m.volume;
+    const double scale = minuteVolumes > 0 ? past.volume / minuteVolumes : 0;
     double volume = 0;
-    for (int i = 0; i < n; ++i)
+    double amount = 0;
+    for (std::size_t i = 0; i < past.minutes.size(); ++i)
     {
-        const double t = n > 1 ? double(i) / (n - 1) : 1.0;
-        double price = 0;
-        if (t < 0.3)
-            price = bar.open + (first - bar.open) * (t / 0.3);
-        else if (t < 0.7)
-            price = first + (second - first) * ((t - 0.3) / 0.4);
-        else
-            price = second + (bar.close - second) * ((t - 0.7) / 0.3);
+        const ChartBar& m = past.minutes[i];
         TrendPoint p;
-        p.time = def.PointTime(i);
-        p.price = Clamp32(price);
-        p.volume = ClampU32(double(bar.volume) / n);
+        p.time = def.PointTime(int(i) + 1);
+        p.open = m.open;
+        p.high = m.high;
+        p.low = m.low;
+        p.price = m.close;
+        p.volume = ClampU32(m.volume * scale);
         volume += p.volume;
         amount += double(p.volume) * p.price;
         p.average = volume > 0 ? Clamp32(amount / volume) : p.price;
@@ -252,18 +253,16 @@ QByteArray HisTrendReply(const Market& market, const Security& s, const AskData&
         points = market.Trend(s);
     else
     {
-        const auto bars = market.DayBars(s, 400);
-        const auto it = std::find_if(bars.begin(), bars.end(), [date](const DayBar& b) { return b.date == date; });
-        if (it != bars.end())
+        if (const auto past = PastDayOf(market, s, date))
         {
-            points = PastDay(def, *it);
-            prevClose = it == bars.begin() ? it->open : std::prev(it)->close;
+            points = PastTrend(def, *past);
+            prevClose = past->prevClose;
             ShareRealTimeData& b = row.block;
             std::memset(&b, 0, sizeof b);
-            b.m_nowData.m_lOpen = it->open;
-            b.m_nowData.m_lMaxPrice = it->high;
-            b.m_nowData.m_lMinPrice = it->low;
-            b.m_nowData.m_lNewPrice = it->close;
+            b.m_nowData.m_lOpen = past->day.open;
+            b.m_nowData.m_lMaxPrice = past->day.high;
+            b.m_nowData.m_lMinPrice = past->day.low;
+            b.m_nowData.m_lNewPrice = past->day.close;
             if (def.board == Board::Futures)
                 b.m_qhData.m_lPreJieSuanPrice = prevClose;
             if (def.board == Board::Index)

@@ -331,6 +331,26 @@ std::vector<ChartBar> ChartBars(const Market& market, const Security& security, 
     return Window(bars, begin, count);
 }
 
+std::optional<PastDay> PastDayOf(const Market& market, const Security& security, int date)
+{
+    const auto stored = market.DayBars(security, kMaxMinuteDays);
+    const auto traded = Days(market, security, kMaxMinuteDays, false);
+    std::size_t i = 0;
+    while (i < traded.size() && traded[i].date != static_cast<std::uint32_t>(date))
+        ++i;
+    if (i >= traded.size() || i >= stored.size())
+        return std::nullopt;
+    PastDay past;
+    past.day = traded[i];
+    past.prevClose = i > 0 ? traded[i - 1].close : traded[i].open;
+    past.minutes = PastMinutes(market.MarketOf(security), security, traded[i]);
+    // The prices before a payout stand higher and the volume lower by the
+    // same factor.
+    const double factor = stored[i].close > 0 ? double(traded[i].close) / stored[i].close : 1.0;
+    past.volume = double(stored[i].volume) / std::max(factor, 1e-9);
+    return past;
+}
+
 QByteArray DayDataReply(const Market& market, const QByteArray& request)
 {
     qmv::WireReader reader(request);

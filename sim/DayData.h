@@ -5,6 +5,8 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace sim
 {
@@ -31,6 +33,18 @@ struct ChartBar
 // past days follow a path through each day's open, high, low and close.
 std::vector<ChartBar> ChartBars(const Market& market, const Security& security, int periodType, int periodNum,
                                 int begin, int count, bool adjusted);
+
+// A past day as it traded: its day bar, the close before it, its one-minute
+// bars (the same the minute charts carry) and its whole volume in shares,
+// which may pass the bars' 32-bit field. Empty for a day without a bar.
+struct PastDay
+{
+    ChartBar day;
+    std::int32_t prevClose = 0;
+    std::vector<ChartBar> minutes;
+    double volume = 0;
+};
+std::optional<PastDay> PastDayOf(const Market& market, const Security& security, int date);
 
 // True when the security pays out on that day (yyyymmdd): unadjusted prices
 // before it stand higher by the payout factor.

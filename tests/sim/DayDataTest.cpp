@@ -137,6 +137,41 @@ TEST(SimDayData, MinuteBarsReachTheDaysHighAndLowWithoutLoneSpikes)
     }
 }
 
+TEST(SimDayData, APastDayTradesAlongItsMinuteBarsWithinItsDayBar)
+{
+    const sim::Market market(42, kToday, 400);
+    const auto& share = Share(market);
+    const auto days = sim::ChartBars(market, share, 16, 1, 0, 10, false);
+    ASSERT_EQ(days.size(), 10u);
+    const sim::ChartBar& day = days[6];
+    const auto past = sim::PastDayOf(market, share, int(day.date));
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->day.date, day.date);
+    EXPECT_EQ(past->prevClose, days[5].close);
+    ASSERT_FALSE(past->minutes.empty());
+    EXPECT_EQ(past->minutes.front().open, day.open);
+    EXPECT_EQ(past->minutes.back().close, day.close);
+    int32_t high = INT32_MIN, low = INT32_MAX;
+    for (const auto& m : past->minutes)
+        high = std::max(high, m.high), low = std::min(low, m.low);
+    EXPECT_EQ(high, day.high);
+    EXPECT_EQ(low, day.low);
+    EXPECT_NEAR(past->volume, double(day.volume), double(day.volume) * 1e-3 + 1);
+
+    // The one-minute chart shows the same minutes for that day.
+    const auto ones = sim::ChartBars(market, share, 192, 1, 0, 2000, false);
+    const uint32_t key = (day.date / 10000 % 20) * 10000 + day.date % 10000;
+    std::vector<int32_t> charted;
+    for (const auto& bar : ones)
+        if (bar.date / 10000 == key)
+            charted.push_back(bar.close);
+    ASSERT_EQ(charted.size(), past->minutes.size());
+    for (size_t i = 0; i < charted.size(); ++i)
+        EXPECT_EQ(charted[i], past->minutes[i].close) << i;
+
+    EXPECT_FALSE(sim::PastDayOf(market, share, 19000102)) << "a day without a bar";
+}
+
 TEST(SimDayData, OlderBarsEndWhereTheBarsHeldBegin)
 {
     const sim::Market market(42, kToday, 400);

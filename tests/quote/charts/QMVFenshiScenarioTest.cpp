@@ -6,6 +6,7 @@
 #include "quote/core/QMVLevelRight.h"
 #include "sim/Broker.h"
 #include "sim/ChartReplies.h"
+#include "sim/DayData.h"
 #include "sim/Server.h"
 #include "sim/StartupData.h"
 
@@ -216,12 +217,13 @@ TEST_F(FenshiScenario, TheTickListPagesBackFromTheNewest)
 TEST_F(FenshiScenario, APastDayComesWithItsNotice)
 {
     const sim::Security& share = Find(sim::Board::Stock, 0x1100);
-    const auto bars = m_market.DayBars(share, 5);
+    // The days as they traded, as the K-line chart shows them.
+    const auto bars = sim::ChartBars(m_market, share, 16, 1, 0, 5, false);
     ASSERT_GE(bars.size(), 3u);
     m_wnd = std::make_unique<QMVCMsgWnd>();
     m_wnd->SetView(&m_view);
     m_wnd->setM_ShowNowAndTrace(QMVShowMode::HistoryTrend);
-    m_wnd->SetHisActiveDate(bars[1].date);
+    m_wnd->SetHisActiveDate(int32_t(bars[1].date));
     m_stock = Stock(share.type, share.code.c_str(), 0);
     m_wnd->Create({0, 0, 1024, 700}, 1701, &m_stock, nullptr, 0, 1);
     QObject observer;
@@ -244,7 +246,7 @@ TEST_F(FenshiScenario, APastDayComesWithItsNotice)
     posted.clear();
     m_wnd->setM_nHisActiveDate(19000102);
     m_wnd->RequestData(&m_stock);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_wnd->m_nHisActiveDate == bars[1].date; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_wnd->m_nHisActiveDate == int32_t(bars[1].date); }, kWaitMs));
     EXPECT_EQ(Page().m_nValueNum, points);
     EXPECT_EQ(Page().m_pPriceValues[size_t(points - 1)], bars[1].close);
     EXPECT_TRUE(posted.isEmpty()) << "no new day is announced";
