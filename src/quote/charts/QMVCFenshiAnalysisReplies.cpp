@@ -621,6 +621,21 @@ bool QMVCFenshiAnalysis::UpdateOtherData(const QByteArray& packet)
     return true;
 }
 
+namespace
+{
+// The figures beside a past day's chart (its title line and the box under
+// it) reckon against the window's stock: it takes that day's previous close.
+void GiveDayClose(QMVCMsgWnd* wnd, int32_t close)
+{
+    const StockUserInfo* shown = wnd ? wnd->GetCurrentStock() : nullptr;
+    if (!shown || close <= 0 || shown->m_lPrevClose == close)
+        return;
+    StockUserInfo day = *shown;
+    day.m_lPrevClose = close;
+    wnd->SetStock(&day);
+}
+} // namespace
+
 bool QMVCFenshiAnalysis::UpdateHisTrendData(const QByteArray& packet, uint16_t nType)
 {
     const int n = At<int16_t>(packet, kHisCount);
@@ -631,6 +646,7 @@ bool QMVCFenshiAnalysis::UpdateHisTrendData(const QByteArray& packet, uint16_t n
         // A day without data: the day on show stays, and so does its date.
         if (m_pMsgWnd)
             m_pMsgWnd->setM_nHisActiveDate(m_nShownHisDate);
+        GiveDayClose(m_pMsgWnd, m_pPrice ? m_pPrice->m_lReference : 0);
         return true;
     }
     std::fill(m_pBuyValues.begin(), m_pBuyValues.end(), 0);
@@ -650,6 +666,7 @@ bool QMVCFenshiAnalysis::UpdateHisTrendData(const QByteArray& packet, uint16_t n
         m_stockInfo.m_lPrevClose = block.m_nowData.m_lOpen;
     if ((market & 0xF000) == 0x4000)
         m_stockInfo.m_lPrevClose = block.m_qhData.m_lPreJieSuanPrice;
+    GiveDayClose(m_pMsgWnd, m_stockInfo.m_lPrevClose);
     if (m_pMsgWnd)
     {
         if (index)

@@ -234,6 +234,7 @@ TEST_F(FenshiScenario, APastDayComesWithItsNotice)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !posted.isEmpty(); }, kWaitMs));
     EXPECT_EQ(posted, QString::number(bars[1].date));
     EXPECT_EQ(Page().m_stockInfo.m_lPrevClose, bars[0].close);
+    EXPECT_EQ(m_wnd->GetCurrentStock()->m_lPrevClose, bars[0].close) << "the figures beside the chart reckon from it";
     EXPECT_EQ(Page().m_pPriceValues[size_t(Page().m_nValueNum - 1)], bars[1].close);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -250,6 +251,7 @@ TEST_F(FenshiScenario, APastDayComesWithItsNotice)
     EXPECT_EQ(Page().m_nValueNum, points);
     EXPECT_EQ(Page().m_pPriceValues[size_t(points - 1)], bars[1].close);
     EXPECT_TRUE(posted.isEmpty()) << "no new day is announced";
+    EXPECT_EQ(m_wnd->GetCurrentStock()->m_lPrevClose, bars[0].close);
 }
 
 TEST_F(FenshiScenario, LevelTwoPanelsAreFilled)
