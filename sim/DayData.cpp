@@ -194,8 +194,11 @@ std::vector<ChartBar> PastMinutes(const MarketDef& def, const Security& security
     std::vector<double> weight(static_cast<std::size_t>(minutes));
     for (int i = 0; i < minutes; ++i)
     {
+        // Busier at the open and the close, and uneven from minute to minute.
         const double t = (i + 0.5) / minutes;
-        weight[std::size_t(i)] = 1.0 + 3.0 * (t - 0.5) * (t - 0.5) * 4;
+        const auto h = Hash({kMinuteSalt, static_cast<std::uint64_t>(security.index), day.date,
+                             static_cast<std::uint64_t>(i), 0x564F4C});
+        weight[std::size_t(i)] = (1.0 + 3.0 * (t - 0.5) * (t - 0.5) * 4) * (0.4 + 1.2 * Unit(h));
         weights += weight[std::size_t(i)];
     }
     for (int i = 1; i <= minutes; ++i)
