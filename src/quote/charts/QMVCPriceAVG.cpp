@@ -91,12 +91,16 @@ void QMVCPriceAVG::SetUnitValue(const std::vector<int32_t>* pPrice, const std::v
     m_lReference = lReference;
     const int d = m_pPrice->m_nDecimal;
     const int cells = m_pPrice->m_nVertCellNum;
-    int32_t mn = 0;
-    if (d > 0)
-        mn = int32_t(
-                 std::trunc(double(lReference) + double(cells / 2) * m_pPrice->m_nDivide / std::pow(10.0, d) + 0.5)) -
-             lReference;
     const int64_t ref = lReference;
+    // At least half the cells' worth of price steps; a reference at the top
+    // of the range keeps the top within it.
+    int64_t mn = 0;
+    if (d > 0)
+    {
+        const double top =
+            std::trunc(double(lReference) + double(cells / 2) * m_pPrice->m_nDivide / std::pow(10.0, d) + 0.5);
+        mn = int64_t(std::clamp(top, double(INT32_MIN), double(INT32_MAX))) - ref;
+    }
     int64_t diff = 0;
     if (lMaxPrice == lMinPrice)
         diff = QMVCDrawBase::GetMaxDiff(Series(pPrice, nSize), 0, nSize, lReference, 0);

@@ -57,6 +57,12 @@ TEST_F(FenshiFixture, BadInputDrawsSensibly)
          2000000000,
          {{2000000000, 4000000000u}, {2100000000, 4100000000u}, {1900000000, 4294967295u}},
          true},
+        {"previous close at the top of the range",
+         0x1101,
+         "600000",
+         INT32_MAX,
+         {{INT32_MAX, 10}, {INT32_MAX - 500, 10}},
+         false}, // the axis would reach past the range: nothing to draw the line on
         {"a long day", 0x2000, "00700", 1000, std::vector<TrendPoint>(331, {1005, 10}), true},
         {"futures", 0x4301, "IF01", 1000, std::vector<TrendPoint>(100, {1005, 10}), true},
     };
