@@ -21,3 +21,8 @@ void QMVQuoteHost::Prompt(const QString& message)
 {
     VugMsgBox("系统提示", message.toUtf8().constData());
 }
+
+void QMVQuoteHost::Progress(const QString& text)
+{
+    AfxVugMsgBoxEx(QStringLiteral("系统提示"), text, QMVTextAlignCenter, kProgressSeconds);
+}

@@ -10,6 +10,7 @@
 class QMVQuoteHost
 {
 public:
+    static constexpr int kProgressSeconds = 2;
     virtual ~QMVQuoteHost() = default;
     // The screen in front learns that a stock was added to (direction 0, pos
     // the new length) or removed from (direction 1, pos its old position) the
@@ -20,8 +21,9 @@ public:
     }
     // A message box titled "系统提示" with "确定".
     virtual void Prompt(const QString& message);
-    // A progress text of the start-up data.
-    virtual void Progress(const QString& text) { (void)text; }
+    // A progress text of the market data the user asked again for, in a box
+    // that closes by itself.
+    virtual void Progress(const QString& text);
 };
 
 // The installed host, or none; the caller keeps it alive while installed.
