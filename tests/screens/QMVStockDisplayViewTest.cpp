@@ -289,6 +289,9 @@ TEST_F(StockDisplayView, TheNewsPaneMadeAfterTheFirstStockAsksForThatStock)
     const QMVCInfoBase& client = *pane->InfoList()->m_pInfoBase;
     EXPECT_EQ(client.m_sMenuID.View(), "000") << "the stock's hot news are asked for";
     EXPECT_EQ(client.m_sStockCode.View(), "600000");
+    // Its order button gives the band to the order queue.
+    pane->showBuySellQueue();
+    EXPECT_FALSE(Shown(pane));
 }
 
 TEST_F(StockDisplayView, TheSwitchReplacesTheMainChartAndClosesTheAlertPage)

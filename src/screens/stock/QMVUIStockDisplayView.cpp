@@ -5,6 +5,7 @@
 #include "platform/SegmentedControl.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "screens/info/QMVUIBaseInfoView.h"
 #include "screens/stock/QMVUIHqListInfoView.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
 #include "screens/stock/QMVUIStockDetailView.h"
@@ -18,6 +19,26 @@
 
 namespace
 {
+
+// The news pane's order button shows the order queue of the view. The relay
+// belongs to the pane, so it goes with it.
+class NewsPaneRelay : public QObject, public QMVUIBaseInfoViewDelegate
+{
+public:
+    NewsPaneRelay(QObject* pane, QMVUIStockDisplayView* view)
+        : QObject(pane)
+        , m_view(view)
+    {
+    }
+    void ShowLevelOrderQueue() override
+    {
+        if (m_view)
+            m_view->ShowLevelOrderQueue();
+    }
+
+private:
+    QPointer<QMVUIStockDisplayView> m_view;
+};
 // Page types of the factory the view uses.
 enum Page : int
 {
@@ -276,6 +297,8 @@ void QMVUIStockDisplayView::DealyNewInfoView()
         return;
     pInfoView = pane.release();
     pInfoView->setParent(this);
+    if (auto* news = qobject_cast<QMVUIBaseInfoView*>(pInfoView.data()))
+        news->setInfoDelegate(new NewsPaneRelay(news, this));
     pInfoView->setFrame(QRect(0, h + kTitleHeight, w, 160));
     pInfoView->setVisible(!Visible(hqViewLevelView));
     if (!HasStock(&m_pStock))
