@@ -4,6 +4,7 @@
 // refreshes of the code tables and the blocks (each reaching the quote
 // server), and the price-alert page of the user's telephone.
 #include "SimWebJourney.h"
+#include "platform/Alert.h"
 #include "platform/Navigation.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "screens/info/QMVUIServiceCenterViewController.h"
@@ -122,6 +123,16 @@ TEST_F(ServiceJourney, EveryEntryOpensWhatItNames)
     const std::size_t tables = QuoteRequests(QMVQuoteType::RT_INITIALINFO);
     Choose(QStringLiteral("刷新代码表"));
     ASSERT_TRUE(waitUntil([&] { return QuoteRequests(QMVQuoteType::RT_INITIALINFO) == tables + 1; }));
+    // Its progress box closes by itself.
+    const auto progressShown = [this]
+    {
+        for (auto* alert : window().findChildren<qmv::Alert*>())
+            if (alert->isVisible() && !alert->isClosing())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(progressShown));
+    ASSERT_TRUE(waitUntil([&] { return !progressShown(); }));
     const std::size_t files = QuoteRequests(QMVQuoteType::RT_SERVERFILEINFO);
     Choose(QStringLiteral("更新板块"));
     ASSERT_TRUE(waitUntil([&] { return QuoteRequests(QMVQuoteType::RT_SERVERFILEINFO) > files; }));
