@@ -3,6 +3,7 @@
 #include "platform/Notifications.h"
 #include "platform/Theme.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -57,7 +58,14 @@ void Window::setRootScreen(std::unique_ptr<Screen> screen)
         if (onShow)
             m_root->sendDisappear(false);
         if (m_root->isViewLoaded())
-            m_root->view()->hide();
+        {
+            // The focus leaves the old root while all of it still stands, so
+            // none of its widgets is torn down holding it.
+            QWidget* rootView = m_root->view();
+            if (QWidget* focus = QApplication::focusWidget(); focus && rootView->isAncestorOf(focus))
+                focus->clearFocus();
+            rootView->hide();
+        }
         m_root.release()->deleteLater();
     }
     m_root = std::move(screen);
