@@ -25,8 +25,17 @@ QMVBaseTimerView::~QMVBaseTimerView()
         m_pTimerView->stopAnimating();
     // A view that goes while its requests are out never hears their replies:
     // it lowers the overlay it raised, so nothing stays busy on its account.
-    for (; m_nHeldStarts > 0 && m_pHeldOverlay && m_pHeldOverlay == g_pNewProgress; --m_nHeldStarts)
-        QMVUIProcessBar::Stop();
+    // The stops wait for the teardown to end: hiding the overlay moves the
+    // focus, which must not land in a widget of this half-destroyed view.
+    if (m_nHeldStarts > 0 && m_pHeldOverlay && m_pHeldOverlay == g_pNewProgress)
+        QMetaObject::invokeMethod(
+            m_pHeldOverlay.data(),
+            [overlay = m_pHeldOverlay, held = m_nHeldStarts]
+            {
+                for (int stop = 0; stop < held && overlay && overlay == g_pNewProgress; ++stop)
+                    QMVUIProcessBar::Stop();
+            },
+            Qt::QueuedConnection);
 }
 
 void QMVBaseTimerView::setUp()
