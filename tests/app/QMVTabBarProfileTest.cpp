@@ -8,6 +8,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 TEST(QMVPageInfoItem, ReadsTheFieldsOfAnItemString)
 {
     struct Case
@@ -129,24 +131,20 @@ TEST(QMVTabBarProfile, ShippedProfilesNameKnownPagesAndArtwork)
 
 TEST(QMVPageTable, BothInformationPagesChooseTheCentreByTheirVariant)
 {
-    struct Case
-    {
-        const char* item;
-        const char* root;
-    };
-    const Case cases[] = {
+    // A tab's profile item, and the class of the root screen it opens.
+    const std::pair<const char*, const char*> cases[] = {
         {"1000|||资讯|1", "QMVUIZXCenterViewController"},
         {"10001|||资讯|1", "QMVUIZXCenterViewController"},
         {"1000|||资讯|0", "QMVUITempInformationViewController"},
         {"10001|||资讯|", "QMVUITempInformationViewController"},
         {"2000|||页面", "QMVPageFrameScreen"},
     };
-    for (const Case& c : cases)
+    for (const auto& [text, root] : cases)
     {
-        const auto item = QMVPageInfoItem::CreateByString(c.item);
-        ASSERT_TRUE(item) << c.item;
+        const auto item = QMVPageInfoItem::CreateByString(text);
+        ASSERT_TRUE(item) << text;
         const auto page = GetTabBarViewControllerEx(0, item.get(), 1);
-        ASSERT_TRUE(page) << c.item;
-        EXPECT_STREQ(page->controller->rootScreen()->metaObject()->className(), c.root) << c.item;
+        ASSERT_TRUE(page) << text;
+        EXPECT_STREQ(page->controller->rootScreen()->metaObject()->className(), root) << text;
     }
 }

@@ -31,7 +31,7 @@ enum class Choices
 };
 
 // One row of a page: its kind, label and value.
-struct RowSpec
+struct RowEntry
 {
     uint32_t kind;
     const char* label;
@@ -39,7 +39,7 @@ struct RowSpec
     Choices choices = Choices::None;
 };
 
-const RowSpec kChartRows[] = {
+const RowEntry kChartRows[] = {
     {Row::kSwitchByte, "显示左边价", &C::m_nLeftPrice},
     {Row::kSwitchByte, "显示时钟", &C::m_nClock},
     {Row::kSwitchByte, "显示技术指标", &C::m_nWantana},
@@ -54,7 +54,7 @@ const RowSpec kChartRows[] = {
 };
 
 // "成交额颜色" edits REPORTVOLUM and "成交量颜色" REPORTMONEY.
-const RowSpec kReportRows[] = {
+const RowEntry kReportRows[] = {
     {Row::kSwitchByte, "升序", &C::m_nReportAscending},
     {Row::kColourRow, "代码颜色", &C::m_nReportCode},
     {Row::kColourRow, "名称颜色", &C::m_nReportName},
@@ -69,7 +69,7 @@ const RowSpec kReportRows[] = {
     {Row::kColourRow, "选中行背景", &C::m_nReportSelected},
 };
 
-const RowSpec kColourRows[] = {
+const RowEntry kColourRows[] = {
     {Row::kColourRow, "日线坐标", &C::m_nCoordinateColor},
     {Row::kColourRow, "日线图内文本", &C::m_nTechText},
     {Row::kColourRow, "固定文本", &C::m_nFixTextColor},
@@ -220,8 +220,8 @@ void QMVSystermSettingViewController::CreateTableViewdata()
     {
         std::vector<Row>* rows;
         uint32_t list;
-        const RowSpec* begin;
-        const RowSpec* end;
+        const RowEntry* begin;
+        const RowEntry* end;
     };
     const Page pages[] = {
         {&m_ayFenshiKLine, 0, std::begin(kChartRows), std::end(kChartRows)},
@@ -231,17 +231,17 @@ void QMVSystermSettingViewController::CreateTableViewdata()
     for (const Page& page : pages)
     {
         page.rows->clear();
-        for (const RowSpec* spec = page.begin; spec != page.end; ++spec)
+        for (const RowEntry* entry = page.begin; entry != page.end; ++entry)
         {
-            const uint32_t flags = spec->kind | (page.list << Row::kListShift);
-            const QString name = QString::fromUtf8(spec->label);
-            if (spec->kind & Row::kOpensPicker || spec->kind & Row::kOpensNumber)
-                AddCombox(flags, spec->field, name, *page.rows,
-                          spec->choices == Choices::SelectMode ? m_ayReportSelect : m_ayFontSize);
-            else if (spec->kind & Row::kColour)
-                AddColorset(flags, spec->field, name, *page.rows);
+            const uint32_t flags = entry->kind | (page.list << Row::kListShift);
+            const QString name = QString::fromUtf8(entry->label);
+            if (entry->kind & Row::kOpensPicker || entry->kind & Row::kOpensNumber)
+                AddCombox(flags, entry->field, name, *page.rows,
+                          entry->choices == Choices::SelectMode ? m_ayReportSelect : m_ayFontSize);
+            else if (entry->kind & Row::kColour)
+                AddColorset(flags, entry->field, name, *page.rows);
             else
-                AddSwitch(flags, spec->field, name, *page.rows);
+                AddSwitch(flags, entry->field, name, *page.rows);
         }
     }
 }
