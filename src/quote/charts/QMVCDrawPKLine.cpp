@@ -4,6 +4,7 @@
 #include "foundation/QMVCHqDataBuffer.h"
 #include "foundation/QMVCVugCDC.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/indicators/QMVTechNumberText.h"
 
 #include <QPainter>
 
@@ -360,9 +361,18 @@ std::string QMVCDrawPKLine::GetVerticalValue(int32_t y) const
 
 int32_t QMVCDrawPKLine::GetLeftMaxWidth(QMVCVugCDC& dc) const
 {
+    if (m_techObj && m_techObj->IsVolume())
+        return dc.GetTextExtent(VolumeText(double(m_lMaxValue) / (m_nDivide != 0 ? m_nDivide : 1)).c_str()).width;
     QMVCHqDataBuffer buffer;
     const char* text = QMVCMsgWnd::LongToString(m_lMaxValue, 0, m_nDivide, m_nDecimal, &buffer, 0);
     return dc.GetTextExtent(text).width;
+}
+
+std::string QMVCDrawPKLine::AxisLabel(double value, int nDecimal) const
+{
+    if (m_techObj && m_techObj->IsVolume())
+        return VolumeAxisText(value);
+    return QMVCDrawBase::AxisLabel(value, nDecimal);
 }
 
 int QMVCDrawPKLine::GetLastPoint() const

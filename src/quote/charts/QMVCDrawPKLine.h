@@ -67,6 +67,8 @@ public:
     // The value at y as text in the pane's divisor and decimals.
     std::string GetVerticalValue(int32_t y) const;
     int32_t GetLeftMaxWidth(QMVCVugCDC& dc) const;
+    // A volume pane writes its scale in 万 and 亿, as its values are written.
+    std::string AxisLabel(double value, int nDecimal) const override;
 
     int GetFirstPoint() const { return m_nFirstPoint; }
     int GetLastPoint() const;

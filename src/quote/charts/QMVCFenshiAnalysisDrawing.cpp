@@ -269,13 +269,13 @@ void QMVCFenshiAnalysis::DrawFenShiInfoLine(QMVCVugCDC& dc)
     }
     else if (inVolume && m_prevy != v.top)
     {
+        // Read as the scale labels read: in hands, in 万 and 亿; coloured
+        // as the value drawer colours a volume against 1.
         const int32_t value = m_pVolume->GetVerticalValue(m_prevy);
-        char text[24];
-        std::snprintf(text, sizeof text, "%d", int(value));
-        const int32_t width = dc.GetTextExtent(text).width;
-        for (const QMVCVugRect& t : {leftTag, rightTag})
-            m_pMsgWnd->DrawText(dc, value, 1, 1, 0, t.left + (QMVWidth(t) - width) / 2, t.top, -1, false, true, false,
-                                false, 0);
+        const int32_t colour = value > 1 ? style.m_UpColor : value < 1 ? style.m_DownColor : style.m_clWhite;
+        const std::string text = m_pVolume->GetVerticalText(m_prevy);
+        CentredText(dc, leftTag, text, colour);
+        CentredText(dc, rightTag, text, colour);
     }
     else if (inLower)
     {

@@ -5,6 +5,7 @@
 #include "quote/charts/QMVFenshiCommon.h"
 #include "quote/core/QMVCDrawBase.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/indicators/QMVTechNumberText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -162,20 +163,15 @@ void QMVCVolume::DrawGridVolume(QMVCVugCDC& dc, int32_t left, int32_t top, int32
     const QMVCDisStyleObj& style = QMVFenshi::Style();
     if (!Price() || !Price()->IsLiangBi())
         m_pVolume->DrawHAxis(dc, left, top, right, bottom, nXGridCount, nYGridCount, lineColor);
-    const StockUserInfo* stock = m_pMsgWnd ? m_pMsgWnd->GetCurrentStock() : nullptr;
-    const uint16_t type = stock && stock->m_ciStockCode.m_cCodeType ? stock->m_ciStockCode.m_cCodeType : 0x1000;
-    const int kind = type & 0xF;
-    int32_t step = m_lMaxValue / nYGridCount;
-    if ((type & 0xF000) == 0x1000 && kind != 0 && kind != 3)
-        step /= 100; // labelled in hands of 100 shares
+    const int32_t step = LabelStep(nYGridCount);
     for (int k = 0; k <= nYGridCount; ++k)
     {
         const int32_t y = top + int32_t(double(k) * (bottom - top) / nYGridCount);
         dc.Line(left, y, right, y, lineColor);
         if (step <= 0 || (k != 1 && k != nYGridCount / 2 && k != nYGridCount - 1))
             continue;
-        char text[24];
-        std::snprintf(text, sizeof text, "%i", int(std::min<int64_t>(int64_t(step) * (nYGridCount - k), INT32_MAX)));
+        const std::string label = VolumeAxisText(double(step) * (nYGridCount - k));
+        const char* text = label.c_str();
         dc.SetDCAlpha(0.5f);
         if (style.m_nDrawVerScale)
             QMVCMsgWnd::DrawText3(dc, text, left, y, style.m_clVolumeAxis, false, true, true, true, 0);
@@ -206,5 +202,27 @@ int32_t QMVCVolume::GetLeftMaxWidth(QMVCVugCDC* dc) const
     n = std::max(2, n + n % 2);
     char text[24];
     std::snprintf(text, sizeof text, "%i", n * (n - 1));
-    return dc->GetTextExtent(text).width;
+    int32_t width = dc->GetTextExtent(text).width;
+    const int rows = Rows();
+    if (const int32_t step = LabelStep(rows); rows > 1 && step > 0)
+        width = std::max(width, dc->GetTextExtent(VolumeAxisText(double(step) * (rows - 1)).c_str()).width);
+    return width;
+}
+
+int32_t QMVCVolume::LabelDivisor() const
+{
+    const StockUserInfo* stock = m_pMsgWnd ? m_pMsgWnd->GetCurrentStock() : nullptr;
+    const uint16_t type = stock && stock->m_ciStockCode.m_cCodeType ? stock->m_ciStockCode.m_cCodeType : 0x1000;
+    const int kind = type & 0xF;
+    return (type & 0xF000) == 0x1000 && kind != 0 && kind != 3 ? 100 : 1; // hands of 100 shares
+}
+
+int32_t QMVCVolume::LabelStep(int nYGridCount) const
+{
+    return nYGridCount > 0 ? m_lMaxValue / nYGridCount / LabelDivisor() : 0;
+}
+
+std::string QMVCVolume::GetVerticalText(int32_t y) const
+{
+    return VolumeAxisText(double(GetVerticalValue(y) / LabelDivisor()));
 }

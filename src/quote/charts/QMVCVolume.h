@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QMVCDrawBase;
@@ -31,6 +32,10 @@ public:
                         int nYGridCount, int32_t lineColor);
     // The volume at a pixel row.
     int32_t GetVerticalValue(int32_t y) const;
+    // The same in the units of the scale labels, as they write it.
+    std::string GetVerticalText(int32_t y) const;
+    // The width the axis strip needs for the labels: at least that of the
+    // widest label drawn.
     int32_t GetLeftMaxWidth(QMVCVugCDC* dc) const;
     void Delete() override;
     void SetCurrentPoint(int32_t nPoint) { (void)nPoint; }
@@ -54,4 +59,9 @@ private:
     QMVCPriceAVG* m_pPriceAVG = nullptr;
     QMVCPriceAVG* Price() const;
     int Rows() const;
+    // What the labels divide the volumes by: 100 for shares, labelled in
+    // hands.
+    int32_t LabelDivisor() const;
+    // The volume one row of the grid stands for, in the units labelled.
+    int32_t LabelStep(int nYGridCount) const;
 };

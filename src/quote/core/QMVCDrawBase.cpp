@@ -368,8 +368,8 @@ void QMVCDrawBase::DrawHAxisStyle1(QMVCVugCDC& dc, int32_t lMinValue, float fUni
         double value = lMinValue + double(row) * fUnitValue;
         if (nDiv != 0)
             value /= nDiv;
-        char text[48];
-        std::snprintf(text, sizeof text, "%.*f", std::clamp(nDecimal, 0, 8), value);
+        const std::string label = AxisLabel(value, nDecimal);
+        const char* text = label.c_str();
         const QMVCVugSize size = dc.GetTextExtent(text);
         const int32_t top = std::clamp(y - size.height / 2, m_rectDraw.top, m_rectDraw.bottom - size.height);
         if (top < lastBottom)
@@ -378,6 +378,13 @@ void QMVCDrawBase::DrawHAxisStyle1(QMVCVugCDC& dc, int32_t lMinValue, float fUni
         dc.TextOut(x, top, text, strColor, 0);
         lastBottom = top + size.height;
     }
+}
+
+std::string QMVCDrawBase::AxisLabel(double value, int nDecimal) const
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", std::clamp(nDecimal, 0, 8), value);
+    return text;
 }
 
 void QMVCDrawBase::Delete()

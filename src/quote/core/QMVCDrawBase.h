@@ -76,6 +76,8 @@ public:
     // 1, the labels minimum + k x unit at the even lines.
     void DrawHAxisStyle1(QMVCVugCDC& dc, int32_t lMinValue, float fUnitValue, int nDiv, int nDecimal, int32_t lineColor,
                          int32_t strColor, int nMode, int nType) const;
+    // The text of a scale value (already divided): fixed with the decimals.
+    virtual std::string AxisLabel(double value, int nDecimal) const;
     void Delete() override;
 
     void setM_bVertCellNumFixed(bool fixed) { m_bVertCellNumFixed = fixed; }

@@ -11,27 +11,17 @@ namespace
 // The least font size a line of labels is set in to fit its pane.
 constexpr float kSmallestExplainSize = 10;
 
-bool IsVolumeName(const char* name)
-{
-    const auto is = [](char c, char upper) { return c == upper || c == char(upper - 'A' + 'a'); };
-    return is(name[0], 'V') && is(name[1], 'O') && is(name[2], 'L');
-}
-
-// A volume in the units that fit it: 亿 above 100000000, 万 above 10000.
-std::string VolumeText(int32_t value)
-{
-    if (value > 100000000)
-        return LongToString3(double(value), 0, 100000000, 2) + "亿";
-    if (value > 10000)
-        return LongToString(value, 0, 10000, 2) + "万";
-    return LongToString(value, 0, 1, 0);
-}
-
 bool IsInside(const QMVCTechObj& obj, const QMVCVugRect& rect, int nPos)
 {
     return nPos >= 0 && nPos < obj.m_nValueNum && !QMVIsRectEmpty(&rect);
 }
 } // namespace
+
+bool QMVCTechObj::IsVolume() const
+{
+    const auto is = [](char c, char upper) { return c == upper || c == char(upper - 'A' + 'a'); };
+    return is(m_strName[0], 'V') && is(m_strName[1], 'O') && is(m_strName[2], 'L');
+}
 
 int32_t QMVCTechObj::ValueAt(int i, int nPos) const
 {
@@ -67,7 +57,7 @@ QMVTechExplainLayout QMVCTechObj::ExplainLayoutBase(const QMVCVugRect& rect, int
         return {};
     const QMVTechStyle style = Style();
     const int32_t unit = nDiv == 0 ? 1 : nDiv;
-    const bool volume = IsVolumeName(m_strName);
+    const bool volume = IsVolume();
     // The labels in one line at a size; false when one did not fit.
     const auto layOut = [&](float size, QMVTechExplainLayout& layout)
     {

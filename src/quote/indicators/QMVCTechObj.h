@@ -73,6 +73,9 @@ public:
     void DestroyObj();
 
     const char* GetName() const { return m_strName; }
+    // The name begins with "Vol" (any case): the values are volumes, written
+    // in 万 and 亿.
+    bool IsVolume() const;
     int32_t GetMaxValue() const { return m_lMaxValue; }
     int32_t GetMinValue() const { return m_lMinValue; }
     uint8_t GetAxisStyle() const { return m_nAxisStyle; }

@@ -93,3 +93,18 @@ std::string LongToString3(double value, double lClose, double lUnit, int nDecima
     const char sign = SignOf(value > lClose, value < lClose, lMask);
     return Finish(sign, Magnitude(std::fabs(value) / lUnit, nDecimal).c_str(), lMask);
 }
+
+std::string VolumeText(double value)
+{
+    if (value > 100000000)
+        return LongToString3(value, 0, 100000000, 2) + "亿";
+    if (value > 10000)
+        return LongToString(int32_t(value), 0, 10000, 2) + "万";
+    return LongToString(int32_t(value), 0, 1, 0);
+}
+
+std::string VolumeAxisText(double value)
+{
+    const std::string text = VolumeText(value);
+    return std::trunc(value) == 0 ? "0" : text.substr(1);
+}

@@ -15,3 +15,8 @@ std::string LongToString(int32_t value, int32_t lClose, int32_t lUnit, int nDeci
 // The same on a double value; a unit of 0 counts as 1, and a value or unit
 // that is not a finite number gives the empty-value text.
 std::string LongToString3(double value, double lClose, double lUnit, int nDecimal, int32_t lMask = 0);
+// A volume in the units that fit it, sign first: above 100000000 in 亿 with
+// two decimals, above 10000 in 万 with two decimals, else whole.
+std::string VolumeText(double value);
+// The same as a scale label: no sign, and "0" for nothing.
+std::string VolumeAxisText(double value);

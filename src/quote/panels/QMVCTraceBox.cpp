@@ -4,6 +4,7 @@
 #include "foundation/QMVCVugCDC.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/indicators/QMVTechNumberText.h"
 #include "quote/panels/QMVPanelText.h"
 
 #include <QPainter>
@@ -222,22 +223,8 @@ int QMVCTraceBox::DrawCount(QMVCVugCDC& dc, const Row& row, int x, int32_t value
 
 int QMVCTraceBox::DrawVolume(QMVCVugCDC& dc, const Row& row, int x, int32_t volume) const
 {
-    QMVCHqDataBuffer text;
-    if (volume > 100000000)
-    {
-        QMVCMsgWnd::LongToString3(double(volume), 0, 100000000.0, 2, &text, 0);
-        text.AddStr("亿");
-    }
-    else if (volume > 10000)
-    {
-        QMVCMsgWnd::LongToString(volume, 0, 10000, 2, &text);
-        text.AddStr("万");
-    }
-    else
-    {
-        QMVCMsgWnd::LongToString(volume, 0, 1, 0, &text);
-    }
-    return x + dc.TextOut(x, row.y, WithoutSign(text.m_lpszBuffer()), QMVPanelText::Style().m_clTotalHand, 0) + kGap;
+    const std::string text = VolumeText(volume);
+    return x + dc.TextOut(x, row.y, WithoutSign(text.c_str()), QMVPanelText::Style().m_clTotalHand, 0) + kGap;
 }
 
 // The rows.

@@ -1,9 +1,12 @@
 // The K-line pane on its own: cells, positions, ranges and the bar drawers.
 #include "KLineSupport.h"
 #include "foundation/QMVCVugCDC.h"
+#include "quote/indicators/QMVTechNumberText.h"
+#include "support/TextRecorder.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 using kline::DayBars;
 
@@ -157,4 +160,33 @@ TEST_F(PaneTest, AFlatBarAfterAHigherCloseIsAFlatDownLineWithoutWick)
     EXPECT_NE(image.pixel(pane->GetDataPos(1), y1 - 3), solid) << "no wick";
     EXPECT_EQ(image.pixel(pane->GetDataPos(2), pane->LongToVertPos(10500)), up) << "after a lower close: up";
     EXPECT_EQ(pane->GetVoriPos(1), y1);
+}
+
+TEST_F(PaneTest, TheVolumeScaleIsWrittenInTenThousands)
+{
+    auto bars = DayBars(60);
+    for (auto& bar : bars)
+        bar.m_lTotal = 4382121;
+    for (const int32_t type : {TECH_VOLUME, TECH_PKLINE})
+    {
+        auto pane = Pane(type, bars);
+        pane->SetDivide(1, 0);
+        pane->m_nCurPoint = -1; // no value title, only the scale
+        TextRecorder recorder(1024, 768);
+        QPainter painter(&recorder);
+        QMVCVugCDC dc(&painter);
+        pane->Draw(dc);
+        const QStringList labels = recorder.Texts().filter(QRegularExpression("^[0-9.]+(万|亿)?$"));
+        ASSERT_FALSE(labels.isEmpty()) << type;
+        for (const QString& label : labels)
+            if (type == TECH_VOLUME)
+                EXPECT_TRUE(label == "0" || label.endsWith(QStringLiteral("万"))) << label.toStdString();
+            else
+                EXPECT_FALSE(label.endsWith(QStringLiteral("万"))) << label.toStdString();
+        if (type == TECH_VOLUME)
+        {
+            EXPECT_EQ(pane->AxisLabel(pane->m_lMaxValue, 0), VolumeAxisText(pane->m_lMaxValue));
+            EXPECT_EQ(pane->GetLeftMaxWidth(dc), dc.GetTextExtent(VolumeText(pane->m_lMaxValue).c_str()).width);
+        }
+    }
 }

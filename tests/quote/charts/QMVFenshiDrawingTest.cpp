@@ -6,6 +6,8 @@
 #include "platform/Alert.h"
 #include "quote/charts/QMVInfoMine.h"
 #include "quote/core/QMVCDrawBase.h"
+#include "quote/indicators/QMVTechNumberText.h"
+#include "support/TextRecorder.h"
 
 #include <QImage>
 #include <QPainter>
@@ -214,6 +216,38 @@ TEST(FenshiPanes, AmountsTakeTheirUnits)
     } cases[] = {{123456789, "1.23亿 "}, {56789, "5.68万 "}, {9999, "9999.00"}, {-56789, "-5.68万 "}};
     for (const auto& c : cases)
         EXPECT_EQ(QMVCLiangBi::CalLevelZjlx(c.value), c.text);
+}
+
+TEST_F(FenshiFixture, VolumeLabelsAreWrittenInTenThousandsAndFitTheStrip)
+{
+    const struct
+    {
+        uint16_t type;
+        const char* code;
+        int32_t largest; // the largest minute volume
+        const char* label;
+    } cases[] = {
+        {0x1101, "600000", 2469135, "1.23万"}, // shares, labelled in hands
+        {0x1100, "000001", 246913578, "1.23亿"},
+        {0x1100, "000001", 9000, "4500"},
+    };
+    for (const auto& c : cases)
+    {
+        QMVCFenshiAnalysis& page = Open(c.type, c.code, 0, 1000, 0, false);
+        std::vector<int32_t> volumes(241, 0);
+        volumes[0] = c.largest;
+        volumes[1] = c.largest / 3;
+        page.m_pVolume->SetUnitValue(&volumes, &page.m_pPriceValues, 0, 2);
+        TextRecorder recorder(1024, 768);
+        QPainter painter(&recorder);
+        m_wnd->DrawSelf(painter);
+        EXPECT_TRUE(recorder.Texts().contains(QString::fromUtf8(c.label))) << c.label;
+        QMVCVugCDC dc(&painter);
+        EXPECT_GE(page.m_pVolume->GetLeftMaxWidth(&dc), dc.GetTextExtent(c.label).width) << c.label;
+        // The crosshair reads the labelled row as its label does.
+        const QMVCDrawBase& scale = *page.m_pVolume->m_pVolume;
+        EXPECT_EQ(page.m_pVolume->GetVerticalText(scale.GetDrawRect().bottom - scale.m_nVertCellHeight), c.label);
+    }
 }
 
 TEST_F(FenshiFixture, TheVolumeRatioPaneReadsInHundredths)

@@ -39,3 +39,27 @@ TEST(QMVTechNumberText, LongToString3TakesDoublesAndAUnitOfZeroAsOne)
     EXPECT_EQ(LongToString3(-42.0, 0, 0, 0), "-42");
     EXPECT_EQ(LongToString3(0.0, 0, 1, 2), " —");
 }
+
+TEST(QMVTechNumberText, VolumesTakeTheUnitsThatFitThem)
+{
+    const struct
+    {
+        double value;
+        const char* text;  // with its sign
+        const char* label; // as a scale label
+    } cases[] = {
+        {0, " —", "0"},
+        {9999, "+9999", "9999"},
+        {10000, "+10000", "10000"},
+        {10001, "+1.00万", "1.00万"},
+        {4382121, "+438.21万", "438.21万"},
+        {100000000, "+10000.00万", "10000.00万"},
+        {123456789, "+1.23亿", "1.23亿"},
+        {4294967295.0, "+42.95亿", "42.95亿"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(VolumeText(c.value), c.text) << c.value;
+        EXPECT_EQ(VolumeAxisText(c.value), c.label) << c.value;
+    }
+}
