@@ -93,11 +93,14 @@ std::optional<HttpHead> ReadHttpHead(const QByteArray& bytes)
         if (colon == std::string_view::npos || Lower(line.substr(0, colon)) != "content-length")
             continue;
         std::string_view value = line.substr(colon + 1);
-        while (!value.empty() && value.front() == ' ')
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
             value.remove_prefix(1);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+            value.remove_suffix(1);
+        // The whole value must be digits: "5abc" or a figure past int64 is a malformed head.
         int64_t length = -1;
         const auto [q, err] = std::from_chars(value.data(), value.data() + value.size(), length);
-        if (err != std::errc() || length < 0)
+        if (err != std::errc() || q != value.data() + value.size() || length < 0)
             return HttpHead{-1, -1, 0};
         head.contentLength = length;
     }

@@ -29,3 +29,29 @@ TEST(QMVHttpTunnel, ReadsAnswerHeads)
     EXPECT_EQ(ReadHttpHead("HTTP/1.1 2x0 no\r\n\r\n")->status, -1);
     EXPECT_EQ(ReadHttpHead(QByteArray(kMaxHttpHead + 1, 'H').prepend("HTTP/"))->status, -1);
 }
+
+TEST(QMVHttpTunnel, ContentLengthIsAllDigits)
+{
+    const struct
+    {
+        const char* value;
+        int64_t length; // -2: the head is refused
+    } cases[] = {
+        {"5", 5}, {" \t5 \t", 5}, {"0", 0},   {"5abc", -2}, {"5 6", -2},
+        {"", -2}, {"-5", -2},     {"+5", -2}, {"0x10", -2}, {"99999999999999999999", -2},
+    };
+    for (const auto& c : cases)
+    {
+        const auto head = ReadHttpHead(QByteArray("HTTP/1.1 200 OK\r\nContent-Length:") + c.value + "\r\n\r\n");
+        ASSERT_TRUE(head) << c.value;
+        if (c.length == -2)
+        {
+            EXPECT_EQ(head->status, -1) << c.value;
+        }
+        else
+        {
+            EXPECT_EQ(head->status, 200) << c.value;
+            EXPECT_EQ(head->contentLength, c.length) << c.value;
+        }
+    }
+}
