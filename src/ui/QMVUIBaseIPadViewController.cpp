@@ -10,6 +10,7 @@
 #include "platform/Window.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUINewsBar.h"
+#include "ui/QMVUIRightChartView.h"
 #include "ui/QMVUISearchClearable.h"
 #include "ui/QMVUIShell.h"
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
@@ -197,11 +198,7 @@ void QMVUIBaseIPadViewController::LoadLayoutMutilViews(uint32_t, uint32_t)
     {
         if (!m_pRightChart)
         {
-            QMVUIBaseView* chart = nullptr;
-            if (auto* shell = QMVGetUIShell())
-                chart = shell->MakeRightChartView();
-            if (!chart)
-                chart = qmv::make<QMVUIBaseView>();
+            auto* chart = qmv::make<QMVUIRightChartView>();
             chart->setBackgroundColor(Qt::red);
             host->addSubview(chart);
             if (m_pScrollerNews && m_pScrollerNews->parentWidget() == host)

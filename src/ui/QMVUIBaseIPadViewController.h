@@ -13,6 +13,7 @@
 
 class QMVCMenuData;
 class QMVUINewsBar;
+class QMVUIRightChartView;
 struct QMVTMenuViewData;
 
 namespace qmv
@@ -96,7 +97,7 @@ public:
     virtual bool IsTradeWorkspace() const { return false; }
 
     QPointer<QMVUINewsBar> m_pScrollerNews;
-    QPointer<QMVUIBaseView> m_pRightChart;
+    QPointer<QMVUIRightChartView> m_pRightChart;
     QPointer<qmv::NavigationController> m_pNavController;
     bool leftViewFullScreen = false;
     int leftViewXPos = 0;

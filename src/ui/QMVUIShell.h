@@ -14,7 +14,6 @@ class Screen;
 } // namespace qmv
 
 class QMVCMenuData;
-class QMVUIBaseView;
 class QMVUINewsBar;
 
 // What a command carries beside its function number: a number, or a record
@@ -85,8 +84,6 @@ public:
         (void)screen;
         (void)animated;
     }
-    // Makes the right chart strip of a page that has one; null gives a plain strip.
-    virtual QMVUIBaseView* MakeRightChartView() { return nullptr; }
     // Opens the trade login of the login type (1 stock trading) for the
     // asking screen.
     virtual void StockTradeLogin(qmv::Screen* asking, uint32_t loginType)

@@ -6,6 +6,7 @@
 #include "ui/QMVUIBaseNavController.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUINewsBar.h"
+#include "ui/QMVUIRightChartView.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,16 @@ TEST(QMVUIBaseIPadViewController, PartsFollowThePageLayout)
     plain.view();
     EXPECT_EQ(plain.m_pCenterView->geometry(), QRect(0, 0, 1024, 655));
     EXPECT_TRUE(plain.m_pLeftBaseView->isHidden());
+
+    // The right chart part is the title button strip, red, laid out with no width.
+    SplitScreen chart(0x2 | 0x4, 0, QSize(1024, 655));
+    chart.view();
+    ASSERT_TRUE(chart.m_pRightChart);
+    EXPECT_EQ(chart.m_pRightChart->metaObject(), &QMVUIRightChartView::staticMetaObject);
+    EXPECT_EQ(chart.m_pRightChart->parentWidget(), chart.view());
+    EXPECT_EQ(chart.m_pRightChart->geometry(), QRect(1024, 0, 0, 655));
+    EXPECT_EQ(chart.m_pRightChart->backgroundColor(), QColor(Qt::red));
+    EXPECT_FALSE(plain.m_pRightChart) << "made only for a page with the part";
 
     SplitScreen full(0x4, 0, QSize(1024, 768));
     full.view();
