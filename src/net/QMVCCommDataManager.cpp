@@ -93,6 +93,17 @@ bool IsKnownQuoteType(uint16_t type)
 
 struct Globals
 {
+    // At exit the links go before later holders of requesters: none of
+    // them may find a pointer to a link that is gone.
+    ~Globals()
+    {
+        g_pExchangeComm = nullptr;
+        g_pExchangeCommRZ = nullptr;
+        g_pComm = nullptr;
+        g_pExchangeCommManager = nullptr;
+        g_pExchangeCommManagerRZ = nullptr;
+    }
+
     std::unique_ptr<QMVCCommDataManager> quote;
     std::unique_ptr<QMVCCommDataManager> trade;
     std::unique_ptr<QMVCCommDataManager> margin;
