@@ -32,6 +32,8 @@
 #include "screens/stock/QMVKLineAvgViewController.h"
 #include "screens/trade/QMVAddAccountViewController.h"
 #include "screens/trade/QMVLoginViewController.h"
+#include "screens/trade/QMVUIBaseBuySaleView.h"
+#include "screens/trade/QMVUISearchDRWTView.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVInfoMinePage.h"
 #include "ui/QMVInitReportMarketMenu.h"
@@ -47,6 +49,10 @@ namespace
 {
 
 constexpr int kFuncMarginLogout = 4600;
+// The sheet of an order form or the withdrawal list in the pop-up container:
+// its 439 x 335 page under the 44-point bar, inside the sheet's edge of 1
+// point at the sides and 2 above and below.
+constexpr QSize kOrderSheetSize{439 + 2, 335 + 44 + 4};
 
 struct AppObjState
 {
@@ -130,6 +136,8 @@ void QMVIPadAppObj::InitData()
     QMVUIBaseMessage::SetSheetSize(&QMVAddAccountViewController::staticMetaObject,
                                    QMVAddAccountViewController::kSheetSize);
     QMVUIBaseMessage::SetSheetSize(&QMVSubAddServerIP::staticMetaObject, QMVSubAddServerIP::kSheetSize);
+    QMVUIBaseMessage::SetSheetSize(&QMVUIBaseBuySaleView::staticMetaObject, kOrderSheetSize);
+    QMVUIBaseMessage::SetSheetSize(&QMVUISearchWithdrawView::staticMetaObject, kOrderSheetSize);
     QMVCFenshiAnalysis::InstallPage();
     QMVCReportPage::Install();
     QMVScrolReport::Install();

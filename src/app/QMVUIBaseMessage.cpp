@@ -5,6 +5,7 @@
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUIPageProperty.h"
 #include "foundation/QMVCMacFilePath.h"
+#include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVStockRecords.h"
 #include "foundation/QMVUIMessage.h"
 #include "foundation/QMVVugMsgBox.h"
@@ -21,6 +22,7 @@
 #include "screens/report/QMVUIReportViewController.h"
 #include "screens/search/QMVStockQueryFront.h"
 #include "screens/settings/QMVUIEditUserStockViewController.h"
+#include "screens/trade/QMVUIBaseJYClientList.h"
 #include "ui/QMVMyTimerViewController.h"
 #include "ui/QMVUIBaseHQView.h"
 #include "ui/QMVUIBaseViewController.h"
@@ -152,6 +154,13 @@ void UserStock(const QMVMsgParam& w, const QMVMsgParam& l)
     Home(0, 0);
     QMVCMsgWnd::GetUserStock(0, true);
     ShowStandardList<&QMVUIReportViewController::GetUserStockReportInfo>(w, l);
+}
+
+// The recently viewed stocks, only when there are some.
+void RecentList(const QMVMsgParam& w, const QMVMsgParam& l)
+{
+    if (QMVCMsgWnd::GetRecentBrowseCount(false) > 0)
+        ShowStandardList<&QMVUIReportViewController::GetRecentReportInfo>(w, l);
 }
 
 // The main market indices: the tab goes back to its root screen, whose list
@@ -302,7 +311,7 @@ constexpr Command kCommands[] = {
     {QMVFunc::ReqUserStockList, ReqUserStockList},
     {QMVFunc::ClearLog, ClearLog},
     {QMVFunc::RankingTab, ShowRankingTab},
-    {QMVFunc::RecentList, ShowStandardList<&QMVUIReportViewController::GetRecentReportInfo>},
+    {QMVFunc::RecentList, RecentList},
     {QMVFunc::WorldIndices, ShowStandardList<&QMVUIReportViewController::GetGUOJIIndexReportInfo>},
     {QMVFunc::FundNetValue, FundNetValues},
     {QMVFunc::PhoneList, ShowPhoneList},
@@ -500,6 +509,9 @@ void QMVUIBaseMessage::IPadPushViewController(qmv::Screen* presenting, std::uniq
 {
     if (!pop || type != 1 || !presenting || Presented().value(presenting))
         return;
+    // The general container makes the view that sizes its sheet as it loads.
+    if (auto* container = qobject_cast<QMVUIBasePopEmpytViewController*>(pop->rootScreen()))
+        container->view();
     const QSize size = SheetSize(pop->rootScreen());
     auto* sheet = new qmv::FormSheet(presenting->view(), pop->view(), size);
     qmv::Screen* shown = pop.get();
@@ -558,8 +570,26 @@ void QMVUIBaseMessage::StockTradeLogin(qmv::Screen* asking, uint32_t loginType)
     const int command = LoginCommand(loginType);
     if (command == 0)
         return;
+    // With several accounts the workspace in front takes a login that it
+    // asks for itself: the login page has no screen to bring forward. A tab
+    // touched over it still comes forward once its login is in force.
+    const bool multi = g_pSystermConfig && g_pSystermConfig->m_bSupportMultiAccount;
+    auto* workspace = qobject_cast<QMVUIBaseJYClientList*>(g_pCurrentShowVC.data());
+    if (multi && workspace && (!asking || asking == workspace))
+    {
+        OnMsg(command, 1u, 0u);
+        return;
+    }
     // The login page brings the asking screen forward after the login.
     OnMsg(command, QMVMsgParam(static_cast<const qmv::Screen*>(asking)), 4u);
+}
+
+const StockUserInfo* QMVUIBaseMessage::GetTopViewStock(const StockUserInfo* stock)
+{
+    if (stock)
+        return stock;
+    const QMVUIBaseHQView* view = QMVUIBaseHQView::GetTopUIView();
+    return view ? view->GetStock() : nullptr;
 }
 
 void QMVUIBaseMessage::StarProcess()

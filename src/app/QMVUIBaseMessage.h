@@ -17,6 +17,7 @@ class Screen;
 } // namespace qmv
 
 struct QMVUIMessage;
+struct StockUserInfo;
 
 // Function numbers the dispatcher knows beyond those the interface bases send.
 namespace QMVFunc
@@ -82,6 +83,8 @@ public:
     static void StockTradeLogin(qmv::Screen* asking, uint32_t loginType);
     // The login command of a login type; 0 for none.
     static int LoginCommand(uint32_t loginType);
+    // The stock given, or else the current stock of the top quote view.
+    static const StockUserInfo* GetTopViewStock(const StockUserInfo* stock);
     // The busy indicator of the top screen, when it is a timer screen.
     static void StarProcess();
     static void StopProcess();

@@ -6,9 +6,11 @@
 #include "foundation/QMVUIMessage.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Navigation.h"
+#include "platform/Popover.h"
 #include "platform/TabController.h"
 #include "quote/core/QMVClickPrice.h"
 #include "screens/trade/QMVLoginViewController.h"
+#include "screens/trade/QMVUIBaseJYClientList.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVMyTimerViewController.h"
 #include "ui/QMVUIBaseView.h"
@@ -86,6 +88,48 @@ TEST(QMVUIBaseMessage, OnlyLoginAndLogoutNumbersPassWithoutTheStockLogin)
     EXPECT_EQ(QMVUIBaseMessage::LoginCommand(32), 0);
 }
 
+// The login page a screen asks for brings that screen forward after the
+// login, except that with several accounts the workspace in front takes a
+// login it asks for itself.
+TEST(QMVUIBaseMessage, TheLoginAScreenAsksForShowsItAfterwardsUnlessTheWorkspaceTakesIt)
+{
+    auto saved = std::move(g_pSystermConfig);
+    g_pSystermConfig = std::make_unique<QMVCSystermConfig>();
+    auto stack = std::make_unique<qmv::NavigationController>(
+        std::unique_ptr<qmv::Screen>(qmv::make<QMVUIBaseJYClientList>(0x100, QStringLiteral("股票交易"))));
+    auto* workspace = stack->rootScreen();
+    auto asking = std::make_unique<qmv::Screen>();
+    g_navigationController = stack.get();
+    struct Case
+    {
+        int8_t multi;
+        bool workspaceInFront;
+        qmv::Screen* asker;
+        qmv::Screen* shownAfter;
+    };
+    for (const Case& c : {Case{0, true, workspace, workspace}, Case{1, false, asking.get(), asking.get()},
+                          Case{1, true, workspace, nullptr}, Case{1, true, nullptr, nullptr},
+                          Case{1, true, asking.get(), asking.get()}})
+    {
+        g_pSystermConfig->m_bSupportMultiAccount = c.multi;
+        g_pCurrentShowVC = c.workspaceInFront ? workspace : asking.get();
+        QMVUIBaseMessage::StockTradeLogin(c.asker, QMVTradeLoginKind::Stock);
+        auto* sheet = qobject_cast<qmv::NavigationController*>(
+            QMVUIBaseMessage::PresentedViewController(g_pCurrentShowVC.data()));
+        ASSERT_NE(sheet, nullptr) << int(c.multi) << c.workspaceInFront;
+        auto* login = qobject_cast<QMVLoginViewController*>(sheet->rootScreen());
+        ASSERT_NE(login, nullptr);
+        EXPECT_EQ(login->m_pTabBarShowVC.data(), c.shownAfter) << int(c.multi) << c.workspaceInFront;
+        QMVUIBaseMessage::IPadPopViewController(nullptr, 1);
+    }
+    // A kind without a login page opens nothing.
+    QMVUIBaseMessage::StockTradeLogin(asking.get(), 32);
+    EXPECT_EQ(QMVUIBaseMessage::PresentedViewController(g_pCurrentShowVC.data()), nullptr);
+    g_pCurrentShowVC = nullptr;
+    g_navigationController = nullptr;
+    g_pSystermConfig = std::move(saved);
+}
+
 TEST(QMVUIBaseMessage, SheetsTakeTheSizeOfTheirRootKindAndCloseOverTheirScreen)
 {
     qmv::View host;
@@ -136,6 +180,21 @@ TEST(QMVUIBaseMessage, TheGeneralContainerTakesTheSheetOfItsShownView)
     web.showWebView = true;
     web.view();
     EXPECT_EQ(QMVUIBaseMessage::SheetSize(&web), QSize());
+
+    // Presented before its view is loaded, the container still takes the
+    // sheet of the view it shows.
+    auto presenting = std::make_unique<qmv::Screen>();
+    presenting->view()->resize(1024, 768);
+    auto sell = std::make_unique<QMVUIBasePopEmpytViewController>();
+    sell->m_nPageID = 3804;
+    auto* shown = sell.get();
+    QMVUIBaseMessage::IPadPushViewController(presenting.get(),
+                                             std::make_unique<qmv::NavigationController>(std::move(sell)), 1);
+    ASSERT_TRUE(shown->isViewLoaded());
+    auto* sheet = presenting->view()->findChild<qmv::FormSheet*>();
+    ASSERT_TRUE(sheet && sheet->content());
+    EXPECT_EQ(sheet->content()->size(), QSize(434 - 2, 374 - 4)); // inside the sheet's edge
+    QMVUIBaseMessage::IPadPopViewController(presenting.get(), 1);
     QMVSetPopViewMaker(nullptr);
 }
 

@@ -9,6 +9,8 @@
 #include "platform/Overlay.h"
 #include "platform/Window.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/lists/QMVCReportPage.h"
+#include "screens/report/QMVUIReportViewController.h"
 #include "screens/stock/QMVUIScrollerStockInfoViewControl.h"
 #include "screens/stock/QMVUIStockPopScreen.h"
 #include "ui/QMVUIGlobals.h"
@@ -142,4 +144,34 @@ TEST_F(WatchListCommands, AnIndexKeyShowsItsIndexAsAChosenStock)
     m_nav->popToRoot(false);
     Send(QMVFunc::IndexFirst + 8, nullptr);
     EXPECT_EQ(m_nav->count(), 1);
+}
+
+TEST_F(WatchListCommands, WithoutAStockGivenTheTopQuoteViewsStockServes)
+{
+    EXPECT_EQ(QMVUIBaseMessage::GetTopViewStock(nullptr), nullptr) << "no quote view on top";
+    QMVUIBaseHQView* view = PushChart();
+    ASSERT_TRUE(view);
+    view->SetStock(&m_other);
+    EXPECT_EQ(CodeOf(QMVUIBaseMessage::GetTopViewStock(nullptr)), "000001");
+    EXPECT_EQ(QMVUIBaseMessage::GetTopViewStock(&m_share), &m_share);
+}
+
+TEST_F(WatchListCommands, TheRecentListIsShownOnlyWhenItHoldsStocks)
+{
+    QMVCReportPage::Install();
+    auto list = std::unique_ptr<QMVUIReportViewController>(qmv::make<QMVUIReportViewController>());
+    list->SetMainReport(false, QMVUIReportViewController::PageStockMarket);
+    list->view();
+    g_pCurrentShowVC = list.get();
+    const QString market = list->m_ReportInfo().m_strPageName;
+
+    QMVCMsgWnd::ClearRecentList();
+    Send(QMVFunc::RecentList, nullptr);
+    EXPECT_EQ(list->m_ReportInfo().m_strPageName, market);
+
+    QMVCMsgWnd::AddRecentBrowse(&m_share);
+    Send(QMVFunc::RecentList, nullptr);
+    EXPECT_TRUE(list->m_ReportInfo().IsRecentBrowse());
+    QMVCMsgWnd::ClearRecentList();
+    g_pCurrentShowVC = nullptr;
 }

@@ -45,6 +45,9 @@ public:
 
     void show(bool animated);
     void hidden(bool animated);
+    // Hides it, whatever the count, as the last show or hide asked: with the
+    // fade when that was animated.
+    void FinishProgress() { hidden(m_bUseAnimation); }
     // Sets the overlay transparent and tells the delegate.
     void done();
     // Done and waiting for its delegate to remove it, or for deletion.

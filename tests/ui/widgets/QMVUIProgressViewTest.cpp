@@ -134,6 +134,18 @@ TEST(QMVUIProgressView, ATapEndsItWhateverTheCount)
     EXPECT_EQ(owner.overlay->m_nCount, 0);
 }
 
+TEST(QMVUIProgressView, FinishingEndsItWhateverTheCount)
+{
+    qmv::Window window;
+    Owner owner;
+    owner.window = window.canvas();
+    owner.Start();
+    owner.Start();
+    owner.overlay->FinishProgress();
+    EXPECT_FALSE(owner.overlay);
+    EXPECT_EQ(owner.stops, 1);
+}
+
 TEST(QMVUIProgressView, EndsSafelyAfterItsDelegateHasGone)
 {
     qmv::Window window;
