@@ -8,6 +8,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 TEST(QMVPageInfoItem, ReadsTheFieldsOfAnItemString)
@@ -96,15 +97,16 @@ TEST(QMVTabBarProfile, ShippedProfilesNameKnownPagesAndArtwork)
     {
         QString path;
         std::vector<QString> names;
-        QString trading; // the one trading tab, or none
+        std::vector<QString> trading; // the trading tabs
     };
     const Shipped shipped[] = {
         {QStringLiteral(":/config/QMVSystermSetting.ini"),
          {"首页", "我的自选", "股票市场", "综合排名", "资讯中心", "服务中心", "最近浏览", "网页资讯"},
          {}},
         {QStringLiteral(QT_TESTCASE_SOURCEDIR "/../sim/bundle/config/QMVSystermSetting.ini"),
-         {"首页", "我的自选", "股票市场", "股票交易", "综合排名", "资讯中心", "服务中心", "最近浏览", "网页资讯"},
-         QStringLiteral("股票交易")},
+         {"首页", "我的自选", "股票市场", "股票交易", "综合排名", "资讯中心", "服务中心", "最近浏览", "基金交易",
+          "融资融券", "期货交易", "网页资讯"},
+         {"股票交易", "基金交易", "融资融券", "期货交易"}},
     };
     for (const Shipped& profile : shipped)
     {
@@ -124,7 +126,8 @@ TEST(QMVTabBarProfile, ShippedProfilesNameKnownPagesAndArtwork)
             const auto page = GetTabBarViewControllerEx(0, item.get(), 1);
             ASSERT_TRUE(page);
             EXPECT_EQ(page->controller->title(), item->m_nsPageName);
-            EXPECT_EQ(page->bTrading, item->m_nsPageName == profile.trading) << item->m_nsPageName.toStdString();
+            const bool trading = std::ranges::count(profile.trading, item->m_nsPageName) > 0;
+            EXPECT_EQ(page->bTrading, trading) << item->m_nsPageName.toStdString();
         }
     }
 }

@@ -18,7 +18,8 @@ const QString kPassword = QStringLiteral("222222");
 class FuturesJourney : public TradeJourney
 {
 protected:
-    // The profile gains a futures trading tab after the stock one.
+    // The futures trading tab moves from behind "更多" to the bar, after
+    // the stock one.
     bool AdjustBundle(const QString& settingsFile) override
     {
         QFile file(settingsFile);
@@ -26,10 +27,11 @@ protected:
             return false;
         QString text = QString::fromUtf8(file.readAll());
         file.close();
+        if (!text.contains(QStringLiteral("|Futures|")))
+            return false;
+        text.replace(QStringLiteral("|Futures|"), QStringLiteral("|"));
         text.replace(QStringLiteral("PageIDList=Home|UserStock|Market|Trade|"),
                      QStringLiteral("PageIDList=Home|UserStock|Market|Trade|Futures|"));
-        text.replace(QStringLiteral("\nTrade=100|"),
-                     QStringLiteral("\nFutures=400|QMVTabTrade.png|QMVTabTradeSel.png|期货交易||\nTrade=100|"));
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
     }
     static bool FuturesIn() { return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Futures); }
