@@ -36,16 +36,16 @@ const QString kTime = QStringLiteral("[-timeInfo-]");
 const QString kBody = QStringLiteral("[-bodyInfo-]");
 
 const QString kFullPage = QStringLiteral(
-    "<html><head><meta name=viewport content=width=320/></head><body><h2 align=center><font color=#0 "
-    "size=5>[-headInfo-]</font></h2><p><h3 align=center><font color=#159160160>[-timeInfo-]</font></h3><font "
-    "color=#0 size=4>[-bodyInfo-]</font></body></html>");
+    "<html><head><meta name=viewport content=width=320/></head><body><h2 align=center><font color=#000000 "
+    "size=5>[-headInfo-]</font></h2><p><h3 align=center><font color=#9FA0A0>[-timeInfo-]</font></h3><font "
+    "color=#000000 size=4>[-bodyInfo-]</font></body></html>");
 const QString kBodyPage = QStringLiteral(
     "<html><head><meta name=viewport content=width=320/></head><body><h2 align=center><font color=#625857 "
-    "size=5></font></h2><p><h3 align=center><font color=#159160160></font></h3><font color=#898787 "
+    "size=5></font></h2><p><h3 align=center><font color=#9FA0A0></font></h3><font color=#898787 "
     "size=4>[-bodyInfo-]</font></body></html>");
 const QString kHeadPage = QStringLiteral(
     "<html><head><meta name=viewport content=width=320/></head><body><h2 align=center><font color=#625857 "
-    "size=5>[-headInfo-]</font></h2><p><h3 align=center><font color=#159160160>[-timeInfo-]</font></h3><font "
+    "size=5>[-headInfo-]</font></h2><p><h3 align=center><font color=#9FA0A0>[-timeInfo-]</font></h3><font "
     "color=#898787 size=4></font></body></html>");
 
 bool SplitTitleAndBody()

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -239,8 +240,23 @@ TEST(InfoCentreArticle, PagesByTheArticlesLead)
         const QString page = Centre::ArticleBodyPage(QString::fromUtf8(c.content), QString::fromUtf8(c.title),
                                                      QStringLiteral("资讯中心"), false);
         EXPECT_TRUE(page.contains(QStringLiteral("size=5>%1</font>").arg(QString::fromUtf8(c.head)))) << c.content;
-        EXPECT_TRUE(page.contains(QStringLiteral("#159160160>%1</font>").arg(QString::fromUtf8(c.time)))) << c.content;
+        EXPECT_TRUE(page.contains(QStringLiteral("#9FA0A0>%1</font>").arg(QString::fromUtf8(c.time)))) << c.content;
         EXPECT_TRUE(page.contains(QStringLiteral("size=4>%1</font>").arg(QString::fromUtf8(c.body)))) << c.content;
+    }
+    // Every colour of the templates is written #RRGGBB.
+    const QString pages[] = {
+        Centre::ArticleBodyPage(QStringLiteral("(1)标题:X\r\nY"), QStringLiteral("T"), QStringLiteral("T"), false),
+        Centre::ArticleBodyPage(QStringLiteral("(1)标题:X\r\nY"), QStringLiteral("T"), QStringLiteral("T"), true),
+        Centre::ArticleHeadPage(QStringLiteral("(1)标题:X"), QStringLiteral("T"), QStringLiteral("T"), 0, {})
+            .value_or(QString()),
+    };
+    static const QRegularExpression colour(QStringLiteral("color=#([^ >]*)"));
+    for (const QString& page : pages)
+    {
+        ASSERT_TRUE(page.contains(colour)) << page.toStdString();
+        for (auto it = colour.globalMatch(page); it.hasNext();)
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{6}$")).match(it.next().captured(1)).hasMatch())
+                << page.toStdString();
     }
 }
 
