@@ -1,6 +1,7 @@
 #include "foundation/QMVCDisStyleObj.h"
 
 #include "foundation/QMVCVugRect.h"
+#include "foundation/QMVThemeColours.h"
 
 std::unique_ptr<QMVCDisStyleObj> g_pDefStyle;
 
@@ -102,6 +103,16 @@ void QMVCDisStyleObj::InitStyle()
         const auto& info = QMVCHqDataBufferArray_Mek::Info(key);
         this->*member = info.kind == MekKind::Colour ? m_pParam->GetColor(key) : m_pParam->GetInt(key);
     }
+    // The white theme draws the colours still in their dark-ground forms in
+    // their light-ground ones.
+    const bool white = m_nBackStyle != 0;
+    for (const auto& [member, key] : kChartColours)
+        this->*member = QMVThemeColour(key, this->*member, white);
+    for (const auto& [member, key] : kStoredValues)
+        if (QMVCHqDataBufferArray_Mek::Info(key).kind == MekKind::Colour)
+            this->*member = QMVThemeColour(key, this->*member, white);
+    m_LianBi = QMVThemeColour(QMVThemeExtra::LianBi, m_LianBi, white);
+    m_ParamBarBack = QMVThemeColour(QMVThemeExtra::ParamBarBack, m_ParamBarBack, white);
     m_nReportPreFrame = std::max(m_nReportPreFrame, m_nReportFontSize);
     m_nHqInitData = (m_nHqInitData != 0 && m_nAutoPush != 0) ? 1 : 0;
 }

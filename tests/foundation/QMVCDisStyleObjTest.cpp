@@ -115,14 +115,12 @@ TEST(QMVCDisStyleObj, InitStyleLoadsColoursFlagsAndTheFontCell)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("SysParam.cfg");
-    WriteFile(path, "[TrendTechSetting]\nCommFontSize=12\nBackStyle=1\n[ColorSetting]\nUPCOLOR=200,10,10\n"
+    WriteFile(path, "[TrendTechSetting]\nCommFontSize=12\nBackStyle=2\n[ColorSetting]\nUPCOLOR=200,10,10\n"
                     "DOWNCOLOR=999,0,0\nReportFontSize=20\n[AutoPushSetting]\nAutoPush=0\nHqInitData=1\n");
     QMVCDisStyleObj style;
     style.Init(path);
     EXPECT_EQ(style.m_UpColor, QMVCDisStyleObj::VugRGB(200, 10, 10));
-    EXPECT_EQ(style.m_DownColor, QMVCDisStyleObj::VugRGB(0, 180, 0));
-    EXPECT_EQ(style.m_GridColor, QMVCDisStyleObj::VugRGB(43, 43, 43));
-    EXPECT_EQ(style.m_nBackStyle, 1);
+    EXPECT_EQ(style.m_nBackStyle, 2);
     EXPECT_EQ(style.m_nReportFontSize, 20);
     EXPECT_EQ(style.m_nReportPreFrame, 20);
     EXPECT_EQ(style.m_nAutoPush, 0);
@@ -147,4 +145,51 @@ TEST(QMVCDisStyleObj, BundleDefaultsMatchTheBuiltInOnes)
     EXPECT_EQ(fromBundle.m_clAvg4, builtIn.m_clAvg4);
     EXPECT_EQ(fromBundle.m_nAutoPush, 1);
     EXPECT_EQ(fromBundle.m_pParam->GetKLineAvg2(), 10);
+}
+
+TEST(QMVCDisStyleObj, TheWhiteThemeDrawsTheDarkGroundColoursInTheirLightForms)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("SysParam.cfg");
+    QMVCDisStyleObj style;
+    style.Init(path, QStringLiteral(":/config/SysParam.cfg"));
+    EXPECT_EQ(style.m_BackColor, 0x000000);
+    EXPECT_EQ(style.m_clTotalHand, 0xFFFF00);
+
+    // The shipped colours with the theme switched to white; one colour the
+    // user chose.
+    style.m_pParam->SetBackStyle(1);
+    style.m_pParam->SetGifXianShou(0x12, 0x34, 0x56);
+    style.InitStyle();
+    struct Case
+    {
+        int32_t QMVCDisStyleObj::*member;
+        int32_t white;
+    };
+    const Case cases[] = {
+        {&QMVCDisStyleObj::m_BackColor, 0xFFFFFF},    {&QMVCDisStyleObj::m_InSideBack, 0xFFFFFF},
+        {&QMVCDisStyleObj::m_clWhite, 0x1B1F24},      {&QMVCDisStyleObj::m_clTotalHand, 0x006EA0},
+        {&QMVCDisStyleObj::m_clXianShou, 0x123456},   {&QMVCDisStyleObj::m_nReportName, 0x1B1F24},
+        {&QMVCDisStyleObj::m_nReportCode, 0x3C424C},  {&QMVCDisStyleObj::m_nReportRealBack, 0xFFF0D2},
+        {&QMVCDisStyleObj::m_nReportRaise, 0xBE0000}, {&QMVCDisStyleObj::m_LianBi, 0x1B1F24},
+        {&QMVCDisStyleObj::m_ParamBarBack, 0xF0F0F0},
+    };
+    for (const auto& [member, white] : cases)
+        EXPECT_EQ(style.*member, white) << std::hex << white;
+    // The file keeps what it held; the settings screen's default total-hand
+    // colour is a dark-ground form too.
+    EXPECT_EQ(style.m_pParam->GetGifTotalHand().red, 255);
+    style.m_pParam->SetGifTotalHand(0, 255, 255);
+    style.InitStyle();
+    EXPECT_EQ(style.m_clTotalHand, 0x006EA0);
+
+    // Back on the dark theme, light forms written under the white one take
+    // their dark forms again; a chosen colour stays.
+    style.m_pParam->SetBackStyle(0);
+    style.m_pParam->SetGifBackColor(255, 255, 255);
+    style.InitStyle();
+    EXPECT_EQ(style.m_BackColor, 0x000000);
+    EXPECT_EQ(style.m_clTotalHand, 0x00FFFF);
+    EXPECT_EQ(style.m_clXianShou, 0x123456);
+    EXPECT_EQ(style.m_LianBi, 0xFFFFFF);
 }

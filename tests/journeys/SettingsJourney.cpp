@@ -269,3 +269,31 @@ TEST_F(SettingsJourney, RestoringTheDefaultsBringsBackTheAveragesColoursAndTheDa
     EXPECT_EQ(g_pDefStyle->m_nBackStyle, 0);
     EXPECT_EQ(PixelsOf(kOrange), 0);
 }
+
+TEST_F(SettingsJourney, TheShippedColoursReadOnTheWhiteTheme)
+{
+    // The shipped settings with only the theme switched to white.
+    Stop();
+    {
+        QMVCHqDataBufferArray_Mek file;
+        file.Init(SettingsFile());
+        ASSERT_TRUE(file.SetBackStyle(1));
+    }
+    Start();
+    ASSERT_TRUE(ShowsKLine());
+    EXPECT_EQ(g_pDefStyle->m_BackColor, 0xFFFFFF);
+    // The chart has a light ground and no yellow, the colour of the dark
+    // ground's titles and volumes.
+    EXPECT_TRUE(waitUntil([this] { return PixelsOf(0xFFFFFF) > 1000; }));
+    EXPECT_EQ(PixelsOf(0xFFFF00), 0);
+    ASSERT_TRUE(Idle());
+    shot(QStringLiteral("stock-white-theme-shipped"));
+
+    // The colour page shows the colours as they are drawn.
+    QMVSystermSettingViewController* settings = OpenSettings(QMVSettingPage::Colour);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->m_nBackColor, 0xFFFFFF);
+    EXPECT_EQ(settings->m_nTotalHand, 0x006EA0);
+    shot(QStringLiteral("settings-colours-white-theme"));
+    CloseSettings();
+}

@@ -81,7 +81,10 @@ public:
     static constexpr int kHQViewHeight = 305;  // the quote container under the grid
     static constexpr int kNarrowWidth = 250;   // the list beside a stock view
     static constexpr int kMenuWidth = 130;     // the left menu of markets
+    // The name of a watch-list stock in another list: yellow, or amber on
+    // the white theme's ground.
     static constexpr uint32_t kWatchListYellow = 0xFFFF00;
+    static constexpr uint32_t kWatchListAmber = 0xB06E00;
 
     explicit QMVUIReportViewController(QObject* parent = nullptr);
     ~QMVUIReportViewController() override;

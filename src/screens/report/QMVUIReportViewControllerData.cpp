@@ -1,3 +1,4 @@
+#include "foundation/QMVCDisStyleObj.h"
 #include "net/QMVCCommDataManager.h"
 #include "platform/Clock.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -110,6 +111,7 @@ std::optional<QMVReportPage> QMVUIReportViewController::MakeReportPage(const QMV
     page.stocks.reserve(size_t(rows));
     page.rows.reserve(size_t(rows));
     const bool haveRecords = !data.rows.empty();
+    const bool whiteTheme = g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
     // The watch list is read from its file once for the page, not for each row.
     const StockUserInfo none{};
     if (g_ayUserStock.empty())
@@ -137,7 +139,7 @@ std::optional<QMVReportPage> QMVUIReportViewController::MakeReportPage(const QMV
             }
             cells.push_back(*found);
             if (j == 0 && watched)
-                cells.back().SetColor(kWatchListYellow);
+                cells.back().SetColor(whiteTheme ? kWatchListAmber : kWatchListYellow);
         }
         page.rows.push_back(std::move(cells));
     }

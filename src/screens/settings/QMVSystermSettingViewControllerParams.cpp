@@ -1,6 +1,7 @@
 // The copy between the settings screen's fields and the display settings
 // store, in the order of the store's keys.
 #include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVThemeColours.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "platform/Notifications.h"
 #include "screens/settings/QMVSystermSettingViewController.h"
@@ -91,7 +92,8 @@ const ChartColour kChartColours[] = {
 void Load(C& screen, const QMVCHqDataBufferArray_Mek& store, const CopiedValue& value)
 {
     const bool colour = QMVCHqDataBufferArray_Mek::Info(value.key).kind == MekKind::Colour;
-    const int32_t stored = colour ? store.GetColor(value.key) : store.GetInt(value.key);
+    const int32_t stored = colour ? QMVThemeColour(value.key, store.GetColor(value.key), screen.m_nBackStyle != 0)
+                                  : store.GetInt(value.key);
     if (const auto* byte = std::get_if<QMVMyTableData::ByteField>(&value.field))
         screen.** byte = uint8_t(stored & 0xFF);
     else if (const auto* number = std::get_if<QMVMyTableData::IntField>(&value.field))
@@ -126,6 +128,8 @@ void QMVSystermSettingViewController::LoadAndSaveFile(bool bLoad)
         VugMsgBox("系统提示", "保存设置失败!");
 }
 
+// The colours are shown as the charts and lists draw them under the theme
+// just loaded (BackStyle comes before them).
 void QMVSystermSettingViewController::LoadParams()
 {
     QMVCHqDataBufferArray_Mek& store = *m_pParam();
@@ -148,7 +152,8 @@ void QMVSystermSettingViewController::LoadParams()
         const MekRgb rgb = store.GetRgb(key);
         int32_t red = 0, green = 0, blue = 0;
         MakeRGBDataByInt(&red, &green, &blue, def);
-        this->*field = QMVCDisStyleObj::VugIntToRGB(rgb.red, rgb.green, rgb.blue, red, green, blue);
+        this->*field = QMVThemeColour(key, QMVCDisStyleObj::VugIntToRGB(rgb.red, rgb.green, rgb.blue, red, green, blue),
+                                      m_nBackStyle != 0);
     }
 }
 

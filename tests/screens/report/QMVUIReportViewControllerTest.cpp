@@ -123,6 +123,12 @@ TEST(QMVUIReportViewController, PageRowsComeFromTheCellsAndRecords)
     EXPECT_EQ(page->rows[1][0].ulColor, 0x00FF00u);
     ASSERT_EQ(page->titles.size(), 3u);
     EXPECT_EQ(page->titles[2].m_nsName, QStringLiteral("T2"));
+    // On the white theme's ground it is amber.
+    g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+    g_pDefStyle->m_nBackStyle = 1;
+    EXPECT_EQ(QMVUIReportViewController::MakeReportPage(Page(4, 3))->rows[2][0].ulColor,
+              QMVUIReportViewController::kWatchListAmber);
+    g_pDefStyle.reset();
     g_ayUserStock.clear();
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/QMVCHqDataBufferArray_Mek.h"
+
+#include <cstdint>
+
+// The colours of the display settings are chosen for a dark ground, and the
+// shipped "SysParam.cfg" holds those. While the white theme is on, a colour
+// that still holds one of its dark-ground forms (the shipped one, the
+// built-in one, or the default the settings screen restores) is drawn in its
+// light-ground form instead; under the dark theme a light-ground form goes
+// back to the dark one. A colour the user or the firm chose is kept, so a
+// settings file written for the white theme keeps its own colours.
+int32_t QMVThemeColour(MekKey key, int32_t colour, bool white);
+
+// The same for the style's colours that have no key: the ratio pane's line
+// and the parameter bar's ground.
+enum class QMVThemeExtra
+{
+    LianBi,
+    ParamBarBack
+};
+int32_t QMVThemeColour(QMVThemeExtra extra, int32_t colour, bool white);
