@@ -30,6 +30,15 @@ ScrollView::~ScrollView()
     qApp->removeEventFilter(this);
 }
 
+void ScrollView::setShowsIndicator(bool shown)
+{
+    auto* bar = findChild<ScrollIndicator*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!shown)
+        delete bar;
+    else if (!bar)
+        new ScrollIndicator(this);
+}
+
 QPoint ScrollView::contentOffset() const
 {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};

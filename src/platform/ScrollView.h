@@ -42,6 +42,9 @@ public:
     // How far the content is pulled past an end now, in points (0 at rest).
     int pullDistance() const { return m_pull; }
     void setPullEnabled(bool enabled) { m_pullEnabled = enabled; }
+    // Whether the thin bar shows where the view stands while the content
+    // moves (on by default; a pager shows its dots instead).
+    void setShowsIndicator(bool shown);
 
     // Whether a drag is moving the content.
     bool dragging() const { return m_dragging; }

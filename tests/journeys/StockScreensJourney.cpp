@@ -457,6 +457,8 @@ TEST_F(StockPagingJourney, ThePagingScreenIsInFrontAndTurnsToItsNextChart)
     EXPECT_EQ(scroll->contentOffset(), QPoint(int(pager->physicalPageForPage(1)) * scroll->viewport()->width(), 0))
         << "at rest on the page";
     EXPECT_EQ(shown()->mapTo(scroll->viewport(), QPoint()), QPoint()) << "the page fills the view";
+    EXPECT_FALSE(pager->pageControl()->geometry().intersects(QRect(shown()->mapTo(pager, QPoint()), shown()->size())))
+        << "the dots stand under the chart, clear of its time axis";
     ASSERT_TRUE(Idle());
     shot(QStringLiteral("stock-paging"));
     // "关闭" goes back to the list, which is in front again.

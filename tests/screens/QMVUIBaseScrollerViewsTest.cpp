@@ -4,6 +4,7 @@
 #include "screens/stock/QMVUIBaseScrollerViews.h"
 
 #include "PaneFixture.h"
+#include "platform/ScrollIndicator.h"
 #include "platform/ScrollView.h"
 #include "screens/stock/QMVUIStockDetailView.h"
 #include "ui/widgets/QMVMutilScrollView.h"
@@ -24,11 +25,12 @@ protected:
         m_pager.reset();
         PaneFixture::TearDown();
     }
-    // The page type of the view standing in the slot, 0 for none.
+    // The page type of the view standing in the slot, 0 for none. A page
+    // ends above the dots' strip, 20 points high at the pager's foot.
     int InSlot(unsigned slot) const
     {
         for (const auto& view : m_pager->pageViews())
-            if (view && view->frame() == QRect(int(slot) * 400, 0, 400, 300))
+            if (view && view->frame() == QRect(int(slot) * 400, 0, 400, 280))
                 return view->pageType();
         return 0;
     }
@@ -68,6 +70,8 @@ TEST_F(ScrollerViews, TheFirstPageComesWithTheFrameAndTheOthersWithTheStock)
     EXPECT_FALSE(m_pager->isPhysicalPageLoaded(1));
     m_pager->scrollView()->setContentOffset(QPoint(210, 0));
     EXPECT_EQ(m_pager->currentPageIndex, 1u);
+    EXPECT_EQ(m_pager->scrollView()->findChild<qmv::ScrollIndicator*>(), nullptr)
+        << "the dots alone tell the page: no bar flashes over the chart";
     EXPECT_EQ(InSlot(1), 2);
     EXPECT_EQ(InSlot(2), 3);
     EXPECT_EQ(CodeText(m_pager->pageViews()[2]->GetStock()->m_ciStockCode), "600000");

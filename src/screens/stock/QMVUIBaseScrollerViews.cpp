@@ -37,13 +37,17 @@ void QMVUIBaseScrollerViews::setFrame(const QRect& frame)
 {
     QMVUIBaseHQView::setFrame(frame);
     const int w = frame.width();
-    const int h = frame.height();
-    szView = frame.size();
+    // The pages stand above the strip of the dots, which so cover none of
+    // their figures (the intraday chart's time axis runs along its foot).
+    const int h = std::max(0, frame.height() - kDotsHeight);
+    szView = QSize(w, h);
     if (!m_scrollView)
     {
         auto* scroll = new qmv::ScrollView(this);
         scroll->setPagingEnabled(true);
         scroll->setPullEnabled(false);
+        // The dots tell the page: a bar would cross the chart's time axis.
+        scroll->setShowsIndicator(false);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setStyleSheet(QStringLiteral("background: transparent;"));
@@ -57,7 +61,7 @@ void QMVUIBaseScrollerViews::setFrame(const QRect& frame)
     }
     m_scrollView->setGeometry(0, 0, w, h);
 
-    const QRect dots((w - 2 * w / 3) / 2, h - kDotsHeight, 2 * w / 3, kDotsHeight);
+    const QRect dots((w - 2 * w / 3) / 2, h, 2 * w / 3, kDotsHeight);
     if (!m_pageControl)
     {
         m_pageControl = new QMVPageDots(this);

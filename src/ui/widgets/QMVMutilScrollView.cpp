@@ -75,6 +75,8 @@ void QMVMutilScrollView::setFrame(const QRect& rect)
         m_scroll->setGeometry(0, 0, w, h);
         m_scroll->setPagingEnabled(true);
         m_scroll->setPullEnabled(false);
+        // The page dots tell where the ring stands.
+        m_scroll->setShowsIndicator(false);
         m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scroll->setFrameShape(QFrame::NoFrame);
