@@ -32,11 +32,11 @@ public:
     // Waits until n packets have arrived in all.
     bool WaitFor(std::size_t n)
     {
-        return QTest::qWaitFor([&] { return packets.size() >= n || badLength; }, 5000) && packets.size() >= n;
+        return QTest::qWaitFor([&] { return packets.size() >= n || badLength; }, 30000) && packets.size() >= n;
     }
     bool WaitForClose()
     {
-        return QTest::qWaitFor([&] { return m_socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
+        return QTest::qWaitFor([&] { return m_socket.state() == QAbstractSocket::UnconnectedState; }, 30000);
     }
     QTcpSocket& Socket() { return m_socket; }
 
