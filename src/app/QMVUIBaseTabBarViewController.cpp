@@ -12,10 +12,16 @@
 #include <QEvent>
 #include <QToolButton>
 
+#include <algorithm>
+
 QPointer<QMVUIBaseTabBarViewController> g_tbTabBarController;
 
 namespace
 {
+
+// Between the top of the bar's item and a pop-over standing above it: the
+// pop-over's arrow and the canvas edge it keeps.
+constexpr int kPopoverAboveBar = 12 + 6;
 
 // Keeps the custom bar over the platform bar it covers.
 class BarFitter : public QObject
@@ -217,8 +223,13 @@ void QMVUIBaseTabBarViewController::PopViewController(std::unique_ptr<qmv::Scree
         return;
     PushViewController(nullptr, 0);
     qmv::View* content = controller->view();
-    auto* popover =
-        new qmv::Popover(m_pBar ? static_cast<QWidget*>(m_pBar) : view(), content, rect, true, content->size());
+    // A pop-over of the bar stands above it, pointing down at its item: one
+    // taller than the room there (the overflow list of many tabs) is cut to
+    // it and lays its cells out in what it gets.
+    QSize size = content->size();
+    if (rect.top() > kPopoverAboveBar)
+        size.setHeight(std::min(size.height(), rect.top() - kPopoverAboveBar));
+    auto* popover = new qmv::Popover(m_pBar ? static_cast<QWidget*>(m_pBar) : view(), content, rect, true, size);
     controller->setParent(popover); // the pop-over owns its content screen
     m_popoverContent = controller.release();
     popover->shouldDismiss = [] { return true; };

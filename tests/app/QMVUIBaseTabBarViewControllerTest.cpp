@@ -206,6 +206,28 @@ TEST(QMVUIBaseTabBarViewController, TheMorePopoverListsTheOverflowTabs)
     EXPECT_FALSE(tabs.controller->popoverVC());
 }
 
+// Six overflow tabs ask for 120 x 896 points: the list stands above the bar
+// in the room there, every cell inside it.
+TEST(QMVUIBaseTabBarViewController, ALongOverflowListStandsAboveTheBar)
+{
+    ProfileScope scope(Settings("MaxDisplay=2\n"));
+    Tabs tabs(8);
+    auto* bar = tabs.controller->customTabBar();
+    bar->TouchAt(tabs.Place(2));
+    auto* more = qobject_cast<QMVUIDisplayMoreTabBarItem*>(tabs.controller->popoverContent());
+    ASSERT_TRUE(more);
+    ASSERT_EQ(more->ayMoreItems.size(), 6u);
+    QWidget* list = tabs.controller->popoverVC()->content();
+    QWidget* canvas = tabs.window.canvas();
+    const QRect shown(list->mapTo(canvas, QPoint(0, 0)), list->size());
+    const int barTop = bar->mapTo(canvas, QPoint(0, 0)).y();
+    EXPECT_LT(shown.bottom(), barTop);
+    EXPECT_GE(shown.top(), 0);
+    more->moreView()->LayoutCells();
+    for (const auto& item : more->ayMoreItems)
+        EXPECT_TRUE(more->moreView()->rect().contains(item->drawRect)) << item->title.toStdString();
+}
+
 TEST(QMVUIBaseTabBarViewController, SelectingFromCodeMovesTheBarToo)
 {
     ProfileScope scope(Settings("MaxDisplay=2\n"));
