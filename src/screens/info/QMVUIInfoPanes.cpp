@@ -6,6 +6,7 @@
 #include "platform/Images.h"
 #include "platform/Theme.h"
 #include "screens/info/QMVUIZXCenterViewController.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIImageView.h"
 
@@ -19,6 +20,7 @@ namespace
 
 constexpr int kBarHeight = 44;
 const QColor kRowText(0xFF, 0xFF, 0xFF);
+const QColor kBarText(0xE6, 0xE6, 0xE6);
 const QColor kPageGround(0xEF, 0xEF, 0xEF);
 const QColor kPageText(0x26, 0x26, 0x26); // as the page's style sheet
 
@@ -32,13 +34,12 @@ bool SplitTitleAndBody()
 class QMVUIInfoCell : public qmv::TableCell
 {
 public:
-    QMVUIInfoCell()
+    QMVUIInfoCell() { textLabel()->setWordWrap(false); }
+    // The row's text, white on the artwork in either theme (after its font).
+    void SetText(const QString& text)
     {
-        textLabel()->setWordWrap(false);
-        QPalette palette = textLabel()->palette();
-        palette.setColor(QPalette::WindowText, kRowText);
-        palette.setColor(QPalette::Text, kRowText);
-        textLabel()->setPalette(palette);
+        QMVSetTextColor(textLabel(), kRowText);
+        textLabel()->setText(text);
     }
     void SetImages(const QString& normal, const QString& selected)
     {
@@ -189,7 +190,7 @@ qmv::TableCell* QMVUIInfoLeftView::cellForRow(qmv::TableView&, qmv::IndexPath pa
     const bool chosen = path.row == select;
     cell->SetImages(chosen ? QStringLiteral("QMVMenuSelectNew.png") : QStringLiteral("QMVZXnavBarNew.png"),
                     QStringLiteral("QMVMenuSelectNew.png"));
-    cell->textLabel()->setText(text);
+    cell->SetText(text);
     return cell;
 }
 
@@ -221,6 +222,8 @@ void QMVUIInfoCenterView::layoutSubviews()
         navBarLabel->setTextFormat(Qt::PlainText);
         navBarLabel->setAttribute(Qt::WA_TranslucentBackground);
         navBarLabel->setFont(qmv::Theme::font(18));
+        // Light on the bar's dark artwork in either theme.
+        QMVSetTextColor(navBarLabel, kBarText);
         navBarLabel->show();
         upButton = MakeButton(navBar, QStringLiteral("QMVZXUpPage.png"), [this] { upPage(); });
         downButton = MakeButton(navBar, QStringLiteral("QMVZXDownPage.png"), [this] { downPage(); });
@@ -291,7 +294,7 @@ qmv::TableCell* QMVUIInfoCenterView::cellForRow(qmv::TableView&, qmv::IndexPath 
     if (chosen)
         cell->SetMark(QStringLiteral("QMVAccessButtonBNew.png"), QSize(17, 31));
     // Room on the right for the mark.
-    cell->textLabel()->setText((*m_pMyarray)[std::size_t(path.row)].m_newscontent);
+    cell->SetText((*m_pMyarray)[std::size_t(path.row)].m_newscontent);
     cell->textLabel()->setContentsMargins(0, 0, 20, 0);
     return cell;
 }
