@@ -234,6 +234,8 @@ TEST_F(StockDisplayView, AStockSetsTheTitleTabsAndButtonsOfItsFamily)
 TEST_F(StockDisplayView, ANewStockBringsBackTheQuotePanesWithItsOwnFigures)
 {
     m_view->SetStock(&m_share);
+    EXPECT_EQ(m_view->seg_MidTitle->selectedIndex(), 0);
+    EXPECT_EQ(m_view->seg_MidTLJD->selectedIndex(), -1) << "the band shows the news: \"全盘\" is not chosen";
     // "全盘" shows the tractor orders of all stocks in the band.
     Choose(m_view->seg_MidTLJD, 0);
     ASSERT_TRUE(m_view->hqViewLevelTLJ);

@@ -148,6 +148,9 @@ void QMVUIStockDisplayView::CreateMidTitleView()
     seg_MidTLJD = new qmv::SegmentedControl({QStringLiteral("全盘"), QStringLiteral("累计")}, m_pMidTitleView);
     seg_MidTLJD->setGeometry(w - 100, 0, 100, kTitleHeight);
     seg_MidTLJD->setProperty("tag", kTagMidTLJD);
+    // Nothing is chosen there yet: the band shows the news, which the strip's
+    // first tab names.
+    seg_MidTLJD->setSelectedIndex(-1);
     for (qmv::SegmentedControl* control : {seg_MidTitle.data(), seg_MidTLJD.data()})
     {
         control->setPalette(QPalette(colorByCOLORREF(0x515151)));
