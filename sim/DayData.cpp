@@ -284,6 +284,56 @@ std::vector<ChartBar> Window(const std::vector<ChartBar>& bars, int begin, int c
     const int start = std::max(0, end - count);
     return {bars.begin() + start, bars.begin() + end};
 }
+
+// The 39 figures of a company's finance record (positions as the client's
+// finance table numbers them): share counts in 10,000 shares, amounts in
+// thousands of yuan. The balance sheet and the income statement are worked
+// out from the company's few figures, so that they agree with each other:
+// assets are equity and debts, and the pre-tax profit is the net profit
+// before a quarter's tax.
+std::vector<float> FinanceFigures(const Finance& f, int seed)
+{
+    constexpr double kThousands = 10; // 10,000 yuan in thousands
+    const double equity = f.navps * f.totalShares;
+    const double equityRatio = 0.35 + 0.05 * (seed % 7);
+    const double assets = equity / equityRatio;
+    const double debts = assets - equity;
+    const double preTax = f.profit / 0.75;
+    std::vector<float> all(39, 0.0f);
+    auto amount = [&all](int at, double tenThousands) { all[std::size_t(at)] = float(tenThousands * kThousands); };
+    all[0] = float(f.eps);
+    all[2] = float(f.totalShares);
+    all[4] = float(f.totalShares - f.floatShares); // the founders' shares, not yet traded
+    all[8] = float(f.floatShares);
+    amount(11, assets);
+    amount(12, assets * 0.48);
+    amount(13, assets * 0.32);
+    amount(14, assets * 0.06);
+    amount(15, assets * 0.14);
+    amount(16, debts * 0.68);
+    amount(17, debts * 0.32);
+    amount(18, equity * 0.35);
+    all[19] = float(f.navps * 0.35);
+    amount(20, equity);
+    amount(21, f.revenue);
+    amount(22, f.revenue * 0.22);
+    amount(23, preTax * 0.02);
+    amount(24, preTax * 0.92);
+    amount(25, preTax * 0.05);
+    amount(26, preTax * 0.02);
+    amount(27, preTax * 0.01);
+    amount(29, preTax);
+    amount(30, f.profit);
+    amount(31, f.profit);
+    amount(32, equity * 0.3);
+    all[33] = float(f.navps * 0.3);
+    all[34] = float(f.eps);
+    all[35] = float(f.navps);
+    all[36] = float(f.navps);
+    all[37] = float(equityRatio * 100);
+    all[38] = float(f.roe);
+    return all;
+}
 } // namespace
 
 bool IsExRightsDay(const Market& market, const Security& security, int date)
@@ -409,19 +459,7 @@ QByteArray FinanceReply(const Market& market, const QByteArray& request)
         out.u32(0);
         return out.take();
     }
-    // Share counts in 10,000 shares, amounts in thousands of yuan, as the
-    // client's finance table reads them.
-    const Finance& f = security->finance;
-    std::vector<float> all(39, 0.0f);
-    all[0] = float(f.eps);
-    all[2] = float(f.totalShares);
-    all[8] = float(f.floatShares);
-    all[20] = float(f.navps * f.totalShares * 10);
-    all[21] = float(f.revenue * 10);
-    all[31] = float(f.profit * 10);
-    all[34] = float(f.eps);
-    all[35] = float(f.navps);
-    all[38] = float(f.roe);
+    const std::vector<float> all = FinanceFigures(security->finance, security->index);
     std::vector<float> figures = all;
     if (one)
         figures = {all[std::size_t(position)]};

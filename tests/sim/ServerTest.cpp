@@ -15,6 +15,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -441,6 +442,12 @@ TEST_F(SimServer, FinanceFiguresAllOrOne)
     EXPECT_FLOAT_EQ(all[8], float(security->finance.floatShares));  // 11157 "流通A股"
     EXPECT_FLOAT_EQ(all[31], float(security->finance.profit * 10)); // 11192 "净利润"
     EXPECT_FLOAT_EQ(all[34], float(security->finance.eps));         // 11195 "每股收益"
+    // The sheet balances: assets are the debts and the equity; the pre-tax
+    // profit is the net profit before tax.
+    EXPECT_NEAR(all[11], all[16] + all[17] + all[20], all[11] * 1e-5); // "总资产"
+    EXPECT_NEAR(all[11], all[12] + all[13] + all[14] + all[15], all[11] * 1e-5);
+    EXPECT_NEAR(all[29] * 0.75f, all[31], std::abs(all[31]) * 1e-5 + 1); // "利润总额", "净利润"
+    EXPECT_NEAR(all[29], all[24] + all[25] + all[26] + all[27], std::abs(all[29]) * 1e-5 + 1);
     // One figure: the option is the complement of its position.
     EXPECT_EQ(figures(sim::FinanceReply(market, FinanceAsk(share, 1, 0xFFF7))), std::vector<float>{all[8]});
     EXPECT_EQ(figures(sim::FinanceReply(market, FinanceAsk(share, 1, std::uint16_t(~34)))),
