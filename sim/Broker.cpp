@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace sim
 {
@@ -85,6 +86,153 @@ std::string CentsText(std::int64_t cents)
     return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." + fraction;
 }
 
+namespace
+{
+
+// The keys of an account's section that are taken as they stand.
+struct TextKey
+{
+    const char* key;
+    std::string Account::*field;
+};
+const TextKey kTextKeys[] = {
+    {"password", &Account::password},         {"branch", &Account::branch},     {"accounttype", &Account::accountType},
+    {"fundaccount", &Account::fundAccount},   {"shanghai", &Account::shanghai}, {"shenzhen", &Account::shenzhen},
+    {"bankpassword", &Account::bankPassword},
+};
+
+// The keys that switch a part of the account on with "1".
+struct FlagKey
+{
+    const char* key;
+    bool Account::*field;
+};
+const FlagKey kFlagKeys[] = {
+    {"margin", &Account::margin}, {"futures", &Account::futures}, {"level2", &Account::level2}};
+
+using Problem = std::optional<QString>;
+
+Problem ReadHistory(Account& a, const QString& value)
+{
+    bool ok = false;
+    a.history = value.toInt(&ok);
+    if (!ok || a.history < 0 || a.history > 250)
+        return QStringLiteral("history is not a number of days from 0 to 250: %1").arg(value);
+    return std::nullopt;
+}
+
+Problem ReadBank(Account& a, const QString& value)
+{
+    if (!ParseCents(value.toStdString(), &a.bankCents) || a.bankCents < 0)
+        return QStringLiteral("bank is not an amount: %1").arg(value);
+    return std::nullopt;
+}
+
+Problem ReadCash(Account& a, const QString& value)
+{
+    if (!ParseCents(value.toStdString(), &a.cashCents) || a.cashCents < 0)
+        return QStringLiteral("cash is not an amount: %1").arg(value);
+    return std::nullopt;
+}
+
+Problem ReadBanks(Account& a, const QString& value)
+{
+    if (!ParseBanks(value, &a.banks))
+        return QStringLiteral("banks are not fund account:bank code:bank name:currency code:"
+                              "currency:password flag:balance[:password]: %1")
+            .arg(value);
+    return std::nullopt;
+}
+
+Problem ReadFunds(Account& a, const QString& value)
+{
+    if (!ParseFunds(value, &a.funds))
+        return QStringLiteral("funds are not fund account:currency code:amount: %1").arg(value);
+    return std::nullopt;
+}
+
+Problem ReadFundShares(Account& a, const QString& value)
+{
+    for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    {
+        const QStringList parts = item.trimmed().split(QLatin1Char(':'));
+        FundHolding f;
+        if (parts.size() == 3)
+        {
+            f.code = parts[0].toStdString();
+            f.dividend = parts[2] == QLatin1String("1") ? 1 : 0;
+        }
+        if (parts.size() != 3 || f.code.size() != 6 || !ParseCents(parts[1].toStdString(), &f.shares) || f.shares < 0 ||
+            (parts[2] != QLatin1String("0") && parts[2] != QLatin1String("1")))
+            return QStringLiteral("fund is not code:shares:dividend (0 or 1): %1").arg(item);
+        a.fundShares.push_back(std::move(f));
+    }
+    return std::nullopt;
+}
+
+Problem ReadHoldings(Account& a, const QString& value)
+{
+    if (!ParseHoldings(value, &a.holdings))
+        return QStringLiteral("holdings are not code:type:quantity:price: %1").arg(value);
+    return std::nullopt;
+}
+
+// The keys whose values are read.
+const std::pair<const char*, Problem (*)(Account&, const QString&)> kReadKeys[] = {
+    {"history", &ReadHistory},   {"bank", &ReadBank},   {"cash", &ReadCash},
+    {"banks", &ReadBanks},       {"funds", &ReadFunds}, {"fundshares", &ReadFundShares},
+    {"holdings", &ReadHoldings},
+};
+
+// Takes one key of an account's section; the reason when the key is
+// unknown or its value cannot be used.
+Problem ReadKey(Account& a, const QString& key, const QString& value)
+{
+    if (key == QLatin1String("name"))
+    {
+        a.name = value;
+        return std::nullopt;
+    }
+    for (const auto& [name, field] : kTextKeys)
+        if (key == QLatin1String(name))
+        {
+            a.*field = value.toStdString();
+            return std::nullopt;
+        }
+    for (const auto& [name, field] : kFlagKeys)
+        if (key == QLatin1String(name))
+        {
+            a.*field = value == QLatin1String("1");
+            return std::nullopt;
+        }
+    for (const auto& [name, read] : kReadKeys)
+        if (key == QLatin1String(name))
+            return read(a, value);
+    QString why;
+    if (const auto credit = ParseCreditKey(key, value, &a.credit, &why))
+        return *credit ? Problem() : Problem(why);
+    return QStringLiteral("unknown key %1").arg(key);
+}
+
+// An account needs its password; the bank passwords are the trade
+// password unless set.
+Problem CompleteAccounts(std::vector<Account>& accounts)
+{
+    for (auto& a : accounts)
+    {
+        if (a.password.empty())
+            return QStringLiteral("account %1 has no password").arg(QString::fromStdString(a.account));
+        if (a.bankPassword.empty())
+            a.bankPassword = a.password;
+        for (BankLink& link : a.banks)
+            if (link.password.empty())
+                link.password = a.bankPassword;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 bool Broker::Load(const QString& path, QString* error)
 {
     QFile file(path);
@@ -127,100 +275,11 @@ bool Broker::LoadText(const QString& text, QString* error)
         const auto eq = line.indexOf(QLatin1Char('='));
         if (eq < 0 || accounts.empty())
             return fail(lineNo, QStringLiteral("expected [account] or key=value"));
-        const QString key = line.left(eq).trimmed().toLower();
-        const QString value = line.mid(eq + 1).trimmed();
-        Account& a = accounts.back();
-        if (key == QLatin1String("password"))
-            a.password = value.toStdString();
-        else if (key == QLatin1String("name"))
-            a.name = value;
-        else if (key == QLatin1String("branch"))
-            a.branch = value.toStdString();
-        else if (key == QLatin1String("accounttype"))
-            a.accountType = value.toStdString();
-        else if (key == QLatin1String("fundaccount"))
-            a.fundAccount = value.toStdString();
-        else if (key == QLatin1String("shanghai"))
-            a.shanghai = value.toStdString();
-        else if (key == QLatin1String("shenzhen"))
-            a.shenzhen = value.toStdString();
-        else if (key == QLatin1String("bankpassword"))
-            a.bankPassword = value.toStdString();
-        else if (key == QLatin1String("margin"))
-            a.margin = value == QLatin1String("1");
-        else if (key == QLatin1String("futures"))
-            a.futures = value == QLatin1String("1");
-        else if (key == QLatin1String("level2"))
-            a.level2 = value == QLatin1String("1");
-        else if (key == QLatin1String("history"))
-        {
-            bool ok = false;
-            a.history = value.toInt(&ok);
-            if (!ok || a.history < 0 || a.history > 250)
-                return fail(lineNo, QStringLiteral("history is not a number of days from 0 to 250: %1").arg(value));
-        }
-        else if (key == QLatin1String("bank"))
-        {
-            if (!ParseCents(value.toStdString(), &a.bankCents) || a.bankCents < 0)
-                return fail(lineNo, QStringLiteral("bank is not an amount: %1").arg(value));
-        }
-        else if (key == QLatin1String("cash"))
-        {
-            if (!ParseCents(value.toStdString(), &a.cashCents) || a.cashCents < 0)
-                return fail(lineNo, QStringLiteral("cash is not an amount: %1").arg(value));
-        }
-        else if (key == QLatin1String("banks"))
-        {
-            if (!ParseBanks(value, &a.banks))
-                return fail(lineNo, QStringLiteral("banks are not fund account:bank code:bank name:currency code:"
-                                                   "currency:password flag:balance[:password]: %1")
-                                        .arg(value));
-        }
-        else if (key == QLatin1String("funds"))
-        {
-            if (!ParseFunds(value, &a.funds))
-                return fail(lineNo, QStringLiteral("funds are not fund account:currency code:amount: %1").arg(value));
-        }
-        else if (key == QLatin1String("fundshares"))
-        {
-            for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
-            {
-                const QStringList parts = item.trimmed().split(QLatin1Char(':'));
-                FundHolding f;
-                if (parts.size() == 3)
-                {
-                    f.code = parts[0].toStdString();
-                    f.dividend = parts[2] == QLatin1String("1") ? 1 : 0;
-                }
-                if (parts.size() != 3 || f.code.size() != 6 || !ParseCents(parts[1].toStdString(), &f.shares) ||
-                    f.shares < 0 || (parts[2] != QLatin1String("0") && parts[2] != QLatin1String("1")))
-                    return fail(lineNo, QStringLiteral("fund is not code:shares:dividend (0 or 1): %1").arg(item));
-                a.fundShares.push_back(std::move(f));
-            }
-        }
-        else if (key == QLatin1String("holdings"))
-        {
-            if (!ParseHoldings(value, &a.holdings))
-                return fail(lineNo, QStringLiteral("holdings are not code:type:quantity:price: %1").arg(value));
-        }
-        else if (QString why; const auto credit = ParseCreditKey(key, value, &a.credit, &why))
-        {
-            if (!*credit)
-                return fail(lineNo, why);
-        }
-        else
-            return fail(lineNo, QStringLiteral("unknown key %1").arg(key));
+        if (const Problem why = ReadKey(accounts.back(), line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed()))
+            return fail(lineNo, *why);
     }
-    for (auto& a : accounts)
-    {
-        if (a.password.empty())
-            return fail(0, QStringLiteral("account %1 has no password").arg(QString::fromStdString(a.account)));
-        if (a.bankPassword.empty())
-            a.bankPassword = a.password;
-        for (BankLink& link : a.banks)
-            if (link.password.empty())
-                link.password = a.bankPassword;
-    }
+    if (const Problem why = CompleteAccounts(accounts))
+        return fail(0, *why);
     m_accounts = std::move(accounts);
     m_tokens.clear();
     m_orders.clear();

@@ -19,6 +19,8 @@ namespace sim
 
 class Market;
 struct Security;
+struct MarketDef;
+struct DayBar;
 
 // A bank-to-securities or securities-to-bank transfer, or a move between two
 // of the customer's fund accounts, as its history lists it.
@@ -222,7 +224,22 @@ private:
         bool suspended = false; // its connection closed; ends unless the account logs in again
     };
 
+    // One fund request and its answers (sim/BrokerFunds.cpp).
+    struct FundCall;
+    // One futures request and its answers (sim/BrokerFutures.cpp).
+    struct FuturesCall;
     std::size_t IndexOf(const Account& account) const { return std::size_t(&account - m_accounts.data()); }
+    // The requests answered without a login; nothing for the others.
+    std::optional<TradeFields> OpenAnswer(std::int64_t number, const std::string& action, const TradeFields& request,
+                                          int connection, const Market& market);
+    TradeFields BranchList() const;
+    // The requests of a logged-in account.
+    TradeFields AccountAnswer(Account& account, std::int64_t number, const std::string& action,
+                              const TradeFields& request, const Market& market);
+    // The bank transfers and the moves between fund accounts; nothing for
+    // other actions.
+    std::optional<TradeFields> BankAnswer(Account& account, std::int64_t number, const TradeFields& request,
+                                          const Market& market);
     TradeFields Logins(int action, const TradeFields& request, int connection);
     TradeFields PlaceOrder(Account& account, const TradeFields& request, const Market& market, bool marginAction);
     TradeFields Inquire(const Account& account, const TradeFields& request, const Market& market, bool buy,
@@ -291,6 +308,8 @@ private:
     // The orders, deals and transfers of the accounts' past trading days,
     // made once, before the first request is answered.
     void SeedHistory(const Market& market);
+    Order PastOrder(const Account& account, std::size_t index, const Security& security, const MarketDef& def,
+                    const DayBar& bar, int day);
     // A fund order of each past trading day for the holders of open-end
     // funds, confirmed at the next day's net value or withdrawn; the shares
     // and the money stay as configured.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace sim
 {
@@ -190,6 +191,76 @@ void OpenHeldFundAccounts(Account& account, const std::vector<Company>& companie
         }
 }
 
+// A redemption pays the shares it held at the net value (or price) of the
+// day it is confirmed.
+void ConfirmRedemption(Account& account, FundOrder& order, std::int64_t units)
+{
+    if (order.onExchange)
+    {
+        Holding* h = account.HoldingOf(order.type, order.code);
+        const std::int64_t shares = h ? std::min(order.shares, h->frozen) : 0;
+        order.dealShares = shares;
+        order.dealCents = shares * units / 100; // whole shares × ten-thousandths, in cents
+        if (h)
+        {
+            h->frozen -= shares;
+            h->quantity -= shares;
+        }
+        std::erase_if(account.holdings, [](const Holding& held) { return held.quantity <= 0; });
+    }
+    else
+    {
+        FundHolding* f = FundOf(account, order.code);
+        const std::int64_t shares = f ? std::min(order.shares, f->frozen) : 0;
+        order.dealShares = shares;
+        order.dealCents = shares * units / kUnits; // hundredths of a share × ten-thousandths, in cents
+        if (f)
+        {
+            f->frozen -= shares;
+            f->shares -= shares;
+        }
+        std::erase_if(account.fundShares, [](const FundHolding& held) { return held.shares <= 0; });
+    }
+    account.cashCents += order.dealCents;
+}
+
+// An exchange fund bought with money: whole shares; what does not buy a
+// whole share comes back.
+void ConfirmExchangePurchase(Account& account, FundOrder& order, std::int64_t units)
+{
+    const std::int64_t shares = order.cents * 100 / units;
+    order.dealShares = shares;
+    order.dealCents = shares * units / 100;
+    account.cashCents += order.cents - order.dealCents;
+    if (shares <= 0)
+        return;
+    Holding* h = account.HoldingOf(order.type, order.code);
+    if (!h)
+    {
+        account.holdings.push_back({order.code, order.type, 0, 0, 0});
+        h = &account.holdings.back();
+    }
+    const std::int64_t milli = units / 10;
+    h->costMilli = (h->costMilli * h->quantity + milli * shares) / (h->quantity + shares);
+    h->quantity += shares;
+}
+
+// An open-end fund bought with money: hundredths of a share for the whole
+// amount.
+void ConfirmPurchase(Account& account, FundOrder& order, std::int64_t units)
+{
+    const std::int64_t shares = order.cents * kUnits / units;
+    order.dealShares = shares;
+    order.dealCents = order.cents;
+    FundHolding* f = FundOf(account, order.code);
+    if (!f)
+    {
+        account.fundShares.push_back({order.code, 0, 0, 0});
+        f = &account.fundShares.back();
+    }
+    f->shares += shares;
+}
+
 Table OrderTable()
 {
     Table table;
@@ -291,375 +362,383 @@ void Broker::Confirm(FundOrder& order, const Market& market)
     order.confirmDate = MarketStamp(market).first;
     order.priceUnits = units;
     if (order.business == FundBusiness::Redeem)
+        ConfirmRedemption(account, order, units);
+    else if (order.onExchange)
+        ConfirmExchangePurchase(account, order, units);
+    else
+        ConfirmPurchase(account, order, units);
+}
+
+// One fund request: the customer's account and the request, the market
+// they are answered against, the fund companies and the market's day and
+// time; each operation answers one kind of request.
+struct Broker::FundCall
+{
+    FundCall(Broker& broker, Account& account, int action, const TradeFields& request, const Market& market)
+        : broker(broker)
+        , account(account)
+        , action(action)
+        , request(request)
+        , market(market)
+        , companies(Companies(market))
     {
-        if (order.onExchange)
-        {
-            Holding* h = account.HoldingOf(order.type, order.code);
-            const std::int64_t shares = h ? std::min(order.shares, h->frozen) : 0;
-            order.dealShares = shares;
-            order.dealCents = shares * units / 100; // whole shares × ten-thousandths, in cents
-            if (h)
-            {
-                h->frozen -= shares;
-                h->quantity -= shares;
-            }
-            std::erase_if(account.holdings, [](const Holding& held) { return held.quantity <= 0; });
-        }
-        else
-        {
-            FundHolding* f = FundOf(account, order.code);
-            const std::int64_t shares = f ? std::min(order.shares, f->frozen) : 0;
-            order.dealShares = shares;
-            order.dealCents = shares * units / kUnits; // hundredths of a share × ten-thousandths, in cents
-            if (f)
-            {
-                f->frozen -= shares;
-                f->shares -= shares;
-            }
-            std::erase_if(account.fundShares, [](const FundHolding& held) { return held.shares <= 0; });
-        }
-        account.cashCents += order.dealCents;
-        return;
+        std::tie(today, now) = MarketStamp(market);
+        OpenHeldFundAccounts(account, companies, market, today);
+        index = broker.IndexOf(account);
     }
-    if (order.onExchange)
-    {
-        // Whole shares; what does not buy a whole share comes back.
-        const std::int64_t shares = order.cents * 100 / units;
-        order.dealShares = shares;
-        order.dealCents = shares * units / 100;
-        account.cashCents += order.cents - order.dealCents;
-        if (shares <= 0)
-            return;
-        Holding* h = account.HoldingOf(order.type, order.code);
-        if (!h)
-        {
-            account.holdings.push_back({order.code, order.type, 0, 0, 0});
-            h = &account.holdings.back();
-        }
-        const std::int64_t milli = units / 10;
-        h->costMilli = (h->costMilli * h->quantity + milli * shares) / (h->quantity + shares);
-        h->quantity += shares;
-        return;
-    }
-    // Hundredths of a share for the whole amount.
-    const std::int64_t shares = order.cents * kUnits / units;
-    order.dealShares = shares;
-    order.dealCents = order.cents;
-    FundHolding* f = FundOf(account, order.code);
-    if (!f)
-    {
-        account.fundShares.push_back({order.code, 0, 0, 0});
-        f = &account.fundShares.back();
-    }
-    f->shares += shares;
+
+    // The answer to an action; none for an action that is not a fund request.
+    using Handler = TradeFields (FundCall::*)();
+    static Handler HandlerOf(int action);
+
+    TradeFields Cash();
+    TradeFields Shares();
+    TradeFields OrderList();
+    TradeFields DealList();
+    TradeFields FundAccounts();
+    TradeFields CompanyList();
+    TradeFields FundInfo();
+    TradeFields PlaceOffExchange();
+    TradeFields PlaceOnExchange();
+    TradeFields WithdrawOrder();
+    TradeFields DividendMode();
+    TradeFields OpenFundAccount();
+    TradeFields CustomerData();
+    TradeFields RiskLevel();
+
+    // Places the order now, under a fresh contract number.
+    TradeFields Place(FundOrder order);
+    // Holds the money of a subscription or purchase given by the request's
+    // key; the refusal when it cannot.
+    std::optional<TradeFields> HoldMoney(FundOrder& order, const char* key, FundBusiness business);
+
+    Broker& broker;
+    Account& account;
+    const int action;
+    const TradeFields& request;
+    const Market& market;
+    const std::vector<Company> companies;
+    int today = 0;
+    int now = 0;
+    std::size_t index = 0;
+};
+
+Broker::FundCall::Handler Broker::FundCall::HandlerOf(int action)
+{
+    static const std::pair<int, Handler> handlers[] = {
+        {132, &FundCall::Cash},             // the money for funds
+        {134, &FundCall::OrderList},        // today's fund orders
+        {135, &FundCall::OrderList},        // the fund orders from "BeginDate" to "EndDate"
+        {136, &FundCall::DealList},         // confirmed fund orders from "BeginDate" to "EndDate"
+        {137, &FundCall::Shares},           // fund shares
+        {139, &FundCall::PlaceOffExchange}, // purchase off the exchange
+        {140, &FundCall::PlaceOffExchange}, // redemption off the exchange
+        {141, &FundCall::WithdrawOrder},    // withdrawal of a fund order
+        {142, &FundCall::DividendMode},     // the dividend mode
+        {144, &FundCall::PlaceOffExchange}, // subscription off the exchange
+        {145, &FundCall::FundInfo},         // one open-end fund
+        {146, &FundCall::PlaceOnExchange},  // subscription on the exchange
+        {147, &FundCall::PlaceOnExchange},  // purchase on the exchange
+        {148, &FundCall::PlaceOnExchange},  // redemption on the exchange
+        {149, &FundCall::FundAccounts},     // the fund accounts
+        {153, &FundCall::OpenFundAccount},  // a fund account opened or registered
+        {154, &FundCall::CompanyList},      // the fund companies
+        {156, &FundCall::CustomerData},     // the customer's data as the fund companies have it
+        {157, &FundCall::OrderList},        // today's fund orders that can still be withdrawn
+        {189, &FundCall::RiskLevel},        // the customer's risk level
+    };
+    for (const auto& [number, handler] : handlers)
+        if (number == action)
+            return handler;
+    return nullptr;
 }
 
 std::optional<TradeFields> Broker::FundAnswer(Account& account, int action, const TradeFields& request,
                                               const Market& market)
 {
-    switch (action)
-    {
-    case 132:
-    case 134:
-    case 135:
-    case 136:
-    case 137:
-    case 139:
-    case 140:
-    case 141:
-    case 142:
-    case 144:
-    case 145:
-    case 146:
-    case 147:
-    case 148:
-    case 149:
-    case 153:
-    case 154:
-    case 156:
-    case 157:
-    case 189:
-        break;
-    default:
+    const FundCall::Handler handler = FundCall::HandlerOf(action);
+    if (!handler)
         return std::nullopt;
-    }
     ConfirmDueFunds(market);
-    const std::vector<Company> companies = Companies(market);
-    const auto [today, now] = MarketStamp(market);
-    OpenHeldFundAccounts(account, companies, market, today);
-    const std::size_t index = IndexOf(account);
+    FundCall call(*this, account, action, request, market);
+    return (call.*handler)();
+}
 
-    auto place = [&, placedDate = today, placedTime = now](FundOrder order) -> TradeFields
-    {
-        order.contact = NextNumber('J');
-        order.account = index;
-        order.date = placedDate;
-        order.time = placedTime;
-        m_fundOrders.push_back(order);
-        return Done(QStringLiteral("委托已提交，合同号%1").arg(QString::fromStdString(order.contact)));
-    };
+TradeFields Broker::FundCall::Place(FundOrder order)
+{
+    order.contact = broker.NextNumber('J');
+    order.account = index;
+    order.date = today;
+    order.time = now;
+    broker.m_fundOrders.push_back(order);
+    return Done(QStringLiteral("委托已提交，合同号%1").arg(QString::fromStdString(order.contact)));
+}
 
-    switch (action)
+std::optional<TradeFields> Broker::FundCall::HoldMoney(FundOrder& order, const char* key, FundBusiness business)
+{
+    std::int64_t cents = 0;
+    if (!ParseCents(Get(request, key), &cents) || cents <= 0)
+        return Fail(kRefused, QStringLiteral("委托金额无效"));
+    if (cents > account.AvailableCents())
+        return Fail(kRefused, QStringLiteral("可用资金不足"));
+    account.cashCents -= cents;
+    order.business = business;
+    order.cents = cents;
+    return std::nullopt;
+}
+
+TradeFields Broker::FundCall::Cash()
+{
+    Table table;
+    table.titles = {"币种", "资金余额", "可用资金"};
+    table.columns = {{"USABLEINDEX", "2"}};
+    table.rows.push_back({kCurrency, CentsText(account.cashCents), CentsText(account.AvailableCents())});
+    return Page(table, request);
+}
+
+TradeFields Broker::FundCall::Shares()
+{
+    Table table;
+    table.titles = {"基金代码", "基金名称", "基金份额", "可用份额", "公司代码",
+                    "基金公司", "分红方式", "基金净值", "参考市值"};
+    table.columns = {{"STOCKINDEX", "0"}, {"JJDMINDEX", "0"}, {"JJMCINDEX", "1"}, {"STOCKNUMINDEX", "2"},
+                     {"JJKYINDEX", "3"},  {"JJGSDM", "4"},    {"JJGSMC", "5"},    {"CURRENTSET", "6"}};
+    for (const auto& f : account.fundShares)
     {
-    case 132: // the money for funds
-    {
-        Table table;
-        table.titles = {"币种", "资金余额", "可用资金"};
-        table.columns = {{"USABLEINDEX", "2"}};
-        table.rows.push_back({kCurrency, CentsText(account.cashCents), CentsText(account.AvailableCents())});
-        return Page(table, request);
+        const Security* fund = OpenEndFund(market, f.code);
+        const std::int64_t units = fund ? PriceUnits(market, *fund) : 0;
+        const std::string company = fund ? CompanyCodeOf(companies, *fund) : std::string();
+        table.rows.push_back({f.code, fund ? Text(fund->name) : f.code, CentsText(f.shares),
+                              CentsText(f.shares - f.frozen), company.empty() ? " " : company,
+                              fund ? Text(CompanyName(*fund)) : " ", DividendText(f.dividend), UnitsText(units),
+                              CentsText(f.shares * units / kUnits)});
     }
-    case 137: // fund shares
+    return Page(table, request);
+}
+
+TradeFields Broker::FundCall::OrderList()
+{
+    const int begin = IntOf(request, "BEGINDATE", 0);
+    const int end = IntOf(request, "ENDDATE", 0);
+    Table table = OrderTable();
+    const auto& orders = broker.m_fundOrders;
+    for (auto it = orders.rbegin(); it != orders.rend(); ++it)
     {
-        Table table;
-        table.titles = {"基金代码", "基金名称", "基金份额", "可用份额", "公司代码",
-                        "基金公司", "分红方式", "基金净值", "参考市值"};
-        table.columns = {{"STOCKINDEX", "0"}, {"JJDMINDEX", "0"}, {"JJMCINDEX", "1"}, {"STOCKNUMINDEX", "2"},
-                         {"JJKYINDEX", "3"},  {"JJGSDM", "4"},    {"JJGSMC", "5"},    {"CURRENTSET", "6"}};
-        for (const auto& f : account.fundShares)
+        if (it->account != index)
+            continue;
+        if (action == 135 ? ((begin > 0 && it->date < begin) || (end > 0 && it->date > end))
+                          : it->date != today || (action == 157 && !it->Open()))
+            continue;
+        table.rows.push_back(OrderRow(*it));
+    }
+    return Page(table, request);
+}
+
+TradeFields Broker::FundCall::DealList()
+{
+    const int begin = IntOf(request, "BEGINDATE", 0);
+    const int end = IntOf(request, "ENDDATE", 0);
+    Table table;
+    table.titles = {"确认日期", "基金代码", "基金名称", "业务",    "确认金额",
+                    "确认份额", "确认净值", "合同号",   "基金帐号"};
+    table.columns = {{"DATEINDEX", "0"}, {"JJDMINDEX", "1"}, {"JJMCINDEX", "2"}};
+    const auto& orders = broker.m_fundOrders;
+    for (auto it = orders.rbegin(); it != orders.rend(); ++it)
+        if (it->account == index && it->confirmed && (begin <= 0 || it->confirmDate >= begin) &&
+            (end <= 0 || it->confirmDate <= end))
+            table.rows.push_back({std::to_string(it->confirmDate), it->code, Text(it->name), BusinessText(it->business),
+                                  CentsText(it->dealCents),
+                                  it->onExchange ? std::to_string(it->dealShares) : CentsText(it->dealShares),
+                                  UnitsText(it->priceUnits), it->contact, it->fundAccount});
+    return Page(table, request);
+}
+
+TradeFields Broker::FundCall::FundAccounts()
+{
+    Table table;
+    table.titles = {"公司代码", "基金公司", "基金帐号", "开户日期", "状态"};
+    table.columns = {{"JJGSDM", "0"}, {"JJGSMC", "1"}};
+    for (const auto& a : account.fundAccounts)
+    {
+        const Company* c = CompanyByCode(companies, a.company);
+        table.rows.push_back({a.company, c ? Text(c->name) : a.company, a.number, std::to_string(a.date), "正常"});
+    }
+    return Page(table, request);
+}
+
+TradeFields Broker::FundCall::CompanyList()
+{
+    Table table;
+    table.titles = {"公司代码", "基金公司", "基金只数"};
+    table.columns = {{"JJGSDM", "0"}, {"JJGSMC", "1"}};
+    for (const auto& c : companies)
+        table.rows.push_back({c.code, Text(c.name), std::to_string(c.funds)});
+    return Page(table, request);
+}
+
+TradeFields Broker::FundCall::FundInfo()
+{
+    const Security* fund = OpenEndFund(market, Get(request, "FUNDCODE"));
+    if (!fund)
+        return Fail(kRefused, QStringLiteral("基金代码不存在"));
+    const std::string company = CompanyCodeOf(companies, *fund);
+    Table table;
+    table.titles = {"基金代码", "基金名称", "基金净值", "基金状态", "公司代码", "基金公司", "风险等级", "风险名称"};
+    table.columns = {{"JJDMINDEX", "0"}, {"JJMCINDEX", "1"}, {"PRICEINDEX", "2"},  {"JJSTATEINDEX", "3"},
+                     {"JJGSDM", "4"},    {"JJGSMC", "5"},    {"JJFXJBINDEX", "6"}, {"FXJBNAMEINDEX", "7"}};
+    const bool money = fund->type == 0x4604;
+    table.rows.push_back({fund->code, Text(fund->name), UnitsText(PriceUnits(market, *fund)), "正常", company,
+                          Text(CompanyName(*fund)), money ? "1" : "3", money ? "低风险" : "中风险"});
+    return Page(table, request);
+}
+
+TradeFields Broker::FundCall::PlaceOffExchange()
+{
+    const Security* fund = OpenEndFund(market, Get(request, "FUNDCODE"));
+    if (!fund)
+        return Fail(kRefused, QStringLiteral("基金代码不存在"));
+    const std::string company = CompanyCodeOf(companies, *fund);
+    if (Get(request, "JJDJGSDM") != company)
+        return Fail(kRefused, QStringLiteral("基金公司代码错误"));
+    const FundAccount* fundAccount = FundAccountWith(account, company);
+    if (!fundAccount)
+        return Fail(kRefused, QStringLiteral("尚未开立%1的基金帐户").arg(CompanyName(*fund)));
+    FundOrder order;
+    order.type = fund->type;
+    order.code = fund->code;
+    order.name = fund->name;
+    order.company = company;
+    order.fundAccount = fundAccount->number;
+    if (action == 140)
+    {
+        std::int64_t shares = 0;
+        if (!ParseCents(Get(request, "PRICE"), &shares) || shares <= 0)
+            return Fail(kRefused, QStringLiteral("赎回份额无效"));
+        FundHolding* f = FundOf(account, fund->code);
+        if (!f || shares > f->shares - f->frozen)
+            return Fail(kRefused, QStringLiteral("可用份额不足"));
+        f->frozen += shares;
+        order.business = FundBusiness::Redeem;
+        order.shares = shares;
+        return Place(order);
+    }
+    if (auto refused = HoldMoney(order, "MONEY", action == 144 ? FundBusiness::Subscribe : FundBusiness::Purchase))
+        return *refused;
+    return Place(order);
+}
+
+TradeFields Broker::FundCall::PlaceOnExchange()
+{
+    const Security* fund = ExchangeFund(market, Get(request, "FUNDCODE"));
+    if (!fund)
+        return Fail(kRefused, QStringLiteral("基金代码不存在或不在场内交易"));
+    const std::string holder = broker.HolderOf(account, fund->type);
+    if (holder.empty() || Get(request, "WTACCOUNT") != holder)
+        return Fail(kRefused, QStringLiteral("股东帐户不正确"));
+    FundOrder order;
+    order.type = fund->type;
+    order.code = fund->code;
+    order.name = fund->name;
+    order.fundAccount = holder;
+    order.onExchange = true;
+    if (action == 148)
+    {
+        std::int64_t shares = 0;
+        if (!ParseShares(Get(request, "VOLUME"), &shares))
+            return Fail(kRefused, QStringLiteral("赎回份额无效"));
+        Holding* h = account.HoldingOf(fund->type, fund->code);
+        if (!h || shares > h->quantity - h->frozen)
+            return Fail(kRefused, QStringLiteral("可用份额不足"));
+        h->frozen += shares;
+        order.business = FundBusiness::Redeem;
+        order.shares = shares;
+        return Place(order);
+    }
+    if (auto refused = HoldMoney(order, "VOLUME", action == 146 ? FundBusiness::Subscribe : FundBusiness::Purchase))
+        return *refused;
+    return Place(order);
+}
+
+TradeFields Broker::FundCall::WithdrawOrder()
+{
+    const std::string contact = Get(request, "CONTACTID");
+    for (auto& order : broker.m_fundOrders)
+    {
+        if (order.account != index || order.contact != contact)
+            continue;
+        if (!order.Open())
+            return Fail(kRefused, QStringLiteral("该委托已确认或已撤单，不能撤单"));
+        if (Get(request, "ENTRUSTDATE") != std::to_string(order.date) ||
+            (!order.onExchange && Get(request, "JJDJGSDM") != order.company))
+            return Fail(kRefused, QStringLiteral("委托日期或基金公司不符"));
+        order.withdrawn = true;
+        if (order.business != FundBusiness::Redeem)
+            account.cashCents += order.cents;
+        else if (order.onExchange)
         {
-            const Security* fund = OpenEndFund(market, f.code);
-            const std::int64_t units = fund ? PriceUnits(market, *fund) : 0;
-            const std::string company = fund ? CompanyCodeOf(companies, *fund) : std::string();
-            table.rows.push_back({f.code, fund ? Text(fund->name) : f.code, CentsText(f.shares),
-                                  CentsText(f.shares - f.frozen), company.empty() ? " " : company,
-                                  fund ? Text(CompanyName(*fund)) : " ", DividendText(f.dividend), UnitsText(units),
-                                  CentsText(f.shares * units / kUnits)});
+            if (Holding* h = account.HoldingOf(order.type, order.code))
+                h->frozen = std::max<std::int64_t>(0, h->frozen - order.shares);
         }
-        return Page(table, request);
+        else if (FundHolding* f = FundOf(account, order.code))
+            f->frozen = std::max<std::int64_t>(0, f->frozen - order.shares);
+        return Done(QStringLiteral("撤单成功"));
     }
-    case 134: // today's fund orders
-    case 157: // those that can still be withdrawn
-    case 135: // the fund orders from "BeginDate" to "EndDate"
-    {
-        const int begin = IntOf(request, "BEGINDATE", 0);
-        const int end = IntOf(request, "ENDDATE", 0);
-        Table table = OrderTable();
-        for (auto it = m_fundOrders.rbegin(); it != m_fundOrders.rend(); ++it)
-        {
-            if (it->account != index)
-                continue;
-            if (action == 135 ? ((begin > 0 && it->date < begin) || (end > 0 && it->date > end))
-                              : it->date != today || (action == 157 && !it->Open()))
-                continue;
-            table.rows.push_back(OrderRow(*it));
-        }
-        return Page(table, request);
-    }
-    case 136: // confirmed fund orders from "BeginDate" to "EndDate"
-    {
-        const int begin = IntOf(request, "BEGINDATE", 0);
-        const int end = IntOf(request, "ENDDATE", 0);
-        Table table;
-        table.titles = {"确认日期", "基金代码", "基金名称", "业务",    "确认金额",
-                        "确认份额", "确认净值", "合同号",   "基金帐号"};
-        table.columns = {{"DATEINDEX", "0"}, {"JJDMINDEX", "1"}, {"JJMCINDEX", "2"}};
-        for (auto it = m_fundOrders.rbegin(); it != m_fundOrders.rend(); ++it)
-            if (it->account == index && it->confirmed && (begin <= 0 || it->confirmDate >= begin) &&
-                (end <= 0 || it->confirmDate <= end))
-                table.rows.push_back({std::to_string(it->confirmDate), it->code, Text(it->name),
-                                      BusinessText(it->business), CentsText(it->dealCents),
-                                      it->onExchange ? std::to_string(it->dealShares) : CentsText(it->dealShares),
-                                      UnitsText(it->priceUnits), it->contact, it->fundAccount});
-        return Page(table, request);
-    }
-    case 149: // the fund accounts
-    {
-        Table table;
-        table.titles = {"公司代码", "基金公司", "基金帐号", "开户日期", "状态"};
-        table.columns = {{"JJGSDM", "0"}, {"JJGSMC", "1"}};
-        for (const auto& a : account.fundAccounts)
-        {
-            const Company* c = CompanyByCode(companies, a.company);
-            table.rows.push_back({a.company, c ? Text(c->name) : a.company, a.number, std::to_string(a.date), "正常"});
-        }
-        return Page(table, request);
-    }
-    case 154: // the fund companies
-    {
-        Table table;
-        table.titles = {"公司代码", "基金公司", "基金只数"};
-        table.columns = {{"JJGSDM", "0"}, {"JJGSMC", "1"}};
-        for (const auto& c : companies)
-            table.rows.push_back({c.code, Text(c.name), std::to_string(c.funds)});
-        return Page(table, request);
-    }
-    case 145: // one open-end fund
-    {
-        const Security* fund = OpenEndFund(market, Get(request, "FUNDCODE"));
-        if (!fund)
-            return Fail(kRefused, QStringLiteral("基金代码不存在"));
-        const std::string company = CompanyCodeOf(companies, *fund);
-        Table table;
-        table.titles = {"基金代码", "基金名称", "基金净值", "基金状态", "公司代码", "基金公司", "风险等级", "风险名称"};
-        table.columns = {{"JJDMINDEX", "0"}, {"JJMCINDEX", "1"}, {"PRICEINDEX", "2"},  {"JJSTATEINDEX", "3"},
-                         {"JJGSDM", "4"},    {"JJGSMC", "5"},    {"JJFXJBINDEX", "6"}, {"FXJBNAMEINDEX", "7"}};
-        const bool money = fund->type == 0x4604;
-        table.rows.push_back({fund->code, Text(fund->name), UnitsText(PriceUnits(market, *fund)), "正常", company,
-                              Text(CompanyName(*fund)), money ? "1" : "3", money ? "低风险" : "中风险"});
-        return Page(table, request);
-    }
-    case 144: // subscription off the exchange
-    case 139: // purchase
-    case 140: // redemption
-    {
-        const Security* fund = OpenEndFund(market, Get(request, "FUNDCODE"));
-        if (!fund)
-            return Fail(kRefused, QStringLiteral("基金代码不存在"));
-        const std::string company = CompanyCodeOf(companies, *fund);
-        if (Get(request, "JJDJGSDM") != company)
-            return Fail(kRefused, QStringLiteral("基金公司代码错误"));
-        const FundAccount* fundAccount = FundAccountWith(account, company);
-        if (!fundAccount)
-            return Fail(kRefused, QStringLiteral("尚未开立%1的基金帐户").arg(CompanyName(*fund)));
-        FundOrder order;
-        order.type = fund->type;
-        order.code = fund->code;
-        order.name = fund->name;
-        order.company = company;
-        order.fundAccount = fundAccount->number;
-        if (action == 140)
-        {
-            std::int64_t shares = 0;
-            if (!ParseCents(Get(request, "PRICE"), &shares) || shares <= 0)
-                return Fail(kRefused, QStringLiteral("赎回份额无效"));
-            FundHolding* f = FundOf(account, fund->code);
-            if (!f || shares > f->shares - f->frozen)
-                return Fail(kRefused, QStringLiteral("可用份额不足"));
-            f->frozen += shares;
-            order.business = FundBusiness::Redeem;
-            order.shares = shares;
-            return place(order);
-        }
-        std::int64_t cents = 0;
-        if (!ParseCents(Get(request, "MONEY"), &cents) || cents <= 0)
-            return Fail(kRefused, QStringLiteral("委托金额无效"));
-        if (cents > account.AvailableCents())
-            return Fail(kRefused, QStringLiteral("可用资金不足"));
-        account.cashCents -= cents;
-        order.business = action == 144 ? FundBusiness::Subscribe : FundBusiness::Purchase;
-        order.cents = cents;
-        return place(order);
-    }
-    case 146: // subscription on the exchange
-    case 147: // purchase
-    case 148: // redemption
-    {
-        const Security* fund = ExchangeFund(market, Get(request, "FUNDCODE"));
-        if (!fund)
-            return Fail(kRefused, QStringLiteral("基金代码不存在或不在场内交易"));
-        const std::string holder = HolderOf(account, fund->type);
-        if (holder.empty() || Get(request, "WTACCOUNT") != holder)
-            return Fail(kRefused, QStringLiteral("股东帐户不正确"));
-        FundOrder order;
-        order.type = fund->type;
-        order.code = fund->code;
-        order.name = fund->name;
-        order.fundAccount = holder;
-        order.onExchange = true;
-        if (action == 148)
-        {
-            std::int64_t shares = 0;
-            if (!ParseShares(Get(request, "VOLUME"), &shares))
-                return Fail(kRefused, QStringLiteral("赎回份额无效"));
-            Holding* h = account.HoldingOf(fund->type, fund->code);
-            if (!h || shares > h->quantity - h->frozen)
-                return Fail(kRefused, QStringLiteral("可用份额不足"));
-            h->frozen += shares;
-            order.business = FundBusiness::Redeem;
-            order.shares = shares;
-            return place(order);
-        }
-        std::int64_t cents = 0;
-        if (!ParseCents(Get(request, "VOLUME"), &cents) || cents <= 0)
-            return Fail(kRefused, QStringLiteral("委托金额无效"));
-        if (cents > account.AvailableCents())
-            return Fail(kRefused, QStringLiteral("可用资金不足"));
-        account.cashCents -= cents;
-        order.business = action == 146 ? FundBusiness::Subscribe : FundBusiness::Purchase;
-        order.cents = cents;
-        return place(order);
-    }
-    case 141: // withdrawal of a fund order
-    {
-        const std::string contact = Get(request, "CONTACTID");
-        for (auto& order : m_fundOrders)
-        {
-            if (order.account != index || order.contact != contact)
-                continue;
-            if (!order.Open())
-                return Fail(kRefused, QStringLiteral("该委托已确认或已撤单，不能撤单"));
-            if (Get(request, "ENTRUSTDATE") != std::to_string(order.date) ||
-                (!order.onExchange && Get(request, "JJDJGSDM") != order.company))
-                return Fail(kRefused, QStringLiteral("委托日期或基金公司不符"));
-            order.withdrawn = true;
-            if (order.business != FundBusiness::Redeem)
-                account.cashCents += order.cents;
-            else if (order.onExchange)
-            {
-                if (Holding* h = account.HoldingOf(order.type, order.code))
-                    h->frozen = std::max<std::int64_t>(0, h->frozen - order.shares);
-            }
-            else if (FundHolding* f = FundOf(account, order.code))
-                f->frozen = std::max<std::int64_t>(0, f->frozen - order.shares);
-            return Done(QStringLiteral("撤单成功"));
-        }
-        return Fail(kRefused, QStringLiteral("委托不存在"));
-    }
-    case 142: // the dividend mode
-    {
-        const std::string mode = Get(request, "FHTYPE");
-        if (mode != "0" && mode != "1")
-            return Fail(kRefused, QStringLiteral("分红方式无效"));
-        FundHolding* f = FundOf(account, Get(request, "FUNDCODE"));
-        const Security* fund = f ? OpenEndFund(market, f->code) : nullptr;
-        if (!f || !fund)
-            return Fail(kRefused, QStringLiteral("未持有该基金"));
-        if (Get(request, "JJDJGSDM") != CompanyCodeOf(companies, *fund))
-            return Fail(kRefused, QStringLiteral("基金公司代码错误"));
-        f->dividend = mode == "1" ? 1 : 0;
-        return Done(QStringLiteral("分红方式已设为%1").arg(QString::fromUtf8(DividendText(f->dividend))));
-    }
-    case 153: // a fund account: opened (ACTION_IN 0) or an existing one registered (1)
-    {
-        const Company* company = CompanyByCode(companies, Get(request, "JJDJGSDM"));
-        if (!company)
-            return Fail(kRefused, QStringLiteral("基金公司不存在"));
-        if (FundAccountWith(account, company->code))
-            return Fail(kRefused, QStringLiteral("已开立%1的基金帐户").arg(company->name));
-        const std::string number = Get(request, "JJTADM");
-        const bool existing = Get(request, "ACTION_IN") == "1";
-        if (!existing && !number.empty())
-            return Fail(kRefused, QStringLiteral("新开帐户不填写帐号"));
-        if (existing &&
-            (number.empty() || number.size() > 20 ||
-             !std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isalnum(c) != 0; })))
-            return Fail(kRefused, QStringLiteral("基金帐号无效"));
-        const std::string opened = existing ? number : "98" + company->code + account.account;
-        account.fundAccounts.push_back({company->code, opened, today});
-        return Done(QStringLiteral("%1帐户%2：%3")
-                        .arg(company->name, existing ? QStringLiteral("登记成功") : QStringLiteral("开户成功"),
-                             QString::fromStdString(opened)));
-    }
-    case 156: // the customer's data as the fund companies have it
-    {
-        Table table;
-        table.titles = {"客户号", "姓名", "证件类型", "证件号码", "地址", "邮编", "国籍", "电话", "邮箱"};
-        table.rows.push_back({account.account, Text(account.name), "身份证", "模拟证件", "模拟市模拟路1号", "100000",
-                              "中国", "010-00000000", "demo@example.invalid"});
-        return Page(table, request);
-    }
-    case 189: // the customer's risk level
-    {
-        Table table;
-        table.titles = {"客户号", "风险等级", "风险名称"};
-        table.columns = {{"KHFXJBINDEX", "1"}, {"KHFXJBNAMEINDEX", "2"}};
-        table.rows.push_back({account.account, "3", "稳健型"});
-        return Page(table, request);
-    }
-    default:
-        return std::nullopt;
-    }
+    return Fail(kRefused, QStringLiteral("委托不存在"));
+}
+
+TradeFields Broker::FundCall::DividendMode()
+{
+    const std::string mode = Get(request, "FHTYPE");
+    if (mode != "0" && mode != "1")
+        return Fail(kRefused, QStringLiteral("分红方式无效"));
+    FundHolding* f = FundOf(account, Get(request, "FUNDCODE"));
+    const Security* fund = f ? OpenEndFund(market, f->code) : nullptr;
+    if (!f || !fund)
+        return Fail(kRefused, QStringLiteral("未持有该基金"));
+    if (Get(request, "JJDJGSDM") != CompanyCodeOf(companies, *fund))
+        return Fail(kRefused, QStringLiteral("基金公司代码错误"));
+    f->dividend = mode == "1" ? 1 : 0;
+    return Done(QStringLiteral("分红方式已设为%1").arg(QString::fromUtf8(DividendText(f->dividend))));
+}
+
+// A fund account: opened (ACTION_IN 0) or an existing one registered (1).
+TradeFields Broker::FundCall::OpenFundAccount()
+{
+    const Company* company = CompanyByCode(companies, Get(request, "JJDJGSDM"));
+    if (!company)
+        return Fail(kRefused, QStringLiteral("基金公司不存在"));
+    if (FundAccountWith(account, company->code))
+        return Fail(kRefused, QStringLiteral("已开立%1的基金帐户").arg(company->name));
+    const std::string number = Get(request, "JJTADM");
+    const bool existing = Get(request, "ACTION_IN") == "1";
+    if (!existing && !number.empty())
+        return Fail(kRefused, QStringLiteral("新开帐户不填写帐号"));
+    if (existing && (number.empty() || number.size() > 20 ||
+                     !std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isalnum(c) != 0; })))
+        return Fail(kRefused, QStringLiteral("基金帐号无效"));
+    const std::string opened = existing ? number : "98" + company->code + account.account;
+    account.fundAccounts.push_back({company->code, opened, today});
+    return Done(QStringLiteral("%1帐户%2：%3")
+                    .arg(company->name, existing ? QStringLiteral("登记成功") : QStringLiteral("开户成功"),
+                         QString::fromStdString(opened)));
+}
+
+TradeFields Broker::FundCall::CustomerData()
+{
+    Table table;
+    table.titles = {"客户号", "姓名", "证件类型", "证件号码", "地址", "邮编", "国籍", "电话", "邮箱"};
+    table.rows.push_back({account.account, Text(account.name), "身份证", "模拟证件", "模拟市模拟路1号", "100000",
+                          "中国", "010-00000000", "demo@example.invalid"});
+    return Page(table, request);
+}
+
+TradeFields Broker::FundCall::RiskLevel()
+{
+    Table table;
+    table.titles = {"客户号", "风险等级", "风险名称"};
+    table.columns = {{"KHFXJBINDEX", "1"}, {"KHFXJBNAMEINDEX", "2"}};
+    table.rows.push_back({account.account, "3", "稳健型"});
+    return Page(table, request);
 }
 
 } // namespace sim

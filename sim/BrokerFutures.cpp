@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <tuple>
 
 namespace sim
 {
@@ -108,6 +109,23 @@ std::int64_t FloatingCents(const FuturesBook& book)
             cents += (c->priceTenK - p.costTenK) * c->multiplier * p.lots / 100 * (p.isLong ? 1 : -1);
     return cents;
 }
+
+std::string BuySellText(bool buy)
+{
+    return buy ? "买入" : "卖出";
+}
+
+std::string ContractName(const std::string& code)
+{
+    const FuturesContract* c = FindFuturesContract(code);
+    return c ? c->name : "";
+}
+
+int ContractDecimals(const std::string& code)
+{
+    const FuturesContract* c = FindFuturesContract(code);
+    return c ? c->decimals : 2;
+}
 } // namespace
 
 const std::vector<FuturesContract>& FuturesContracts()
@@ -128,264 +146,377 @@ const FuturesContract* FindFuturesContract(std::string_view code)
     return nullptr;
 }
 
+// One futures request: the account's futures side, the request, the
+// market's day and time and the contract the request names; each operation
+// answers one kind of request.
+struct Broker::FuturesCall
+{
+    using Position = std::vector<FuturesPosition>::iterator;
+    // The answer to an action; none for an action that is not a futures
+    // request.
+    using Handler = TradeFields (FuturesCall::*)();
+    static Handler HandlerOf(int action);
+
+    // Makes up the account's past week once: a round trip a day, its
+    // statement, and the transfer that brought the money in.
+    void SeedBook();
+
+    TradeFields CheckContract();
+    TradeFields TradableLots();
+    TradeFields Entrust();
+    TradeFields Positions();
+    TradeFields Orders();
+    TradeFields Deals();
+    TradeFields Funds();
+    TradeFields FundAccounts();
+    TradeFields Transfers();
+    TradeFields Ledger();
+    TradeFields Banks();
+    TradeFields Statements();
+
+    // The order the request asks for, numbered; the refusal when its kind,
+    // price or lots are wrong.
+    std::optional<TradeFields> ReadOrder(FuturesOrder* order);
+    // Opening holds margin and fees; closing needs the opposite position,
+    // which it gives.
+    std::optional<TradeFields> Reserve(FuturesOrder& order, Position* position);
+    // Fills the order at the last price: a deal, and the position opened or
+    // closed by it.
+    void Fill(FuturesOrder& order, Position position);
+    void Open(const FuturesOrder& order, std::int64_t fill);
+    void Close(const FuturesOrder& order, Position position, std::int64_t fill);
+
+    Broker& broker;
+    Account& account;
+    const int action;
+    const TradeFields& request;
+    FuturesBook& book;
+    int today = 0;
+    int now = 0;
+    const FuturesContract* contract = nullptr;
+};
+
+Broker::FuturesCall::Handler Broker::FuturesCall::HandlerOf(int action)
+{
+    static const std::pair<int, Handler> handlers[] = {
+        {160, &FuturesCall::TradableLots},  // the lots an order can open or close
+        {161, &FuturesCall::Statements},    // the settlement statements
+        {162, &FuturesCall::FundAccounts},  // the futures fund account
+        {163, &FuturesCall::Transfers},     // the bank transfers
+        {164, &FuturesCall::Funds},         // the money
+        {165, &FuturesCall::Deals},         // today's deals
+        {166, &FuturesCall::Orders},        // today's orders
+        {167, &FuturesCall::Statements},    // the statements' confirmation
+        {168, &FuturesCall::Entrust},       // an order
+        {170, &FuturesCall::Positions},     // the positions
+        {171, &FuturesCall::CheckContract}, // the contract check
+        {174, &FuturesCall::Ledger},        // the money's history
+        {175, &FuturesCall::Deals},         // the deals of past days
+        {176, &FuturesCall::Banks},         // the linked bank
+    };
+    for (const auto& [number, handler] : handlers)
+        if (number == action)
+            return handler;
+    return nullptr;
+}
+
 std::optional<TradeFields> Broker::FuturesAnswer(Account& account, int action, const TradeFields& request,
                                                  const Market& market)
 {
-    static constexpr int kActions[] = {160, 161, 162, 163, 164, 165, 166, 167, 168, 170, 171, 174, 175, 176};
-    if (std::find(std::begin(kActions), std::end(kActions), action) == std::end(kActions))
+    const FuturesCall::Handler handler = FuturesCall::HandlerOf(action);
+    if (!handler)
         return std::nullopt;
     if (!account.futures)
         return Fail(kRefused, QStringLiteral("该账号没有期货账户"));
-    FuturesBook& book = account.futuresBook;
-    const auto [today, now] = MarketStamp(market);
-    if (!book.seeded)
-    {
-        book.seeded = true;
-        book.fundAccount = "F" + account.account;
-        book.cashCents = kStartCents;
-        std::int64_t equity = kStartCents;
-        const std::vector<int> past = PastWeekdays(today, kPastDays);
-        for (auto it = past.rbegin(); it != past.rend(); ++it)
-        {
-            // One round trip of a lot a day, its two fees the day's cost.
-            const FuturesContract& c = FuturesContracts()[std::size_t(*it) % FuturesContracts().size()];
-            for (int leg = 0; leg < 2; ++leg)
-                book.deals.push_back({NextNumber('Q'), NextNumber('Z'), *it, leg ? 143000 : 100500, c.code, leg == 0,
-                                      leg ? 1 : 0, c.priceTenK, 1, kFeePerLotCents});
-            book.statements.push_back({*it, equity, equity - 2 * kFeePerLotCents, 2 * kFeePerLotCents, true});
-            equity -= 2 * kFeePerLotCents;
-        }
-        book.cashCents = equity;
-        if (!past.empty())
-            book.transfers.push_back({NextNumber('T'), past.back(), 93500, true, kStartCents});
-    }
-    const FuturesContract* contract = FindFuturesContract(Get(request, "CONTRACT_CODE"));
-    switch (action)
-    {
-    case 171:
-    {
-        // An unknown contract is answered without a code.
-        TradeFields reply{{"ERRORNO", "0"}};
-        if (contract)
-        {
-            reply["STOCKCODE"] = contract->code;
-            reply["ACCOUNT"] = book.fundAccount;
-            reply["VOLUME"] = std::to_string(contract->decimals);
-            reply["STOCKNAME"] = contract->name;
-        }
-        else
-            reply["ERRORMESSAGE"] = "没有这个期货合约";
-        return reply;
-    }
-    case 160:
-    {
-        if (!contract)
-            return Fail(kRefused, QStringLiteral("没有这个期货合约"));
-        const bool buy = Get(request, "ENTRUST_BS") == "B";
-        const std::string direction = Get(request, "FUTURES_DIRECTION");
-        std::int64_t price = 0;
-        if (!ParseTenK(Get(request, "FUTU_ENTRUST_PRICE"), &price) || price <= 0)
-            price = contract->priceTenK;
-        std::int64_t count = 0;
-        if (direction == "KC")
-        {
-            const std::int64_t perLot = MarginCents(*contract, price, 1) + kFeePerLotCents;
-            count = perLot > 0 ? std::max<std::int64_t>(0, book.AvailableCents()) / perLot : 0;
-        }
-        else
-            for (const FuturesPosition& p : book.positions)
-                if (p.code == contract->code && p.isLong != buy)
-                    count = direction == "PJ" ? p.todayLots : p.lots;
-        return TradeFields{{"ERRORNO", "0"}, {"PRICE", std::to_string(count)}};
-    }
-    case 168:
-    {
-        if (!contract)
-            return Fail(kRefused, QStringLiteral("没有这个期货合约"));
-        const std::string bs = Get(request, "ENTRUST_BS");
-        const std::string directionText = Get(request, "FUTURES_DIRECTION");
-        const int direction = directionText == "KC" ? 0 : directionText == "PC" ? 1 : directionText == "PJ" ? 2 : -1;
-        if ((bs != "B" && bs != "S") || direction < 0)
-            return Fail(kRefused, QStringLiteral("委托类型无效"));
-        std::int64_t price = 0;
-        if (!ParseTenK(Get(request, "FUTU_ENTRUST_PRICE"), &price) || price <= 0)
-            return Fail(kRefused, QStringLiteral("委托价格无效"));
-        if (price % contract->stepTenK != 0)
-            return Fail(kRefused, QStringLiteral("委托价格不是最小变动价位的整数倍"));
-        if (price * 10 > contract->priceTenK * 11 || price * 10 < contract->priceTenK * 9)
-            return Fail(kRefused, QStringLiteral("委托价格超出涨跌停板"));
-        std::int64_t lots = 0;
-        if (!ParseWhole(Get(request, "ENTRUST_AMOUNT"), &lots) || lots <= 0 || lots > 1000)
-            return Fail(kRefused, QStringLiteral("委托手数无效"));
-        FuturesOrder order{NextNumber('Z'), today, now, contract->code, bs == "B", direction, price, lots};
-        auto position = book.positions.end();
-        // Opening holds margin and fees; closing needs the opposite position.
-        if (direction == 0)
-        {
-            const std::int64_t needed = MarginCents(*contract, price, lots) + kFeePerLotCents * lots;
-            if (needed > book.AvailableCents())
-                return Fail(kRefused, QStringLiteral("可用资金不足"));
-            order.marginCents = needed;
-        }
-        else
-        {
-            position =
-                std::find_if(book.positions.begin(), book.positions.end(),
-                             [&](const FuturesPosition& p) { return p.code == order.code && p.isLong != order.buy; });
-            const std::int64_t open = position == book.positions.end() ? 0
-                                      : direction == 2                 ? position->todayLots
-                                                                       : position->lots;
-            if (open < lots)
-                return Fail(kRefused, QStringLiteral("可平仓手数不足"));
-        }
-        const bool reaches = order.buy ? price >= contract->priceTenK : price <= contract->priceTenK;
-        if (reaches)
-        {
-            const std::int64_t fill = contract->priceTenK;
-            order.filled = lots;
-            book.deals.push_back({NextNumber('Q'), order.number, today, now, order.code, order.buy, direction, fill,
-                                  lots, kFeePerLotCents * lots});
-            book.cashCents -= kFeePerLotCents * lots;
-            if (direction == 0)
-            {
-                position = std::find_if(book.positions.begin(), book.positions.end(),
-                                        [&](const FuturesPosition& p)
-                                        { return p.code == order.code && p.isLong == order.buy; });
-                if (position == book.positions.end())
-                    position = book.positions.insert(book.positions.end(), {order.code, order.buy, 0, 0, 0});
-                position->costTenK = (position->costTenK * position->lots + fill * lots) / (position->lots + lots);
-                position->lots += lots;
-                position->todayLots += lots;
-                book.marginCents += MarginCents(*contract, fill, lots);
-            }
-            else
-            {
-                const std::int64_t profit =
-                    (fill - position->costTenK) * contract->multiplier * lots / 100 * (position->isLong ? 1 : -1);
-                book.cashCents += profit;
-                book.marginCents -= std::min(book.marginCents, MarginCents(*contract, position->costTenK, lots));
-                // A close-today order closes today's lots; any other the older ones first.
-                position->lots -= lots;
-                position->todayLots =
-                    direction == 2 ? position->todayLots - lots : std::min(position->todayLots, position->lots);
-                if (position->lots == 0)
-                    book.positions.erase(position);
-            }
-            order.marginCents = 0;
-        }
-        else
-            book.frozenCents += order.marginCents;
-        book.orders.push_back(order);
-        TradeFields reply = Done(QStringLiteral("委托已提交，委托编号：%1").arg(QString::fromStdString(order.number)));
-        reply["ENTRUST_NO"] = order.number;
-        return reply;
-    }
-    default:
-        break;
-    }
+    FuturesCall call{*this, account, action, request, account.futuresBook};
+    std::tie(call.today, call.now) = MarketStamp(market);
+    call.SeedBook();
+    call.contract = FindFuturesContract(Get(request, "CONTRACT_CODE"));
+    return (call.*handler)();
+}
 
-    Table table;
-    auto sign = [](bool buy) { return std::string(buy ? "买入" : "卖出"); };
-    auto nameOf = [](const std::string& code)
+void Broker::FuturesCall::SeedBook()
+{
+    if (book.seeded)
+        return;
+    book.seeded = true;
+    book.fundAccount = "F" + account.account;
+    book.cashCents = kStartCents;
+    std::int64_t equity = kStartCents;
+    const std::vector<int> past = PastWeekdays(today, kPastDays);
+    for (auto it = past.rbegin(); it != past.rend(); ++it)
     {
-        const FuturesContract* c = FindFuturesContract(code);
-        return std::string(c ? c->name : "");
-    };
-    auto decimalsOf = [](const std::string& code)
-    {
-        const FuturesContract* c = FindFuturesContract(code);
-        return c ? c->decimals : 2;
-    };
-    switch (action)
-    {
-    case 170:
-        // The profit is valued at the latest price, which the quote screens show.
-        table.titles = {"合约代码", "合约名称", "买卖", "总持仓", "今仓", "开仓均价", "持仓盈亏", "占用保证金"};
-        table.columns = {{"STOCKINDEX", "0"}};
-        for (const FuturesPosition& p : book.positions)
-            if (const FuturesContract* c = FindFuturesContract(p.code))
-                table.rows.push_back(
-                    {p.code, c->name, sign(p.isLong), std::to_string(p.lots), std::to_string(p.todayLots),
-                     PriceText(p.costTenK, c->decimals),
-                     CentsText((c->priceTenK - p.costTenK) * c->multiplier * p.lots / 100 * (p.isLong ? 1 : -1)),
-                     CentsText(MarginCents(*c, p.costTenK, p.lots))});
-        break;
-    case 166:
-        table.titles = {"委托编号", "委托时间", "合约代码", "合约名称", "买卖",
-                        "开平",     "委托价格", "委托手数", "成交手数", "状态"};
-        table.columns = {{"STOCKINDEX", "2"}};
-        for (auto it = book.orders.rbegin(); it != book.orders.rend(); ++it)
-            table.rows.push_back({it->number, TimeText(it->time), it->code, nameOf(it->code), sign(it->buy),
-                                  DirectionText(it->direction), PriceText(it->priceTenK, decimalsOf(it->code)),
-                                  std::to_string(it->lots), std::to_string(it->filled),
-                                  it->withdrawn            ? "已撤单"
-                                  : it->filled == it->lots ? "全部成交"
-                                                           : "未成交"});
-        break;
-    case 165:
-    case 175:
-        table.titles = {"成交编号", "成交日期", "成交时间", "委托编号", "合约代码",
-                        "买卖",     "开平",     "成交价格", "成交手数", "手续费"};
-        table.columns = {{"STOCKINDEX", "4"}};
-        for (auto it = book.deals.rbegin(); it != book.deals.rend(); ++it)
-            if (action == 165 ? it->date == today : it->date < today && Within(request, it->date))
-                table.rows.push_back({it->number, std::to_string(it->date), TimeText(it->time), it->order, it->code,
-                                      sign(it->buy), DirectionText(it->direction),
-                                      PriceText(it->priceTenK, decimalsOf(it->code)), std::to_string(it->lots),
-                                      CentsText(it->feeCents)});
-        break;
-    case 164:
-    {
-        const std::int64_t floating = FloatingCents(book);
-        table.titles = {"资金账号", "币种", "静态权益", "持仓盈亏", "动态权益", "占用保证金", "冻结资金", "可用资金"};
-        table.rows.push_back({book.fundAccount, kCurrency, CentsText(book.cashCents), CentsText(floating),
-                              CentsText(book.cashCents + floating), CentsText(book.marginCents),
-                              CentsText(book.frozenCents),
-                              CentsText(book.AvailableCents() + std::min<std::int64_t>(0, floating))});
-        break;
+        // One round trip of a lot a day, its two fees the day's cost.
+        const FuturesContract& c = FuturesContracts()[std::size_t(*it) % FuturesContracts().size()];
+        for (int leg = 0; leg < 2; ++leg)
+            book.deals.push_back({broker.NextNumber('Q'), broker.NextNumber('Z'), *it, leg ? 143000 : 100500, c.code,
+                                  leg == 0, leg ? 1 : 0, c.priceTenK, 1, kFeePerLotCents});
+        book.statements.push_back({*it, equity, equity - 2 * kFeePerLotCents, 2 * kFeePerLotCents, true});
+        equity -= 2 * kFeePerLotCents;
     }
-    case 162:
-        table.titles = {"资金账号", "客户姓名", "币种", "状态"};
-        table.rows.push_back({book.fundAccount, Text(account.name), kCurrency, "正常"});
-        break;
-    case 163:
-        table.titles = {"流水号", "日期", "时间", "方向", "金额", "状态"};
-        for (auto it = book.transfers.rbegin(); it != book.transfers.rend(); ++it)
-            table.rows.push_back({it->number, std::to_string(it->date), TimeText(it->time),
-                                  it->toFutures ? "银行转期货" : "期货转银行", CentsText(it->cents), "成功"});
-        break;
-    case 174:
-        table.titles = {"日期", "摘要", "发生金额"};
-        for (auto it = book.deals.rbegin(); it != book.deals.rend(); ++it)
-            table.rows.push_back({std::to_string(it->date), "手续费 " + it->code, CentsText(-it->feeCents)});
-        for (auto it = book.transfers.rbegin(); it != book.transfers.rend(); ++it)
-            table.rows.push_back({std::to_string(it->date), it->toFutures ? "银行转期货" : "期货转银行",
-                                  CentsText(it->toFutures ? it->cents : -it->cents)});
-        break;
-    case 176:
-        table.titles = {"银行代码", "银行名称", "银行账号", "币种"};
-        table.rows.push_back({kBankCode, kBankName, "6222" + account.account, kCurrency});
-        break;
-    case 161:
-    case 167:
-        if (action == 161)
-            table.titles = {"结算日期", "期初权益", "期末权益", "手续费", "确认状态"};
+    book.cashCents = equity;
+    if (!past.empty())
+        book.transfers.push_back({broker.NextNumber('T'), past.back(), 93500, true, kStartCents});
+}
+
+TradeFields Broker::FuturesCall::CheckContract()
+{
+    // An unknown contract is answered without a code.
+    TradeFields reply{{"ERRORNO", "0"}};
+    if (contract)
+    {
+        reply["STOCKCODE"] = contract->code;
+        reply["ACCOUNT"] = book.fundAccount;
+        reply["VOLUME"] = std::to_string(contract->decimals);
+        reply["STOCKNAME"] = contract->name;
+    }
+    else
+        reply["ERRORMESSAGE"] = "没有这个期货合约";
+    return reply;
+}
+
+TradeFields Broker::FuturesCall::TradableLots()
+{
+    if (!contract)
+        return Fail(kRefused, QStringLiteral("没有这个期货合约"));
+    const bool buy = Get(request, "ENTRUST_BS") == "B";
+    const std::string direction = Get(request, "FUTURES_DIRECTION");
+    std::int64_t price = 0;
+    if (!ParseTenK(Get(request, "FUTU_ENTRUST_PRICE"), &price) || price <= 0)
+        price = contract->priceTenK;
+    std::int64_t count = 0;
+    if (direction == "KC")
+    {
+        const std::int64_t perLot = MarginCents(*contract, price, 1) + kFeePerLotCents;
+        count = perLot > 0 ? std::max<std::int64_t>(0, book.AvailableCents()) / perLot : 0;
+    }
+    else
+        for (const FuturesPosition& p : book.positions)
+            if (p.code == contract->code && p.isLong != buy)
+                count = direction == "PJ" ? p.todayLots : p.lots;
+    return TradeFields{{"ERRORNO", "0"}, {"PRICE", std::to_string(count)}};
+}
+
+TradeFields Broker::FuturesCall::Entrust()
+{
+    if (!contract)
+        return Fail(kRefused, QStringLiteral("没有这个期货合约"));
+    FuturesOrder order;
+    if (auto refused = ReadOrder(&order))
+        return *refused;
+    Position position = book.positions.end();
+    if (auto refused = Reserve(order, &position))
+        return *refused;
+    const bool reaches = order.buy ? order.priceTenK >= contract->priceTenK : order.priceTenK <= contract->priceTenK;
+    if (reaches)
+        Fill(order, position);
+    else
+        book.frozenCents += order.marginCents;
+    book.orders.push_back(order);
+    TradeFields reply = Done(QStringLiteral("委托已提交，委托编号：%1").arg(QString::fromStdString(order.number)));
+    reply["ENTRUST_NO"] = order.number;
+    return reply;
+}
+
+std::optional<TradeFields> Broker::FuturesCall::ReadOrder(FuturesOrder* order)
+{
+    const std::string bs = Get(request, "ENTRUST_BS");
+    const std::string directionText = Get(request, "FUTURES_DIRECTION");
+    const int direction = directionText == "KC" ? 0 : directionText == "PC" ? 1 : directionText == "PJ" ? 2 : -1;
+    if ((bs != "B" && bs != "S") || direction < 0)
+        return Fail(kRefused, QStringLiteral("委托类型无效"));
+    std::int64_t price = 0;
+    if (!ParseTenK(Get(request, "FUTU_ENTRUST_PRICE"), &price) || price <= 0)
+        return Fail(kRefused, QStringLiteral("委托价格无效"));
+    if (price % contract->stepTenK != 0)
+        return Fail(kRefused, QStringLiteral("委托价格不是最小变动价位的整数倍"));
+    if (price * 10 > contract->priceTenK * 11 || price * 10 < contract->priceTenK * 9)
+        return Fail(kRefused, QStringLiteral("委托价格超出涨跌停板"));
+    std::int64_t lots = 0;
+    if (!ParseWhole(Get(request, "ENTRUST_AMOUNT"), &lots) || lots <= 0 || lots > 1000)
+        return Fail(kRefused, QStringLiteral("委托手数无效"));
+    *order = {broker.NextNumber('Z'), today, now, contract->code, bs == "B", direction, price, lots};
+    return std::nullopt;
+}
+
+std::optional<TradeFields> Broker::FuturesCall::Reserve(FuturesOrder& order, Position* position)
+{
+    if (order.direction == 0)
+    {
+        const std::int64_t needed = MarginCents(*contract, order.priceTenK, order.lots) + kFeePerLotCents * order.lots;
+        if (needed > book.AvailableCents())
+            return Fail(kRefused, QStringLiteral("可用资金不足"));
+        order.marginCents = needed;
+        return std::nullopt;
+    }
+    *position = std::find_if(book.positions.begin(), book.positions.end(),
+                             [&](const FuturesPosition& p) { return p.code == order.code && p.isLong != order.buy; });
+    const std::int64_t open = *position == book.positions.end() ? 0
+                              : order.direction == 2            ? (*position)->todayLots
+                                                                : (*position)->lots;
+    if (open < order.lots)
+        return Fail(kRefused, QStringLiteral("可平仓手数不足"));
+    return std::nullopt;
+}
+
+void Broker::FuturesCall::Fill(FuturesOrder& order, Position position)
+{
+    const std::int64_t fill = contract->priceTenK;
+    order.filled = order.lots;
+    book.deals.push_back({broker.NextNumber('Q'), order.number, today, now, order.code, order.buy, order.direction,
+                          fill, order.lots, kFeePerLotCents * order.lots});
+    book.cashCents -= kFeePerLotCents * order.lots;
+    if (order.direction == 0)
+        Open(order, fill);
+    else
+        Close(order, position, fill);
+    order.marginCents = 0;
+}
+
+void Broker::FuturesCall::Open(const FuturesOrder& order, std::int64_t fill)
+{
+    auto position =
+        std::find_if(book.positions.begin(), book.positions.end(),
+                     [&](const FuturesPosition& p) { return p.code == order.code && p.isLong == order.buy; });
+    if (position == book.positions.end())
+        position = book.positions.insert(book.positions.end(), {order.code, order.buy, 0, 0, 0});
+    position->costTenK = (position->costTenK * position->lots + fill * order.lots) / (position->lots + order.lots);
+    position->lots += order.lots;
+    position->todayLots += order.lots;
+    book.marginCents += MarginCents(*contract, fill, order.lots);
+}
+
+void Broker::FuturesCall::Close(const FuturesOrder& order, Position position, std::int64_t fill)
+{
+    const std::int64_t lots = order.lots;
+    const std::int64_t profit =
+        (fill - position->costTenK) * contract->multiplier * lots / 100 * (position->isLong ? 1 : -1);
+    book.cashCents += profit;
+    book.marginCents -= std::min(book.marginCents, MarginCents(*contract, position->costTenK, lots));
+    // A close-today order closes today's lots; any other the older ones first.
+    position->lots -= lots;
+    position->todayLots =
+        order.direction == 2 ? position->todayLots - lots : std::min(position->todayLots, position->lots);
+    if (position->lots == 0)
+        book.positions.erase(position);
+}
+
+TradeFields Broker::FuturesCall::Positions()
+{
+    // The profit is valued at the latest price, which the quote screens show.
+    Table table;
+    table.titles = {"合约代码", "合约名称", "买卖", "总持仓", "今仓", "开仓均价", "持仓盈亏", "占用保证金"};
+    table.columns = {{"STOCKINDEX", "0"}};
+    for (const FuturesPosition& p : book.positions)
+        if (const FuturesContract* c = FindFuturesContract(p.code))
+            table.rows.push_back(
+                {p.code, c->name, BuySellText(p.isLong), std::to_string(p.lots), std::to_string(p.todayLots),
+                 PriceText(p.costTenK, c->decimals),
+                 CentsText((c->priceTenK - p.costTenK) * c->multiplier * p.lots / 100 * (p.isLong ? 1 : -1)),
+                 CentsText(MarginCents(*c, p.costTenK, p.lots))});
+    return Page(table, request);
+}
+
+TradeFields Broker::FuturesCall::Orders()
+{
+    Table table;
+    table.titles = {"委托编号", "委托时间", "合约代码", "合约名称", "买卖",
+                    "开平",     "委托价格", "委托手数", "成交手数", "状态"};
+    table.columns = {{"STOCKINDEX", "2"}};
+    for (auto it = book.orders.rbegin(); it != book.orders.rend(); ++it)
+        table.rows.push_back({it->number, TimeText(it->time), it->code, ContractName(it->code), BuySellText(it->buy),
+                              DirectionText(it->direction), PriceText(it->priceTenK, ContractDecimals(it->code)),
+                              std::to_string(it->lots), std::to_string(it->filled),
+                              it->withdrawn            ? "已撤单"
+                              : it->filled == it->lots ? "全部成交"
+                                                       : "未成交"});
+    return Page(table, request);
+}
+
+TradeFields Broker::FuturesCall::Deals()
+{
+    Table table;
+    table.titles = {"成交编号", "成交日期", "成交时间", "委托编号", "合约代码",
+                    "买卖",     "开平",     "成交价格", "成交手数", "手续费"};
+    table.columns = {{"STOCKINDEX", "4"}};
+    for (auto it = book.deals.rbegin(); it != book.deals.rend(); ++it)
+        if (action == 165 ? it->date == today : it->date < today && Within(request, it->date))
+            table.rows.push_back({it->number, std::to_string(it->date), TimeText(it->time), it->order, it->code,
+                                  BuySellText(it->buy), DirectionText(it->direction),
+                                  PriceText(it->priceTenK, ContractDecimals(it->code)), std::to_string(it->lots),
+                                  CentsText(it->feeCents)});
+    return Page(table, request);
+}
+
+TradeFields Broker::FuturesCall::Funds()
+{
+    const std::int64_t floating = FloatingCents(book);
+    Table table;
+    table.titles = {"资金账号", "币种", "静态权益", "持仓盈亏", "动态权益", "占用保证金", "冻结资金", "可用资金"};
+    table.rows.push_back({book.fundAccount, kCurrency, CentsText(book.cashCents), CentsText(floating),
+                          CentsText(book.cashCents + floating), CentsText(book.marginCents),
+                          CentsText(book.frozenCents),
+                          CentsText(book.AvailableCents() + std::min<std::int64_t>(0, floating))});
+    return Page(table, request);
+}
+
+TradeFields Broker::FuturesCall::FundAccounts()
+{
+    Table table;
+    table.titles = {"资金账号", "客户姓名", "币种", "状态"};
+    table.rows.push_back({book.fundAccount, Text(account.name), kCurrency, "正常"});
+    return Page(table, request);
+}
+
+TradeFields Broker::FuturesCall::Transfers()
+{
+    Table table;
+    table.titles = {"流水号", "日期", "时间", "方向", "金额", "状态"};
+    for (auto it = book.transfers.rbegin(); it != book.transfers.rend(); ++it)
+        table.rows.push_back({it->number, std::to_string(it->date), TimeText(it->time),
+                              it->toFutures ? "银行转期货" : "期货转银行", CentsText(it->cents), "成功"});
+    return Page(table, request);
+}
+
+TradeFields Broker::FuturesCall::Ledger()
+{
+    Table table;
+    table.titles = {"日期", "摘要", "发生金额"};
+    for (auto it = book.deals.rbegin(); it != book.deals.rend(); ++it)
+        table.rows.push_back({std::to_string(it->date), "手续费 " + it->code, CentsText(-it->feeCents)});
+    for (auto it = book.transfers.rbegin(); it != book.transfers.rend(); ++it)
+        table.rows.push_back({std::to_string(it->date), it->toFutures ? "银行转期货" : "期货转银行",
+                              CentsText(it->toFutures ? it->cents : -it->cents)});
+    return Page(table, request);
+}
+
+TradeFields Broker::FuturesCall::Banks()
+{
+    Table table;
+    table.titles = {"银行代码", "银行名称", "银行账号", "币种"};
+    table.rows.push_back({kBankCode, kBankName, "6222" + account.account, kCurrency});
+    return Page(table, request);
+}
+
+// The statements (161), or only whether each is confirmed (167).
+TradeFields Broker::FuturesCall::Statements()
+{
+    const bool full = action == 161;
+    Table table;
+    if (full)
+        table.titles = {"结算日期", "期初权益", "期末权益", "手续费", "确认状态"};
+    else
+        table.titles = {"结算日期", "确认状态"};
+    for (auto it = book.statements.rbegin(); it != book.statements.rend(); ++it)
+    {
+        if (!Within(request, it->date))
+            continue;
+        const std::string state = it->confirmed ? "已确认" : "未确认";
+        if (full)
+            table.rows.push_back({std::to_string(it->date), CentsText(it->openCents), CentsText(it->closeCents),
+                                  CentsText(it->feeCents), state});
         else
-            table.titles = {"结算日期", "确认状态"};
-        for (auto it = book.statements.rbegin(); it != book.statements.rend(); ++it)
-        {
-            if (!Within(request, it->date))
-                continue;
-            const std::string state = it->confirmed ? "已确认" : "未确认";
-            if (action == 161)
-                table.rows.push_back({std::to_string(it->date), CentsText(it->openCents), CentsText(it->closeCents),
-                                      CentsText(it->feeCents), state});
-            else
-                table.rows.push_back({std::to_string(it->date), state});
-        }
-        break;
-    default:
-        break;
+            table.rows.push_back({std::to_string(it->date), state});
     }
     return Page(table, request);
 }

@@ -14,6 +14,80 @@ namespace sim
 
 using namespace brokertext;
 
+namespace
+{
+
+// The account's holdings that trade here, else the first Shanghai share.
+std::vector<const Security*> TradedBy(const Account& account, const Market& market)
+{
+    std::vector<const Security*> traded;
+    for (const Holding& h : account.holdings)
+        if (const Security* s = market.Find(h.type, h.code))
+            traded.push_back(s);
+    if (traded.empty())
+        if (const Security* s = market.Find(0x1101, "600000"))
+            traded.push_back(s);
+    return traded;
+}
+
+// The deal that filled a past order, five seconds after it.
+Deal DealOf(const Order& order, std::string number)
+{
+    Deal deal;
+    deal.number = std::move(number);
+    deal.contact = order.contact;
+    deal.account = order.account;
+    deal.date = order.date;
+    deal.time = order.time + 5; // seconds
+    deal.type = order.type;
+    deal.code = order.code;
+    deal.name = order.name;
+    deal.buy = order.buy;
+    deal.holder = order.holder;
+    deal.priceMilli = order.priceMilli;
+    deal.quantity = order.quantity;
+    deal.cents = order.filledCents;
+    deal.past = true;
+    return deal;
+}
+
+// A bank transfer of a past day, done at half past two.
+Transfer PastTransfer(std::string number, int date, int day)
+{
+    Transfer transfer;
+    transfer.number = std::move(number);
+    transfer.date = date;
+    transfer.time = 143000;
+    transfer.toSecurities = day % 2 == 1;
+    transfer.cents = std::int64_t(1000000) * (1 + day % 4);
+    transfer.done = true;
+    return transfer;
+}
+
+} // namespace
+
+// The order of a past day, filled at the day's close.
+Order Broker::PastOrder(const Account& account, std::size_t index, const Security& security, const MarketDef& def,
+                        const DayBar& bar, int day)
+{
+    Order order;
+    order.contact = NextNumber('W');
+    order.account = index;
+    order.date = bar.date;
+    order.time = (10 + day % 5) * 10000 + (day * 7 % 60) * 100; // 10:00 to 14:59
+    order.type = security.type;
+    order.code = security.code;
+    order.name = security.name;
+    order.buy = day % 2 == 0;
+    order.holder = HolderOf(account, security.type);
+    order.priceMilli = std::int64_t(bar.close) * 1000 / std::max(1, def.priceUnit);
+    order.quantity = 100 * (1 + day % 4);
+    order.filled = order.quantity;
+    order.filledCents = AmountCents(order.priceMilli, order.quantity, false);
+    order.past = true;
+    return order;
+}
+
 void Broker::SeedHistory(const Market& market)
 {
     if (m_bSeeded)
@@ -26,14 +100,7 @@ void Broker::SeedHistory(const Market& market)
         Account& account = m_accounts[index];
         if (account.history <= 0)
             continue;
-        // The account's holdings that trade here, else the first Shanghai share.
-        std::vector<const Security*> traded;
-        for (const Holding& h : account.holdings)
-            if (const Security* s = market.Find(h.type, h.code))
-                traded.push_back(s);
-        if (traded.empty())
-            if (const Security* s = market.Find(0x1101, "600000"))
-                traded.push_back(s);
+        const std::vector<const Security*> traded = TradedBy(account, market);
         if (traded.empty())
             continue;
         std::vector<Transfer> transfers;
@@ -44,50 +111,12 @@ void Broker::SeedHistory(const Market& market)
             if (int(bars.size()) <= day)
                 continue;
             const DayBar& bar = bars.front(); // oldest first: the last is today
-            const MarketDef& def = market.MarketOf(security);
-            Order order;
-            order.contact = NextNumber('W');
-            order.account = index;
-            order.date = bar.date;
-            order.time = (10 + day % 5) * 10000 + (day * 7 % 60) * 100; // 10:00 to 14:59
-            order.type = security.type;
-            order.code = security.code;
-            order.name = security.name;
-            order.buy = day % 2 == 0;
-            order.holder = HolderOf(account, security.type);
-            order.priceMilli = std::int64_t(bar.close) * 1000 / std::max(1, def.priceUnit);
-            order.quantity = 100 * (1 + day % 4);
-            order.filled = order.quantity;
-            order.filledCents = AmountCents(order.priceMilli, order.quantity, false);
-            order.past = true;
-            Deal deal;
-            deal.number = NextNumber('C');
-            deal.contact = order.contact;
-            deal.account = index;
-            deal.date = order.date;
-            deal.time = order.time + 5; // seconds
-            deal.type = order.type;
-            deal.code = order.code;
-            deal.name = order.name;
-            deal.buy = order.buy;
-            deal.holder = order.holder;
-            deal.priceMilli = order.priceMilli;
-            deal.quantity = order.quantity;
-            deal.cents = order.filledCents;
-            deal.past = true;
+            Order order = PastOrder(account, index, security, market.MarketOf(security), bar, day);
+            Deal deal = DealOf(order, NextNumber('C'));
             orders.push_back(std::move(order));
             deals.push_back(std::move(deal));
             if (day % 3 == 0)
-            {
-                Transfer transfer;
-                transfer.number = NextNumber('Z');
-                transfer.date = bar.date;
-                transfer.time = 143000;
-                transfer.toSecurities = day % 2 == 1;
-                transfer.cents = std::int64_t(1000000) * (1 + day % 4);
-                transfer.done = true;
-                transfers.push_back(std::move(transfer));
-            }
+                transfers.push_back(PastTransfer(NextNumber('Z'), bar.date, day));
         }
         account.transfers.insert(account.transfers.begin(), transfers.begin(), transfers.end());
     }

@@ -44,6 +44,60 @@ const std::vector<EmptyQuery>& EmptyQueries()
     return queries;
 }
 
+TradeFields ReservedMessage(const Account& account, const TradeFields& request)
+{
+    Table table;
+    table.titles = {"预留信息"};
+    if (!account.reservedMessage.empty())
+        table.rows.push_back({account.reservedMessage});
+    return Page(table, request);
+}
+
+TradeFields SetReservedMessage(Account& account, const TradeFields& request)
+{
+    const std::string text = Get(request, "PRESETINFO");
+    if (text.empty() || text.size() > 60 || text.find('|') != std::string::npos)
+        return Fail(Broker::kRefused, QStringLiteral("预留信息须为一至二十个字，且不含“|”"));
+    account.reservedMessage = text;
+    return Done(QStringLiteral("预留信息已设置"));
+}
+
+// A question to the service desk, asked today.
+TradeFields AskQuestion(Account& account, const TradeFields& request, const Market& market)
+{
+    Question question{MarketStamp(market).first, Get(request, "QT_TYPE"), Get(request, "QT_TITLE"),
+                      Get(request, "QUESTION")};
+    if (question.title.empty() || question.text.empty())
+        return Fail(Broker::kRefused, QStringLiteral("请填写问题的标题和内容"));
+    for (std::string* text : {&question.title, &question.text})
+        std::replace(text->begin(), text->end(), '|', '/');
+    account.questions.push_back(std::move(question));
+    return Done(QStringLiteral("问题已提交，客服人员将尽快答复"));
+}
+
+// The questions asked from "BeginDate" to "EndDate", the latest first.
+TradeFields Questions(const Account& account, const TradeFields& request)
+{
+    const int begin = IntOf(request, "BEGINDATE", 0);
+    const int end = IntOf(request, "ENDDATE", 0);
+    Table table;
+    table.titles = {"提问日期", "类别", "标题", "内容", "答复"};
+    for (auto it = account.questions.rbegin(); it != account.questions.rend(); ++it)
+        if ((begin <= 0 || it->date >= begin) && (end <= 0 || it->date <= end))
+            table.rows.push_back(
+                {std::to_string(it->date), it->kind.empty() ? " " : it->kind, it->title, it->text, "待答复"});
+    return Page(table, request);
+}
+
+// The customer's account manager: branch, manager, office hours,
+// telephone, account, without titles.
+TradeFields AccountManager(const Account& account)
+{
+    const std::string row = "模拟营业部" + account.branch + "|客户经理 " + Text(account.name) +
+                            "专属服务|0000-00000000|" + account.account + "|工作日 9:00-17:00\r\n";
+    return {{"ERRORNO", "0"}, {"GRIDDATA", row}};
+}
+
 } // namespace
 
 TradeFields Broker::Services(Account& account, int action, const TradeFields& request, const Market& market)
@@ -64,65 +118,24 @@ TradeFields Broker::Services(Account& account, int action, const TradeFields& re
     case 47:
     case 59:
         return WatchList(account, action, request, market);
-    case 514: // the reserved message
-    {
-        Table table;
-        table.titles = {"预留信息"};
-        if (!account.reservedMessage.empty())
-            table.rows.push_back({account.reservedMessage});
-        return Page(table, request);
-    }
+    case 514:
+        return ReservedMessage(account, request);
     case 515:
-    {
-        const std::string text = Get(request, "PRESETINFO");
-        if (text.empty() || text.size() > 60 || text.find('|') != std::string::npos)
-            return Fail(kRefused, QStringLiteral("预留信息须为一至二十个字，且不含“|”"));
-        account.reservedMessage = text;
-        return Done(QStringLiteral("预留信息已设置"));
-    }
+        return SetReservedMessage(account, request);
     case 220:
-    {
-        Question question{MarketStamp(market).first, Get(request, "QT_TYPE"), Get(request, "QT_TITLE"),
-                          Get(request, "QUESTION")};
-        if (question.title.empty() || question.text.empty())
-            return Fail(kRefused, QStringLiteral("请填写问题的标题和内容"));
-        for (std::string* text : {&question.title, &question.text})
-            std::replace(text->begin(), text->end(), '|', '/');
-        account.questions.push_back(std::move(question));
-        return Done(QStringLiteral("问题已提交，客服人员将尽快答复"));
-    }
+        return AskQuestion(account, request, market);
     case 221:
-    {
-        const int begin = IntOf(request, "BEGINDATE", 0);
-        const int end = IntOf(request, "ENDDATE", 0);
-        Table table;
-        table.titles = {"提问日期", "类别", "标题", "内容", "答复"};
-        for (auto it = account.questions.rbegin(); it != account.questions.rend(); ++it)
-            if ((begin <= 0 || it->date >= begin) && (end <= 0 || it->date <= end))
-                table.rows.push_back(
-                    {std::to_string(it->date), it->kind.empty() ? " " : it->kind, it->title, it->text, "待答复"});
-        return Page(table, request);
-    }
+        return Questions(account, request);
     case 121:
         return Statement(account, request, true);
     case 125:
         return Statement(account, request, false);
     case 10211: // adverts: none
-    {
-        TradeFields reply{{"ERRORNO", "0"}, {"GRIDDATA", "标题|地址|编号\r\n"}};
-        reply["URLINDEX"] = "1";
-        reply["IDINDEX"] = "2";
-        return reply;
-    }
+        return {{"ERRORNO", "0"}, {"GRIDDATA", "标题|地址|编号\r\n"}, {"URLINDEX", "1"}, {"IDINDEX", "2"}};
     case 10212:
         return Done();
-    case 63: // the customer's account manager
-    {
-        // Branch, manager, office hours, telephone, account, without titles.
-        const std::string row = "模拟营业部" + account.branch + "|客户经理 " + Text(account.name) +
-                                "专属服务|0000-00000000|" + account.account + "|工作日 9:00-17:00\r\n";
-        return {{"ERRORNO", "0"}, {"GRIDDATA", row}};
-    }
+    case 63:
+        return AccountManager(account);
     default:
         return Fail(kRefused, QStringLiteral("模拟柜台暂不提供此功能"));
     }

@@ -53,6 +53,69 @@ Limits LimitsOf(const MarketDef& market, const Quote& quote)
     return {ToMilli(market, up), ToMilli(market, down)};
 }
 
+// A price on the market's step and within the day's limits; the refusal
+// when it is not.
+std::optional<TradeFields> CheckPrice(const MarketDef& def, const Quote& quote, std::int64_t price)
+{
+    const std::int64_t step = std::max<std::int64_t>(1, ToMilli(def, std::max(1, def.step)));
+    if (price % step != 0)
+        return Fail(Broker::kRefused, QStringLiteral("委托价格不符合最小价格变动单位"));
+    const Limits limits = LimitsOf(def, quote);
+    if (limits.up > 0 && (price > limits.up || price < limits.down))
+        return Fail(Broker::kRefused, QStringLiteral("委托价格超出涨跌停限制（%1 至 %2）")
+                                          .arg(QString::fromStdString(MilliText(limits.down, def.decimals)),
+                                               QString::fromStdString(MilliText(limits.up, def.decimals))));
+    return std::nullopt;
+}
+
+// Holds what an order of the ordinary account needs: a buy's money, a
+// sell's shares; the refusal when it cannot.
+std::optional<TradeFields> Reserve(Account& account, Order& order, int lot)
+{
+    if (order.buy)
+    {
+        if (order.quantity % lot != 0)
+            return Fail(Broker::kRefused, QStringLiteral("买入数量必须是%1的整数倍").arg(lot));
+        const std::int64_t cost = AmountCents(order.priceMilli, order.quantity, true);
+        if (cost > account.AvailableCents())
+            return Fail(Broker::kRefused, QStringLiteral("可用资金不足"));
+        order.frozenCents = cost;
+        account.frozenCents += cost;
+        return std::nullopt;
+    }
+    Holding* holding = account.HoldingOf(order.type, order.code);
+    const std::int64_t free = holding ? holding->quantity - holding->frozen : 0;
+    if (order.quantity > free)
+        return Fail(Broker::kRefused, QStringLiteral("可用股份不足"));
+    if (order.quantity % lot != 0 && order.quantity != free)
+        return Fail(Broker::kRefused, QStringLiteral("卖出数量须为%1的整数倍，零股须一次卖出").arg(lot));
+    holding->frozen += order.quantity;
+    return std::nullopt;
+}
+
+// The scrolling news, answered as Action 80.
+TradeFields SpecialInfo(const TradeFields& request)
+{
+    const bool indices = Upper(Get(request, "HSSTRING")) == "ZSPMD";
+    return {{"ACTION", "80"},
+            {"ERRORNO", "0"},
+            {"GRIDDATA", indices ? "模拟指数播报：沪深两市主要指数以模拟数据运行。\r\n"
+                                 : "模拟柜台：本系统所有行情与交易均为模拟数据。\r\n"
+                                   "模拟资讯：新股申购、分红派息等安排以公告为准。\r\n"
+                                   "温馨提示：股市有风险，投资需谨慎。\r\n"}};
+}
+
+// The outcome of a bank transfer, asked by its serial number.
+TradeFields TransferOutcome(const Account& account, const TradeFields& request)
+{
+    const std::string serial = Get(request, "ERRORNO");
+    for (const auto& t : account.transfers)
+        if (t.number == serial)
+            return Done(t.done ? QStringLiteral("转账成功")
+                               : QStringLiteral("转账失败：%1").arg(QString::fromStdString(t.note)));
+    return Fail(Broker::kRefused, QStringLiteral("没有这笔转账"));
+}
+
 } // namespace
 
 Holding* Account::HoldingOf(std::uint16_t type, std::string_view code)
@@ -116,28 +179,33 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
         number = -1;
     SeedHistory(market);
     Match(market);
+    if (auto open = OpenAnswer(number, action, request, connection, market))
+        return *open;
+    const Account* owner = CheckToken(Get(request, "TOKEN"));
+    // Quote screens ask for the Level-2 rights before or without a login:
+    // only a logged-in account that holds them is granted them.
+    if (number == 20114)
+        return {{"ERRORNO", "0"}, {"RIGHT", owner && owner->level2 ? "1" : "0"}};
+    if (!owner)
+        return Fail(kSessionEnded, QStringLiteral("交易会话已结束，请重新登录"));
+    return AccountAnswer(m_accounts[IndexOf(*owner)], number, action, request, market);
+}
+
+std::optional<TradeFields> Broker::OpenAnswer(std::int64_t number, const std::string& action,
+                                              const TradeFields& request, int connection, const Market& market)
+{
     switch (number)
     {
     case 46: // heartbeat
-        return {};
+        return TradeFields{};
     case 100:
     case 101:
     case 104:
         return Logins(int(number), request, connection);
     case 200:
-        return {{"ERRORNO", "0"}, {"GRIDDATA", "代码|名称\r\n0001|模拟证券\r\n"}};
+        return TradeFields{{"ERRORNO", "0"}, {"GRIDDATA", "代码|名称\r\n0001|模拟证券\r\n"}};
     case 201:
-    {
-        std::string grid = "营业部代码|营业部名称\r\n";
-        std::set<std::string> branches;
-        for (const auto& a : m_accounts)
-            if (branches.insert(a.branch).second)
-                grid += a.branch + "|模拟营业部" + a.branch + "\r\n";
-        return {{"ERRORNO", "0"},
-                {"GRIDDATA", grid},
-                {"ACCOUNTTYPE", "ZJACCOUNT|资金账号|KHH|客户号"},
-                {"COMPASSWORD", "0"}};
-    }
+        return BranchList();
     case 207:
     case 208:
     case 209:
@@ -150,27 +218,26 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
         break;
     }
     if (auto info = InformationAnswer(int(number), request, market)) // served without a login
-        return *info;
+        return info;
     if (action == "GETSPECIALINFO") // the scrolling news, asked without a login, answered as Action 80
-    {
-        const bool indices = Upper(Get(request, "HSSTRING")) == "ZSPMD";
-        return {{"ACTION", "80"},
-                {"ERRORNO", "0"},
-                {"GRIDDATA", indices ? "模拟指数播报：沪深两市主要指数以模拟数据运行。\r\n"
-                                     : "模拟柜台：本系统所有行情与交易均为模拟数据。\r\n"
-                                       "模拟资讯：新股申购、分红派息等安排以公告为准。\r\n"
-                                       "温馨提示：股市有风险，投资需谨慎。\r\n"}};
-    }
+        return SpecialInfo(request);
+    return std::nullopt;
+}
 
-    const Account* owner = CheckToken(Get(request, "TOKEN"));
-    // Quote screens ask for the Level-2 rights before or without a login:
-    // only a logged-in account that holds them is granted them.
-    if (number == 20114)
-        return {{"ERRORNO", "0"}, {"RIGHT", owner && owner->level2 ? "1" : "0"}};
-    if (!owner)
-        return Fail(kSessionEnded, QStringLiteral("交易会话已结束，请重新登录"));
-    Account& account = m_accounts[IndexOf(*owner)];
-    const std::size_t index = IndexOf(account);
+TradeFields Broker::BranchList() const
+{
+    std::string grid = "营业部代码|营业部名称\r\n";
+    std::set<std::string> branches;
+    for (const auto& a : m_accounts)
+        if (branches.insert(a.branch).second)
+            grid += a.branch + "|模拟营业部" + a.branch + "\r\n";
+    return {
+        {"ERRORNO", "0"}, {"GRIDDATA", grid}, {"ACCOUNTTYPE", "ZJACCOUNT|资金账号|KHH|客户号"}, {"COMPASSWORD", "0"}};
+}
+
+TradeFields Broker::AccountAnswer(Account& account, std::int64_t number, const std::string& action,
+                                  const TradeFields& request, const Market& market)
+{
     if (action == "BATCHWITHDRAW")
         return Withdraw(account, request);
     if (auto fund = FundAnswer(account, int(number), request, market))
@@ -179,6 +246,9 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
         return *credit;
     if (auto futures = FuturesAnswer(account, int(number), request, market))
         return *futures;
+    if (auto bank = BankAnswer(account, number, request, market))
+        return *bank;
+    const std::size_t index = IndexOf(account);
     switch (number)
     {
     case 110: // ordinary orders, and the sell kinds the client names apart
@@ -208,6 +278,26 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
         return DealList(index, request, true);
     case 198:
         return Withdraw(account, request);
+    case 122:
+        return HolderList(account, request);
+    case 112:
+    case 173:
+    case 186:
+    case 205:
+    case 432:
+        return ChangePassword(account, request);
+    case 389:
+        return OrderList(index, request, false, true);
+    default:
+        return Services(account, int(number), request, market);
+    }
+}
+
+std::optional<TradeFields> Broker::BankAnswer(Account& account, std::int64_t number, const TradeFields& request,
+                                              const Market& market)
+{
+    switch (number)
+    {
     case 126:
     case 345:
     case 425:
@@ -221,14 +311,7 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
     case 426:
         return TransferList(account, request);
     case 182:
-    {
-        const std::string serial = Get(request, "ERRORNO");
-        for (const auto& t : account.transfers)
-            if (t.number == serial)
-                return Done(t.done ? QStringLiteral("转账成功")
-                                   : QStringLiteral("转账失败：%1").arg(QString::fromStdString(t.note)));
-        return Fail(kRefused, QStringLiteral("没有这笔转账"));
-    }
+        return TransferOutcome(account, request);
     case 194:
     case 340:
         return TransferAccounts(account, request);
@@ -236,18 +319,8 @@ TradeFields Broker::Answer(const TradeFields& request, int connection, const Mar
         return MoveBetweenFundAccounts(account, request, market);
     case 197:
         return FundMoves(account, request);
-    case 122:
-        return HolderList(account, request);
-    case 112:
-    case 173:
-    case 186:
-    case 205:
-    case 432:
-        return ChangePassword(account, request);
-    case 389:
-        return OrderList(index, request, false, true);
     default:
-        return Services(account, int(number), request, market);
+        return std::nullopt;
     }
 }
 
@@ -352,15 +425,9 @@ TradeFields Broker::PlaceOrder(Account& account, const TradeFields& request, con
     std::int64_t price = 0;
     if (!ParseMilli(Get(request, "PRICE"), &price) || price <= 0)
         return Fail(kRefused, QStringLiteral("委托价格无效"));
-    const std::int64_t step = std::max<std::int64_t>(1, ToMilli(def, std::max(1, def.step)));
-    if (price % step != 0)
-        return Fail(kRefused, QStringLiteral("委托价格不符合最小价格变动单位"));
     const Quote quote = market.QuoteOf(*security);
-    const Limits limits = LimitsOf(def, quote);
-    if (limits.up > 0 && (price > limits.up || price < limits.down))
-        return Fail(kRefused, QStringLiteral("委托价格超出涨跌停限制（%1 至 %2）")
-                                  .arg(QString::fromStdString(MilliText(limits.down, def.decimals)),
-                                       QString::fromStdString(MilliText(limits.up, def.decimals))));
+    if (auto refusal = CheckPrice(def, quote, price))
+        return *refusal;
     std::int64_t quantity = 0;
     // At most a billion shares, so that no amount overflows.
     if (!ParseWhole(Get(request, "VOLUME"), &quantity) || quantity <= 0 || quantity > 1000000000)
@@ -385,26 +452,8 @@ TradeFields Broker::PlaceOrder(Account& account, const TradeFields& request, con
         if (auto refusal = ReserveCredit(account, order, request, market, lot))
             return *refusal;
     }
-    else if (buy)
-    {
-        if (quantity % lot != 0)
-            return Fail(kRefused, QStringLiteral("买入数量必须是%1的整数倍").arg(lot));
-        const std::int64_t cost = AmountCents(price, quantity, true);
-        if (cost > account.AvailableCents())
-            return Fail(kRefused, QStringLiteral("可用资金不足"));
-        order.frozenCents = cost;
-        account.frozenCents += cost;
-    }
-    else
-    {
-        Holding* holding = account.HoldingOf(security->type, security->code);
-        const std::int64_t free = holding ? holding->quantity - holding->frozen : 0;
-        if (quantity > free)
-            return Fail(kRefused, QStringLiteral("可用股份不足"));
-        if (quantity % lot != 0 && quantity != free)
-            return Fail(kRefused, QStringLiteral("卖出数量须为%1的整数倍，零股须一次卖出").arg(lot));
-        holding->frozen += quantity;
-    }
+    else if (auto refusal = Reserve(account, order, lot))
+        return *refusal;
     m_orders.push_back(order);
     Trade(m_orders.back(), market, market.Now() / Market::kTickSeconds);
     TradeFields reply = Done(QStringLiteral("委托已受理，合同号：%1").arg(QString::fromStdString(order.contact)));
