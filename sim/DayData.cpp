@@ -149,12 +149,10 @@ std::uint32_t MinuteDate(int yyyymmdd, int hhmm)
 
 // One-minute bars of a past day: a path from the open to the close that
 // touches the day's high and low.
-std::vector<ChartBar> PastMinutes(const MarketDef& def, const Security& security, const ChartBar& day)
+// A random walk over the day's minutes, bridged so that it ends where it
+// began.
+std::vector<double> MinuteWalk(const Security& security, const ChartBar& day, int minutes)
 {
-    const int minutes = def.TotalMinutes();
-    std::vector<ChartBar> out;
-    if (minutes <= 0)
-        return out;
     std::vector<double> path(static_cast<std::size_t>(minutes) + 1);
     double walk = 0;
     for (int i = 0; i <= minutes; ++i)
@@ -164,10 +162,16 @@ std::vector<ChartBar> PastMinutes(const MarketDef& def, const Security& security
         walk += Normal(h);
         path[std::size_t(i)] = walk;
     }
-    // A bridge from the open to the close, stretched to the high and low.
     const double end = path.back();
     for (int i = 0; i <= minutes; ++i)
         path[std::size_t(i)] = path[std::size_t(i)] - end * i / minutes;
+    return path;
+}
+
+// The walk laid from the open to the close, stretched to the high and low.
+std::vector<std::int32_t> MinutePrices(const MarketDef& def, const ChartBar& day, const std::vector<double>& path)
+{
+    const int minutes = int(path.size()) - 1;
     const auto [lo, hi] = std::minmax_element(path.begin(), path.end());
     const double span = std::max(1e-9, *hi - *lo);
     const double step = std::max(1, def.step);
@@ -186,21 +190,41 @@ std::vector<ChartBar> PastMinutes(const MarketDef& def, const Security& security
     }
     price.front() = day.open;
     price.back() = day.close;
-    // The minutes that carry the day's high and low: those ending nearest
-    // the walk's top and bottom.
-    const int highAt = std::clamp(int(hi - path.begin()), 1, minutes);
-    const int lowAt = std::clamp(int(lo - path.begin()), 1, minutes);
-    double weights = 0;
+    return price;
+}
+
+// Each minute's part of the day's volume: busier at the open and the close,
+// and uneven from minute to minute.
+std::vector<double> MinuteWeights(const Security& security, const ChartBar& day, int minutes)
+{
     std::vector<double> weight(static_cast<std::size_t>(minutes));
     for (int i = 0; i < minutes; ++i)
     {
-        // Busier at the open and the close, and uneven from minute to minute.
         const double t = (i + 0.5) / minutes;
         const auto h = Hash({kMinuteSalt, static_cast<std::uint64_t>(security.index), day.date,
                              static_cast<std::uint64_t>(i), 0x564F4C});
         weight[std::size_t(i)] = (1.0 + 3.0 * (t - 0.5) * (t - 0.5) * 4) * (0.4 + 1.2 * Unit(h));
-        weights += weight[std::size_t(i)];
     }
+    return weight;
+}
+
+std::vector<ChartBar> PastMinutes(const MarketDef& def, const Security& security, const ChartBar& day)
+{
+    const int minutes = def.TotalMinutes();
+    std::vector<ChartBar> out;
+    if (minutes <= 0)
+        return out;
+    const std::vector<double> path = MinuteWalk(security, day, minutes);
+    const std::vector<std::int32_t> price = MinutePrices(def, day, path);
+    // The minutes that carry the day's high and low: those ending nearest
+    // the walk's top and bottom.
+    const auto [lo, hi] = std::minmax_element(path.begin(), path.end());
+    const int highAt = std::clamp(int(hi - path.begin()), 1, minutes);
+    const int lowAt = std::clamp(int(lo - path.begin()), 1, minutes);
+    const std::vector<double> weight = MinuteWeights(security, day, minutes);
+    double weights = 0;
+    for (const double w : weight)
+        weights += w;
     for (int i = 1; i <= minutes; ++i)
     {
         ChartBar bar;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace sim
 {
@@ -46,86 +48,62 @@ enum class Figure
     None,
 };
 
+// The figure each column id of a sort request names.
+constexpr std::pair<int, Figure> kFigures[] = {
+    {10047, Figure::Name},
+    {10048, Figure::Open},
+    {10049, Figure::Price},
+    {10050, Figure::Change},
+    {10051, Figure::Volume},
+    {10052, Figure::Current},
+    {10053, Figure::High},
+    {10054, Figure::Low},
+    {10055, Figure::Bid},
+    {10056, Figure::Ask},
+    {10057, Figure::Rise},
+    {10058, Figure::Code},
+    {10059, Figure::PrevClose},
+    {10060, Figure::VolumeRatio},
+    {10061, Figure::Bid},
+    {10062, Figure::BidVolume},
+    {10063, Figure::Ask},
+    {10064, Figure::AskVolume},
+    {10065, Figure::Inside},
+    {10066, Figure::Outside},
+    {10067, Figure::Amount},
+    {10069, Figure::Average},
+    {10070, Figure::Amplitude},
+    {10071, Figure::OrderRatio},
+    {10072, Figure::OrderDifference},
+    {10102, Figure::Bid},
+    {10112, Figure::Ask},
+    {10122, Figure::Turnover},
+    {10124, Figure::Earnings},
+    {10152, Figure::Code},
+    {10153, Figure::Name},
+    {10154, Figure::Open},
+    {10155, Figure::PrevClose},
+    {10156, Figure::High},
+    {10157, Figure::Low},
+    {10158, Figure::Bid},
+    {10159, Figure::Ask},
+    {10170, Figure::Price},
+    {10171, Figure::Volume},
+    {10172, Figure::OpenInterest},
+    {10173, Figure::Settlement},
+    {10175, Figure::Current},
+    {10177, Figure::Change},
+    {10178, Figure::Rise},
+    {10179, Figure::PrevClose},
+    {10180, Figure::Settlement},
+};
+
 Figure FigureOf(int column)
 {
-    switch (column)
-    {
-    case 10047:
-    case 10153:
-        return Figure::Name;
-    case 10058:
-    case 10152:
-        return Figure::Code;
-    case 10048:
-    case 10154:
-        return Figure::Open;
-    case 10049:
-    case 10170:
-        return Figure::Price;
-    case 10050:
-    case 10177:
-        return Figure::Change;
-    case 10051:
-    case 10171:
-        return Figure::Volume;
-    case 10052:
-    case 10175:
-        return Figure::Current;
-    case 10053:
-    case 10156:
-        return Figure::High;
-    case 10054:
-    case 10157:
-        return Figure::Low;
-    case 10055:
-    case 10061:
-    case 10102:
-    case 10158:
-        return Figure::Bid;
-    case 10056:
-    case 10063:
-    case 10112:
-    case 10159:
-        return Figure::Ask;
-    case 10057:
-    case 10178:
-        return Figure::Rise;
-    case 10059:
-    case 10155:
-    case 10179:
-        return Figure::PrevClose;
-    case 10060:
-        return Figure::VolumeRatio;
-    case 10062:
-        return Figure::BidVolume;
-    case 10064:
-        return Figure::AskVolume;
-    case 10065:
-        return Figure::Inside;
-    case 10066:
-        return Figure::Outside;
-    case 10067:
-        return Figure::Amount;
-    case 10069:
-        return Figure::Average;
-    case 10070:
-        return Figure::Amplitude;
-    case 10071:
-        return Figure::OrderRatio;
-    case 10072:
-        return Figure::OrderDifference;
-    case 10122:
-        return Figure::Turnover;
-    case 10124:
-        return Figure::Earnings;
-    case 10172:
-        return Figure::OpenInterest;
-    case 10173:
-    case 10180:
-        return Figure::Settlement;
-    default:
-        return Figure::None;
-    }
+    for (const auto& [id, figure] : kFigures)
+        if (id == column)
+            return figure;
+    return Figure::None;
 }
 
 // The figures of a row that every family's block has in its own place.
@@ -226,21 +204,16 @@ std::vector<const Security*> ListMembers(const Market& market, const qmv::SortRe
     return members;
 }
 
-double ColumnValue(const Market& market, const Security& security, const qmv::RealTimeRow& row, int column)
+// The figures a row holds as they stand; none for a figure worked out from
+// others.
+std::optional<double> RowValue(Figure figure, const RowFigures& f, const StockOtherData& o)
 {
-    const MarketDef& def = market.MarketOf(security);
-    const RowFigures f = FiguresOf(def.board, row.block);
-    const StockOtherData& o = row.head.m_othData;
-    const double prev = o.m_lPreClose;
-    const double lot = std::max(1, def.lot);
-    switch (FigureOf(column))
+    switch (figure)
     {
     case Figure::Open:
         return f.open;
     case Figure::Price:
         return f.price;
-    case Figure::Change:
-        return f.price > 0 ? f.price - prev : 0;
     case Figure::Volume:
         return f.volume;
     case Figure::Current:
@@ -253,17 +226,8 @@ double ColumnValue(const Market& market, const Security& security, const qmv::Re
         return f.bid;
     case Figure::Ask:
         return f.ask;
-    case Figure::Rise:
-        return f.price > 0 && prev > 0 ? (f.price - prev) / prev : 0;
     case Figure::PrevClose:
-        return prev;
-    case Figure::VolumeRatio:
-    {
-        // A day's volume over the last five, in hands, as the code tables carry it.
-        const double fiveDay = double(market.FiveDayVolume(security)) / 5 / lot;
-        const double minutes = double(o.m_nTime) + 1;
-        return fiveDay > 0 ? f.volume * lot * 240.0 / (fiveDay * minutes) : 0;
-    }
+        return o.m_lPreClose;
     case Figure::BidVolume:
         return f.bids;
     case Figure::AskVolume:
@@ -274,6 +238,38 @@ double ColumnValue(const Market& market, const Security& security, const qmv::Re
         return o.m_lOutside;
     case Figure::Amount:
         return f.amount;
+    case Figure::OpenInterest:
+        return f.openInterest;
+    case Figure::Settlement:
+        return f.settlement;
+    default:
+        return std::nullopt;
+    }
+}
+
+double ColumnValue(const Market& market, const Security& security, const qmv::RealTimeRow& row, int column)
+{
+    const MarketDef& def = market.MarketOf(security);
+    const RowFigures f = FiguresOf(def.board, row.block);
+    const StockOtherData& o = row.head.m_othData;
+    const Figure figure = FigureOf(column);
+    if (const auto value = RowValue(figure, f, o))
+        return *value;
+    const double prev = o.m_lPreClose;
+    const double lot = std::max(1, def.lot);
+    switch (figure)
+    {
+    case Figure::Change:
+        return f.price > 0 ? f.price - prev : 0;
+    case Figure::Rise:
+        return f.price > 0 && prev > 0 ? (f.price - prev) / prev : 0;
+    case Figure::VolumeRatio:
+    {
+        // A day's volume over the last five, in hands, as the code tables carry it.
+        const double fiveDay = double(market.FiveDayVolume(security)) / 5 / lot;
+        const double minutes = double(o.m_nTime) + 1;
+        return fiveDay > 0 ? f.volume * lot * 240.0 / (fiveDay * minutes) : 0;
+    }
     case Figure::Average:
         return f.volume > 0 ? f.amount / f.volume : 0;
     case Figure::Amplitude:
@@ -288,16 +284,9 @@ double ColumnValue(const Market& market, const Security& security, const qmv::Re
                    : 0;
     case Figure::Earnings:
         return security.hasFinance && security.finance.eps != 0 ? f.price / def.priceUnit / security.finance.eps : 0;
-    case Figure::OpenInterest:
-        return f.openInterest;
-    case Figure::Settlement:
-        return f.settlement;
-    case Figure::Name:
-    case Figure::Code:
-    case Figure::None:
-        return 0;
+    default:
+        return 0; // the name, the code, and no figure
     }
-    return 0;
 }
 
 std::vector<const Security*> SortedMembers(const Market& market, std::vector<const Security*> members, int column,

@@ -151,6 +151,55 @@ const std::vector<Currency> kCurrencies = {
     {"NZD", "纽元", "NY", 1.65},  {"SGD", "新元", "XY", 1.34},
 };
 
+// A tick's volume: around the day's mean, in whole lots.
+std::uint32_t TickVolume(const Security& security, const MarketDef& market, int perDay, std::uint64_t h)
+{
+    if (security.dayVolume <= 0)
+        return 0;
+    const double mean = static_cast<double>(security.dayVolume) / perDay;
+    const int lot = std::max(1, market.lot);
+    const double drawn = mean * std::exp(0.7 * Normal(h) - 0.245);
+    return static_cast<std::uint32_t>(std::max<double>(lot, std::round(drawn / lot) * lot));
+}
+
+// A number written with at least the given count of digits.
+std::string Digits(int value, int width)
+{
+    std::string text = std::to_string(value);
+    return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), '0') + text;
+}
+
+// A run of securities of one market: codes from the first on, prices drawn
+// between low and high.
+struct Plan
+{
+    std::uint16_t type;
+    int first;
+    int count;
+    int width;
+    double low;
+    double high;
+};
+
+// The day's volume of a security without company figures.
+double DayVolume(const MarketDef& market, const Security& security, std::uint64_t h)
+{
+    switch (market.board)
+    {
+    case Board::Index:
+        return 2e9 * (0.2 + Unit(h));
+    case Board::Stock:
+        return 5e6 * (0.1 + Unit(h)); // bonds and funds
+    case Board::HongKong:
+        return 1e7 * (0.05 + Unit(h));
+    case Board::Futures:
+        return (security.type & 0xFF00) == 0x4600 ? 0 : 2e5 * (0.05 + Unit(h));
+    case Board::Forex:
+        break;
+    }
+    return 0;
+}
+
 } // namespace
 
 int MarketDef::TotalMinutes() const
@@ -234,18 +283,25 @@ const MarketDef* Market::FindMarket(std::uint16_t type) const
     return nullptr;
 }
 
-void Market::BuildSecurities(int count)
+// Makes the market's securities in their fixed order, each with a name not
+// given before, until the count is reached.
+struct Market::SecurityBuilder
 {
+    Market& market;
+    const int count;
     std::set<QString> names;
-    auto marketIndex = [this](std::uint16_t type)
+
+    int MarketIndex(std::uint16_t type) const
     {
-        for (std::size_t i = 0; i < m_markets.size(); ++i)
-            if (m_markets[i].type == type)
+        for (std::size_t i = 0; i < market.m_markets.size(); ++i)
+            if (market.m_markets[i].type == type)
                 return static_cast<int>(i);
         return 0;
-    };
+    }
+
     // A name not given before: the draw is repeated, then a digit is added.
-    auto unique = [&names](auto make, std::uint64_t hash)
+    template <class Make>
+    Name Unique(Make make, std::uint64_t hash)
     {
         Name name;
         for (int attempt = 0; attempt < 24; ++attempt)
@@ -258,14 +314,21 @@ void Market::BuildSecurities(int count)
             name = Join(name, Plain(std::to_string(digit % 10).c_str(), std::to_string(digit % 10).c_str()));
         names.insert(name.text);
         return name;
-    };
-    auto push = [&](std::uint16_t type, std::string code, const Name& name, double price)
+    }
+
+    // A name given as it stands, made unique like any other.
+    Name Fixed(const char* text, const char* initials)
     {
-        if (static_cast<int>(m_securities.size()) >= count)
+        return Unique([&](std::uint64_t) { return Plain(text, initials); }, 0);
+    }
+
+    void Push(std::uint16_t type, std::string code, const Name& name, double price)
+    {
+        if (static_cast<int>(market.m_securities.size()) >= count)
             return;
         Security security;
-        security.index = static_cast<int>(m_securities.size());
-        security.market = marketIndex(type);
+        security.index = static_cast<int>(market.m_securities.size());
+        security.market = MarketIndex(type);
         security.type = type;
         security.code = std::move(code);
         security.name = name.text;
@@ -273,98 +336,125 @@ void Market::BuildSecurities(int count)
         // initials finds the same securities on both sides.
         QStringEncoder encoder("GB18030");
         security.pinyin = InitialsOf(encoder(name.text));
-        const MarketDef& market = m_markets[security.market];
-        const double units = price * market.priceUnit;
-        const int step = StepAt(security, static_cast<std::int32_t>(units));
+        const MarketDef& def = market.m_markets[security.market];
+        const double units = price * def.priceUnit;
+        const int step = market.StepAt(security, static_cast<std::int32_t>(units));
         security.basePrevClose =
             std::max<std::int32_t>(step, static_cast<std::int32_t>(std::llround(units / step)) * step);
-        m_byCode.emplace(std::make_pair(type, security.code), security.index);
-        m_securities.push_back(std::move(security));
-    };
-    auto digits = [](int value, int width)
-    {
-        std::string text = std::to_string(value);
-        return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), '0') + text;
-    };
-    auto stockPrice = [this](std::uint64_t tag, double low, double high)
-    {
-        const double u = Unit(Hash({m_seed, kPrice, tag}));
-        return low * std::pow(high / low, u);
-    };
-    const auto& industries = Industries();
-    auto company = [&](std::uint16_t type, int i)
-    {
-        return [&, type, i](std::uint64_t h)
-        {
-            const auto industry = Below(Hash({m_seed, kBlock, type, static_cast<std::uint64_t>(i)}), 20);
-            return Join(Brand(h), industries[industry]);
-        };
-    };
+        market.m_byCode.emplace(std::make_pair(type, security.code), security.index);
+        market.m_securities.push_back(std::move(security));
+    }
 
-    // Built-in indices first, with the system's own names.
-    struct Fixed
+    double StockPrice(std::uint64_t tag, double low, double high) const
+    {
+        const double u = Unit(Hash({market.m_seed, kPrice, tag}));
+        return low * std::pow(high / low, u);
+    }
+
+    std::uint64_t NameHash(std::uint64_t type, int i) const
+    {
+        return Hash({market.m_seed, kName, type, static_cast<std::uint64_t>(i)});
+    }
+
+    void AddIndices();
+    void AddShares();
+    void AddBondsAndFunds();
+    void AddHongKongIndices();
+    void AddFutures();
+    void AddOpenEndFunds();
+    void AddOverseas();
+    void AddCurrencies();
+    // Hong Kong companies fill the count.
+    void AddHongKongShares();
+};
+
+void Market::BuildSecurities(int count)
+{
+    SecurityBuilder builder{*this, count, {}};
+    builder.AddIndices();
+    builder.AddShares();
+    builder.AddBondsAndFunds();
+    builder.AddHongKongIndices();
+    builder.AddFutures();
+    builder.AddOpenEndFunds();
+    builder.AddOverseas();
+    builder.AddCurrencies();
+    builder.AddHongKongShares();
+    // Volumes and company figures follow from the price.
+    for (auto& security : m_securities)
+        AddFigures(security);
+}
+
+// Built-in indices first, with the system's own names.
+void Market::SecurityBuilder::AddIndices()
+{
+    struct FixedIndex
     {
         const char* code;
         const char* name;
         const char* initials;
         double level;
     };
-    const Fixed shIndices[] = {{"1A0001", "上证指数", "SZZS", 3200},
-                               {"1A0002", "上证A指", "SZAZ", 3350},
-                               {"1A0003", "上证B指", "SZBZ", 260},
-                               {"1B0007", "上证成份", "SZCF", 8600},
-                               {"1A0300", "沪深综合", "HSZH", 3800}};
-    const Fixed szIndices[] = {{"2A01", "深证成指", "SZCZ", 10500},
-                               {"2A02", "深证A指", "SZAZ", 2100},
-                               {"2A03", "深证B指", "SZBZ", 1150},
-                               {"2C01", "深证综指", "SZZZ", 1950}};
+    const FixedIndex shIndices[] = {{"1A0001", "上证指数", "SZZS", 3200},
+                                    {"1A0002", "上证A指", "SZAZ", 3350},
+                                    {"1A0003", "上证B指", "SZBZ", 260},
+                                    {"1B0007", "上证成份", "SZCF", 8600},
+                                    {"1A0300", "沪深综合", "HSZH", 3800}};
+    const FixedIndex szIndices[] = {{"2A01", "深证成指", "SZCZ", 10500},
+                                    {"2A02", "深证A指", "SZAZ", 2100},
+                                    {"2A03", "深证B指", "SZBZ", 1150},
+                                    {"2C01", "深证综指", "SZZZ", 1950}};
+    const auto& industries = Industries();
     for (const auto& f : shIndices)
-        push(0x1100, f.code, unique([&](std::uint64_t) { return Plain(f.name, f.initials); }, 0), f.level);
+        Push(0x1100, f.code, Fixed(f.name, f.initials), f.level);
     for (int i = 0; i < 35; ++i)
     {
         const Word& w = industries[static_cast<std::size_t>(i) % industries.size()];
         const char* kind = i < 20 ? "指数" : "综指";
-        push(0x1100, "1B" + digits(10 + i, 4),
-             unique([&](std::uint64_t) { return Join(Plain(w.text, w.initials), Plain(kind, "ZS")); }, 0),
-             stockPrice(0x1100u * 100 + i, 800, 6000));
+        Push(0x1100, "1B" + Digits(10 + i, 4),
+             Unique([&](std::uint64_t) { return Join(Plain(w.text, w.initials), Plain(kind, "ZS")); }, 0),
+             StockPrice(0x1100u * 100 + i, 800, 6000));
     }
     for (const auto& f : szIndices)
-        push(0x1200, f.code, unique([&](std::uint64_t) { return Plain(f.name, f.initials); }, 0), f.level);
+        Push(0x1200, f.code, Fixed(f.name, f.initials), f.level);
     for (int i = 0; i < 26; ++i)
     {
         const Word& w = i < 12 ? Regions()[static_cast<std::size_t>(i)] : industries[static_cast<std::size_t>(i - 12)];
-        push(0x1200, "2B" + digits(i + 1, 2),
-             unique([&](std::uint64_t) { return Join(Plain(w.text, w.initials), Plain("成指", "CZ")); }, 0),
-             stockPrice(0x1200u * 100 + i, 800, 9000));
+        Push(0x1200, "2B" + Digits(i + 1, 2),
+             Unique([&](std::uint64_t) { return Join(Plain(w.text, w.initials), Plain("成指", "CZ")); }, 0),
+             StockPrice(0x1200u * 100 + i, 800, 9000));
     }
+}
 
-    struct Plan
-    {
-        std::uint16_t type;
-        int first;
-        int count;
-        int width;
-        double low;
-        double high;
-    };
+void Market::SecurityBuilder::AddShares()
+{
     const Plan shares[] = {{0x1101, 600000, 2500, 6, 3, 80}, {0x1201, 1, 1800, 6, 3, 80},
                            {0x1206, 2001, 900, 6, 5, 90},    {0x120B, 300001, 700, 6, 8, 120},
                            {0x1102, 900901, 50, 6, 0.3, 2},  {0x1202, 200001, 50, 6, 2, 15}};
+    const auto& industries = Industries();
     for (const auto& plan : shares)
         for (int i = 0; i < plan.count; ++i)
         {
-            auto make = company(plan.type, i);
-            const auto h = Hash({m_seed, kName, plan.type, static_cast<std::uint64_t>(i)});
-            const Name name = (plan.type & 0x000F) == 2 ? unique(
+            // A company's name: a brand and its industry.
+            auto company = [&, type = plan.type, i](std::uint64_t h)
+            {
+                const auto industry = Below(Hash({market.m_seed, kBlock, type, static_cast<std::uint64_t>(i)}), 20);
+                return Join(Brand(h), industries[industry]);
+            };
+            const auto h = NameHash(plan.type, i);
+            const Name name = (plan.type & 0x000F) == 2 ? Unique(
                                                               [](std::uint64_t g) {
                                                                   return Join(Brand(g), Word{"B股", "BG"});
                                                               },
                                                               h)
-                                                        : unique(make, h);
-            push(plan.type, digits(plan.first + i, plan.width), name,
-                 stockPrice(Hash({plan.type, static_cast<std::uint64_t>(i)}), plan.low, plan.high));
+                                                        : Unique(company, h);
+            Push(plan.type, Digits(plan.first + i, plan.width), name,
+                 StockPrice(Hash({plan.type, static_cast<std::uint64_t>(i)}), plan.low, plan.high));
         }
+}
 
+void Market::SecurityBuilder::AddBondsAndFunds()
+{
     const Plan bondsAndFunds[] = {{0x1103, 122001, 400, 6, 95, 110},
                                   {0x1203, 112001, 300, 6, 95, 110},
                                   {0x1104, 510010, 300, 6, 0.8, 4},
@@ -373,54 +463,58 @@ void Market::BuildSecurities(int count)
         for (int i = 0; i < plan.count; ++i)
         {
             const bool bond = (plan.type & 0x000F) == 3;
-            const std::string year = digits(10 + i % 16, 2);
+            const std::string year = Digits(10 + i % 16, 2);
             auto make = [&](std::uint64_t h)
             {
                 return bond ? Join(Join(Plain(year.c_str(), year.c_str()), Brand(h)), Word{"债", "Z"})
                             : Join(Brand(h), Word{i % 3 == 0 ? "ETF" : "基金", i % 3 == 0 ? "ETF" : "JJ"});
             };
-            push(plan.type, digits(plan.first + i, plan.width),
-                 unique(make, Hash({m_seed, kName, plan.type, static_cast<std::uint64_t>(i)})),
-                 stockPrice(Hash({plan.type, static_cast<std::uint64_t>(i)}), plan.low, plan.high));
+            Push(plan.type, Digits(plan.first + i, plan.width), Unique(make, NameHash(plan.type, i)),
+                 StockPrice(Hash({plan.type, static_cast<std::uint64_t>(i)}), plan.low, plan.high));
         }
+}
 
+void Market::SecurityBuilder::AddHongKongIndices()
+{
     const char* hkIndexNames[][2] = {
         {"港股综指", "GGZZ"}, {"港股金融", "GGJR"}, {"港股地产", "GGDC"}, {"港股公用", "GGGY"}, {"港股工商", "GGGS"},
         {"港股科技", "GGKJ"}, {"港股国企", "GGGQ"}, {"港股红筹", "GGHC"}, {"港股小型", "GGXX"}, {"港股中型", "GGZX"}};
     for (int i = 0; i < 10; ++i)
-        push(0x2100, "HKI" + digits(i + 1, 2),
-             unique([&](std::uint64_t) { return Plain(hkIndexNames[i][0], hkIndexNames[i][1]); }, 0),
-             stockPrice(0x2100u * 100 + i, 2000, 25000));
+        Push(0x2100, "HKI" + Digits(i + 1, 2), Fixed(hkIndexNames[i][0], hkIndexNames[i][1]),
+             StockPrice(0x2100u * 100 + i, 2000, 25000));
+}
 
-    // Futures: every commodity in the twelve months from next month.
+// Futures: every commodity in the twelve months from next month.
+void Market::SecurityBuilder::AddFutures()
+{
     const std::uint16_t futures[] = {0x4101, 0x4201, 0x4301, 0x4501};
     for (const auto type : futures)
         for (const auto& c : CommoditiesOf(type))
             for (int m = 1; m <= 12; ++m)
             {
-                const QDate month = m_today.addMonths(m);
-                const std::string yymm = digits(month.year() % 100 * 100 + month.month(), 4);
-                push(type, std::string(c.letters) + yymm,
-                     unique(
-                         [&](std::uint64_t) {
-                             return Plain((std::string(c.name) + yymm).c_str(),
-                                          (std::string(c.initials) + yymm).c_str());
-                         },
-                         0),
+                const QDate month = market.m_today.addMonths(m);
+                const std::string yymm = Digits(month.year() % 100 * 100 + month.month(), 4);
+                Push(type, std::string(c.letters) + yymm,
+                     Fixed((std::string(c.name) + yymm).c_str(), (std::string(c.initials) + yymm).c_str()),
                      c.price * (1 + 0.004 * m));
             }
+}
 
+void Market::SecurityBuilder::AddOpenEndFunds()
+{
     const char* fundKinds[][2] = {{"成长", "CZ"}, {"债券", "ZQ"}, {"混合", "HH"}, {"货币", "HB"}};
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i < 150; ++i)
         {
             const auto type = static_cast<std::uint16_t>(0x4601 + k);
             auto make = [&](std::uint64_t h) { return Join(Brand(h), Plain(fundKinds[k][0], fundKinds[k][1])); };
-            push(type, digits(50001 + k * 10000 + i, 6),
-                 unique(make, Hash({m_seed, kName, type, static_cast<std::uint64_t>(i)})),
-                 k == 3 ? 1.0 : stockPrice(Hash({type, static_cast<std::uint64_t>(i)}), 0.8, 3.5));
+            Push(type, Digits(50001 + k * 10000 + i, 6), Unique(make, NameHash(type, i)),
+                 k == 3 ? 1.0 : StockPrice(Hash({type, static_cast<std::uint64_t>(i)}), 0.8, 3.5));
         }
+}
 
+void Market::SecurityBuilder::AddOverseas()
+{
     const char* regions[][2] = {{"北美", "BM"}, {"南美", "NM"}, {"西欧", "XO"}, {"北欧", "BO"}, {"东欧", "DO"},
                                 {"中东", "ZD"}, {"非洲", "FZ"}, {"东亚", "DY"}, {"南亚", "NY"}, {"大洋", "DY"}};
     const char* indexKinds[][2] = {{"综合", "ZH"}, {"科技", "KJ"}, {"工业", "GY"}};
@@ -428,103 +522,84 @@ void Market::BuildSecurities(int count)
     {
         const auto* region = regions[i % 10];
         const auto* kind = indexKinds[i / 10];
-        push(0x5101, "GJ" + digits(i + 1, 4),
-             unique([&](std::uint64_t) { return Join(Plain(region[0], region[1]), Plain(kind[0], kind[1])); }, 0),
-             stockPrice(0x5101u * 100 + i, 1000, 30000));
+        Push(0x5101, "GJ" + Digits(i + 1, 4),
+             Unique([&](std::uint64_t) { return Join(Plain(region[0], region[1]), Plain(kind[0], kind[1])); }, 0),
+             StockPrice(0x5101u * 100 + i, 1000, 30000));
     }
     for (const auto& c : CommoditiesOf(0x5201))
         for (int m = 1; m <= 5; ++m)
         {
-            const QDate month = m_today.addMonths(m);
-            const std::string yymm = digits(month.year() % 100 * 100 + month.month(), 4);
-            push(0x5201, std::string(c.letters) + yymm,
-                 unique(
-                     [&](std::uint64_t) {
-                         return Plain((std::string("外") + c.name + yymm).c_str(),
-                                      (std::string("W") + c.initials + yymm).c_str());
-                     },
-                     0),
+            const QDate month = market.m_today.addMonths(m);
+            const std::string yymm = Digits(month.year() % 100 * 100 + month.month(), 4);
+            Push(0x5201, std::string(c.letters) + yymm,
+                 Fixed((std::string("外") + c.name + yymm).c_str(), (std::string("W") + c.initials + yymm).c_str()),
                  c.price * (1 + 0.003 * m));
         }
     // The US crude oil index and London gold of the home page's index chart.
-    push(0x5400, "633", unique([](std::uint64_t) { return Plain("美原油指", "MYYZ"); }, 0), 78);
-    push(0x5900, "60881", unique([](std::uint64_t) { return Plain("伦敦金", "LDJ"); }, 0), 2000);
+    Push(0x5400, "633", Fixed("美原油指", "MYYZ"), 78);
+    Push(0x5900, "60881", Fixed("伦敦金", "LDJ"), 2000);
+}
 
+void Market::SecurityBuilder::AddCurrencies()
+{
     for (const auto& base : kCurrencies)
         for (const auto& quoted : kCurrencies)
         {
             if (&base == &quoted)
                 continue;
             const bool dollar = std::string_view(base.code) == "USD" || std::string_view(quoted.code) == "USD";
-            push(dollar ? 0x8100 : 0x8200, std::string(base.code) + quoted.code,
-                 unique([&](std::uint64_t)
+            Push(dollar ? 0x8100 : 0x8200, std::string(base.code) + quoted.code,
+                 Unique([&](std::uint64_t)
                         { return Join(Plain(base.name, base.initials), Plain(quoted.name, quoted.initials)); },
                         0),
                  quoted.perDollar / base.perDollar);
         }
+}
 
-    // Hong Kong companies fill the count.
+void Market::SecurityBuilder::AddHongKongShares()
+{
     const Word hkWords[] = {{"控股", "KG"}, {"集团", "JT"}, {"国际", "GJ"},
                             {"实业", "SY"}, {"电讯", "DX"}, {"能源", "NY"}};
-    for (int i = 0; static_cast<int>(m_securities.size()) < count; ++i)
+    for (int i = 0; static_cast<int>(market.m_securities.size()) < count; ++i)
     {
         const bool gem = i % 8 == 7;
         const auto type = static_cast<std::uint16_t>(gem ? 0x2201 : 0x2101);
         auto make = [&](std::uint64_t h) { return Join(Brand(h), hkWords[Below(Mix(h), 6)]); };
-        push(type, digits(gem ? 8001 + i / 8 : 1 + i - i / 8, 5),
-             unique(make, Hash({m_seed, kName, 0x2000, static_cast<std::uint64_t>(i)})),
-             stockPrice(Hash({0x2000u, static_cast<std::uint64_t>(i)}), 0.3, 300));
+        Push(type, Digits(gem ? 8001 + i / 8 : 1 + i - i / 8, 5), Unique(make, NameHash(0x2000, i)),
+             StockPrice(Hash({0x2000u, static_cast<std::uint64_t>(i)}), 0.3, 300));
     }
+}
 
-    // Volumes and company figures follow from the price.
-    for (auto& security : m_securities)
-    {
-        const MarketDef& market = m_markets[security.market];
-        const auto h = Hash({m_seed, kFinance, static_cast<std::uint64_t>(security.index)});
-        const double price = static_cast<double>(security.basePrevClose) / market.priceUnit;
-        const bool share =
-            market.board == Board::Stock && (security.type & 0x000F) != 3 && (security.type & 0x000F) != 4;
-        if (share)
-        {
-            Finance& f = security.finance;
-            f.totalShares = std::round(std::pow(10.0, 4 + 2 * Unit(h)));
-            f.floatShares = std::round(f.totalShares * (0.3 + 0.7 * Unit(Mix(h))));
-            const double earningYield = Unit(Mix(h + 1)) < 0.1 ? -0.02 : 0.02 + 0.06 * Unit(Mix(h + 2));
-            f.eps = std::round(price * earningYield * 1000) / 1000;
-            f.navps = std::round(price / (1 + 4 * Unit(Mix(h + 3))) * 100) / 100;
-            f.profit = std::round(f.eps * f.totalShares);
-            f.revenue = std::round(std::abs(f.profit) * (5 + 10 * Unit(Mix(h + 4))));
-            f.roe = f.navps > 0 ? std::round(f.eps / f.navps * 10000) / 100 : 0;
-            const QDate quarter(m_today.year(), (m_today.month() - 1) / 3 * 3 + 1, 1);
-            f.reportDate = DateNumber(quarter.addDays(-1));
-            security.hasFinance = true;
-            security.dayVolume = static_cast<std::int64_t>(f.floatShares * 10000 * (0.003 + 0.027 * Unit(Mix(h + 5))));
-        }
-        else
-        {
-            double volume = 0;
-            switch (market.board)
-            {
-            case Board::Index:
-                volume = 2e9 * (0.2 + Unit(h));
-                break;
-            case Board::Stock:
-                volume = 5e6 * (0.1 + Unit(h)); // bonds and funds
-                break;
-            case Board::HongKong:
-                volume = 1e7 * (0.05 + Unit(h));
-                break;
-            case Board::Futures:
-                volume = (security.type & 0xFF00) == 0x4600 ? 0 : 2e5 * (0.05 + Unit(h));
-                break;
-            case Board::Forex:
-                break;
-            }
-            security.dayVolume = static_cast<std::int64_t>(volume);
-        }
-        if (market.lot > 1)
-            security.dayVolume = security.dayVolume / market.lot * market.lot;
-    }
+void Market::AddFigures(Security& security)
+{
+    const MarketDef& market = m_markets[security.market];
+    const auto h = Hash({m_seed, kFinance, static_cast<std::uint64_t>(security.index)});
+    const bool share = market.board == Board::Stock && (security.type & 0x000F) != 3 && (security.type & 0x000F) != 4;
+    if (share)
+        AddCompanyFigures(security, h);
+    else
+        security.dayVolume = static_cast<std::int64_t>(DayVolume(market, security, h));
+    if (market.lot > 1)
+        security.dayVolume = security.dayVolume / market.lot * market.lot;
+}
+
+void Market::AddCompanyFigures(Security& security, std::uint64_t h) const
+{
+    const MarketDef& market = m_markets[security.market];
+    const double price = static_cast<double>(security.basePrevClose) / market.priceUnit;
+    Finance& f = security.finance;
+    f.totalShares = std::round(std::pow(10.0, 4 + 2 * Unit(h)));
+    f.floatShares = std::round(f.totalShares * (0.3 + 0.7 * Unit(Mix(h))));
+    const double earningYield = Unit(Mix(h + 1)) < 0.1 ? -0.02 : 0.02 + 0.06 * Unit(Mix(h + 2));
+    f.eps = std::round(price * earningYield * 1000) / 1000;
+    f.navps = std::round(price / (1 + 4 * Unit(Mix(h + 3))) * 100) / 100;
+    f.profit = std::round(f.eps * f.totalShares);
+    f.revenue = std::round(std::abs(f.profit) * (5 + 10 * Unit(Mix(h + 4))));
+    f.roe = f.navps > 0 ? std::round(f.eps / f.navps * 10000) / 100 : 0;
+    const QDate quarter(m_today.year(), (m_today.month() - 1) / 3 * 3 + 1, 1);
+    f.reportDate = DateNumber(quarter.addDays(-1));
+    security.hasFinance = true;
+    security.dayVolume = static_cast<std::int64_t>(f.floatShares * 10000 * (0.003 + 0.027 * Unit(Mix(h + 5))));
 }
 
 void Market::BuildBlocks()
@@ -702,10 +777,12 @@ void Market::StartDay(const Security&, PathState& state, int day, std::int32_t p
     state.level = prevClose;
 }
 
-void Market::StepTick(const Security& security, PathState& state, std::int64_t tick, Tick* out) const
+// Moves the path's level to the tick: a gap at the day's first tick, then a
+// walk; a scripted price replaces it. Whether it was scripted.
+bool Market::MoveLevel(const Security& security, PathState& state, std::int64_t tick) const
 {
     const MarketDef& market = MarketOf(security);
-    Quote& q = state.quote;
+    const Quote& q = state.quote;
     const int perDay = TicksPerDay(security);
     const int t = static_cast<int>(tick % perDay);
     const auto index = static_cast<std::uint64_t>(security.index);
@@ -725,14 +802,20 @@ void Market::StepTick(const Security& security, PathState& state, std::int64_t t
         const double z = Normal(Hash({m_seed, kTick, index, static_cast<std::uint64_t>(tick)}));
         state.level *= std::exp(sigma * z - 0.004 * std::log(state.level / anchor));
     }
-    bool scripted = false;
     if (const auto it = m_scripted.find(security.index); it != m_scripted.end())
         if (const auto at = it->second.find(tick); at != it->second.end())
         {
             state.level = at->second;
-            scripted = true;
+            return true;
         }
-    std::int32_t price = Round(security, state.level);
+    return false;
+}
+
+// The level on the price grid, within the day's limits unless scripted.
+std::int32_t Market::LimitedPrice(const Security& security, const Quote& q, double level, bool scripted) const
+{
+    const MarketDef& market = MarketOf(security);
+    std::int32_t price = Round(security, level);
     if (market.limit > 0 && !scripted)
     {
         const int step = StepAt(security, q.prevClose);
@@ -740,16 +823,21 @@ void Market::StepTick(const Security& security, PathState& state, std::int64_t t
         const auto down = static_cast<std::int32_t>(std::ceil(q.prevClose * (1 - market.limit) / step) * step);
         price = std::clamp(price, std::max(step, down), std::max(step, up));
     }
-    const auto h = Hash({m_seed, kTickVolume, index, static_cast<std::uint64_t>(tick)});
+    return price;
+}
+
+void Market::StepTick(const Security& security, PathState& state, std::int64_t tick, Tick* out) const
+{
+    const MarketDef& market = MarketOf(security);
+    Quote& q = state.quote;
+    const int perDay = TicksPerDay(security);
+    const int t = static_cast<int>(tick % perDay);
+    const bool scripted = MoveLevel(security, state, tick);
+    const std::int32_t price = LimitedPrice(security, q, state.level, scripted);
+    const auto h =
+        Hash({m_seed, kTickVolume, static_cast<std::uint64_t>(security.index), static_cast<std::uint64_t>(tick)});
     const bool buy = t == 0 ? (h >> 63) != 0 : price > q.price ? true : price < q.price ? false : (h >> 63) != 0;
-    std::uint32_t volume = 0;
-    if (security.dayVolume > 0)
-    {
-        const double mean = static_cast<double>(security.dayVolume) / perDay;
-        const int lot = std::max(1, market.lot);
-        const double drawn = mean * std::exp(0.7 * Normal(h) - 0.245);
-        volume = static_cast<std::uint32_t>(std::max<double>(lot, std::round(drawn / lot) * lot));
-    }
+    const std::uint32_t volume = TickVolume(security, market, perDay, h);
     if (t == 0)
     {
         q.open = q.high = q.low = price;

@@ -222,8 +222,12 @@ private:
         std::vector<DayBar> finished; // days before quote.day
     };
 
+    struct SecurityBuilder;
     void BuildMarkets();
     void BuildSecurities(int count);
+    // The day's volume and, for a share, the company's figures.
+    void AddFigures(Security& security);
+    void AddCompanyFigures(Security& security, std::uint64_t h) const;
     void BuildBlocks();
     int TicksPerDay(const Security& security) const;
     int DayNow(const Security& security) const;
@@ -231,6 +235,8 @@ private:
     std::int64_t AbsoluteTick(const Security& security) const;
     std::int32_t Round(const Security& security, double level) const;
     void StartDay(const Security& security, PathState& state, int day, std::int32_t prevClose) const;
+    bool MoveLevel(const Security& security, PathState& state, std::int64_t tick) const;
+    std::int32_t LimitedPrice(const Security& security, const Quote& q, double level, bool scripted) const;
     void StepTick(const Security& security, PathState& state, std::int64_t tick, Tick* out) const;
     const PathState& Advance(const Security& security) const;
     void FillLadder(const Security& security, Quote& quote, std::int64_t tick, bool buy) const;

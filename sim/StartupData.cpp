@@ -40,6 +40,112 @@ QString Figure(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+// The prices every board's real-time record holds under the same names.
+template <class Record>
+void FillPrices(Record& r, const Quote& q)
+{
+    r.m_lOpen = q.open;
+    r.m_lMaxPrice = q.high;
+    r.m_lMinPrice = q.low;
+    r.m_lNewPrice = q.price;
+}
+
+// The real-time record of each board, from the quote of now.
+void FillStock(HSStockRealTime& r, const MarketDef& def, const Quote& q)
+{
+    FillPrices(r, q);
+    r.m_lTotal = ClampU32(q.volume);
+    r.m_fAvgPrice = static_cast<float>(q.amount);
+    // The five levels lie in the record as consecutive price and volume pairs.
+    std::array<std::int32_t, 10> buy{};
+    std::array<std::int32_t, 10> sell{};
+    for (std::size_t k = 0; k < 5; ++k)
+    {
+        buy[2 * k] = q.bid[k];
+        buy[2 * k + 1] = static_cast<std::int32_t>(q.bidVolume[k]);
+        sell[2 * k] = q.ask[k];
+        sell[2 * k + 1] = static_cast<std::int32_t>(q.askVolume[k]);
+    }
+    std::memcpy(&r.m_lBuyPrice1, buy.data(), sizeof buy);
+    std::memcpy(&r.m_lSellPrice1, sell.data(), sizeof sell);
+    r.m_nHand = def.lot;
+}
+
+void FillIndex(HSIndexRealTime& r, const Market& market, const Security& security, const Quote& q)
+{
+    FillPrices(r, q);
+    r.m_lTotal = ClampU32(q.volume / 100);
+    r.m_fAvgPrice = static_cast<float>(q.amount / 100);
+    r.m_lBuyCount = ClampU32(q.outside / 100);
+    r.m_lSellCount = ClampU32(q.inside / 100);
+    r.m_lPreClose = q.prevClose;
+    r.m_nHand = 100;
+    // Rising and falling issues of the exchange, in step with the index's
+    // own move: a walk of every share would cost more than a quote is worth.
+    const auto exchange = static_cast<std::uint16_t>(security.type & 0xFF00);
+    const auto issues =
+        std::count_if(market.Securities().begin(), market.Securities().end(),
+                      [exchange](const Security& s) { return s.hasFinance && (s.type & 0xFF00) == exchange; });
+    const double change = q.prevClose > 0 ? double(q.price - q.prevClose) / q.prevClose : 0;
+    const double risingShare = std::clamp(0.475 + change * 20, 0.05, 0.9);
+    const auto rising = static_cast<std::int16_t>(std::lround(double(issues) * risingShare));
+    const auto flat = static_cast<std::int16_t>(issues / 20);
+    r.m_nRiseCount = rising;
+    r.m_nFallCount = static_cast<std::int16_t>(std::max<long>(0, long(issues) - rising - flat));
+    r.m_nTotalStock1 = static_cast<std::int32_t>(issues);
+    r.m_nTotalStock2 = static_cast<std::int16_t>(issues);
+}
+
+void FillHongKong(HSHKStockRealTime& r, const MarketDef& def, const Quote& q)
+{
+    FillPrices(r, q);
+    r.m_lTotal = ClampU32(q.volume);
+    r.m_fAvgPrice = static_cast<float>(q.amount);
+    r.m_lBuyPrice = q.bid[0];
+    r.m_lSellPrice = q.ask[0];
+    std::int32_t* buyCount = &r.m_lBuyCount1;
+    std::int16_t* buyOrder = &r.m_lBuyOrder1;
+    for (int k = 0; k < 5; ++k)
+    {
+        buyCount[k] = static_cast<std::int32_t>(q.bidVolume[static_cast<std::size_t>(k)]);
+        buyCount[5 + k] = static_cast<std::int32_t>(q.askVolume[static_cast<std::size_t>(k)]);
+        buyOrder[k] = static_cast<std::int16_t>(1 + q.bidVolume[static_cast<std::size_t>(k)] % 17);
+        buyOrder[5 + k] = static_cast<std::int16_t>(1 + q.askVolume[static_cast<std::size_t>(k)] % 17);
+    }
+    r.m_lIEP = q.open; // the opening auction's price
+    r.m_lMatchType = def.lot;
+}
+
+void FillFutures(HSQHRealTime& r, const MarketDef& def, const Security& security, const Quote& q)
+{
+    FillPrices(r, q);
+    r.m_lTotal = ClampU32(q.volume);
+    r.m_lChiCangLiang = Clamp32(static_cast<double>(security.dayVolume) * 1.5 + static_cast<double>(q.volume) * 0.1);
+    r.m_lBuyPrice1 = q.bid[0];
+    r.m_lBuyCount1 = static_cast<std::int32_t>(q.bidVolume[0]);
+    r.m_lSellPrice1 = q.ask[0];
+    r.m_lSellCount1 = static_cast<std::int32_t>(q.askVolume[0]);
+    r.m_lPreJieSuanPrice = q.prevClose;
+    r.m_lCurrentCLOSE = q.price;
+    r.m_lHIS_HIGH = Clamp32(q.high * 1.3);
+    r.m_lHIS_LOW = Clamp32(q.low * 0.7);
+    if (def.limit > 0)
+    {
+        r.m_lUPPER_LIM = Clamp32(q.prevClose * (1 + def.limit));
+        r.m_lLOWER_LIM = Clamp32(q.prevClose * (1 - def.limit));
+    }
+    r.m_nHand = def.lot;
+    r.m_lPreCloseChiCang = Clamp32(static_cast<double>(security.dayVolume) * 1.5);
+    r.m_lPreClose = q.prevClose;
+}
+
+void FillForex(HSWHRealTime& r, const Quote& q)
+{
+    FillPrices(r, q);
+    r.m_lBuyPrice = q.bid[0];
+    r.m_lSellPrice = q.ask[0];
+}
+
 } // namespace
 
 QByteArray Gbk(const QString& text)
@@ -188,121 +294,20 @@ qmv::RealTimeRow RealTimeRowOf(const Market& market, const Security& security)
     switch (def.board)
     {
     case Board::Stock:
-    {
-        HSStockRealTime& r = b.m_nowData;
-        r.m_lOpen = q.open;
-        r.m_lMaxPrice = q.high;
-        r.m_lMinPrice = q.low;
-        r.m_lNewPrice = q.price;
-        r.m_lTotal = ClampU32(q.volume);
-        r.m_fAvgPrice = static_cast<float>(q.amount);
-        // The five levels lie in the record as consecutive price and volume pairs.
-        std::array<std::int32_t, 10> buy{};
-        std::array<std::int32_t, 10> sell{};
-        for (std::size_t k = 0; k < 5; ++k)
-        {
-            buy[2 * k] = q.bid[k];
-            buy[2 * k + 1] = static_cast<std::int32_t>(q.bidVolume[k]);
-            sell[2 * k] = q.ask[k];
-            sell[2 * k + 1] = static_cast<std::int32_t>(q.askVolume[k]);
-        }
-        std::memcpy(&r.m_lBuyPrice1, buy.data(), sizeof buy);
-        std::memcpy(&r.m_lSellPrice1, sell.data(), sizeof sell);
-        r.m_nHand = def.lot;
+        FillStock(b.m_nowData, def, q);
         break;
-    }
     case Board::Index:
-    {
-        HSIndexRealTime& r = b.m_indData;
-        r.m_lOpen = q.open;
-        r.m_lMaxPrice = q.high;
-        r.m_lMinPrice = q.low;
-        r.m_lNewPrice = q.price;
-        r.m_lTotal = ClampU32(q.volume / 100);
-        r.m_fAvgPrice = static_cast<float>(q.amount / 100);
-        r.m_lBuyCount = ClampU32(q.outside / 100);
-        r.m_lSellCount = ClampU32(q.inside / 100);
-        r.m_lPreClose = q.prevClose;
-        r.m_nHand = 100;
-        // Rising and falling issues of the exchange, in step with the index's
-        // own move: a walk of every share would cost more than a quote is worth.
-        const auto exchange = static_cast<std::uint16_t>(security.type & 0xFF00);
-        const auto issues =
-            std::count_if(market.Securities().begin(), market.Securities().end(),
-                          [exchange](const Security& s) { return s.hasFinance && (s.type & 0xFF00) == exchange; });
-        const double change = q.prevClose > 0 ? double(q.price - q.prevClose) / q.prevClose : 0;
-        const double risingShare = std::clamp(0.475 + change * 20, 0.05, 0.9);
-        const auto rising = static_cast<std::int16_t>(std::lround(double(issues) * risingShare));
-        const auto flat = static_cast<std::int16_t>(issues / 20);
-        r.m_nRiseCount = rising;
-        r.m_nFallCount = static_cast<std::int16_t>(std::max<long>(0, long(issues) - rising - flat));
-        r.m_nTotalStock1 = static_cast<std::int32_t>(issues);
-        r.m_nTotalStock2 = static_cast<std::int16_t>(issues);
+        FillIndex(b.m_indData, market, security, q);
         break;
-    }
     case Board::HongKong:
-    {
-        HSHKStockRealTime& r = b.m_hkData;
-        r.m_lOpen = q.open;
-        r.m_lMaxPrice = q.high;
-        r.m_lMinPrice = q.low;
-        r.m_lNewPrice = q.price;
-        r.m_lTotal = ClampU32(q.volume);
-        r.m_fAvgPrice = static_cast<float>(q.amount);
-        r.m_lBuyPrice = q.bid[0];
-        r.m_lSellPrice = q.ask[0];
-        std::int32_t* buyCount = &r.m_lBuyCount1;
-        std::int16_t* buyOrder = &r.m_lBuyOrder1;
-        for (int k = 0; k < 5; ++k)
-        {
-            buyCount[k] = static_cast<std::int32_t>(q.bidVolume[static_cast<std::size_t>(k)]);
-            buyCount[5 + k] = static_cast<std::int32_t>(q.askVolume[static_cast<std::size_t>(k)]);
-            buyOrder[k] = static_cast<std::int16_t>(1 + q.bidVolume[static_cast<std::size_t>(k)] % 17);
-            buyOrder[5 + k] = static_cast<std::int16_t>(1 + q.askVolume[static_cast<std::size_t>(k)] % 17);
-        }
-        r.m_lIEP = q.open; // the opening auction's price
-        r.m_lMatchType = def.lot;
+        FillHongKong(b.m_hkData, def, q);
         break;
-    }
     case Board::Futures:
-    {
-        HSQHRealTime& r = b.m_qhData;
-        r.m_lOpen = q.open;
-        r.m_lMaxPrice = q.high;
-        r.m_lMinPrice = q.low;
-        r.m_lNewPrice = q.price;
-        r.m_lTotal = ClampU32(q.volume);
-        r.m_lChiCangLiang =
-            Clamp32(static_cast<double>(security.dayVolume) * 1.5 + static_cast<double>(q.volume) * 0.1);
-        r.m_lBuyPrice1 = q.bid[0];
-        r.m_lBuyCount1 = static_cast<std::int32_t>(q.bidVolume[0]);
-        r.m_lSellPrice1 = q.ask[0];
-        r.m_lSellCount1 = static_cast<std::int32_t>(q.askVolume[0]);
-        r.m_lPreJieSuanPrice = q.prevClose;
-        r.m_lCurrentCLOSE = q.price;
-        r.m_lHIS_HIGH = Clamp32(q.high * 1.3);
-        r.m_lHIS_LOW = Clamp32(q.low * 0.7);
-        if (def.limit > 0)
-        {
-            r.m_lUPPER_LIM = Clamp32(q.prevClose * (1 + def.limit));
-            r.m_lLOWER_LIM = Clamp32(q.prevClose * (1 - def.limit));
-        }
-        r.m_nHand = def.lot;
-        r.m_lPreCloseChiCang = Clamp32(static_cast<double>(security.dayVolume) * 1.5);
-        r.m_lPreClose = q.prevClose;
+        FillFutures(b.m_qhData, def, security, q);
         break;
-    }
     case Board::Forex:
-    {
-        HSWHRealTime& r = b.m_whData;
-        r.m_lOpen = q.open;
-        r.m_lMaxPrice = q.high;
-        r.m_lMinPrice = q.low;
-        r.m_lNewPrice = q.price;
-        r.m_lBuyPrice = q.bid[0];
-        r.m_lSellPrice = q.ask[0];
+        FillForex(b.m_whData, q);
         break;
-    }
     }
     row.blockSize = QMVRealTimeBlockSize(security.type);
     return row;
