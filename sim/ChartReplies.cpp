@@ -391,6 +391,121 @@ QByteArray StockTractorsReply(const Market& market, const Security& s, const Ask
     return out.take();
 }
 
+// The Level-2 book beyond the fifth level, with the totals and averages of
+// all ten levels.
+QByteArray LevelRealTimeReply(const AskData& ask, const CodeInfo& code, const Quote& q)
+{
+    auto out = Head(QMVQuoteType::RT_LEVEL_REALTIME, ask, code);
+    LevelRealTime book{};
+    // Levels 6 to 10 lie in the record as consecutive price and count pairs.
+    std::array<std::int32_t, 10> buy{};
+    std::array<std::int32_t, 10> sell{};
+    for (std::size_t k = 0; k < 5; ++k)
+    {
+        buy[2 * k] = q.bid[5 + k];
+        buy[2 * k + 1] = static_cast<std::int32_t>(q.bidVolume[5 + k]);
+        sell[2 * k] = q.ask[5 + k];
+        sell[2 * k + 1] = static_cast<std::int32_t>(q.askVolume[5 + k]);
+    }
+    std::memcpy(&book.m_lBuyPrice6, buy.data(), sizeof buy);
+    std::memcpy(&book.m_lSellPrice6, sell.data(), sizeof sell);
+    // Totals and share-weighted averages over all ten levels.
+    double bidShares = 0, bidValue = 0, askShares = 0, askValue = 0;
+    for (std::size_t k = 0; k < 10; ++k)
+    {
+        bidShares += q.bidVolume[k];
+        bidValue += double(q.bidVolume[k]) * q.bid[k];
+        askShares += q.askVolume[k];
+        askValue += double(q.askVolume[k]) * q.ask[k];
+    }
+    book.m_fBuyTotal = float(bidShares);
+    book.WeightedAvgBidPx = bidShares > 0 ? float(bidValue / bidShares) : 0.0f;
+    book.AltWeightedAvgBidPx = book.WeightedAvgBidPx;
+    book.m_fSellTotal = float(askShares);
+    book.WeightedAvgOfferPx = askShares > 0 ? float(askValue / askShares) : 0.0f;
+    book.AltWeightedAvgOfferPx = book.WeightedAvgOfferPx;
+    book.m_lTickCount = q.ticks;
+    out.i32(1).put(code).put(book);
+    return out.take();
+}
+
+// The orders queued at the best bid (side 0) and the best ask (side 1), one
+// reply for each side.
+std::vector<QByteArray> OrderQueueReplies(const Market& market, const Security& s, const AskData& ask,
+                                          const CodeInfo& code, const Quote& q)
+{
+    std::vector<QByteArray> replies;
+    for (int side = 0; side < 2; ++side)
+    {
+        LevelOrderQueue queue{};
+        queue.DataTimeStamp = q.time;
+        queue.Side = static_cast<std::int8_t>(side);
+        queue.m_sCode = code;
+        const std::int32_t price = side == 0 ? q.bid[0] : q.ask[0];
+        const std::uint32_t total = side == 0 ? q.bidVolume[0] : q.askVolume[0];
+        queue.DataStatus = static_cast<std::int32_t>(total);
+        LevelOrderQueue_Item& level = queue.data[0];
+        level.Price = float(price) / float(market.MarketOf(s).priceUnit);
+        std::uint32_t left = total;
+        int n = 0;
+        while (left > 0 && n < 200)
+        {
+            const std::uint32_t order = std::min<std::uint32_t>(left, 100u * std::uint32_t(1 + (n * 7 + side) % 9));
+            if (n < 50)
+                level.OrderQty[n] = float(order);
+            ++n;
+            left -= order;
+        }
+        level.NumOrders = n;
+        queue.m_nSize = total > 0 ? 1 : 0;
+        auto out = Head(QMVQuoteType::RT_LEVEL_ORDERQUEUE, ask, code);
+        out.i32(1).put(queue);
+        replies.push_back(out.take());
+    }
+    return replies;
+}
+
+QByteArray MoneyFlowReply(const Market& market, const Security& s, const AskData& ask, const CodeInfo& code)
+{
+    const auto flow = MoneyFlowOf(market, s);
+    auto out = LevelHead(ask, code, kLevelPhoneTrend, static_cast<std::int16_t>(flow.size()));
+    out.put(code);
+    for (const LevelPhoneTrend& point : flow)
+        out.put(point);
+    return out.take();
+}
+
+// The big orders of the day: ticks of at least two and a half times the
+// average volume, the latest ones.
+QByteArray BigOrdersReply(const Market& market, const Security& s, const AskData& ask, const CodeInfo& code)
+{
+    const auto ticks = market.Ticks(s);
+    double average = 0;
+    for (const Tick& t : ticks)
+        average += t.volume;
+    average = ticks.empty() ? 0 : average / double(ticks.size());
+    std::vector<StockYdld> big;
+    for (const Tick& t : ticks)
+        if (t.volume >= average * 2.5)
+            big.push_back({code, t.time, t.price, t.volume, t.buy ? 1 : 2});
+    if (big.size() > kMaxYdld)
+        big.erase(big.begin(), big.end() - std::ptrdiff_t(kMaxYdld));
+    auto out = LevelHead(ask, code, kLevelYdld, static_cast<std::int16_t>(big.size()));
+    for (const StockYdld& record : big)
+        out.put(record);
+    return out.take();
+}
+
+QByteArray BigOrderStatisticsReply(const AskData& ask, const CodeInfo& code, const Quote& q)
+{
+    YDLDStatistics stats{};
+    for (int k = 0; k < 54; ++k)
+        stats.m_lValue[k] = static_cast<std::int32_t>((q.ticks * (k + 3)) % 97);
+    auto out = LevelHead(ask, code, kLevelYdldStatistic, 1);
+    out.put(code).put(stats);
+    return out.take();
+}
+
 std::vector<QByteArray> LevelReplies(const Market& market, const Security* s, const AskData& ask, std::uint16_t sub,
                                      bool push, std::int16_t first, std::int16_t rows)
 {
@@ -405,72 +520,9 @@ std::vector<QByteArray> LevelReplies(const Market& market, const Security* s, co
     switch (sub)
     {
     case kLevelRealTime:
-    {
-        auto out = Head(QMVQuoteType::RT_LEVEL_REALTIME, ask, code);
-        LevelRealTime book{};
-        // Levels 6 to 10 lie in the record as consecutive price and count pairs.
-        std::array<std::int32_t, 10> buy{};
-        std::array<std::int32_t, 10> sell{};
-        for (std::size_t k = 0; k < 5; ++k)
-        {
-            buy[2 * k] = q.bid[5 + k];
-            buy[2 * k + 1] = static_cast<std::int32_t>(q.bidVolume[5 + k]);
-            sell[2 * k] = q.ask[5 + k];
-            sell[2 * k + 1] = static_cast<std::int32_t>(q.askVolume[5 + k]);
-        }
-        std::memcpy(&book.m_lBuyPrice6, buy.data(), sizeof buy);
-        std::memcpy(&book.m_lSellPrice6, sell.data(), sizeof sell);
-        // Totals and share-weighted averages over all ten levels.
-        double bidShares = 0, bidValue = 0, askShares = 0, askValue = 0;
-        for (std::size_t k = 0; k < 10; ++k)
-        {
-            bidShares += q.bidVolume[k];
-            bidValue += double(q.bidVolume[k]) * q.bid[k];
-            askShares += q.askVolume[k];
-            askValue += double(q.askVolume[k]) * q.ask[k];
-        }
-        book.m_fBuyTotal = float(bidShares);
-        book.WeightedAvgBidPx = bidShares > 0 ? float(bidValue / bidShares) : 0.0f;
-        book.AltWeightedAvgBidPx = book.WeightedAvgBidPx;
-        book.m_fSellTotal = float(askShares);
-        book.WeightedAvgOfferPx = askShares > 0 ? float(askValue / askShares) : 0.0f;
-        book.AltWeightedAvgOfferPx = book.WeightedAvgOfferPx;
-        book.m_lTickCount = q.ticks;
-        out.i32(1).put(code).put(book);
-        return {out.take()};
-    }
+        return {LevelRealTimeReply(ask, code, q)};
     case kLevelOrderQueue:
-    {
-        std::vector<QByteArray> replies;
-        for (int side = 0; side < 2; ++side)
-        {
-            LevelOrderQueue queue{};
-            queue.DataTimeStamp = q.time;
-            queue.Side = static_cast<std::int8_t>(side);
-            queue.m_sCode = code;
-            const std::int32_t price = side == 0 ? q.bid[0] : q.ask[0];
-            const std::uint32_t total = side == 0 ? q.bidVolume[0] : q.askVolume[0];
-            queue.DataStatus = static_cast<std::int32_t>(total);
-            LevelOrderQueue_Item& level = queue.data[0];
-            level.Price = float(price) / float(market.MarketOf(*s).priceUnit);
-            std::uint32_t left = total;
-            int n = 0;
-            while (left > 0 && n < 200)
-            {
-                const std::uint32_t order = std::min<std::uint32_t>(left, 100u * std::uint32_t(1 + (n * 7 + side) % 9));
-                if (n < 50)
-                    level.OrderQty[n] = float(order);
-                ++n;
-                left -= order;
-            }
-            level.NumOrders = n;
-            queue.m_nSize = total > 0 ? 1 : 0;
-            auto out = Head(QMVQuoteType::RT_LEVEL_ORDERQUEUE, ask, code);
-            out.i32(1).put(queue);
-            replies.push_back(out.take());
-        }
-        return replies;
-    }
+        return OrderQueueReplies(market, *s, ask, code, q);
     case kLevelVolStatistic:
     {
         auto out = LevelHead(ask, code, kLevelVolStatistic, 1);
@@ -478,41 +530,11 @@ std::vector<QByteArray> LevelReplies(const Market& market, const Security* s, co
         return {out.take()};
     }
     case kLevelPhoneTrend:
-    {
-        const auto flow = MoneyFlowOf(market, *s);
-        auto out = LevelHead(ask, code, kLevelPhoneTrend, static_cast<std::int16_t>(flow.size()));
-        out.put(code);
-        for (const LevelPhoneTrend& point : flow)
-            out.put(point);
-        return {out.take()};
-    }
+        return {MoneyFlowReply(market, *s, ask, code)};
     case kLevelYdld:
-    {
-        const auto ticks = market.Ticks(*s);
-        double average = 0;
-        for (const Tick& t : ticks)
-            average += t.volume;
-        average = ticks.empty() ? 0 : average / double(ticks.size());
-        std::vector<StockYdld> big;
-        for (const Tick& t : ticks)
-            if (t.volume >= average * 2.5)
-                big.push_back({code, t.time, t.price, t.volume, t.buy ? 1 : 2});
-        if (big.size() > kMaxYdld)
-            big.erase(big.begin(), big.end() - std::ptrdiff_t(kMaxYdld));
-        auto out = LevelHead(ask, code, kLevelYdld, static_cast<std::int16_t>(big.size()));
-        for (const StockYdld& record : big)
-            out.put(record);
-        return {out.take()};
-    }
+        return {BigOrdersReply(market, *s, ask, code)};
     case kLevelYdldStatistic:
-    {
-        YDLDStatistics stats{};
-        for (int k = 0; k < 54; ++k)
-            stats.m_lValue[k] = static_cast<std::int32_t>((q.ticks * (k + 3)) % 97);
-        auto out = LevelHead(ask, code, kLevelYdldStatistic, 1);
-        out.put(code).put(stats);
-        return {out.take()};
-    }
+        return {BigOrderStatisticsReply(ask, code, q)};
     case kLevelTractor:
         return {StockTractorsReply(market, *s, ask)};
     default:

@@ -225,29 +225,74 @@ TradeFields NotFound()
 
 } // namespace
 
+namespace
+{
+
+// The news list: rows "key|date|time|title", paged from "StartPos".
+TradeFields NewsList(const TradeFields& request, int date)
+{
+    std::vector<InfoRow> rows = ArticleRows("N", date);
+    const int start = std::max(1, IntOf(request, "STARTPOS", 1));
+    const int count = std::max(1, IntOf(request, "MAXCOUNT", 20));
+    std::string grid;
+    for (int i = start - 1, shown = 0; i < int(rows.size()) && shown < count; ++i, ++shown)
+    {
+        char time[8];
+        std::snprintf(time, sizeof time, " %02d:%02d", 15 - i / 6 % 7, 59 - i * 7 % 60);
+        grid +=
+            rows[std::size_t(i)].key + "|" + DateText(date) + "|" + time + "|" + rows[std::size_t(i)].title + "\r\n";
+    }
+    return TradeFields{{"ERRORNO", "0"}, {"MAXCOUNT", std::to_string(rows.size())}, {"GRIDDATA", grid}};
+}
+
+// What a key of the information tree names: an article, a company
+// section, a stock's news (82 only), a list, or a menu's entries.
+TradeFields InformationOf(int action, const TradeFields& request, const Market& market, int date)
+{
+    const std::string key = Get(request, "HSSTRING");
+    if (auto article = Article(key, date, market))
+        return *article;
+    if (auto section = CompanySection(key, date, market))
+        return *section;
+    if (action == 82 && key == "000")
+    {
+        const Security* s = market.FindCode(Get(request, "STOCKCODE"));
+        if (!s)
+            return NotFound();
+        return Page(StockNewsRows(*s, date), request);
+    }
+    if (action == 82)
+        if (auto list = SectionList(key, request, market))
+            return *list;
+    if (action == 82 && (key.starts_with("S") || key.starts_with("G")))
+    {
+        if (!market.FindCode(key.substr(1)))
+            return NotFound();
+        return Page(ArticleRows(key, date), request);
+    }
+    if (key.empty() || HasChildren(key))
+    {
+        std::vector<InfoRow> rows;
+        for (const Menu& m : kMenus)
+            if (key == m.parent)
+                rows.push_back({m.key, m.title, 1, "", "", ""});
+        return Page(rows, request);
+    }
+    if (FindMenu(key))
+        return Page(ArticleRows(key, date), request);
+    return NotFound();
+}
+
+} // namespace
+
 std::optional<TradeFields> InformationAnswer(int action, const TradeFields& request, const Market& market)
 {
     const int date = market.DateOfDay(0);
-    const std::string key = Get(request, "HSSTRING");
     const std::string code = Get(request, "STOCKCODE");
     switch (action)
     {
     case 41011:
-    {
-        std::vector<InfoRow> rows = ArticleRows("N", date);
-        // A news row is "key|date|time|title".
-        const int start = std::max(1, IntOf(request, "STARTPOS", 1));
-        const int count = std::max(1, IntOf(request, "MAXCOUNT", 20));
-        std::string grid;
-        for (int i = start - 1, shown = 0; i < int(rows.size()) && shown < count; ++i, ++shown)
-        {
-            char time[8];
-            std::snprintf(time, sizeof time, " %02d:%02d", 15 - i / 6 % 7, 59 - i * 7 % 60);
-            grid += rows[std::size_t(i)].key + "|" + DateText(date) + "|" + time + "|" + rows[std::size_t(i)].title +
-                    "\r\n";
-        }
-        return TradeFields{{"ERRORNO", "0"}, {"MAXCOUNT", std::to_string(rows.size())}, {"GRIDDATA", grid}};
-    }
+        return NewsList(request, date);
     case 79: // the holdings' information: the news of the stock asked for
     {
         const Security* s = market.FindCode(code);
@@ -257,39 +302,7 @@ std::optional<TradeFields> InformationAnswer(int action, const TradeFields& requ
     }
     case 80:
     case 82:
-    {
-        if (auto article = Article(key, date, market))
-            return article;
-        if (auto section = CompanySection(key, date, market))
-            return section;
-        if (action == 82 && key == "000")
-        {
-            const Security* s = market.FindCode(code);
-            if (!s)
-                return NotFound();
-            return Page(StockNewsRows(*s, date), request);
-        }
-        if (action == 82)
-            if (auto list = SectionList(key, request, market))
-                return list;
-        if (action == 82 && (key.starts_with("S") || key.starts_with("G")))
-        {
-            if (!market.FindCode(key.substr(1)))
-                return NotFound();
-            return Page(ArticleRows(key, date), request);
-        }
-        if (key.empty() || HasChildren(key))
-        {
-            std::vector<InfoRow> rows;
-            for (const Menu& m : kMenus)
-                if (key == m.parent)
-                    rows.push_back({m.key, m.title, 1, "", "", ""});
-            return Page(rows, request);
-        }
-        if (FindMenu(key))
-            return Page(ArticleRows(key, date), request);
-        return NotFound();
-    }
+        return InformationOf(action, request, market, date);
     case 81:
     {
         const Security* s = market.FindCode(code);

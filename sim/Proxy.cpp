@@ -28,6 +28,32 @@ QByteArray Status(int status, const char* reason)
            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
+// The length a request's head gives its body, 0 without one.
+qint64 ContentLength(const QList<QByteArray>& lines)
+{
+    qint64 length = 0;
+    for (const QByteArray& line : lines)
+        if (line.trimmed().toLower().startsWith("content-length:"))
+            length = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    return length;
+}
+
+// The head of a request passed on: its path alone, without the proxy's
+// own lines.
+QByteArray ForwardedHead(const QList<QByteArray>& request, const QUrl& url, const QList<QByteArray>& lines)
+{
+    QByteArray head = request[0] + ' ' + url.path(QUrl::FullyEncoded).toLatin1();
+    if (head.endsWith(' '))
+        head += '/';
+    if (url.hasQuery())
+        head += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    head += ' ' + request[2] + "\r\n";
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (!lines[i].trimmed().toLower().startsWith("proxy-"))
+            head += lines[i].trimmed() + "\r\n";
+    return head;
+}
+
 } // namespace
 
 class Proxy::Session : public QObject
@@ -51,66 +77,60 @@ private:
             Upstream(std::exchange(m_buffer, {}));
             return;
         }
-        while (!m_ended)
+        while (!m_ended && TakeRequest())
         {
-            const auto end = m_buffer.indexOf("\r\n\r\n");
-            if (end < 0)
-            {
-                if (m_buffer.size() > kMaxHead)
-                    Refuse(400, "Bad Request");
-                return;
-            }
-            const QList<QByteArray> lines = m_buffer.left(end).split('\n');
-            const QList<QByteArray> request = lines.front().trimmed().split(' ');
-            if (request.size() != 3)
-            {
-                Refuse(400, "Bad Request");
-                return;
-            }
-            if (request[0] == "CONNECT")
-            {
-                m_buffer.remove(0, end + 4);
-                StartTunnel(request[1]);
-                return;
-            }
-            qint64 length = 0;
-            for (const QByteArray& line : lines)
-                if (line.trimmed().toLower().startsWith("content-length:"))
-                    length = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
-            if (length < 0 || length > kMaxBody)
-            {
-                Refuse(400, "Bad Request");
-                return;
-            }
-            if (m_buffer.size() < end + 4 + length)
-                return;
-            const QUrl url(QString::fromLatin1(request[1]));
-            if (m_proxy.m_refusePost != 0)
-            {
-                Refuse(m_proxy.m_refusePost, "Mode Refused");
-                return;
-            }
-            if (url.scheme() != QLatin1String("http") || !IsLoopback(url.host()) || url.port() <= 0)
-            {
-                Refuse(403, "Forbidden");
-                return;
-            }
-            // The request goes on with the path alone.
-            QByteArray forwarded = request[0] + ' ' + url.path(QUrl::FullyEncoded).toLatin1();
-            if (forwarded.endsWith(' '))
-                forwarded += '/';
-            if (url.hasQuery())
-                forwarded += '?' + url.query(QUrl::FullyEncoded).toLatin1();
-            forwarded += ' ' + request[2] + "\r\n";
-            for (qsizetype i = 1; i < lines.size(); ++i)
-                if (!lines[i].trimmed().toLower().startsWith("proxy-"))
-                    forwarded += lines[i].trimmed() + "\r\n";
-            forwarded += "\r\n" + m_buffer.mid(end + 4, length);
-            m_buffer.remove(0, end + 4 + length);
-            ++m_proxy.m_forwards;
-            Open(url.host(), quint16(url.port()), false);
-            Upstream(forwarded);
         }
+    }
+
+    // Takes one whole request from the buffer: the start of a tunnel, or a
+    // request passed on. Whether another may follow it.
+    bool TakeRequest()
+    {
+        const auto end = m_buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+        {
+            if (m_buffer.size() > kMaxHead)
+                Refuse(400, "Bad Request");
+            return false;
+        }
+        const QList<QByteArray> lines = m_buffer.left(end).split('\n');
+        const QList<QByteArray> request = lines.front().trimmed().split(' ');
+        if (request.size() != 3)
+        {
+            Refuse(400, "Bad Request");
+            return false;
+        }
+        if (request[0] == "CONNECT")
+        {
+            m_buffer.remove(0, end + 4);
+            StartTunnel(request[1]);
+            return false;
+        }
+        const qint64 length = ContentLength(lines);
+        if (length < 0 || length > kMaxBody)
+        {
+            Refuse(400, "Bad Request");
+            return false;
+        }
+        if (m_buffer.size() < end + 4 + length)
+            return false;
+        const QUrl url(QString::fromLatin1(request[1]));
+        if (m_proxy.m_refusePost != 0)
+        {
+            Refuse(m_proxy.m_refusePost, "Mode Refused");
+            return false;
+        }
+        if (url.scheme() != QLatin1String("http") || !IsLoopback(url.host()) || url.port() <= 0)
+        {
+            Refuse(403, "Forbidden");
+            return false;
+        }
+        const QByteArray forwarded = ForwardedHead(request, url, lines) + "\r\n" + m_buffer.mid(end + 4, length);
+        m_buffer.remove(0, end + 4 + length);
+        ++m_proxy.m_forwards;
+        Open(url.host(), quint16(url.port()), false);
+        Upstream(forwarded);
+        return true;
     }
 
     void StartTunnel(const QByteArray& target)

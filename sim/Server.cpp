@@ -74,6 +74,100 @@ QByteArray WriteLines(const std::map<std::string, std::string>& fields, const st
     return text;
 }
 
+// A reply's text: its lines with the keys spelled as the client's requests
+// spell them, the common ones first, then its grid.
+QByteArray TradeText(std::map<std::string, std::string> reply)
+{
+    QByteArray grid;
+    if (const auto it = reply.find("GRIDDATA"); it != reply.end())
+    {
+        grid = QByteArray::fromStdString(it->second);
+        reply.erase(it);
+    }
+    // Keys are written in the case the client's requests use.
+    static const std::map<std::string, std::string> spelled = {{"ACTION", "Action"},
+                                                               {"ERRORNO", "ErrorNo"},
+                                                               {"ERRORMESSAGE", "ErrorMessage"},
+                                                               {"IPHONEKEY", "IphoneKey"},
+                                                               {"REQNO", "Reqno"},
+                                                               {"TOKEN", "Token"},
+                                                               {"FUNDACCOUNT", "FundAccount"},
+                                                               {"USERNAME", "UserName"},
+                                                               {"KHBRANCH", "KHBranch"},
+                                                               {"USERCODE", "UserCode"},
+                                                               {"ACCOUNTLIST", "AccountList"},
+                                                               {"CREDITFUND", "creditfund"},
+                                                               {"SERVER", "Server"},
+                                                               {"SERVERMR", "ServerMr"},
+                                                               {"BEGINDATE", "BeginDate"},
+                                                               {"SCORE", "Score"},
+                                                               {"USERLEVEL", "UserLevel"},
+                                                               {"MAXCOUNT", "MaxCount"},
+                                                               {"STOCKCODE", "StockCode"},
+                                                               {"TITLE", "Title"},
+                                                               {"PRICE", "Price"},
+                                                               {"VOLUME", "Volume"},
+                                                               {"BUYSELL", "BuySell"},
+                                                               {"CONTACTID", "ContactID"},
+                                                               {"BANKAMOUNT", "BankAmount"},
+                                                               {"STOCKINDEX", "StockIndex"},
+                                                               {"CONTACTINDEX", "ContactIndex"},
+                                                               {"ACCOUNTINDEX", "AccountIndex"},
+                                                               {"DRAWINDEX", "DrawIndex"}};
+    std::map<std::string, std::string> written;
+    for (const auto& [key, value] : reply)
+    {
+        const auto it = spelled.find(key);
+        written[it == spelled.end() ? key : it->second] = value;
+    }
+    return WriteLines(written, {"Action", "ErrorNo", "ErrorMessage", "IphoneKey", "Reqno"}, grid);
+}
+
+// A file of the server's, unless the client's copy is the same.
+QByteArray ServerFileReply(const Market& market, const QByteArray& packet, std::uint16_t type, std::int8_t index,
+                           std::uint32_t key)
+{
+    const auto wanted = qmv::ReadServerFileRequest(packet);
+    const std::string name = type == QMVQuoteType::RT_CURRENTFINANCEDATA ? std::string("curfinance.ini")
+                             : wanted                                    ? wanted->name
+                                                                         : std::string();
+    const auto file = ServerFileOf(market, name);
+    if (!file)
+        return qmv::MakeServerFileReply(type, index, key, name, {});
+    const bool unchanged = wanted && wanted->crc != 0 && wanted->crc == qmv::Crc32(*file);
+    return qmv::MakeServerFileReply(type, index, key, name, unchanged ? QByteArray() : *file, unchanged);
+}
+
+QByteArray RealTimeReply(const Market& market, const qmv::AskPacket& ask, std::int8_t index, std::uint32_t key)
+{
+    std::vector<qmv::RealTimeRow> rows;
+    for (const auto& code : ask.codes)
+        if (const Security* s = market.Find(code.m_cCodeType, std::string(qmv::FieldText(code.m_cCode))))
+            rows.push_back(RealTimeRowOf(market, *s));
+    return qmv::MakeRealTimeReply(QMVQuoteType::RT_REALTIME, index, key, rows);
+}
+
+// The securities a search finds for its texts, each once, at most
+// kMaxSearchResults.
+std::vector<const Security*> Found(const Market& market, const qmv::AskPacket& ask)
+{
+    std::vector<const Security*> found;
+    for (const auto& code : ask.codes)
+    {
+        const std::string text(qmv::FieldText(code.m_cCode));
+        for (const Security* s : market.Search(text, market.Securities().size()))
+        {
+            if (found.size() >= kMaxSearchResults)
+                break;
+            if (code.m_cCodeType != 0 && !market.MatchesFilter(s->type, code.m_cCodeType))
+                continue;
+            if (std::find(found.begin(), found.end(), s) == found.end())
+                found.push_back(s);
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 std::string Received::Field(const std::string& key) const
@@ -578,24 +672,38 @@ void Server::HandleQuote(Connection& c, const QByteArray& packet)
                 qmv::MakeMarketInfoReply(ask->head.m_lKey, std::int8_t(ask->head.m_nIndex), MarketInfoOf(m_market)));
 }
 
+// The quote session's login: the market's day and the time of now.
+QByteArray Server::LoginReply(Connection& c)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const bool refuse = m_faults[int(Link::Quote)].refuseLogin;
+    c.m_loggedIn = !refuse;
+    return qmv::MakeQuoteLoginAnswer(refuse ? -1 : 0,
+                                     m_market.DateOfDay(m_market.QuoteOf(m_market.Securities().front()).day),
+                                     now.time().hour() * 10000 + now.time().minute() * 100 + now.time().second());
+}
+
+// A subscription: it replaces the last one, and an empty one ends it.
+void Server::Subscribe(Connection& c, const qmv::AskPacket& ask)
+{
+    c.m_subscription.clear();
+    c.m_pushedTicks.clear();
+    for (const auto& code : ask.codes)
+        if (m_market.Find(code.m_cCodeType, std::string(qmv::FieldText(code.m_cCode))))
+            c.m_subscription.push_back(code);
+}
+
 QByteArray Server::QuoteReply(Connection& c, const QByteArray& packet, std::uint16_t type)
 {
     const auto ask = qmv::ReadAskData(packet);
     const auto index = ask ? std::int8_t(ask->head.m_nIndex) : std::int8_t(0);
     const auto key = ask ? ask->head.m_lKey : 0u;
-    const QDateTime now = QDateTime::currentDateTime();
     switch (type)
     {
     case QMVQuoteType::RT_KEEPACTIVE:
         return qmv::MakeHeartbeat();
     case QMVQuoteType::RT_LOGIN:
-    {
-        const bool refuse = m_faults[int(Link::Quote)].refuseLogin;
-        c.m_loggedIn = !refuse;
-        return qmv::MakeQuoteLoginAnswer(refuse ? -1 : 0,
-                                         m_market.DateOfDay(m_market.QuoteOf(m_market.Securities().front()).day),
-                                         now.time().hour() * 10000 + now.time().minute() * 100 + now.time().second());
-    }
+        return LoginReply(c);
     case QMVQuoteType::RT_TECHDATA_EX:
         return DayDataReply(m_market, packet);
     case QMVQuoteType::RT_FINANCE:
@@ -620,35 +728,12 @@ QByteArray Server::QuoteReply(Connection& c, const QByteArray& packet, std::uint
         return qmv::MakeMarketInfoReply(key, index, MarketInfoOf(m_market));
     case QMVQuoteType::RT_SERVERFILEINFO:
     case QMVQuoteType::RT_CURRENTFINANCEDATA:
-    {
-        const auto wanted = qmv::ReadServerFileRequest(packet);
-        const std::string name = type == QMVQuoteType::RT_CURRENTFINANCEDATA ? std::string("curfinance.ini")
-                                 : wanted                                    ? wanted->name
-                                                                             : std::string();
-        const auto file = ServerFileOf(m_market, name);
-        if (!file)
-            return qmv::MakeServerFileReply(type, index, key, name, {});
-        const bool unchanged = wanted && wanted->crc != 0 && wanted->crc == qmv::Crc32(*file);
-        return qmv::MakeServerFileReply(type, index, key, name, unchanged ? QByteArray() : *file, unchanged);
-    }
+        return ServerFileReply(m_market, packet, type, index, key);
     case QMVQuoteType::RT_REALTIME:
-    {
-        std::vector<qmv::RealTimeRow> rows;
-        for (const auto& code : ask->codes)
-            if (const Security* s = m_market.Find(code.m_cCodeType, std::string(qmv::FieldText(code.m_cCode))))
-                rows.push_back(RealTimeRowOf(m_market, *s));
-        return qmv::MakeRealTimeReply(QMVQuoteType::RT_REALTIME, index, key, rows);
-    }
+        return RealTimeReply(m_market, *ask, index, key);
     case QMVQuoteType::RT_AUTOPUSH:
-    {
-        // A subscription: it replaces the last one, and an empty one ends it.
-        c.m_subscription.clear();
-        c.m_pushedTicks.clear();
-        for (const auto& code : ask->codes)
-            if (m_market.Find(code.m_cCodeType, std::string(qmv::FieldText(code.m_cCode))))
-                c.m_subscription.push_back(code);
+        Subscribe(c, *ask);
         return {};
-    }
     case QMVQuoteType::RT_REPORTSORT:
     case QMVQuoteType::RT_BLOCKSORT:
     {
@@ -661,23 +746,7 @@ QByteArray Server::QuoteReply(Connection& c, const QByteArray& packet, std::uint
         return request ? GeneralSortReplyOf(m_market, *request) : QByteArray();
     }
     case QMVQuoteType::RT_SEARCHCODE:
-    {
-        std::vector<const Security*> found;
-        for (const auto& code : ask->codes)
-        {
-            const std::string text(qmv::FieldText(code.m_cCode));
-            for (const Security* s : m_market.Search(text, m_market.Securities().size()))
-            {
-                if (found.size() >= kMaxSearchResults)
-                    break;
-                if (code.m_cCodeType != 0 && !m_market.MatchesFilter(s->type, code.m_cCodeType))
-                    continue;
-                if (std::find(found.begin(), found.end(), s) == found.end())
-                    found.push_back(s);
-            }
-        }
-        return SearchReplyOf(m_market, index, key, found);
-    }
+        return SearchReplyOf(m_market, index, key, Found(m_market, *ask));
     default:
         return {}; // a type this simulator does not serve yet is dropped, as a server drops it
     }
@@ -718,49 +787,7 @@ void Server::HandleTrade(Connection& c, const QByteArray& payload)
     }
     if (!reply.contains("ERRORNO"))
         reply["ERRORNO"] = "0";
-    QByteArray grid;
-    if (const auto it = reply.find("GRIDDATA"); it != reply.end())
-    {
-        grid = QByteArray::fromStdString(it->second);
-        reply.erase(it);
-    }
-    // Keys are written in the case the client's requests use.
-    static const std::map<std::string, std::string> spelled = {{"ACTION", "Action"},
-                                                               {"ERRORNO", "ErrorNo"},
-                                                               {"ERRORMESSAGE", "ErrorMessage"},
-                                                               {"IPHONEKEY", "IphoneKey"},
-                                                               {"REQNO", "Reqno"},
-                                                               {"TOKEN", "Token"},
-                                                               {"FUNDACCOUNT", "FundAccount"},
-                                                               {"USERNAME", "UserName"},
-                                                               {"KHBRANCH", "KHBranch"},
-                                                               {"USERCODE", "UserCode"},
-                                                               {"ACCOUNTLIST", "AccountList"},
-                                                               {"CREDITFUND", "creditfund"},
-                                                               {"SERVER", "Server"},
-                                                               {"SERVERMR", "ServerMr"},
-                                                               {"BEGINDATE", "BeginDate"},
-                                                               {"SCORE", "Score"},
-                                                               {"USERLEVEL", "UserLevel"},
-                                                               {"MAXCOUNT", "MaxCount"},
-                                                               {"STOCKCODE", "StockCode"},
-                                                               {"TITLE", "Title"},
-                                                               {"PRICE", "Price"},
-                                                               {"VOLUME", "Volume"},
-                                                               {"BUYSELL", "BuySell"},
-                                                               {"CONTACTID", "ContactID"},
-                                                               {"BANKAMOUNT", "BankAmount"},
-                                                               {"STOCKINDEX", "StockIndex"},
-                                                               {"CONTACTINDEX", "ContactIndex"},
-                                                               {"ACCOUNTINDEX", "AccountIndex"},
-                                                               {"DRAWINDEX", "DrawIndex"}};
-    std::map<std::string, std::string> written;
-    for (const auto& [key, value] : reply)
-    {
-        const auto it = spelled.find(key);
-        written[it == spelled.end() ? key : it->second] = value;
-    }
-    c.SendPacket(WriteLines(written, {"Action", "ErrorNo", "ErrorMessage", "IphoneKey", "Reqno"}, grid));
+    c.SendPacket(TradeText(std::move(reply)));
 }
 
 std::map<std::string, std::string> Server::TradeReply(Connection& c, const Received& request)

@@ -18,6 +18,11 @@
 class QTcpServer;
 class QTcpSocket;
 
+namespace qmv
+{
+struct AskPacket;
+}
+
 namespace sim
 {
 
@@ -125,6 +130,8 @@ private:
     void HandleQuote(Connection& c, const QByteArray& packet);
     void HandleTrade(Connection& c, const QByteArray& text);
     QByteArray QuoteReply(Connection& c, const QByteArray& packet, std::uint16_t type);
+    QByteArray LoginReply(Connection& c);
+    void Subscribe(Connection& c, const qmv::AskPacket& ask);
     std::map<std::string, std::string> TradeReply(Connection& c, const Received& request);
 
     void Tick();

@@ -166,9 +166,9 @@ QByteArray PdfText(const QString& text)
     return hex + ">";
 }
 
-} // namespace
-
-QByteArray ResearchReportPdf(int date)
+// The report page's drawing: its heading band, paragraphs and a bar for
+// each sector.
+QByteArray ReportContent(int date)
 {
     QByteArray content;
     auto line = [&content](double x, double y, int size, const char* colour, const QString& text)
@@ -210,7 +210,13 @@ QByteArray ResearchReportPdf(int date)
     y -= 24;
     line(48, y, 12, "0.25 0.25 0.25", QStringLiteral("预计市场维持结构性行情，建议关注业绩稳定、估值合理的品种。"));
     line(48, 60, 10, "0.5 0.5 0.5", QStringLiteral("本报告为模拟数据，仅供演示，不构成投资建议。"));
+    return content;
+}
 
+// A PDF document of one page drawn by the content given, in the Chinese
+// font every reader has.
+QByteArray PdfDocument(const QByteArray& content)
+{
     const QByteArray objects[] = {
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
@@ -240,6 +246,13 @@ QByteArray ResearchReportPdf(int date)
     pdf += "trailer\n<< /Size " + QByteArray::number(number + 1) + " /Root 1 0 R >>\nstartxref\n" +
            QByteArray::number(xref) + "\n%%EOF\n";
     return pdf;
+}
+
+} // namespace
+
+QByteArray ResearchReportPdf(int date)
+{
+    return PdfDocument(ReportContent(date));
 }
 
 std::optional<WebPage> WebInfoPage(const Market& market, const QByteArray& path)

@@ -121,129 +121,186 @@ QString WebHeadline(int n)
                                          "港股通资金保持平稳", "上市公司分红略低于预期"};
     return QString::fromUtf8(titles[(n - 1) % 8]);
 }
+
+using Answer = std::optional<WebPage>;
+
+WebPage Ok(QByteArray body)
+{
+    return {200, std::move(body)};
+}
+
+bool IsRoot(const QByteArray& bare)
+{
+    return bare == "/" || bare.isEmpty();
+}
+
+// The two sites of the home page's web shortcuts: trading plans to follow
+// and the new shares open for subscription, over the market's own shares.
+Answer PlanList(const Market& market, const QByteArray& bare, const QUrlQuery& query)
+{
+    if (!IsRoot(bare) || query.queryItemValue(QStringLiteral("filter")) != QLatin1String("planList"))
+        return std::nullopt;
+    QString body = QStringLiteral("<table><tr><th>操盘计划</th><th>股票</th><th>目标收益</th></tr>");
+    for (int n = 1; n <= 6; ++n)
+    {
+        const Security* share = market.Find(0x1101, std::to_string(600000 + n * 7));
+        body += QStringLiteral("<tr><td>模拟计划 %1</td><td>%2</td><td>%3%</td></tr>")
+                    .arg(n)
+                    .arg(share ? share->name.toHtmlEscaped() : QStringLiteral("—"))
+                    .arg(5 + n * 2);
+    }
+    return Ok(Html(QStringLiteral("模拟操盘计划"), body + QStringLiteral("</table><p>计划为模拟数据，仅供演示。</p>")));
+}
+
+Answer NewShares(const Market& market, const QByteArray& bare, const QUrlQuery&)
+{
+    if (bare != "/shuju.php")
+        return std::nullopt;
+    QString body = QStringLiteral("<table><tr><th>股票</th><th>申购代码</th><th>发行价</th></tr>");
+    for (int n = 1; n <= 5; ++n)
+    {
+        const Security* share = market.Find(0x1101, std::to_string(601000 + n * 11));
+        body += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                    .arg(share ? share->name.toHtmlEscaped() : QStringLiteral("—"))
+                    .arg(780000 + n * 11)
+                    .arg(QString::number(6.5 + n * 1.25, 'f', 2));
+    }
+    return Ok(Html(QStringLiteral("模拟新股申购"), body + QStringLiteral("</table><p>新股为模拟数据，仅供演示。</p>")));
+}
+
+Answer NewsIndex(const Market&, const QByteArray& bare, const QUrlQuery&)
+{
+    if (!IsRoot(bare))
+        return std::nullopt;
+    QString body = QStringLiteral("<ul>");
+    for (int n = 1; n <= 10; ++n)
+        body += QStringLiteral("<li><a href=\"/news/%1\">模拟资讯 %1</a></li>").arg(n);
+    return Ok(Html(QStringLiteral("模拟资讯中心"), body + QStringLiteral("</ul>")));
+}
+
+Answer InfoPage(const Market& market, const QByteArray& bare, const QUrlQuery&)
+{
+    return WebInfoPage(market, bare);
+}
+
+Answer StockPage(const Market& market, const QByteArray& bare, const QUrlQuery&)
+{
+    if (!bare.startsWith("/stock/"))
+        return std::nullopt;
+    if (const Security* s = market.FindCode(bare.mid(7).toStdString()))
+        return Ok(Html(s->name, CompanyBody(*s)));
+    return std::nullopt;
+}
+
+// Fund pages by code; Hong Kong pages by the code less its first digit,
+// for the client's access token only.
+Answer FundPage(const Market& market, const QByteArray& bare, const QUrlQuery&)
+{
+    const std::string code = CachedCode(bare, "/vatn/cachehtml/jjstock/");
+    if (code.empty())
+        return std::nullopt;
+    if (const Security* s = market.FindCode(code))
+        return Ok(Html(s->name, CompanyBody(*s)));
+    return std::nullopt;
+}
+
+Answer HongKongPage(const Market& market, const QByteArray& bare, const QUrlQuery& query)
+{
+    const std::string code = CachedCode(bare, "/vatn/CacheHTML/NorvHKStockF9/");
+    if (code.empty())
+        return std::nullopt;
+    const Security* s = nullptr;
+    for (const Security& one : market.Securities())
+        if ((one.type & 0xF000) == 0x2000 && one.code == "0" + code)
+            s = &one;
+    if (!s)
+        return std::nullopt;
+    if (query.queryItemValue(QStringLiteral("gudi")) != QLatin1String(WebServer::kHongKongToken))
+        return WebPage{403, Html(QStringLiteral("无权访问"), QString())};
+    return Ok(Html(s->name, CompanyBody(*s)));
+}
+
+Answer ReservePage(const Market&, const QByteArray& bare, const QUrlQuery&)
+{
+    if (bare != "/reserve")
+        return std::nullopt;
+    return Ok(
+        Html(QStringLiteral("模拟开户预约"),
+             QStringLiteral("<form method=\"get\" action=\"/reserve\"><p><label>姓名 <input name=\"name\"></label></p>"
+                            "<p><label>手机 <input name=\"phone\"></label></p>"
+                            "<input type=\"submit\" value=\"预约开户\"></form><p>预约为模拟演示，不会办理开户。</p>")));
+}
+
+Answer AlertPage(const Market& market, const QByteArray& bare, const QUrlQuery& query)
+{
+    if (bare != "/EarlyWarning/index.php" && bare != "/warning")
+        return std::nullopt;
+    const bool early = bare != "/warning";
+    const QString phone =
+        query.queryItemValue(early ? QStringLiteral("mobile_tel") : QStringLiteral("phone"), QUrl::FullyDecoded);
+    const QString code =
+        query.queryItemValue(early ? QStringLiteral("StockCode") : QStringLiteral("code"), QUrl::FullyDecoded);
+    QByteArray form = AlertForm(market, phone, code);
+    if (!form.isEmpty())
+        return Ok(std::move(form));
+    return WebPage{400, Html(QStringLiteral("模拟价格预警"), QStringLiteral("<p>缺少手机号码或股票代码。</p>"))};
+}
+
+// The stock panel's headlines and articles, as plain text: records
+// "{$key^!@date&#headline$}" apart at "|", and "{$text$}".
+Answer Headlines(const Market& market, const QByteArray& bare, const QUrlQuery&)
+{
+    if (bare != "/titles.php")
+        return std::nullopt;
+    const QString date = market.DateOfDay(0) > 0 ? QString::number(market.DateOfDay(0)) : QString();
+    QStringList records;
+    for (int n = 1; n <= kWebHeadlines; ++n)
+        records << QStringLiteral("{$%1^!@%2&#%3$}").arg(WebInfoKey(n), date, WebHeadline(n));
+    return Ok(records.join(QLatin1Char('|')).toUtf8());
+}
+
+Answer HeadlineText(const Market&, const QByteArray& bare, const QUrlQuery& query)
+{
+    if (bare != "/infos.php")
+        return std::nullopt;
+    const QString key = query.queryItemValue(QStringLiteral("itemid"), QUrl::FullyDecoded);
+    for (int n = 1; n <= kWebHeadlines; ++n)
+        if (key == WebInfoKey(n))
+            return Ok(QStringLiteral("{$<p>%1</p><p>本文为模拟资讯，仅供演示，不构成投资建议。</p>$}")
+                          .arg(WebHeadline(n).toHtmlEscaped())
+                          .toUtf8());
+    return WebPage{404, {}};
+}
+
+Answer NewsArticle(const Market&, const QByteArray& bare, const QUrlQuery&)
+{
+    if (!bare.startsWith("/news/"))
+        return std::nullopt;
+    bool ok = false;
+    const int n = bare.mid(6).toInt(&ok);
+    if (ok && n >= 1 && n <= 10)
+        return Ok(Html(QStringLiteral("模拟资讯 %1").arg(n),
+                       QStringLiteral("<p>这是模拟行情服务提供的第 %1 篇演示文章，内容并非真实资讯。</p>").arg(n)));
+    return std::nullopt;
+}
+
+// The site's pages, asked in turn: the first that knows the path answers.
+constexpr Answer (*kPages[])(const Market&, const QByteArray&, const QUrlQuery&) = {
+    &PlanList,     &NewShares,   &NewsIndex, &InfoPage,  &StockPage,    &FundPage,
+    &HongKongPage, &ReservePage, &AlertPage, &Headlines, &HeadlineText, &NewsArticle,
+};
 } // namespace
 
 QByteArray WebServer::Page(const Market& market, const QByteArray& path, int* status)
 {
-    *status = 200;
     const QByteArray bare = path.left(path.indexOf('?') < 0 ? path.size() : path.indexOf('?'));
     const QUrlQuery query(QString::fromUtf8(path.mid(bare.size() + 1)));
-    // The two sites of the home page's web shortcuts: trading plans to follow
-    // and the new shares open for subscription, over the market's own shares.
-    if ((bare == "/" || bare.isEmpty()) && query.queryItemValue(QStringLiteral("filter")) == QLatin1String("planList"))
-    {
-        QString body = QStringLiteral("<table><tr><th>操盘计划</th><th>股票</th><th>目标收益</th></tr>");
-        for (int n = 1; n <= 6; ++n)
+    for (const auto page : kPages)
+        if (Answer answer = page(market, bare, query))
         {
-            const Security* share = market.Find(0x1101, std::to_string(600000 + n * 7));
-            body += QStringLiteral("<tr><td>模拟计划 %1</td><td>%2</td><td>%3%</td></tr>")
-                        .arg(n)
-                        .arg(share ? share->name.toHtmlEscaped() : QStringLiteral("—"))
-                        .arg(5 + n * 2);
+            *status = answer->status;
+            return std::move(answer->body);
         }
-        return Html(QStringLiteral("模拟操盘计划"), body + QStringLiteral("</table><p>计划为模拟数据，仅供演示。</p>"));
-    }
-    if (bare == "/shuju.php")
-    {
-        QString body = QStringLiteral("<table><tr><th>股票</th><th>申购代码</th><th>发行价</th></tr>");
-        for (int n = 1; n <= 5; ++n)
-        {
-            const Security* share = market.Find(0x1101, std::to_string(601000 + n * 11));
-            body += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
-                        .arg(share ? share->name.toHtmlEscaped() : QStringLiteral("—"))
-                        .arg(780000 + n * 11)
-                        .arg(QString::number(6.5 + n * 1.25, 'f', 2));
-        }
-        return Html(QStringLiteral("模拟新股申购"), body + QStringLiteral("</table><p>新股为模拟数据，仅供演示。</p>"));
-    }
-    if (bare == "/" || bare.isEmpty())
-    {
-        QString body = QStringLiteral("<ul>");
-        for (int n = 1; n <= 10; ++n)
-            body += QStringLiteral("<li><a href=\"/news/%1\">模拟资讯 %1</a></li>").arg(n);
-        return Html(QStringLiteral("模拟资讯中心"), body + QStringLiteral("</ul>"));
-    }
-    if (auto page = WebInfoPage(market, bare))
-    {
-        *status = page->status;
-        return page->body;
-    }
-    if (bare.startsWith("/stock/"))
-    {
-        if (const Security* s = market.FindCode(bare.mid(7).toStdString()))
-            return Html(s->name, CompanyBody(*s));
-    }
-    // Fund pages by code; Hong Kong pages by the code less its first digit,
-    // for the client's access token only.
-    if (const std::string code = CachedCode(bare, "/vatn/cachehtml/jjstock/"); !code.empty())
-    {
-        if (const Security* s = market.FindCode(code))
-            return Html(s->name, CompanyBody(*s));
-    }
-    if (const std::string code = CachedCode(bare, "/vatn/CacheHTML/NorvHKStockF9/"); !code.empty())
-    {
-        const Security* s = nullptr;
-        for (const Security& one : market.Securities())
-            if ((one.type & 0xF000) == 0x2000 && one.code == "0" + code)
-                s = &one;
-        if (s)
-        {
-            if (query.queryItemValue(QStringLiteral("gudi")) != QLatin1String(kHongKongToken))
-            {
-                *status = 403;
-                return Html(QStringLiteral("无权访问"), QString());
-            }
-            return Html(s->name, CompanyBody(*s));
-        }
-    }
-    if (bare == "/reserve")
-        return Html(
-            QStringLiteral("模拟开户预约"),
-            QStringLiteral("<form method=\"get\" action=\"/reserve\"><p><label>姓名 <input name=\"name\"></label></p>"
-                           "<p><label>手机 <input name=\"phone\"></label></p>"
-                           "<input type=\"submit\" value=\"预约开户\"></form><p>预约为模拟演示，不会办理开户。</p>"));
-    if (bare == "/EarlyWarning/index.php" || bare == "/warning")
-    {
-        const bool early = bare != "/warning";
-        const QString phone =
-            query.queryItemValue(early ? QStringLiteral("mobile_tel") : QStringLiteral("phone"), QUrl::FullyDecoded);
-        const QString code =
-            query.queryItemValue(early ? QStringLiteral("StockCode") : QStringLiteral("code"), QUrl::FullyDecoded);
-        const QByteArray form = AlertForm(market, phone, code);
-        if (!form.isEmpty())
-            return form;
-        *status = 400;
-        return Html(QStringLiteral("模拟价格预警"), QStringLiteral("<p>缺少手机号码或股票代码。</p>"));
-    }
-    // The stock panel's headlines and articles, as plain text: records
-    // "{$key^!@date&#headline$}" apart at "|", and "{$text$}".
-    if (bare == "/titles.php")
-    {
-        const QString date = market.DateOfDay(0) > 0 ? QString::number(market.DateOfDay(0)) : QString();
-        QStringList records;
-        for (int n = 1; n <= kWebHeadlines; ++n)
-            records << QStringLiteral("{$%1^!@%2&#%3$}").arg(WebInfoKey(n), date, WebHeadline(n));
-        return records.join(QLatin1Char('|')).toUtf8();
-    }
-    if (bare == "/infos.php")
-    {
-        const QString key = query.queryItemValue(QStringLiteral("itemid"), QUrl::FullyDecoded);
-        for (int n = 1; n <= kWebHeadlines; ++n)
-            if (key == WebInfoKey(n))
-                return QStringLiteral("{$<p>%1</p><p>本文为模拟资讯，仅供演示，不构成投资建议。</p>$}")
-                    .arg(WebHeadline(n).toHtmlEscaped())
-                    .toUtf8();
-        *status = 404;
-        return {};
-    }
-    if (bare.startsWith("/news/"))
-    {
-        bool ok = false;
-        const int n = bare.mid(6).toInt(&ok);
-        if (ok && n >= 1 && n <= 10)
-            return Html(QStringLiteral("模拟资讯 %1").arg(n),
-                        QStringLiteral("<p>这是模拟行情服务提供的第 %1 篇演示文章，内容并非真实资讯。</p>").arg(n));
-    }
     *status = 404;
     return Html(QStringLiteral("页面不存在"), QString());
 }

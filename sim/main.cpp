@@ -12,6 +12,103 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <cstdlib>
+#include <optional>
+
+namespace
+{
+
+// The command line's options, with their defaults.
+struct Options
+{
+    QCommandLineOption dataDir{QStringLiteral("data-dir"), QStringLiteral("Folder of the broker's accounts file."),
+                               QStringLiteral("dir"), QDir::current().filePath(QStringLiteral("qmv-sim-data"))};
+    QCommandLineOption seed{QStringLiteral("seed"), QStringLiteral("Seed of the market."), QStringLiteral("n"),
+                            QStringLiteral("1")};
+    QCommandLineOption quotePort{QStringLiteral("quote-port"), QStringLiteral("Quote server port."),
+                                 QStringLiteral("port"), QStringLiteral("8001")};
+    QCommandLineOption tradePort{QStringLiteral("trade-port"), QStringLiteral("Trading server port."),
+                                 QStringLiteral("port"), QStringLiteral("7778")};
+    QCommandLineOption directoryPort{QStringLiteral("directory-port"),
+                                     QStringLiteral("Directory (load-balancing) server port."), QStringLiteral("port"),
+                                     QStringLiteral("7779")};
+    QCommandLineOption proxyPort{QStringLiteral("proxy-port"), QStringLiteral("HTTP proxy port."),
+                                 QStringLiteral("port"), QStringLiteral("8808")};
+    QCommandLineOption webPort{QStringLiteral("web-port"), QStringLiteral("Web server port."), QStringLiteral("port"),
+                               QStringLiteral("8090")};
+    QCommandLineOption pushMs{QStringLiteral("push-ms"), QStringLiteral("Push interval in milliseconds."),
+                              QStringLiteral("ms"), QStringLiteral("3000")};
+    QCommandLineOption speed{QStringLiteral("speed"), QStringLiteral("Simulated seconds per second."),
+                             QStringLiteral("x"), QStringLiteral("1")};
+
+    void AddTo(QCommandLineParser& parser) const
+    {
+        for (const auto* option :
+             {&dataDir, &seed, &quotePort, &tradePort, &directoryPort, &proxyPort, &webPort, &pushMs, &speed})
+            parser.addOption(*option);
+    }
+};
+
+// A port option's value; a value that is no port ends the program.
+std::uint16_t Port(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    bool ok = false;
+    const uint value = parser.value(option).toUInt(&ok);
+    if (!ok || value > 65535)
+    {
+        QTextStream(stderr) << "qmv-sim: bad port " << parser.value(option) << "\n";
+        std::exit(2);
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+// The accounts file lives in the data folder; the demonstration one is
+// copied there on first start. Its path, or nothing when the folder cannot
+// be made.
+std::optional<QString> AccountsFile(const QString& folder, QTextStream& err)
+{
+    const QDir data(folder);
+    if (!QDir().mkpath(data.path()))
+    {
+        err << "qmv-sim: cannot make " << data.path() << "\n";
+        return std::nullopt;
+    }
+    const QString accounts = data.filePath(QStringLiteral("accounts.ini"));
+    if (!QFile::exists(accounts) && QFile::copy(QStringLiteral(":/sim/accounts.ini"), accounts))
+        QFile::setPermissions(accounts, QFile::ReadOwner | QFile::WriteOwner);
+    return accounts;
+}
+
+// Listens on the quote, trading and directory ports, and tells the
+// directory's answer: the quote and trading servers ("host:port" joined by
+// "&"), and the directory servers themselves.
+bool StartServer(sim::Server& server, const QCommandLineParser& parser, const Options& options)
+{
+    if (!server.Listen(Port(parser, options.quotePort), Port(parser, options.tradePort),
+                       Port(parser, options.directoryPort)))
+        return false;
+    server.SetServerListText(
+        QStringLiteral("127.0.0.1:%1&127.0.0.1:%2").arg(server.QuotePort()).arg(server.TradePort()));
+    server.SetDirectoryListText(QStringLiteral("127.0.0.1"));
+    server.SetLiveClock(true, parser.value(options.speed).toDouble());
+    server.SetPushInterval(parser.value(options.pushMs).toInt());
+    return true;
+}
+
+void PrintStart(QTextStream& out, const sim::Market& market, const sim::Server& server, const sim::Proxy& proxy,
+                const sim::WebServer& web, const QString& accounts, const sim::Broker& broker)
+{
+    out << "qmv-sim: simulated data, seed " << market.Seed() << ", " << market.Securities().size() << " securities\n"
+        << "  quote 127.0.0.1:" << server.QuotePort() << "  trade 127.0.0.1:" << server.TradePort()
+        << "  directory 127.0.0.1:" << server.DirectoryPort() << "  proxy 127.0.0.1:" << proxy.Port()
+        << "  web http://127.0.0.1:" << web.Port() << "/\n"
+        << "demonstration accounts (their passwords are in " << accounts << "):\n"
+        << broker.Describe();
+    out.flush();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -22,90 +119,35 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Simulated quote server, broker, directory, proxy and web pages"));
     parser.addHelpOption();
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Folder of the broker's accounts file."), QStringLiteral("dir"),
-                                     QDir::current().filePath(QStringLiteral("qmv-sim-data")));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the market."), QStringLiteral("n"),
-                                  QStringLiteral("1"));
-    const QCommandLineOption quotePort(QStringLiteral("quote-port"), QStringLiteral("Quote server port."),
-                                       QStringLiteral("port"), QStringLiteral("8001"));
-    const QCommandLineOption tradePort(QStringLiteral("trade-port"), QStringLiteral("Trading server port."),
-                                       QStringLiteral("port"), QStringLiteral("7778"));
-    const QCommandLineOption directoryPort(QStringLiteral("directory-port"),
-                                           QStringLiteral("Directory (load-balancing) server port."),
-                                           QStringLiteral("port"), QStringLiteral("7779"));
-    const QCommandLineOption proxyPort(QStringLiteral("proxy-port"), QStringLiteral("HTTP proxy port."),
-                                       QStringLiteral("port"), QStringLiteral("8808"));
-    const QCommandLineOption webPort(QStringLiteral("web-port"), QStringLiteral("Web server port."),
-                                     QStringLiteral("port"), QStringLiteral("8090"));
-    const QCommandLineOption pushMs(QStringLiteral("push-ms"), QStringLiteral("Push interval in milliseconds."),
-                                    QStringLiteral("ms"), QStringLiteral("3000"));
-    const QCommandLineOption speed(QStringLiteral("speed"), QStringLiteral("Simulated seconds per second."),
-                                   QStringLiteral("x"), QStringLiteral("1"));
-    for (const auto* option :
-         {&dataDir, &seed, &quotePort, &tradePort, &directoryPort, &proxyPort, &webPort, &pushMs, &speed})
-        parser.addOption(*option);
+    const Options options;
+    options.AddTo(parser);
     parser.process(app);
 
-    auto port = [&parser, &err](const QCommandLineOption& option)
-    {
-        bool ok = false;
-        const uint value = parser.value(option).toUInt(&ok);
-        if (!ok || value > 65535)
-        {
-            err << "qmv-sim: bad port " << parser.value(option) << "\n";
-            std::exit(2);
-        }
-        return static_cast<std::uint16_t>(value);
-    };
-
-    // The accounts file lives in the data folder; the demonstration one is
-    // copied there on first start.
-    const QDir data(parser.value(dataDir));
-    if (!QDir().mkpath(data.path()))
-    {
-        err << "qmv-sim: cannot make " << data.path() << "\n";
+    const std::optional<QString> accounts = AccountsFile(parser.value(options.dataDir), err);
+    if (!accounts)
         return 1;
-    }
-    const QString accounts = data.filePath(QStringLiteral("accounts.ini"));
-    if (!QFile::exists(accounts) && QFile::copy(QStringLiteral(":/sim/accounts.ini"), accounts))
-        QFile::setPermissions(accounts, QFile::ReadOwner | QFile::WriteOwner);
     sim::Broker broker;
     QString why;
-    if (!broker.Load(accounts, &why))
+    if (!broker.Load(*accounts, &why))
     {
-        err << "qmv-sim: " << accounts << ": " << why << "\n";
+        err << "qmv-sim: " << *accounts << ": " << why << "\n";
         return 1;
     }
 
-    sim::Market market(parser.value(seed).toULongLong());
+    sim::Market market(parser.value(options.seed).toULongLong());
     sim::Server server(market, broker);
-    if (!server.Listen(port(quotePort), port(tradePort), port(directoryPort)))
+    if (!StartServer(server, parser, options))
     {
         err << "qmv-sim: a port is taken\n";
         return 1;
     }
-    // The directory's answer: the quote and trading servers ("host:port"
-    // joined by "&"), and the directory servers themselves.
-    server.SetServerListText(
-        QStringLiteral("127.0.0.1:%1&127.0.0.1:%2").arg(server.QuotePort()).arg(server.TradePort()));
-    server.SetDirectoryListText(QStringLiteral("127.0.0.1"));
-    server.SetLiveClock(true, parser.value(speed).toDouble());
-    server.SetPushInterval(parser.value(pushMs).toInt());
     sim::Proxy proxy;
     sim::WebServer web(market);
-    if (!proxy.Listen(port(proxyPort)) || !web.Listen(port(webPort)))
+    if (!proxy.Listen(Port(parser, options.proxyPort)) || !web.Listen(Port(parser, options.webPort)))
     {
         err << "qmv-sim: a port is taken\n";
         return 1;
     }
-
-    out << "qmv-sim: simulated data, seed " << market.Seed() << ", " << market.Securities().size() << " securities\n"
-        << "  quote 127.0.0.1:" << server.QuotePort() << "  trade 127.0.0.1:" << server.TradePort()
-        << "  directory 127.0.0.1:" << server.DirectoryPort() << "  proxy 127.0.0.1:" << proxy.Port()
-        << "  web http://127.0.0.1:" << web.Port() << "/\n"
-        << "demonstration accounts (their passwords are in " << accounts << "):\n"
-        << broker.Describe();
-    out.flush();
+    PrintStart(out, market, server, proxy, web, *accounts, broker);
     return app.exec();
 }
