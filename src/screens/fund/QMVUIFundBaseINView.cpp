@@ -46,7 +46,11 @@ void QMVUIFundBaseINShuHuiView::InitData()
 void QMVUIFundBaseINView::LayoutRows()
 {
     m_lblAccount = Caption(this, QStringLiteral("股东帐户"));
-    m_btfAccount = ReadOnlyField(this, 993);
+    // The account row comes second here: the amount and name rows move one
+    // tag down.
+    m_btfAccount = ReadOnlyField(this, 991);
+    m_ntfCount->setObjectName(QStringLiteral("field992"));
+    m_btfName->setObjectName(QStringLiteral("field993"));
     m_btfAccount->setPlaceholder(QStringLiteral("点击选择帐户"));
     // Only a subscription has a price.
     const bool priced = m_nFunctionID == QMVFundPage::InSubscribe;
