@@ -163,7 +163,24 @@ void QMVLoginViewController::viewDidLoad()
 
     int top = 0;
     QMVUIBaseStyle::initQMVUIBaseCellSection(centre, QStringLiteral("请输入帐号密码"), &top);
+    top = AddFieldRows(centre, top);
+    top = AddLoginButtons(centre, top);
+    AddAccountPickers(centre);
+    AddListButtons(centre, top + 4);
 
+    // The rows gave the fields their frames: their placeholders follow.
+    for (QMVUIBaseTextField* field : {tfAccount.data(), tfPasswd.data(), tfComPwd.data()})
+        field->setFrame(field->geometry());
+    ShowComPassword(false);
+    // The account shown before the list arrives; the list decides.
+    if (!g_nsJyAccount.empty())
+        tfAccount->setText(QString::fromStdString(QMVJYAccountOperate::EncryptString(g_nsJyAccount.c_str(), 2, 0)));
+    connect(tfPasswd.data(), &QLineEdit::returnPressed, this, [this] { doLogin(); });
+    setRightItems({qmv::BarItem{QStringLiteral("关闭"), {}, [this] { OnCancel(); }}});
+}
+
+int QMVLoginViewController::AddFieldRows(QWidget* centre, int top)
+{
     tfAccount = FormField(centre, QStringLiteral("请选择客户号码"), false);
     tfAccount->setEnabled(false);
     tfAccount->setHaveRight(0);
@@ -185,15 +202,23 @@ void QMVLoginViewController::viewDidLoad()
     comCaption->setTextFormat(Qt::PlainText);
     comCaption->setGeometry(8, comTop, 0, 0);
     lbComPwd = comCaption;
+    return top;
+}
 
+int QMVLoginViewController::AddLoginButtons(QWidget* centre, int top)
+{
     btLogin = DialogButton(centre, QStringLiteral("登录"), [this] { doLogin(); });
     btCancel = DialogButton(centre, QStringLiteral("取消"), [this] { OnCancel(); });
     const int buttonsTop = top;
     top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x34, btLogin, btCancel);
     m_ayBelowComPwd = {RowAt(centre, buttonsTop), btLogin.data(), btCancel.data()};
+    return top;
+}
 
-    // The list button and an invisible button over the account field open
-    // the account list.
+// The list button and an invisible button over the account field open the
+// account list.
+void QMVLoginViewController::AddAccountPickers(QWidget* centre)
+{
     btnSelectAccount = new QMVUIImageButton(centre);
     btnSelectAccount->setBackgroundImage(QStringLiteral("QMVBaseTextFieldCmbBG.png"),
                                          QStringLiteral("QMVBaseTextFieldCmbBG.png"));
@@ -205,8 +230,12 @@ void QMVLoginViewController::viewDidLoad()
     over->setGeometry(fieldFrame);
     over->setAction([this] { showAccounts(); });
     over->raise();
+}
 
-    const int rowY = top + 4;
+// "刷新", "添加" and "删除" of the account list, in a row under the login
+// buttons.
+void QMVLoginViewController::AddListButtons(QWidget* centre, int rowY)
+{
     const int loginX = btLogin->x();
     const int cancelX = btCancel->x();
     btReflush = DialogButton(centre, QStringLiteral("刷新"), [this] { OnReflush(); });
@@ -216,16 +245,6 @@ void QMVLoginViewController::viewDidLoad()
     btDelete = DialogButton(centre, QStringLiteral("删除"), [this] { OnDelAccount(); });
     btDelete->setGeometry(cancelX, rowY, btLogin->width(), btLogin->height());
     m_ayBelowComPwd.insert(m_ayBelowComPwd.end(), {btReflush.data(), btAdd.data(), btDelete.data()});
-
-    // The rows gave the fields their frames: their placeholders follow.
-    for (QMVUIBaseTextField* field : {tfAccount.data(), tfPasswd.data(), tfComPwd.data()})
-        field->setFrame(field->geometry());
-    ShowComPassword(false);
-    // The account shown before the list arrives; the list decides.
-    if (!g_nsJyAccount.empty())
-        tfAccount->setText(QString::fromStdString(QMVJYAccountOperate::EncryptString(g_nsJyAccount.c_str(), 2, 0)));
-    connect(tfPasswd.data(), &QLineEdit::returnPressed, this, [this] { doLogin(); });
-    setRightItems({qmv::BarItem{QStringLiteral("关闭"), {}, [this] { OnCancel(); }}});
 }
 
 void QMVLoginViewController::ShowComPassword(bool show)

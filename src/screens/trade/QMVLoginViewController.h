@@ -125,6 +125,12 @@ protected:
     void viewDidDisappear(bool animated) override;
 
 private:
+    // The sheet's parts, from the top: the account and password rows, the
+    // login buttons, the account list's pickers and its buttons.
+    int AddFieldRows(QWidget* centre, int top);
+    int AddLoginButtons(QWidget* centre, int top);
+    void AddAccountPickers(QWidget* centre);
+    void AddListButtons(QWidget* centre, int rowY);
     void ShowComPassword(bool show);
     void Later(int ms, void (QMVLoginViewController::*step)());
     void ClearSecrets();

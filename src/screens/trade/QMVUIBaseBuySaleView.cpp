@@ -76,6 +76,13 @@ bool IsCodeText(const QString& code)
     return true;
 }
 
+// A control laid at its place, when it exists.
+void Place(QWidget* widget, int x, int y, int w, int h)
+{
+    if (widget)
+        widget->setGeometry(x, y, w, h);
+}
+
 } // namespace
 
 QMVUIBaseBuySaleView::Variant QMVUIBaseBuySaleView::VariantOfPage(uint32_t pageId)
@@ -326,88 +333,111 @@ void QMVUIBaseBuySaleView::LayoutControls()
 {
     // Captions stand left of their controls; the artwork behind is only a
     // background.
-    const auto place = [](QWidget* widget, int x, int y, int w, int h)
-    {
-        if (widget)
-            widget->setGeometry(x, y, w, h);
-    };
     switch (m_variant)
     {
     case Variant::NoPrice:
-        place(tfAccout, 85, 7, 108, 28);
-        place(btnAccout, 195, 5, 28, 28);
-        place(tfCode, 80, 43, 95, 28);
-        place(lblNameText, 178, 43, 82, 28);
-        place(lblMoneyAvailable, 80, 80, 120, 29);
-        place(tfCount, 90, 120, 120, 29);
-        place(m_steppers[2], 55, 120, 30, 22);
-        place(m_steppers[3], 215, 120, 30, 22);
-        Caption(QStringLiteral("股东帐号"), QRect(5, 7, 75, 28));
-        Caption(QStringLiteral("股票代码"), QRect(5, 43, 70, 28));
-        Caption(QStringLiteral("可用资金"), QRect(5, 80, 70, 29));
-        Caption(QStringLiteral("数量"), QRect(5, 120, 45, 29));
-        place(btnCanCount, 60, 194, 150, 30);
-        Caption(QStringLiteral("可用"), QRect(5, 194, 50, 30));
+        LayoutNoPrice();
         break;
     case Variant::Agreed:
-        // The name stands right of a narrower code field: the ladder's
-        // captions begin at x 262.
-        place(tfCode, 95, 15, 90, 23);
-        place(lblNameText, 187, 10, 75, 30);
-        place(tfAccout, 95, 55, 120, 28);
-        place(btnAccout, 215, 50, 28, 28);
-        place(tfPrice, 115, 90, 100, 29);
-        place(m_steppers[0], 85, 94, 30, 22);
-        place(m_steppers[1], 220, 94, 30, 22);
-        place(tfCount, 115, 125, 100, 29);
-        place(m_steppers[2], 85, 129, 30, 22);
-        place(m_steppers[3], 220, 129, 30, 22);
-        place(OrderField, 115, 163, 120, 29);
-        place(XwhField, 115, 199, 120, 29);
-        Caption(QStringLiteral("股票代码"), QRect(5, 15, 85, 23));
-        Caption(QStringLiteral("股东帐号"), QRect(5, 55, 85, 28));
-        Caption(QStringLiteral("价格"), QRect(5, 90, 75, 29));
-        Caption(QStringLiteral("数量"), QRect(5, 125, 75, 29));
-        Caption(QStringLiteral("约定序号"), QRect(5, 163, 105, 29));
-        Caption(QStringLiteral("对方席位号"), QRect(5, 199, 105, 29));
+        LayoutAgreed();
         break;
     case Variant::Standard:
     case Variant::StockReturn:
-        place(tfCode, 95, 15, 150, 23);
-        place(lblNameText, 90, 45, 160, 30);
-        place(tfAccout, 95, 85, 120, 28);
-        place(btnAccout, 215, 80, 28, 28);
-        place(tfPrice, 115, 120, 100, 29);
-        place(m_steppers[0], 85, 124, 30, 22);
-        place(m_steppers[1], 220, 124, 30, 22);
-        place(tfCount, 115, 155, 100, 29);
-        place(m_steppers[2], 85, 159, 30, 22);
-        place(m_steppers[3], 220, 159, 30, 22);
-        place(btnCanCount, 60, 194, 150, 30);
-        Caption(QStringLiteral("股票代码"), QRect(5, 15, 85, 23));
-        Caption(QStringLiteral("股东帐号"), QRect(5, 85, 85, 28));
-        Caption(QStringLiteral("价格"), QRect(5, 120, 75, 29));
-        Caption(QStringLiteral("数量"), QRect(5, 155, 75, 29));
-        if (m_variant == Variant::Standard)
-            Caption(QStringLiteral("可用"), QRect(5, 194, 50, 30));
+        LayoutStandard();
         break;
     }
-    place(btnNewPrice, 51, 235, 65, 26);
-    place(btnTotalVol, 183, 235, 65, 26);
-    place(btnMaxPrice, 51, 263, 65, 26);
-    place(btnMinPrice, 180, 263, 65, 26);
+    LayoutFigures();
+    LayoutLadder();
+}
+
+void QMVUIBaseBuySaleView::LayoutNoPrice()
+{
+    Place(tfAccout, 85, 7, 108, 28);
+    Place(btnAccout, 195, 5, 28, 28);
+    Place(tfCode, 80, 43, 95, 28);
+    Place(lblNameText, 178, 43, 82, 28);
+    Place(lblMoneyAvailable, 80, 80, 120, 29);
+    Place(tfCount, 90, 120, 120, 29);
+    Place(m_steppers[2], 55, 120, 30, 22);
+    Place(m_steppers[3], 215, 120, 30, 22);
+    Caption(QStringLiteral("股东帐号"), QRect(5, 7, 75, 28));
+    Caption(QStringLiteral("股票代码"), QRect(5, 43, 70, 28));
+    Caption(QStringLiteral("可用资金"), QRect(5, 80, 70, 29));
+    Caption(QStringLiteral("数量"), QRect(5, 120, 45, 29));
+    Place(btnCanCount, 60, 194, 150, 30);
+    Caption(QStringLiteral("可用"), QRect(5, 194, 50, 30));
+}
+
+void QMVUIBaseBuySaleView::LayoutAgreed()
+{
+    // The name stands right of a narrower code field: the ladder's
+    // captions begin at x 262.
+    Place(tfCode, 95, 15, 90, 23);
+    Place(lblNameText, 187, 10, 75, 30);
+    Place(tfAccout, 95, 55, 120, 28);
+    Place(btnAccout, 215, 50, 28, 28);
+    Place(tfPrice, 115, 90, 100, 29);
+    Place(m_steppers[0], 85, 94, 30, 22);
+    Place(m_steppers[1], 220, 94, 30, 22);
+    Place(tfCount, 115, 125, 100, 29);
+    Place(m_steppers[2], 85, 129, 30, 22);
+    Place(m_steppers[3], 220, 129, 30, 22);
+    Place(OrderField, 115, 163, 120, 29);
+    Place(XwhField, 115, 199, 120, 29);
+    Caption(QStringLiteral("股票代码"), QRect(5, 15, 85, 23));
+    Caption(QStringLiteral("股东帐号"), QRect(5, 55, 85, 28));
+    Caption(QStringLiteral("价格"), QRect(5, 90, 75, 29));
+    Caption(QStringLiteral("数量"), QRect(5, 125, 75, 29));
+    Caption(QStringLiteral("约定序号"), QRect(5, 163, 105, 29));
+    Caption(QStringLiteral("对方席位号"), QRect(5, 199, 105, 29));
+}
+
+void QMVUIBaseBuySaleView::LayoutStandard()
+{
+    Place(tfCode, 95, 15, 150, 23);
+    Place(lblNameText, 90, 45, 160, 30);
+    Place(tfAccout, 95, 85, 120, 28);
+    Place(btnAccout, 215, 80, 28, 28);
+    Place(tfPrice, 115, 120, 100, 29);
+    Place(m_steppers[0], 85, 124, 30, 22);
+    Place(m_steppers[1], 220, 124, 30, 22);
+    Place(tfCount, 115, 155, 100, 29);
+    Place(m_steppers[2], 85, 159, 30, 22);
+    Place(m_steppers[3], 220, 159, 30, 22);
+    Place(btnCanCount, 60, 194, 150, 30);
+    Caption(QStringLiteral("股票代码"), QRect(5, 15, 85, 23));
+    Caption(QStringLiteral("股东帐号"), QRect(5, 85, 85, 28));
+    Caption(QStringLiteral("价格"), QRect(5, 120, 75, 29));
+    Caption(QStringLiteral("数量"), QRect(5, 155, 75, 29));
+    if (m_variant == Variant::Standard)
+        Caption(QStringLiteral("可用"), QRect(5, 194, 50, 30));
+}
+
+// The day's figures under the form: the latest price, the volume, the
+// high and the low.
+void QMVUIBaseBuySaleView::LayoutFigures()
+{
+    Place(btnNewPrice, 51, 235, 65, 26);
+    Place(btnTotalVol, 183, 235, 65, 26);
+    Place(btnMaxPrice, 51, 263, 65, 26);
+    Place(btnMinPrice, 180, 263, 65, 26);
     Caption(QStringLiteral("最新"), QRect(5, 235, 42, 26));
     Caption(QStringLiteral("总量"), QRect(130, 235, 48, 26));
     Caption(QStringLiteral("最高"), QRect(5, 263, 42, 26));
     Caption(QStringLiteral("最低"), QRect(130, 263, 45, 26));
+}
+
+// The ladder at the right: the five asks above the five bids.
+void QMVUIBaseBuySaleView::LayoutLadder()
+{
     for (int row = 0; row < 10; ++row)
     {
         const int y = 2 + row * kLadderRowStep;
         const bool ask = row < 5;
         const std::size_t level = std::size_t(ask ? 4 - row : row - 5);
-        place(ask ? btnSalePrice[level] : btnBuyPrice[level], kLadderPriceX, y, kLadderButtonWidth,
+        Place(ask ? btnSalePrice[level] : btnBuyPrice[level], kLadderPriceX, y, kLadderButtonWidth,
               kLadderButtonHeight);
-        place(ask ? btnSaleCount[level] : btnBuyCount[level], kLadderCountX, y, kLadderButtonWidth,
+        Place(ask ? btnSaleCount[level] : btnBuyCount[level], kLadderCountX, y, kLadderButtonWidth,
               kLadderButtonHeight);
         QLabel* caption = Caption(QString::fromUtf8(kLadderCaptions[row]), QRect(262, y, 42, kLadderButtonHeight));
         caption->setAlignment(Qt::AlignCenter);

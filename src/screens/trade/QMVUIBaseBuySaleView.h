@@ -179,6 +179,13 @@ private:
     void CreateSealToolBar();
     void SetPriceVolumnButtonEvent();
     void LayoutControls();
+    // The controls of each variant, then what every variant shows below and
+    // beside them.
+    void LayoutNoPrice();
+    void LayoutAgreed();
+    void LayoutStandard();
+    void LayoutFigures();
+    void LayoutLadder();
     QString BackgroundImage() const;
     QMVUIImageButton* CreateButtonSelf(const QRect& frame);
     QLabel* Caption(const QString& text, const QRect& frame);

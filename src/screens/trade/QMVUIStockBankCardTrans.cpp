@@ -101,6 +101,47 @@ void AppendOnce(std::vector<T>& list, const T& value)
         list.push_back(value);
 }
 
+QLabel* RowCaption(QWidget* form, const QString& text)
+{
+    QLabel* made = QMVUIBaseStyle::CreateLabelWithFrame(QRect(0, 0, 100, 43), text, 17);
+    made->setParent(form);
+    return made;
+}
+
+QMVUINumTextField* TypedRowField(QWidget* form, const QString& placeholder, int length, int type, bool secure)
+{
+    QMVUINumTextField* made = QMVUIBaseStyle::CreateNumTextFieldWithFrame(QRect(0, 0, 160, 30), placeholder, kNumberPad,
+                                                                          length, type, secure);
+    made->setParent(form);
+    QMVSetRowFieldStyle(made);
+    if (secure)
+        made->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    return made;
+}
+
+// A field whose value is chosen from a list, never typed.
+qmv::TextField* PickedRowField(QWidget* form, const QString& placeholder)
+{
+    qmv::TextField* made = QMVUIBaseStyle::CreateTextFieldWithFrame(QRect(0, 0, 160, 30), placeholder);
+    made->setParent(form);
+    QMVSetRowFieldStyle(made);
+    made->setReadOnly(true);
+    made->setFocusPolicy(Qt::NoFocus);
+    return made;
+}
+
+// A picker field: the clear button over it opens the picker, and the
+// arrow at its right end says so.
+QMVUIImageButton* PickerButton(QWidget* form, qmv::TextField* field, std::function<void()> action)
+{
+    auto* arrow = new QMVUIImageView(QStringLiteral("QMVBaseTextFieldCmbBG.png"), field);
+    arrow->setObjectName(QString::fromLatin1(kArrowName));
+    field->setTextMargins(0, 0, kArrowSize + 6, 0);
+    auto* button = new QMVUIImageButton(form);
+    button->setAction(std::move(action));
+    return button;
+}
+
 } // namespace
 
 QMVUIStockBankCardTrans::QMVUIStockBankCardTrans(QWidget* parent)
@@ -240,88 +281,116 @@ QString QMVUIStockBankCardTrans::SectionTitle() const
 
 void QMVUIStockBankCardTrans::BuildControls()
 {
-    const auto label = [this](const QString& text)
-    {
-        QLabel* made = QMVUIBaseStyle::CreateLabelWithFrame(QRect(0, 0, 100, 43), text, 17);
-        made->setParent(this);
-        return made;
-    };
-    const auto typed = [this](const QString& placeholder, int length, int type, bool secure)
-    {
-        QMVUINumTextField* made = QMVUIBaseStyle::CreateNumTextFieldWithFrame(QRect(0, 0, 160, 30), placeholder,
-                                                                              kNumberPad, length, type, secure);
-        made->setParent(this);
-        QMVSetRowFieldStyle(made);
-        if (secure)
-            made->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-        return made;
-    };
-    const auto plain = [this](const QString& placeholder)
-    {
-        qmv::TextField* made = QMVUIBaseStyle::CreateTextFieldWithFrame(QRect(0, 0, 160, 30), placeholder);
-        made->setParent(this);
-        QMVSetRowFieldStyle(made);
-        made->setReadOnly(true);
-        made->setFocusPolicy(Qt::NoFocus);
-        return made;
-    };
-    // A picker field: the clear button over it opens the picker, and the
-    // arrow at its right end says so.
-    const auto over = [this](qmv::TextField* field, std::function<void()> action)
-    {
-        auto* arrow = new QMVUIImageView(QStringLiteral("QMVBaseTextFieldCmbBG.png"), field);
-        arrow->setObjectName(QString::fromLatin1(kArrowName));
-        field->setTextMargins(0, 0, kArrowSize + 6, 0);
-        auto* button = new QMVUIImageButton(this);
-        button->setAction(std::move(action));
-        return button;
-    };
     for (const Row row : Rows())
     {
         switch (row)
         {
         case Row::Money:
-            m_lblMoneyType = label(QStringLiteral("转帐币种"));
-            T_KindOfMoney = plain(QStringLiteral("请选择币种"));
-            B_KindOfMoney = over(T_KindOfMoney, [this] { doSelectMoney(); });
+            m_lblMoneyType = RowCaption(this, QStringLiteral("转帐币种"));
+            T_KindOfMoney = PickedRowField(this, QStringLiteral("请选择币种"));
+            B_KindOfMoney = PickerButton(this, T_KindOfMoney, [this] { doSelectMoney(); });
             break;
         case Row::Bank:
-            m_lblBank = label(QStringLiteral("转帐银行"));
-            T_Bank = plain(QStringLiteral("请选择银行"));
-            B_Bank = over(T_Bank, [this] { doSelectBank(); });
+            m_lblBank = RowCaption(this, QStringLiteral("转帐银行"));
+            T_Bank = PickedRowField(this, QStringLiteral("请选择银行"));
+            B_Bank = PickerButton(this, T_Bank, [this] { doSelectBank(); });
             break;
         case Row::FundAccount:
-            fechAccountLabel = label(QStringLiteral("资金帐号"));
-            m_FechAccount = typed(QStringLiteral("资金帐号"), kAmountLength, QMVTextType::Decimal, false);
+            fechAccountLabel = RowCaption(this, QStringLiteral("资金帐号"));
+            m_FechAccount = TypedRowField(this, QStringLiteral("资金帐号"), kAmountLength, QMVTextType::Decimal, false);
             m_FechAccount->setEnabled(false);
             break;
         case Row::Available:
-            AvailableVolumeLabel = label(QStringLiteral("可取金额"));
-            m_textAvailableVolume = typed(QStringLiteral("可取金额"), kAmountLength, QMVTextType::Decimal, false);
+            AvailableVolumeLabel = RowCaption(this, QStringLiteral("可取金额"));
+            m_textAvailableVolume =
+                TypedRowField(this, QStringLiteral("可取金额"), kAmountLength, QMVTextType::Decimal, false);
             m_textAvailableVolume->setEnabled(false);
             break;
         case Row::Amount:
-            m_lblMoneyVolume = label(QStringLiteral("转帐金额"));
-            SeliverMoney = typed(QStringLiteral("转帐金额"), kAmountLength, QMVTextType::Decimal, false);
+            m_lblMoneyVolume = RowCaption(this, QStringLiteral("转帐金额"));
+            SeliverMoney = TypedRowField(this, QStringLiteral("转帐金额"), kAmountLength, QMVTextType::Decimal, false);
             break;
         case Row::BankPassword:
-            m_lblBankpwd = label(QStringLiteral("银行密码"));
-            m_Bankpwd = typed(QStringLiteral("银行密码"), kPasswordLength, QMVTextType::DigitsAndLetters, true);
+            m_lblBankpwd = RowCaption(this, QStringLiteral("银行密码"));
+            m_Bankpwd =
+                TypedRowField(this, QStringLiteral("银行密码"), kPasswordLength, QMVTextType::DigitsAndLetters, true);
             break;
         case Row::FundPassword:
-            m_lblFechpwd = label(QStringLiteral("资金密码"));
-            m_Fechpwd = typed(QStringLiteral("资金密码"), kPasswordLength, QMVTextType::DigitsAndLetters, true);
+            m_lblFechpwd = RowCaption(this, QStringLiteral("资金密码"));
+            m_Fechpwd =
+                TypedRowField(this, QStringLiteral("资金密码"), kPasswordLength, QMVTextType::DigitsAndLetters, true);
             break;
         case Row::OutAccount:
-            outAccountTextLabel = label(QStringLiteral("转出帐号"));
-            outAccountTextField = plain(QStringLiteral("转出帐号"));
-            outAccountButton = over(outAccountTextField, [this] { doSelectAccount(kOutAccountList); });
+            outAccountTextLabel = RowCaption(this, QStringLiteral("转出帐号"));
+            outAccountTextField = PickedRowField(this, QStringLiteral("转出帐号"));
+            outAccountButton = PickerButton(this, outAccountTextField, [this] { doSelectAccount(kOutAccountList); });
             break;
         case Row::InAccount:
-            InAccountTextLabel = label(QStringLiteral("转入帐号"));
-            InAccountTextField = plain(QStringLiteral("转入帐号"));
-            m_btnInAccount = over(InAccountTextField, [this] { doSelectAccount(kInAccountList); });
+            InAccountTextLabel = RowCaption(this, QStringLiteral("转入帐号"));
+            InAccountTextField = PickedRowField(this, QStringLiteral("转入帐号"));
+            m_btnInAccount = PickerButton(this, InAccountTextField, [this] { doSelectAccount(kInAccountList); });
             break;
+        }
+    }
+}
+
+QMVUIStockBankCardTrans::RowControls QMVUIStockBankCardTrans::ControlsOf(Row row) const
+{
+    switch (row)
+    {
+    case Row::Money:
+        return {m_lblMoneyType, T_KindOfMoney, B_KindOfMoney};
+    case Row::Bank:
+        return {m_lblBank, T_Bank, B_Bank};
+    case Row::FundAccount:
+        return {fechAccountLabel, m_FechAccount};
+    case Row::Available:
+        return {AvailableVolumeLabel, m_textAvailableVolume};
+    case Row::Amount:
+        return {m_lblMoneyVolume, SeliverMoney};
+    case Row::BankPassword:
+        return {m_lblBankpwd, m_Bankpwd, nullptr, kBankPWRowTag};
+    case Row::FundPassword:
+        return {m_lblFechpwd, m_Fechpwd, nullptr, kFundPWRowTag};
+    case Row::OutAccount:
+        return {outAccountTextLabel, outAccountTextField, outAccountButton};
+    case Row::InAccount:
+        return {InAccountTextLabel, InAccountTextField, m_btnInAccount};
+    }
+    return {};
+}
+
+qmv::View* QMVUIStockBankCardTrans::NewRowLayer(const QRect& frame)
+{
+    auto* layer = new qmv::View(this);
+    layer->setObjectName(QStringLiteral("rowLayer"));
+    layer->setFrame(frame);
+    return layer;
+}
+
+void QMVUIStockBankCardTrans::PlaceRows(qmv::View* layer, const std::vector<Row>& rows, std::size_t from,
+                                        std::size_t to, int top, bool wide)
+{
+    int y = top;
+    for (std::size_t i = from; i < to; ++i)
+    {
+        const int mode = i == from ? 0x10 : i + 1 == to ? 0x13 : 0x11;
+        const RowControls row = ControlsOf(rows[i]);
+        for (QWidget* widget : {static_cast<QWidget*>(row.caption), row.field, row.button})
+            if (widget)
+            {
+                widget->setParent(layer);
+                widget->show();
+            }
+        y = wide ? QMVUIBaseStyle::SetDialogTableCellBig(layer, y, mode, row.caption, row.field)
+                 : QMVUIBaseStyle::SetDialogTableCell(layer, y, mode, row.caption, row.field, row.tag);
+        if (row.button && row.field)
+        {
+            row.button->setGeometry(row.field->geometry());
+            row.button->raise();
+            if (auto* arrow = row.field->findChild<QMVUIImageView*>(QString::fromLatin1(kArrowName)))
+                arrow->setFrame(QRect(row.field->width() - kArrowSize - 4, (row.field->height() - kArrowSize) / 2,
+                                      kArrowSize, kArrowSize));
         }
     }
 }
@@ -330,120 +399,36 @@ void QMVUIStockBankCardTrans::OnAddSubViews()
 {
     // The rows are laid anew: the bank password's row comes and goes with the
     // bank on show, and the group closes up without it.
-    QWidget* const controls[] = {m_lblMoneyType,
-                                 T_KindOfMoney,
-                                 B_KindOfMoney,
-                                 m_lblBank,
-                                 T_Bank,
-                                 B_Bank,
-                                 fechAccountLabel,
-                                 m_FechAccount,
-                                 AvailableVolumeLabel,
-                                 m_textAvailableVolume,
-                                 m_lblMoneyVolume,
-                                 SeliverMoney,
-                                 m_lblBankpwd,
-                                 m_Bankpwd,
-                                 m_lblFechpwd,
-                                 m_Fechpwd,
-                                 outAccountTextLabel,
-                                 outAccountTextField,
-                                 outAccountButton,
-                                 InAccountTextLabel,
-                                 InAccountTextField,
-                                 m_btnInAccount};
-    for (QWidget* control : controls)
-        if (control)
-            control->setParent(this);
+    for (const Row row : {Row::Money, Row::Bank, Row::FundAccount, Row::Available, Row::Amount, Row::BankPassword,
+                          Row::FundPassword, Row::OutAccount, Row::InAccount})
+    {
+        const RowControls controls = ControlsOf(row);
+        for (QWidget* control : {static_cast<QWidget*>(controls.caption), controls.field, controls.button})
+            if (control)
+                control->setParent(this);
+    }
     for (auto* layer : findChildren<qmv::View*>(QStringLiteral("rowLayer"), Qt::FindDirectChildrenOnly))
         delete layer;
     std::vector<Row> rows = Rows();
     if (!m_bNeedBankPWFlag)
         std::erase(rows, Row::BankPassword);
     const bool wide = m_nTransferType == 3815;
-    const auto rowHeight = [](int mode) { return QMVUIBaseStyle::QMVBaseCellHeight(mode); };
 
     // The rows go into one column, or into two side by side when one would
     // reach under the toolbar.
-    auto* first = new qmv::View(this);
-    first->setObjectName(QStringLiteral("rowLayer"));
-    first->setFrame(QRect(0, 0, wide ? kWideColumn : kSecondColumnX, std::max(0, height() - kToolbarHeight)));
+    qmv::View* first =
+        NewRowLayer(QRect(0, 0, wide ? kWideColumn : kSecondColumnX, std::max(0, height() - kToolbarHeight)));
     int top = 0;
     QMVUIBaseStyle::initQMVUIBaseCellSection(first, SectionTitle(), &top);
-    const int rowsTop = top;
     int total = 0;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        total += rowHeight(i == 0 ? 0x10 : i + 1 == rows.size() ? 0x13 : 0x11);
-    const std::size_t split = rowsTop + total > first->height() ? (rows.size() + 1) / 2 : rows.size();
-    qmv::View* second = nullptr;
-    if (split < rows.size())
-    {
-        second = new qmv::View(this);
-        second->setObjectName(QStringLiteral("rowLayer"));
-        second->setFrame(QRect(kSecondColumnX, 0, kSecondColumnX, first->height()));
-    }
-
-    const auto place = [&](qmv::View* layer, std::size_t from, std::size_t to)
-    {
-        int y = rowsTop;
-        for (std::size_t i = from; i < to; ++i)
-        {
-            const int mode = i == from ? 0x10 : i + 1 == to ? 0x13 : 0x11;
-            QLabel* caption = nullptr;
-            QWidget* field = nullptr;
-            QWidget* button = nullptr;
-            int tag = 0;
-            switch (rows[i])
-            {
-            case Row::Money:
-                caption = m_lblMoneyType, field = T_KindOfMoney, button = B_KindOfMoney;
-                break;
-            case Row::Bank:
-                caption = m_lblBank, field = T_Bank, button = B_Bank;
-                break;
-            case Row::FundAccount:
-                caption = fechAccountLabel, field = m_FechAccount;
-                break;
-            case Row::Available:
-                caption = AvailableVolumeLabel, field = m_textAvailableVolume;
-                break;
-            case Row::Amount:
-                caption = m_lblMoneyVolume, field = SeliverMoney;
-                break;
-            case Row::BankPassword:
-                caption = m_lblBankpwd, field = m_Bankpwd, tag = kBankPWRowTag;
-                break;
-            case Row::FundPassword:
-                caption = m_lblFechpwd, field = m_Fechpwd, tag = kFundPWRowTag;
-                break;
-            case Row::OutAccount:
-                caption = outAccountTextLabel, field = outAccountTextField, button = outAccountButton;
-                break;
-            case Row::InAccount:
-                caption = InAccountTextLabel, field = InAccountTextField, button = m_btnInAccount;
-                break;
-            }
-            for (QWidget* widget : {static_cast<QWidget*>(caption), field, button})
-                if (widget)
-                {
-                    widget->setParent(layer);
-                    widget->show();
-                }
-            y = wide ? QMVUIBaseStyle::SetDialogTableCellBig(layer, y, mode, caption, field)
-                     : QMVUIBaseStyle::SetDialogTableCell(layer, y, mode, caption, field, tag);
-            if (button && field)
-            {
-                button->setGeometry(field->geometry());
-                button->raise();
-                if (auto* arrow = field->findChild<QMVUIImageView*>(QString::fromLatin1(kArrowName)))
-                    arrow->setFrame(QRect(field->width() - kArrowSize - 4, (field->height() - kArrowSize) / 2,
-                                          kArrowSize, kArrowSize));
-            }
-        }
-    };
-    place(first, 0, split);
+        total += QMVUIBaseStyle::QMVBaseCellHeight(i == 0 ? 0x10 : i + 1 == rows.size() ? 0x13 : 0x11);
+    const std::size_t split = top + total > first->height() ? (rows.size() + 1) / 2 : rows.size();
+    qmv::View* second =
+        split < rows.size() ? NewRowLayer(QRect(kSecondColumnX, 0, kSecondColumnX, first->height())) : nullptr;
+    PlaceRows(first, rows, 0, split, top, wide);
     if (second)
-        place(second, split, rows.size());
+        PlaceRows(second, rows, split, rows.size(), top, wide);
     // The hidden bank password's controls wait outside the layers.
     if (!m_bNeedBankPWFlag)
         for (QWidget* widget : {static_cast<QWidget*>(m_lblBankpwd), static_cast<QWidget*>(m_Bankpwd)})
@@ -452,13 +437,12 @@ void QMVUIStockBankCardTrans::OnAddSubViews()
                 widget->setParent(this);
                 widget->hide();
             }
-    first->show();
-    first->lower();
-    if (second)
-    {
-        second->show();
-        second->lower();
-    }
+    for (qmv::View* layer : {first, second})
+        if (layer)
+        {
+            layer->show();
+            layer->lower();
+        }
 }
 
 void QMVUIStockBankCardTrans::CreateToolbar()
@@ -714,48 +698,47 @@ void QMVUIStockBankCardTrans::doQueryBalance()
     m_pBankCardTransComm->RequestQueryBalanceEx(Model());
 }
 
-bool QMVUIStockBankCardTrans::doOk()
+bool QMVUIStockBankCardTrans::TakeBankAndCurrency(QMVCardBankTransform& model, int page) const
 {
-    if (!IsCanTrade(false, nullptr))
-        return false;
-    QMVCardBankTransform* model = Model();
-    // The form shows another login's lists until it is cleared.
-    if (!model || model != CurrentModel())
-        return false;
-    const int page = int(m_nTransferType);
     if (page != 3815)
     {
         if (!T_Bank || T_Bank->text().isEmpty())
             return false;
-        model->SetBank(Std(T_Bank->text()));
+        model.SetBank(Std(T_Bank->text()));
     }
     if (page == 3811 || page == 4583)
-        model->SetMoneyType(" ");
+        model.SetMoneyType(" ");
     else
     {
         if (!T_KindOfMoney || T_KindOfMoney->text().isEmpty())
             return false;
-        model->SetMoneyType(Std(T_KindOfMoney->text()));
+        model.SetMoneyType(Std(T_KindOfMoney->text()));
     }
-    const QString fundPassword = m_Fechpwd ? m_Fechpwd->text() : QString();
-    const QString bankPassword = m_Bankpwd && m_bNeedBankPWFlag ? m_Bankpwd->text() : QString();
-    qmv::Decimal amount;
-    if (SeliverMoney)
+    return true;
+}
+
+bool QMVUIStockBankCardTrans::ReadTypedAmount(qmv::Decimal* amount) const
+{
+    if (!SeliverMoney)
+        return true;
+    const QString text = SeliverMoney->text();
+    if (text.isEmpty())
     {
-        const QString text = SeliverMoney->text();
-        if (text.isEmpty())
-        {
-            Message(kNoAmount);
-            return false;
-        }
-        const auto read = ReadAmount(text);
-        if (!read)
-        {
-            Message(kBadAmount);
-            return false;
-        }
-        amount = *read;
+        Message(kNoAmount);
+        return false;
     }
+    const auto read = ReadAmount(text);
+    if (!read)
+    {
+        Message(kBadAmount);
+        return false;
+    }
+    *amount = *read;
+    return true;
+}
+
+bool QMVUIStockBankCardTrans::CheckPasswordAndAccounts(int page, const QString& fundPassword) const
+{
     if ((page == 3809 || page == 3818) && fundPassword.isEmpty())
     {
         Message(kNoFundPassword);
@@ -771,6 +754,52 @@ bool QMVUIStockBankCardTrans::doOk()
         Message(kNoInAccount);
         return false;
     }
+    return true;
+}
+
+bool QMVUIStockBankCardTrans::SendFromModel(QMVCardBankTransform& model, int page)
+{
+    QMVBankCardTransComm& requester = *m_pBankCardTransComm;
+    switch (page)
+    {
+    case 3808:
+    case 3817:
+    case 4580:
+        if (!model.IsShowBankPW(model.GetBank()))
+            model.SetBankPassword({});
+        return requester.RequestBankToDealer(page, &model);
+    case 3809:
+    case 3818:
+    case 4581:
+        return requester.RequestDealerToBank(page, &model);
+    case 3811:
+    case 3820:
+    case 4583:
+        return requester.RequestQueryBalance(page, &model);
+    case 3815:
+        model.SetDealerPassword({});
+        return requester.RequestZiJinNeiZhuan(&model);
+    default:
+        return false;
+    }
+}
+
+bool QMVUIStockBankCardTrans::doOk()
+{
+    if (!IsCanTrade(false, nullptr))
+        return false;
+    QMVCardBankTransform* model = Model();
+    // The form shows another login's lists until it is cleared.
+    if (!model || model != CurrentModel())
+        return false;
+    const int page = int(m_nTransferType);
+    if (!TakeBankAndCurrency(*model, page))
+        return false;
+    const QString fundPassword = m_Fechpwd ? m_Fechpwd->text() : QString();
+    const QString bankPassword = m_Bankpwd && m_bNeedBankPWFlag ? m_Bankpwd->text() : QString();
+    qmv::Decimal amount;
+    if (!ReadTypedAmount(&amount) || !CheckPasswordAndAccounts(page, fundPassword))
+        return false;
     model->SetTransferVolume(amount);
     model->SetBankPassword(Std(bankPassword));
     model->SetDealerPassword(Std(fundPassword));
@@ -779,29 +808,7 @@ bool QMVUIStockBankCardTrans::doOk()
         model->SetFundAccount(m_FechAccount ? Std(m_FechAccount->text()) : std::string());
     model->SetOutFundAccount(m_outEntry.account);
     model->SetInFundAccount(m_inEntry.account);
-    QMVBankCardTransComm& requester = *m_pBankCardTransComm;
-    switch (page)
-    {
-    case 3808:
-    case 3817:
-    case 4580:
-        if (!model->IsShowBankPW(model->GetBank()))
-            model->SetBankPassword({});
-        return requester.RequestBankToDealer(page, model);
-    case 3809:
-    case 3818:
-    case 4581:
-        return requester.RequestDealerToBank(page, model);
-    case 3811:
-    case 3820:
-    case 4583:
-        return requester.RequestQueryBalance(page, model);
-    case 3815:
-        model->SetDealerPassword({});
-        return requester.RequestZiJinNeiZhuan(model);
-    default:
-        return false;
-    }
+    return SendFromModel(*model, page);
 }
 
 void QMVUIStockBankCardTrans::DealGetTradeDataSucc(const QMVTradeResult& result)

@@ -123,7 +123,27 @@ protected:
 private:
     QMVCardBankTransform* CurrentModel() const;
     void BuildControls();
+    // A row's caption, field, the picker button over it and its tag.
+    struct RowControls
+    {
+        QLabel* caption = nullptr;
+        QWidget* field = nullptr;
+        QWidget* button = nullptr;
+        int tag = 0;
+    };
+    RowControls ControlsOf(Row row) const;
+    qmv::View* NewRowLayer(const QRect& frame);
+    // Lays rows from to to of the list into the layer, from the top given.
+    void PlaceRows(qmv::View* layer, const std::vector<Row>& rows, std::size_t from, std::size_t to, int top,
+                   bool wide);
     void OnAddSubViews();
+    // The steps of "确定": the bank and currency on show go into the model
+    // (none shown stops silently); the amount typed; the fund password and
+    // the accounts a page needs; the request of the page.
+    bool TakeBankAndCurrency(QMVCardBankTransform& model, int page) const;
+    bool ReadTypedAmount(qmv::Decimal* amount) const;
+    bool CheckPasswordAndAccounts(int page, const QString& fundPassword) const;
+    bool SendFromModel(QMVCardBankTransform& model, int page);
     void CreateToolbar();
     std::vector<Row> Rows() const;
     QString SectionTitle() const;
