@@ -3,16 +3,17 @@
 #include "app/QMVUIBaseMessage.h"
 #include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "net/QMVCExchangeComm.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Navigation.h"
 #include "quote/core/QMVClickPrice.h"
-#include "quote/core/QMVMarketType.h"
 #include "screens/trade/QMVLoginViewController.h"
 #include "screens/trade/QMVUIBaseJYClientList.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "trade/QMVTradeLoginRecords.h"
+#include "trade/QMVTradePageKind.h"
 #include "ui/QMVUIBaseHQViewController.h"
 #include "ui/QMVUIBaseNavController.h"
 #include "ui/QMVUIGlobals.h"
@@ -39,8 +40,8 @@ struct PricePage
     const char* creditTitle;
 };
 constexpr PricePage kPricePages[] = {
-    {kTappedBuy, 3803, "买入", 4552, "融资融券买入"},
-    {kTappedSell, 3804, "卖出", 4553, "融资融券卖出"},
+    {kTappedBuy, QMVTradePage::Buy, "买入", QMVTradePage::CreditBuy, "融资融券买入"},
+    {kTappedSell, QMVTradePage::Sell, "卖出", QMVTradePage::CreditSell, "融资融券卖出"},
 };
 
 // The pop-up row of a tapped price cell's direction, null for none.

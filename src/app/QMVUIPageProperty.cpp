@@ -3,11 +3,15 @@
 #include "foundation/QMVCHqDataBuffer.h"
 #include "foundation/QMVCMenuData.h"
 #include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVMarketType.h"
 #include "platform/Navigation.h"
 #include "platform/TabController.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "screens/margin/QMVUIRZRQPageRows.h"
+#include "trade/QMVJYFundTradeComm.h"
 #include "trade/QMVJYLoginInfo.h"
+#include "trade/QMVTradePageKind.h"
+#include "ui/QMVUIFuncNumbers.h"
 
 #include <QString>
 
@@ -26,9 +30,11 @@ struct Entry
 constexpr uint32_t kMultiAccount = 0xFFFFFFFF;
 
 constexpr Entry kStockHead[] = {
-    {"买入", 3803},     {"卖出", 3804},     {"撤单", 3805},       {"查询资金", 3821},   {"查询股票", 3822},
-    {"当日委托", 3823}, {"当日成交", 3824}, {"银行转证券", 3808}, {"证券转银行", 3809}, {"转账流水", 3810},
-    {"查询余额", 3811}, {"历史成交", 3826}, {"查询配号", 3827},   {"查询流水", 3828},   {"查询交割", 3829},
+    {"买入", QMVTradePage::Buy}, {"卖出", QMVTradePage::Sell}, {"撤单", QMVTradePage::WithDraw},
+    {"查询资金", 3821},          {"查询股票", 3822},           {"当日委托", 3823},
+    {"当日成交", 3824},          {"银行转证券", 3808},         {"证券转银行", 3809},
+    {"转账流水", 3810},          {"查询余额", 3811},           {"历史成交", 3826},
+    {"查询配号", 3827},          {"查询流水", 3828},           {"查询交割", 3829},
 };
 // Multi-bank depository, for an account that has it.
 constexpr Entry kStockDepository[] = {
@@ -36,15 +42,29 @@ constexpr Entry kStockDepository[] = {
     {"资金归集", 3814},   {"资金内转", 3815},   {"调拨流水", 3816},
 };
 constexpr Entry kStockTail[] = {
-    {"股东资料", 3825}, {"修改密码", 3807}, {"重新登录", 3801}, {"多账户登录", kMultiAccount}, {"登出账号", 3802},
+    {"股东资料", 3825},
+    {"修改密码", 3807},
+    {"重新登录", QMVFunc::TradeLogin},
+    {"多账户登录", kMultiAccount},
+    {"登出账号", QMVFunc::TradeLogout},
 };
 constexpr Entry kFund[] = {
-    {"基金认购", 4001},     {"基金申购", 4002},     {"基金赎回", 4003},
-    {"场内基金认购", 4004}, {"场内基金申购", 4005}, {"场内基金赎回", 4006},
-    {"当日委托", 4007},     {"撤销委托", 4008},     {"历史成交", 4010},
-    {"持仓基金", 4011},     {"开户基金", 4012},     {"基金开户", 4013},
-    {"分红方式设置", 4015}, {"历史委托", 4020},     {"多帐户登录", kMultiAccount},
-    {"登出账号", 3802},
+    {"基金认购", QMVFundPage::OutSubscribe},
+    {"基金申购", QMVFundPage::OutPurchase},
+    {"基金赎回", QMVFundPage::OutRedeem},
+    {"场内基金认购", QMVFundPage::InSubscribe},
+    {"场内基金申购", QMVFundPage::InPurchase},
+    {"场内基金赎回", QMVFundPage::InRedeem},
+    {"当日委托", 4007},
+    {"撤销委托", 4008},
+    {"历史成交", 4010},
+    {"持仓基金", 4011},
+    {"开户基金", 4012},
+    {"基金开户", 4013},
+    {"分红方式设置", 4015},
+    {"历史委托", 4020},
+    {"多帐户登录", kMultiAccount},
+    {"登出账号", QMVFunc::TradeLogout},
 };
 constexpr Entry kFutures[] = {
     {"期货委托", 4204},     {"委托撤单", 4206}, {"修改密码", 4202}, {"卡转证券", 4230}, {"证券转卡", 4231},
@@ -59,15 +79,28 @@ constexpr Entry kOther[] = {
     {"卡转证券", 4466}, {"证券转卡", 4467}, {"交易登录", 4468}, {"退出登录", 4469},
 };
 constexpr Entry kMargin[] = {
-    {"普通买入", 4552},         {"普通卖出", 4553},     {"融资买入", 4554},     {"融券卖出", 4555},
-    {"买券还券", 4556},         {"卖券还款", 4557},     {"委托撤单", 4561},     {"资金查询", 4562},
-    {"查询客户股票信息", 4563}, {"当日委托查询", 4564}, {"当日成交查询", 4565}, {"资产负债查询", 4566},
-    {"融资情况查询", 4567},     {"融券情况查询", 4568}, {"密码修改", 4585},     {"银行转证券", 3808},
-    {"证券转银行", 3809},       {"转账流水", 3810},
+    {"普通买入", QMVTradePage::CreditBuy},
+    {"普通卖出", QMVTradePage::CreditSell},
+    {"融资买入", 4554},
+    {"融券卖出", 4555},
+    {"买券还券", 4556},
+    {"卖券还款", 4557},
+    {"委托撤单", QMVTradePage::CreditWithDraw},
+    {"资金查询", 4562},
+    {"查询客户股票信息", 4563},
+    {"当日委托查询", 4564},
+    {"当日成交查询", 4565},
+    {"资产负债查询", 4566},
+    {"融资情况查询", 4567},
+    {"融券情况查询", 4568},
+    {"密码修改", 4585},
+    {"银行转证券", 3808},
+    {"证券转银行", 3809},
+    {"转账流水", 3810},
 };
 constexpr Entry kMarginTail[] = {
     {"多帐户登录", kMultiAccount},
-    {"登出账号", 3802},
+    {"登出账号", QMVFunc::TradeLogout},
 };
 constexpr Entry kFundTypes[] = {
     {"股票型基金", 0x4601}, {"债券型基金", 0x4602},   {"混合型基金", 0x4603},
@@ -87,7 +120,7 @@ void AppendLeaves(QMVCMenuData& menu, const Entry (&entries)[N])
         if (entry.id == kMultiAccount)
         {
             if (MultiAccount())
-                menu.AppendMenu(QMVMenuType::Leaf, 3801, QString::fromUtf8(entry.name));
+                menu.AppendMenu(QMVMenuType::Leaf, QMVFunc::TradeLogin, QString::fromUtf8(entry.name));
             continue;
         }
         menu.AppendMenu(QMVMenuType::Leaf, entry.id, QString::fromUtf8(entry.name));
@@ -126,10 +159,10 @@ std::shared_ptr<QMVCMenuData> SubMenu(QMVCMenuData& parent, const QString& title
 
 void QuoteMenu(QMVCMenuData& menu, QMVCHqDataBuffer* name)
 {
-    menu.AppendMenu(QMVMenuType::Leaf, 3404, QStringLiteral("我的自选"));
-    menu.AppendMenu(QMVMenuType::Leaf, 3410, QStringLiteral("大盘指数"));
-    menu.AppendMenu(QMVMenuType::Leaf, 3425, QStringLiteral("国际指数"));
-    CopyItems(*SubMenu(menu, QStringLiteral("沪深股市")), MarketMenu(0x1000, name));
+    menu.AppendMenu(QMVMenuType::Leaf, QMVFunc::UserStock, QStringLiteral("我的自选"));
+    menu.AppendMenu(QMVMenuType::Leaf, QMVFunc::MainIndices, QStringLiteral("大盘指数"));
+    menu.AppendMenu(QMVMenuType::Leaf, QMVFunc::WorldIndices, QStringLiteral("国际指数"));
+    CopyItems(*SubMenu(menu, QStringLiteral("沪深股市")), MarketMenu(QMVMarket::Stock, name));
     auto futures = SubMenu(menu, QStringLiteral("期货市场"));
     struct Exchange
     {
@@ -148,8 +181,8 @@ void QuoteMenu(QMVCMenuData& menu, QMVCHqDataBuffer* name)
     }
     hongKong->AppendMenu(QMVMenuType::Leaf, 0x210F, QStringLiteral("港股主板"));
     hongKong->AppendMenu(QMVMenuType::Leaf, 0x2200, QStringLiteral("创业板"));
-    CopyItems(*SubMenu(menu, QStringLiteral("外盘市场")), MarketMenu(0x5000, name));
-    CopyItems(*SubMenu(menu, QStringLiteral("外汇市场")), MarketMenu(0x8000, name));
+    CopyItems(*SubMenu(menu, QStringLiteral("外盘市场")), MarketMenu(QMVMarket::Overseas, name));
+    CopyItems(*SubMenu(menu, QStringLiteral("外汇市场")), MarketMenu(QMVMarket::Forex, name));
 }
 
 // One sub-menu holding the family's markets, titled with the family's main
@@ -205,10 +238,10 @@ void QMVUIPageProperty::GetReportMarket(uint32_t nPageID, QMVCMenuData* menu)
         AppendLeaves(*menu, kMarginTail);
         break;
     case QMVPageID::ListStocks:
-        FamilyMenu(*menu, 0x1000, "沪深股市", &name);
+        FamilyMenu(*menu, QMVMarket::Stock, "沪深股市", &name);
         break;
     case QMVPageID::ListHongKong:
-        FamilyMenu(*menu, 0x2000, "港股市场", &name);
+        FamilyMenu(*menu, QMVMarket::HongKong, "港股市场", &name);
         break;
     case QMVPageID::ListFunds:
         menu->m_strName = QStringLiteral("场外基金");

@@ -6,9 +6,7 @@
 
 // The security key of every quote record: the 16-bit market type followed by
 // the code, up to 6 characters, zero-padded (not zero-terminated when full).
-// Market type bits: 0xF000 the family (0x1000 securities, 0x2000 Hong Kong,
-// 0x4000 futures, 0x5000 overseas, 0x8000 foreign exchange), 0x0F00 the
-// exchange (0x0100 Shanghai, 0x0200 Shenzhen), 0x000F the kind.
+// The market type's bits are named in foundation/QMVMarketType.h.
 #pragma pack(push, 1)
 struct CodeInfo
 {

@@ -1,5 +1,6 @@
 #include "foundation/QMVSysColumn.h"
 
+#include "foundation/QMVMarketType.h"
 #include "platform/Bundle.h"
 
 #include <QFile>
@@ -118,7 +119,7 @@ std::string QMVSysColumn::SectionKey(int32_t marketType)
 
 int32_t QMVSysColumn::GetSection(int32_t marketType) const
 {
-    for (const int32_t candidate : {marketType, marketType & 0xFFF0, marketType & 0xF000})
+    for (const int32_t candidate : {marketType, marketType & QMVMarket::MainMask, marketType & QMVMarket::FamilyMask})
         if (m_layouts.contains(SectionKey(candidate)))
             return candidate;
     return marketType;

@@ -1,5 +1,6 @@
 #include "protocol/QMVReportPackets.h"
 
+#include "foundation/QMVMarketType.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "protocol/QMVWireReader.h"
 
@@ -20,19 +21,16 @@ enum class Family
 
 Family FamilyOf(uint16_t type)
 {
-    switch (type & 0xF000)
+    switch (MakeMarket(type))
     {
-    case 0x1000:
-    {
-        const int kind = type & 0x000F;
-        return (type & 0x0F00) != 0 && (kind == 0 || kind == 14) ? Family::Index : Family::Stock;
-    }
-    case 0x2000:
+    case QMVMarket::Stock:
+        return MakeIndexMarket(type) ? Family::Index : Family::Stock;
+    case QMVMarket::HongKong:
         return Family::HongKong;
-    case 0x4000:
-    case 0x5000:
+    case QMVMarket::Futures:
+    case QMVMarket::Overseas:
         return Family::Contract;
-    case 0x8000:
+    case QMVMarket::Forex:
         return Family::Forex;
     default:
         return Family::None;
@@ -191,7 +189,7 @@ HSRealTimeSimple MakeRealTimeSimple(uint16_t type, const ShareRealTimeData& bloc
         s.m_lField[0] = block.m_qhData.m_lBuyPrice1;
         s.m_lField[1] = block.m_qhData.m_lSellPrice1;
         s.m_lField[2] = block.m_qhData.m_lChiCangLiang;
-        s.m_lField[3] = (type & 0xF000) == 0x4000 ? block.m_qhData.m_lPreJieSuanPrice : int32_t(current);
+        s.m_lField[3] = MakeMarket(type) == QMVMarket::Futures ? block.m_qhData.m_lPreJieSuanPrice : int32_t(current);
         break;
     case Family::Forex:
         s.m_lField[0] = block.m_whData.m_lBuyPrice;
@@ -242,7 +240,7 @@ ShareRealTimeData RealTimeOfSimple(uint16_t type, const HSRealTimeSimple& s)
         block.m_qhData.m_lBuyPrice1 = s.m_lField[0];
         block.m_qhData.m_lSellPrice1 = s.m_lField[1];
         block.m_qhData.m_lChiCangLiang = s.m_lField[2];
-        if ((type & 0xF000) == 0x4000)
+        if (MakeMarket(type) == QMVMarket::Futures)
             block.m_qhData.m_lPreJieSuanPrice = s.m_lField[3];
         break;
     case Family::Forex:

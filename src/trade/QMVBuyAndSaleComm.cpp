@@ -1,5 +1,6 @@
 #include "trade/QMVBuyAndSaleComm.h"
 
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVTextUtil.h"
 #include "net/QMVCExchangeComm.h"
 #include "protocol/QMVCJyDataParse.h"
@@ -211,7 +212,7 @@ unsigned QMVBuyAndSaleComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI
     }
     else if (reply->IsAction("150") || reply->IsAction("151") || reply->IsAction("428") || reply->IsAction("429"))
     {
-        if (DealInquireStockData(*reply) && (m_nPageType == 3803 || m_nPageType == 3804))
+        if (DealInquireStockData(*reply) && (m_nPageType == QMVTradePage::Buy || m_nPageType == QMVTradePage::Sell))
             InquireFund(m_nPageType);
     }
     else if (reply->IsAction("116") || reply->IsAction("402"))
@@ -307,11 +308,11 @@ void QMVBuyAndSaleComm::DealInquireFundData(const QMVCJyDataParse& reply)
     {
         const int type = OnSearchStockType(m_nsCode);
         std::string currency = "人民币";
-        if (type >= 0 && (type & 0x0F) == 2)
+        if (type >= 0 && MakeSubMarket(uint16_t(type)) == QMVMarket::KindB)
         {
-            if ((type & 0x0F00) == 0x0100)
+            if (MakeMidMarket(uint16_t(type)) == QMVMarket::Shanghai)
                 currency = "美元";
-            else if ((type & 0x0F00) == 0x0200)
+            else if (MakeMidMarket(uint16_t(type)) == QMVMarket::Shenzhen)
                 currency = "港币";
         }
         std::size_t chosen = 1;

@@ -1,5 +1,6 @@
 #include "trade/QMVJYChangePWComm.h"
 
+#include "foundation/QMVMarketType.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "trade/QMVTradePageKind.h"
@@ -25,7 +26,7 @@ int QMVJYChangePWComm::KindWord(int kind, int market, int pageType)
         return 4;
     if (QMVTradePageKind::IsRZRQMsgType(pageType))
         return kind == QMVPasswordKind::Trade ? 0x400 : kind == QMVPasswordKind::Funds ? 0x800 : 0;
-    const int bit = market == 0x4000 ? 0x200 : market == 0x1000 ? 0x100 : 0;
+    const int bit = market == QMVMarket::Futures ? 0x200 : market == QMVMarket::Stock ? 0x100 : 0;
     if (kind == QMVPasswordKind::Trade)
         return bit | 2;
     if (kind == QMVPasswordKind::Funds)

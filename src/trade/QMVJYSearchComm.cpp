@@ -57,7 +57,7 @@ void QMVJYSearchComm::RequestStock(int page)
 {
     if (QMVTradePageKind::IsRZRQMsgType(page))
     {
-        if (page == 4552 || page == 4553 || page == 4563)
+        if (page == QMVTradePage::CreditBuy || page == QMVTradePage::CreditSell || page == 4563)
             Simple("403");
         else if (page == 4556 || page == 4557 || page == 4559)
             Simple("408");
@@ -111,7 +111,11 @@ void QMVJYSearchComm::RequestDRCJ(int page)
 
 void QMVJYSearchComm::RequestWithDraw(int page)
 {
-    Simple(page == 3907 ? "179" : page == 4008 ? "157" : page == 4561 ? "404" : page == 4605 ? "393" : "152");
+    Simple(page == 3907                           ? "179"
+           : page == 4008                         ? "157"
+           : page == QMVTradePage::CreditWithDraw ? "404"
+           : page == 4605                         ? "393"
+                                                  : "152");
 }
 
 void QMVJYSearchComm::RequestLSWT(int page)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/QMVCVugRect.h"
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVStockRecords.h"
 #include "foundation/QMVVugMsgBox.h"
-#include "quote/core/QMVMarketType.h"
 #include "quote/core/QMVMsgWndView.h"
 #include "ui/QMVBaseTimerView.h"
 #include "ui/QMVDealInitJY.h"

@@ -7,6 +7,7 @@
 #include "platform/Navigation.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "trade/QMVJYLoginInfo.h"
+#include "trade/QMVTradePageKind.h"
 #include "ui/QMVUIBaseHQView.h"
 #include "ui/QMVUIBaseNavController.h"
 #include "ui/QMVUIFuncNumbers.h"
@@ -34,9 +35,9 @@ struct OrderPage
     int32_t creditPage;
 };
 constexpr OrderPage kOrderPages[] = {
-    {QMVUIBaseHQViewController::kBuy, "买入", 3803, 4552},
-    {QMVUIBaseHQViewController::kSell, "卖出", 3804, 4553},
-    {QMVUIBaseHQViewController::kWithdraw, "撤单", 3805, 4561},
+    {QMVUIBaseHQViewController::kBuy, "买入", QMVTradePage::Buy, QMVTradePage::CreditBuy},
+    {QMVUIBaseHQViewController::kSell, "卖出", QMVTradePage::Sell, QMVTradePage::CreditSell},
+    {QMVUIBaseHQViewController::kWithdraw, "撤单", QMVTradePage::WithDraw, QMVTradePage::CreditWithDraw},
 };
 
 // Where a buy or sell pop-over stands when the screen on top can show one.

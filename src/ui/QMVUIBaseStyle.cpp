@@ -363,7 +363,7 @@ void QMVUIBaseStyle::SetTableCellSubLbl(QLabel* label, int)
     if (!label)
         return;
     label->setFont(qmv::Theme::font(16));
-    SetTextColor(label, IsDark() ? 0xCCCCCC : 0x3D3D3D);
+    SetTextColor(label, QMVLabelText(IsDark()));
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
 }
@@ -453,7 +453,7 @@ qmv::View* QMVUIBaseStyle::initQMVUIBaseCellSection(QWidget* parent, const QStri
     title->setTextFormat(Qt::PlainText);
     title->setGeometry(20, 0, 200, 45);
     title->setFont(qmv::Theme::font(20, true));
-    SetTextColor(title, IsDark() ? 0xFFFF00 : 0x902F2B);
+    SetTextColor(title, QMVTitleText(IsDark()));
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     title->setText(nsTitle);
     if (nTop)
@@ -589,7 +589,7 @@ QLabel* QMVUIBaseStyle::CreateLabelWithFrame(const QRect& frame, const QString& 
     label->setFont(qmv::Theme::font(int(fontSize)));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    SetTextColor(label, IsDark() ? 0xCCCCCC : 0x3D3D3D);
+    SetTextColor(label, QMVLabelText(IsDark()));
     return label;
 }
 

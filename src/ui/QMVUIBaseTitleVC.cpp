@@ -1,6 +1,7 @@
 #include "ui/QMVUIBaseTitleVC.h"
 
 #include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVVugColor.h"
 #include "platform/Clock.h"
 #include "platform/Images.h"
@@ -63,7 +64,7 @@ void QMVUIBaseTitleVC::viewDidLoad()
     qmv::Screen::viewDidLoad();
     setHidesBackButton(true);
     CreateTitleView();
-    view()->setBackgroundColor(colorByCOLORREF(IsDarkTitle() ? 0x1D1D1D : 0xF5F5F5));
+    view()->setBackgroundColor(colorByCOLORREF(QMVScreenGround(IsDarkTitle())));
     SetLeftButtonItem(uint16_t(0));
     SetRightButtonItem(0L);
 }
@@ -310,10 +311,8 @@ const StockUserInfo* QMVUIBaseTitleVC::GetLeftButtonInfo(uint16_t marketType, in
 {
     static StockUserInfo s_info;
     s_info = StockUserInfo{};
-    const int family = marketType & 0xF000;
-    const int exchange = marketType & 0x0F00;
-    const int kind = marketType & 0x000F;
-    const bool isIndex = family == 0x1000 && exchange != 0 && (kind == 0 || kind == 14);
+    const int family = MakeMarket(marketType);
+    const int exchange = MakeMidMarket(marketType);
 
     int function = 0;
     const char* name = nullptr;
@@ -322,18 +321,19 @@ const StockUserInfo* QMVUIBaseTitleVC::GetLeftButtonInfo(uint16_t marketType, in
         function = QMVFunc::Back;
         name = "";
     }
-    else if (family == 0x1000)
+    else if (family == QMVMarket::Stock)
     {
-        if (isIndex)
+        if (MakeIndexMarket(marketType))
             function = QMVFunc::UserStock, name = "我的自选";
-        else if (exchange == 0x0100)
+        else if (exchange == QMVMarket::Shanghai)
             function = QMVFunc::ShanghaiLead, name = "上证领先";
-        else if (exchange == 0x0200)
+        else if (exchange == QMVMarket::Shenzhen)
             function = QMVFunc::ShenzhenLead, name = "深证领先";
         else
             function = QMVFunc::UserStock, name = "我的自选";
     }
-    else if (family == 0x2000 || family == 0x4000 || family == 0x5000 || family == 0x8000)
+    else if (family == QMVMarket::HongKong || family == QMVMarket::Futures || family == QMVMarket::Overseas ||
+             family == QMVMarket::Forex)
     {
         function = QMVFunc::UserStock;
         name = "我的自选";

@@ -3,6 +3,7 @@
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCHqDataBuffer.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVVugColor.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/indicators/QMVTechNumberText.h"
 
@@ -410,7 +411,7 @@ void QMVCDrawPKLine::Draw(QMVCVugCDC& dc)
     {
         const float size = float(m_techObj->m_pMsgWnd() ? m_techObj->m_pMsgWnd()->GetTechStyle().m_nCommFontSize : 15);
         dc.TextChinese(m_rectValue.left, m_rectValue.top + 1, m_techObj->GetName(),
-                       style ? style->m_TechText : 0xFFFF00, size, 0, nullptr);
+                       style ? style->m_TechText : QMVColour::Yellow, size, 0, nullptr);
     }
     if (m_nRequestHoriCellNum > m_nHoriCellNum)
     {
@@ -423,7 +424,7 @@ void QMVCDrawPKLine::Draw(QMVCVugCDC& dc)
     if (m_nFirstPoint < 0 || m_nHoriPoints <= 0)
         return;
     const int visible = std::min(m_nHoriCellNum, m_nHoriPoints - m_nFirstPoint);
-    const int32_t coordinate = style ? style->m_CoordinateColor : 0xFF0000;
+    const int32_t coordinate = style ? style->m_CoordinateColor : QMVColour::Red;
     const bool axis = m_techObj->GetAxisStyle() != 2;
     if (axis)
         DrawHAxisStyle1(dc, m_lMinValue, float(m_fUnitValue), m_nDivide, m_nDecimal, grid, coordinate, 1, -1);
@@ -498,10 +499,10 @@ void QMVCDrawPKLine::DrawKLine(QMVCVugCDC& dc, int nStart, int nValueNum)
         return;
     const QMVCDisStyleObj* style = Style();
     const bool compact = m_pTechWnd && m_pTechWnd->GetOtherState();
-    const int32_t up = style ? style->m_UpColor : 0xFF0000;
+    const int32_t up = style ? style->m_UpColor : QMVColour::Red;
     const int32_t solid = style ? style->m_solidPKline : 0x00FFFF;
-    const int32_t inside = compact ? 0xFFFFFF : (style ? style->m_InSideBack : 0);
-    const int32_t downOutline = compact ? 0xFFFFFF : solid;
+    const int32_t inside = compact ? QMVColour::White : (style ? style->m_InSideBack : 0);
+    const int32_t downOutline = compact ? QMVColour::White : solid;
     m_pVertPointPos.assign(size_t(m_nHoriPoints), -1);
     // Strokes of each colour are gathered and drawn together.
     std::vector<std::pair<QMVCVugPoint, QMVCVugPoint>> upLines, downLines;
@@ -566,7 +567,7 @@ void QMVCDrawPKLine::DrawAmericaKLine(QMVCVugCDC& dc, int nStart, int nValueNum)
         lines.push_back({{left, yOpen}, {x, yOpen}});
         lines.push_back({{x, yClose}, {right, yClose}});
     }
-    dc.Lines(upLines, style ? style->m_UpColor : 0xFF0000);
+    dc.Lines(upLines, style ? style->m_UpColor : QMVColour::Red);
     dc.Lines(downLines, style ? style->m_DownColor : 0x00B400);
 }
 
@@ -575,7 +576,7 @@ void QMVCDrawPKLine::DrawVolume(QMVCVugCDC& dc, int nStart, int nValueNum)
     if (!CanDrawBars(nStart, nValueNum))
         return;
     const QMVCDisStyleObj* style = Style();
-    const int32_t up = style ? style->m_UpColor : 0xFF0000;
+    const int32_t up = style ? style->m_UpColor : QMVColour::Red;
     const int32_t solid = style ? style->m_solidPKline : 0x00FFFF;
     const int32_t inside = style ? style->m_InSideBack : 0;
     const int32_t base = LongToVertPos(m_lMinValue);

@@ -1,6 +1,8 @@
 #include "quote/charts/QMVCFenshiAnalysis.h"
 
 #include "foundation/QMVCMacImage.h"
+#include "foundation/QMVMarketType.h"
+#include "protocol/QMVQuoteRecords.h"
 #include "quote/charts/QMVCLiangBi.h"
 #include "quote/charts/QMVCPriceAVG.h"
 #include "quote/charts/QMVCVolume.h"
@@ -187,13 +189,13 @@ bool QMVCFenshiAnalysis::CheckValidAndRenew(int n)
 
 int QMVCFenshiAnalysis::GetMarketDataLen(uint16_t type)
 {
-    switch (type & 0xF000)
+    switch (MakeMarket(type))
     {
-    case 0x1000:
-    case 0x2000:
-    case 0x4000:
-    case 0x5000:
-    case 0x8000:
+    case QMVMarket::Stock:
+    case QMVMarket::HongKong:
+    case QMVMarket::Futures:
+    case QMVMarket::Overseas:
+    case QMVMarket::Forex:
         if (const StockType* market = QMVStockTypes().Get(type))
             return std::max(kDayPoints, market->m_nTotalTime + 1);
         return kDayPoints;
@@ -204,34 +206,16 @@ int QMVCFenshiAnalysis::GetMarketDataLen(uint16_t type)
 
 bool QMVCFenshiAnalysis::MakeLevelMarket(uint16_t type)
 {
-    const uint16_t market = type & 0xFFF0;
-    const int kind = type & 0x000F;
-    return (market == 0x1100 || market == 0x1200) && kind != 0 && kind != 14;
+    return ::MakeLevelMarket(type);
 }
 
 int QMVCFenshiAnalysis::MemcpyNowData(char* pDst, const char* pSrc, uint16_t nMarket)
 {
     if (!pDst || !pSrc)
         return -1;
-    int size = 0;
-    switch (nMarket & 0xF000)
-    {
-    case 0x1000:
-        size = QMVFenshi::IsIndexCode(nMarket) ? int(sizeof(HSIndexRealTime)) : int(sizeof(HSStockRealTime));
-        break;
-    case 0x4000:
-    case 0x5000:
-        size = int(sizeof(HSQHRealTime));
-        break;
-    case 0x8000:
-        size = int(sizeof(HSWHRealTime));
-        break;
-    case 0x2000:
-        size = int(sizeof(HSHKStockRealTime));
-        break;
-    default:
+    const int size = QMVRealTimeBlockSize(nMarket);
+    if (size == 0)
         return -1;
-    }
     std::memcpy(pDst, pSrc, size_t(size));
     return size;
 }
@@ -242,9 +226,9 @@ int QMVCFenshiAnalysis::GetRealTimeData(uint16_t type, std::span<const char> blo
     ShareRealTimeData data{};
     std::memcpy(&data, block.data(), std::min(block.size(), sizeof data));
     GeneralStockRealTimeData& s = out.m_stock;
-    switch (type & 0xF000)
+    switch (MakeMarket(type))
     {
-    case 0x1000:
+    case QMVMarket::Stock:
         if (QMVFenshi::IsIndexCode(type))
         {
             const HSIndexRealTime& r = data.m_indData;
@@ -272,8 +256,8 @@ int QMVCFenshiAnalysis::GetRealTimeData(uint16_t type, std::span<const char> blo
             s.m_nHand = r.m_nHand;
         }
         break;
-    case 0x4000:
-    case 0x5000:
+    case QMVMarket::Futures:
+    case QMVMarket::Overseas:
     {
         const HSQHRealTime& r = data.m_qhData;
         m_stockInfo.m_lPrevClose = r.m_lPreJieSuanPrice;
@@ -287,7 +271,7 @@ int QMVCFenshiAnalysis::GetRealTimeData(uint16_t type, std::span<const char> blo
         s.m_nHand = r.m_nHand;
         break;
     }
-    case 0x8000:
+    case QMVMarket::Forex:
     {
         const HSWHRealTime& r = data.m_whData;
         TakePrices(s, r);
@@ -295,7 +279,7 @@ int QMVCFenshiAnalysis::GetRealTimeData(uint16_t type, std::span<const char> blo
         s.m_lSellPrice = r.m_lSellPrice;
         break;
     }
-    case 0x2000:
+    case QMVMarket::HongKong:
     {
         const HSHKStockRealTime& r = data.m_hkData;
         TakePrices(s, r);
@@ -369,7 +353,7 @@ void QMVCFenshiAnalysis::SetData()
         m_pPrice->SetUnitValue(&m_pPriceValues, &m_pAvePriceValues, 0, m_nValueNum, now.m_lMaxPrice, now.m_lMinPrice,
                                reference);
         m_pVolume->SetUnitValue(&m_pChengJiaoValues, &m_pPriceValues, 0, m_nValueNum);
-        if ((m_stockInfo.m_ciStockCode.m_cCodeType & 0xF000) == 0x4000)
+        if (MakeMarket(m_stockInfo.m_ciStockCode.m_cCodeType) == QMVMarket::Futures)
             m_pVolume->SetTotalValue(&m_pChiCangValues, &m_pPriceValues, 0, m_nValueNum);
         if (sub == QMVLiangBiType::LiangBi)
             m_pLiangBi->SetUnitValue(&m_pLiangBiValues, &m_pPriceValues, 0, m_nValueNum);

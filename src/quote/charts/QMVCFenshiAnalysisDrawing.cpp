@@ -1,5 +1,6 @@
 #include "foundation/QMVCMacImage.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVMarketType.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
 #include "quote/charts/QMVCLiangBi.h"
 #include "quote/charts/QMVCPriceAVG.h"
@@ -516,7 +517,8 @@ void QMVCFenshiAnalysis::SetStock(const StockUserInfo* stock, int nType)
             if (!QMVCMsgWnd::IsIndexSubType(nType))
                 nType = 0;
         }
-        else if (QMVCMsgWnd::IsLevelSubType(nType) && (type & 0xFFF0) != 0x1100 && (type & 0xFFF0) != 0x1200)
+        else if (QMVCMsgWnd::IsLevelSubType(nType) && MakeMainMarket(type) != QMVMarket::ShanghaiStock &&
+                 MakeMainMarket(type) != QMVMarket::ShenzhenStock)
             nType = 0;
     }
     const int16_t before = m_pPrice->GetSubType();
@@ -591,7 +593,7 @@ int16_t QMVCFenshiAnalysis::GetHand() const
 {
     if (!m_pMsgWnd)
         return 1;
-    if ((m_stockInfo.m_ciStockCode.m_cCodeType & 0xF000) == 0x2000)
+    if (MakeMarket(m_stockInfo.m_ciStockCode.m_cCodeType) == QMVMarket::HongKong)
         return int16_t(m_pMsgWnd->m_nowData.m_hkData.m_lMatchType);
     const int32_t hand = m_pMsgWnd->m_nowData.m_nowData.m_nHand;
     return hand < 1 ? 1 : int16_t(hand);

@@ -1,3 +1,4 @@
+#include "foundation/QMVMarketType.h"
 #include "protocol/QMVQuotePackets.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
 #include "quote/charts/QMVCLiangBi.h"
@@ -184,7 +185,7 @@ bool QMVCFenshiAnalysis::RealTimeGeneralStock(const QByteArray& packet)
         GeneralRealTimeData general{};
         GetRealTimeData(type, {row.block.m_cBytes, size_t(row.blockSize)}, general);
         const GeneralStockRealTimeData& g = general.m_stock;
-        const bool futures = (type & 0xF000) == 0x4000;
+        const bool futures = MakeMarket(type) == QMVMarket::Futures;
         while (m_nValueNum < t)
         {
             const size_t n = size_t(m_nValueNum);

@@ -1,4 +1,5 @@
 #include "foundation/QMVCMacFilePath.h"
+#include "foundation/QMVMarketType.h"
 #include "platform/Clock.h"
 #include "platform/Notifications.h"
 #include "protocol/QMVQuotePackets.h"
@@ -89,7 +90,7 @@ int32_t FinanceDataId(uint32_t pos)
 uint16_t QMVCFenshiAnalysis::MarketOfWindow() const
 {
     const StockUserInfo* stock = m_pMsgWnd ? m_pMsgWnd->GetCurrentStock() : nullptr;
-    return stock && stock->m_ciStockCode.m_cCodeType ? stock->m_ciStockCode.m_cCodeType : uint16_t(0x1000);
+    return stock && stock->m_ciStockCode.m_cCodeType ? stock->m_ciStockCode.m_cCodeType : QMVMarket::Stock;
 }
 
 bool QMVCFenshiAnalysis::IsMine(const DataHead& head) const
@@ -393,7 +394,8 @@ std::optional<uint16_t> QMVCFenshiAnalysis::TakeTrendReply(const QByteArray& pac
     }
     m_stockInfo.m_lPrevClose = TrendReference(other, block, 0);
     // Futures are drawn against the previous settlement price.
-    const bool futures = form.futuresFamilyExact ? market == 0x4000 : (market & 0xF000) == 0x4000;
+    const bool futures =
+        form.futuresFamilyExact ? market == QMVMarket::Futures : MakeMarket(market) == QMVMarket::Futures;
     if (futures && m_pMsgWnd)
         m_stockInfo.m_lPrevClose = m_pMsgWnd->m_nowData.m_qhData.m_lPreJieSuanPrice;
     return market;
@@ -405,7 +407,7 @@ bool QMVCFenshiAnalysis::UpDateTrend(const QByteArray& packet)
     const auto market = TakeTrendReply(packet, {kTrendPoints, 8, true, true, false}, n);
     if (!market)
         return false;
-    QMVTrendPass pass{*this, (*market & 0xF000) == 0x2000};
+    QMVTrendPass pass{*this, MakeMarket(*market) == QMVMarket::HongKong};
     pass.Run(n,
              [&](int i) -> std::pair<int32_t, int64_t>
              {
@@ -424,7 +426,7 @@ bool QMVCFenshiAnalysis::UpdateSimple_Trend(const QByteArray& packet)
     if (!market)
         return false;
     const int32_t base = At<int32_t>(packet, kTrendPoints);
-    QMVTrendPass pass{*this, (*market & 0xF000) == 0x2000};
+    QMVTrendPass pass{*this, MakeMarket(*market) == QMVMarket::HongKong};
     pass.Run(n,
              [&](int i) -> std::pair<int32_t, int64_t>
              {
@@ -458,7 +460,7 @@ bool QMVCFenshiAnalysis::UpdateSimple_Volume(const QByteArray& packet)
     const auto market = TakeTrendReply(packet, {kSimplePoints, 4, false, false, false}, n);
     if (!market)
         return false;
-    QMVTrendPass pass{*this, (*market & 0xF000) == 0x2000, false, true};
+    QMVTrendPass pass{*this, MakeMarket(*market) == QMVMarket::HongKong, false, true};
     pass.Run(n,
              [&](int i) -> std::pair<int32_t, int64_t> {
                  return {0, At<uint32_t>(packet, kSimplePoints + size_t(i) * 4)};
@@ -664,7 +666,7 @@ bool QMVCFenshiAnalysis::UpdateHisTrendData(const QByteArray& packet, uint16_t n
         m_stockInfo.m_lPrevClose = prevClose;
     if (m_stockInfo.m_lPrevClose == 0)
         m_stockInfo.m_lPrevClose = block.m_nowData.m_lOpen;
-    if ((market & 0xF000) == 0x4000)
+    if (MakeMarket(market) == QMVMarket::Futures)
         m_stockInfo.m_lPrevClose = block.m_qhData.m_lPreJieSuanPrice;
     GiveDayClose(m_pMsgWnd, m_stockInfo.m_lPrevClose);
     if (m_pMsgWnd)

@@ -1,3 +1,4 @@
+#include "foundation/QMVMarketType.h"
 #include "net/QMVCCommDataManager.h"
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
@@ -78,7 +79,7 @@ bool QMVCFenshiAnalysis::RequestData(const StockUserInfo* stock)
     QMVRequestList list;
     if (!m_pMsgWnd->OnGetCurrentFinanceData(&m_stockInfo) && !m_pMsgWnd->ShowSplit())
         list.Add(QMVFinanceShow::GetFinanceDataAll(&m_stockInfo, Key(), index));
-    if ((m_stockInfo.m_ciStockCode.m_cCodeType & 0xF000) == 0x4000)
+    if (MakeMarket(m_stockInfo.m_ciStockCode.m_cCodeType) == QMVMarket::Futures)
         list.Add(GetFuturesData(&m_stockInfo.m_ciStockCode, index));
     GetRequestData(&m_stockInfo, index, list);
     const bool sent = m_pMsgWnd->SendRequests(list);
@@ -161,12 +162,12 @@ bool QMVCFenshiAnalysis::OnRequestData_Trend(const StockUserInfo* stock, int8_t 
     if (!stock || !m_pPrice)
         return false;
     const CodeInfo& code = stock->m_ciStockCode;
-    if ((code.m_cCodeType & 0xF000) == 0x4000)
+    if (MakeMarket(code.m_cCodeType) == QMVMarket::Futures)
         list.Add(GetFuturesData(&code, nPacketIndex));
-    const uint16_t market = code.m_cCodeType & 0xFFF0;
+    const int market = MakeMainMarket(code.m_cCodeType);
     const std::string_view text = CodeText(code);
-    const bool level = MakeLevelMarket(code.m_cCodeType) || (market == 0x1200 && text == "2A01") ||
-                       (market == 0x1100 && text == "1A0001");
+    const bool level = MakeLevelMarket(code.m_cCodeType) || (market == QMVMarket::ShenzhenStock && text == "2A01") ||
+                       (market == QMVMarket::ShanghaiStock && text == "1A0001");
     if (m_pPrice->IsSubType(QMVLiangBiType::LevelZjlx) && level)
     {
         m_bLevelZB = QMVLevelRight::IsHaveLevelZB(6, 1);
@@ -343,8 +344,8 @@ QByteArray QMVCFenshiAnalysis::RequestTrace(const StockUserInfo* stock, int nDir
 {
     if (stock)
     {
-        const uint16_t family = stock->m_ciStockCode.m_cCodeType & 0xF000;
-        if (family != 0x1000 && family != 0x2000 && family != 0x4000)
+        const int family = MakeMarket(stock->m_ciStockCode.m_cCodeType);
+        if (family != QMVMarket::Stock && family != QMVMarket::HongKong && family != QMVMarket::Futures)
             return {};
     }
     nCount = std::clamp(nCount, 0, kMaxTrace);

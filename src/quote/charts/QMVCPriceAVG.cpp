@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCMacFont.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVMarketType.h"
 #include "quote/charts/QMVFenshiCommon.h"
 #include "quote/core/QMVCDrawBase.h"
 #include "quote/core/QMVCFenShiObj.h"
@@ -177,12 +178,13 @@ void QMVCPriceAVG::Draw(QMVCVugCDC& dc)
     if (painter)
         painter->setRenderHint(QPainter::Antialiasing, false);
     const StockUserInfo* stock = m_pMsgWnd->GetCurrentStock();
-    const uint16_t type = stock && stock->m_ciStockCode.m_cCodeType ? stock->m_ciStockCode.m_cCodeType : 0x1000;
+    const uint16_t type =
+        stock && stock->m_ciStockCode.m_cCodeType ? stock->m_ciStockCode.m_cCodeType : QMVMarket::Stock;
     const auto average = Series(m_pAvePriceValues, m_nValueNum);
-    if ((m_StockType == 0 || (type & 0xF) != 0) && m_pAvePriceValues)
+    if ((m_StockType == 0 || MakeSubMarket(type) != 0) && m_pAvePriceValues)
     {
-        const uint16_t family = type & 0xF000;
-        if (family == 0x1000 || family == 0x2000 || family == 0x4000)
+        const int family = MakeMarket(type);
+        if (family == QMVMarket::Stock || family == QMVMarket::HongKong || family == QMVMarket::Futures)
             m_pPrice->DrawCurveStyle1(dc, 1, style.m_clAvgPrice, average, top, low, m_nValueNum);
     }
     else if (m_StockType == QMVFenshiStockType::MajorIndex && m_pAvePriceValues && !compact)
@@ -310,7 +312,8 @@ void QMVCPriceAVG::DrawTime(QMVCVugCDC& dc, int32_t left, int32_t top, int32_t r
     if (!QMVFenshi::Param() || !QMVFenshi::ShowClock() || nXGridCount == 0 || !m_pPrice)
         return;
     const StockUserInfo* stock = m_pMsgWnd ? m_pMsgWnd->GetCurrentStock() : nullptr;
-    const uint16_t type = stock && stock->m_ciStockCode.m_cCodeType ? stock->m_ciStockCode.m_cCodeType : 0x1000;
+    const uint16_t type =
+        stock && stock->m_ciStockCode.m_cCodeType ? stock->m_ciStockCode.m_cCodeType : QMVMarket::Stock;
     const StockType* market = QMVStockTypes().Get(type);
     if (!market || market->m_nTotalTime < 1)
         return;
@@ -321,7 +324,7 @@ void QMVCPriceAVG::DrawTime(QMVCVugCDC& dc, int32_t left, int32_t top, int32_t r
         m_pPrice->setM_nHoriPoints(total + 1);
         m_pPrice->RecalAxisScalePos();
     }
-    if ((type & 0xF000) == 0x5000)
+    if (MakeMarket(type) == QMVMarket::Overseas)
         return;
     int u = 5 * dc.GetTextExtent("0").width / 2;
     if (u < 0)

@@ -3,6 +3,7 @@
 #include "quote/charts/QMVCTechAnalysis.h"
 
 #include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVMarketType.h"
 #include "platform/Notifications.h"
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
@@ -49,9 +50,9 @@ bool SameCode(const CodeInfo& a, const CodeInfo& b)
 
 int KindOfMarket(uint16_t type)
 {
-    if ((type & 0xFFF0) != 0x4600)
+    if (MakeMainMarket(type) != QMVMarket::OutFund)
         return QMVKLineKind::Normal;
-    return (type & 0x000F) == 4 ? QMVKLineKind::OutFundHB : QMVKLineKind::OutFund;
+    return MakeSubMarket(type) == 4 ? QMVKLineKind::OutFundHB : QMVKLineKind::OutFund;
 }
 } // namespace
 
@@ -467,9 +468,7 @@ int QMVCTechAnalysis::GetZsIndexDiv() const
     { return code.size() == other.size() && qstrnicmp(code.data(), other.data(), uint(code.size())) == 0; };
     if (is("2A01") || is("1A0001"))
         return 100;
-    const uint16_t type = m_stockInfo.m_ciStockCode.m_cCodeType;
-    const int kind = type & 0x000F;
-    if ((type & 0xF000) == 0x1000 && (type & 0x0F00) != 0 && (kind == 0 || kind == 14))
+    if (MakeIndexMarket(m_stockInfo.m_ciStockCode.m_cCodeType))
         return 100;
     return 1;
 }

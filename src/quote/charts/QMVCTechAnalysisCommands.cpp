@@ -1,6 +1,7 @@
 // The K-line page's commands, the notification it observes and its dates.
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCVugTime.h"
+#include "foundation/QMVMarketType.h"
 #include "platform/Notifications.h"
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -268,7 +269,7 @@ int QMVCTechAnalysis::GetNextFirstTime(int nIndex)
 
 std::string QMVCTechAnalysis::GetPriodTime() const
 {
-    if (!IsHorizontal() || (m_stockInfo.m_ciStockCode.m_cCodeType & 0xFFF0) == 0x4600 || !m_pKLineObj)
+    if (!IsHorizontal() || MakeMainMarket(m_stockInfo.m_ciStockCode.m_cCodeType) == QMVMarket::OutFund || !m_pKLineObj)
         return {};
     if (m_nAreaCalc == 0)
         return " ";

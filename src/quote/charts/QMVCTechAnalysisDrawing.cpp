@@ -1,6 +1,7 @@
 // The K-line page's layout and what it draws around its panes.
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVVugColor.h"
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -336,7 +337,7 @@ void QMVCTechAnalysis::DrawButton(QMVCVugCDC& dc, QMVCVugRect rect, const QMVCMa
     const QMVCVugSize extent = dc.GetChineseTextExtent(text, nullptr, size);
     const int32_t x = rect.left + QMVWidth(rect) / 2 - extent.width / 2 - (image ? 10 : 0);
     const int32_t y = rect.top + (kButtonHeight - extent.height) / 2;
-    dc.TextChinese(std::max(rect.left + 2, x), y, text, Colour(&QMVCDisStyleObj::m_clWhite, 0xFFFFFF), size, 0,
+    dc.TextChinese(std::max(rect.left + 2, x), y, text, Colour(&QMVCDisStyleObj::m_clWhite, QMVColour::White), size, 0,
                    nullptr);
 }
 
@@ -408,7 +409,7 @@ void QMVCTechAnalysis::DrawFsName(QMVCVugCDC& dc)
     m_rcDrawFs.bottom = m_rcDrawFs.top + extent.height;
     dc.FillRoundRect(m_rcDrawFs, kButtonFill);
     dc.TextChinese(int32_t(float(m_rcDrawFs.left) + 0.1f * w), m_rcDrawFs.top, "分时",
-                   Colour(&QMVCDisStyleObj::m_clWhite, 0xFFFFFF), 14, 0, nullptr);
+                   Colour(&QMVCDisStyleObj::m_clWhite, QMVColour::White), 14, 0, nullptr);
 }
 
 void QMVCTechAnalysis::DrawTimeMark(QMVCVugCDC& dc, int32_t y)
@@ -417,7 +418,7 @@ void QMVCTechAnalysis::DrawTimeMark(QMVCVugCDC& dc, int32_t y)
     const bool clock = !g_pDefStyle || !g_pDefStyle->m_pParam || g_pDefStyle->m_pParam->GetGifClock() != 0;
     if (!data || !m_pKLineObj || !m_pMsgWnd || !clock)
         return;
-    const int32_t fixed = Colour(&QMVCDisStyleObj::m_clFenshiBottomHor, 0xFFFFFF);
+    const int32_t fixed = Colour(&QMVCDisStyleObj::m_clFenshiBottomHor, QMVColour::White);
     const int32_t left = m_rcDrawContent.left;
     const int32_t right = m_rcDrawContent.right;
     const TimeLabel cursor = CursorTimeLabel(dc);
@@ -452,7 +453,7 @@ void QMVCTechAnalysis::DrawTimeMark(QMVCVugCDC& dc, int32_t y)
     m_strMark = cursor.text;
     const QMVCVugSize size = dc.GetTextExtent(m_strMark.c_str());
     DrawLabelBack(dc, {cursor.x, y, cursor.x + cursor.width, y + size.height}, kButtonFill);
-    dc.TextOut(cursor.x, y, m_strMark.c_str(), Colour(&QMVCDisStyleObj::m_nReportName, 0xFFFFFF), 0);
+    dc.TextOut(cursor.x, y, m_strMark.c_str(), Colour(&QMVCDisStyleObj::m_nReportName, QMVColour::White), 0);
 }
 
 QMVCTechAnalysis::TimeLabel QMVCTechAnalysis::CursorTimeLabel(QMVCVugCDC& dc) const
@@ -492,7 +493,7 @@ void QMVCTechAnalysis::DrawTechInfo(QMVCVugCDC& dc)
     DrawLabelBack(dc, label, kPriceLabelFill);
     const QMVCVugSize size = dc.GetTextExtent(text.c_str());
     dc.TextOut(label.left + (QMVWidth(label) - size.width) / 2, label.top, text.c_str(),
-               Colour(&QMVCDisStyleObj::m_nReportName, 0xFFFFFF), 0);
+               Colour(&QMVCDisStyleObj::m_nReportName, QMVColour::White), 0);
 }
 
 void QMVCTechAnalysis::DrawOutFundInfo(const QMVCVugRect& rect, QMVCVugCDC& dc)
@@ -502,15 +503,15 @@ void QMVCTechAnalysis::DrawOutFundInfo(const QMVCVugRect& rect, QMVCVugCDC& dc)
         return;
     const int32_t w = QMVWidth(rect);
     const int32_t h = QMVHeight(rect);
-    const int32_t coordinate = Colour(&QMVCDisStyleObj::m_CoordinateColor, 0xFF0000);
+    const int32_t coordinate = Colour(&QMVCDisStyleObj::m_CoordinateColor, QMVColour::Red);
     dc.Rectangle(rect, coordinate);
     dc.Line(rect.left, rect.top + h / 2, rect.right, rect.top + h / 2, coordinate);
     const QMVCVugRect leftCol{rect.left, rect.top, rect.left + w / 4 - 12, rect.bottom};
     const QMVCVugRect rightCol{rect.left + w - 8 * m_szFont.width, rect.top, rect.right - 4, rect.bottom};
     const auto top = [&](QMVCVugRect c) { return QMVCVugRect{c.left, rect.top, c.right, rect.top + h / 2}; };
     const auto lower = [&](QMVCVugRect c) { return QMVCVugRect{c.left, rect.top + h / 2, c.right, rect.top + h}; };
-    const int32_t white = Colour(&QMVCDisStyleObj::m_clWhite, 0xFFFFFF);
-    const int32_t up = Colour(&QMVCDisStyleObj::m_UpColor, 0xFF0000);
+    const int32_t white = Colour(&QMVCDisStyleObj::m_clWhite, QMVColour::White);
+    const int32_t up = Colour(&QMVCDisStyleObj::m_UpColor, QMVColour::Red);
     const int32_t down = Colour(&QMVCDisStyleObj::m_DownColor, 0x00B400);
     const auto cell = [&](QMVCVugRect c, const char* label, const std::string& value, int32_t colour)
     {
@@ -521,7 +522,7 @@ void QMVCTechAnalysis::DrawOutFundInfo(const QMVCVugRect& rect, QMVCVugCDC& dc)
     const StockCompDayDataEx* P = m_pData.size() > 1 ? &m_pData[m_pData.size() - 2] : nullptr;
     const std::string name =
         GetStockInfoName(&m_stockInfo).m_lpszBuffer() ? GetStockInfoName(&m_stockInfo).m_lpszBuffer() : "";
-    const int32_t title = Colour(&QMVCDisStyleObj::m_TitleColor, 0xFFFF00);
+    const int32_t title = Colour(&QMVCDisStyleObj::m_TitleColor, QMVColour::Yellow);
     // The closes of a money-market fund carry a sign in bit 28 and above.
     const bool hb = m_nKLineType == QMVKLineKind::OutFundHB;
     const int32_t close = hb ? SignMagnitude(uint32_t(L.m_lClosePrice)) : L.m_lClosePrice;
@@ -558,7 +559,7 @@ void QMVCTechAnalysis::DrawBtnFenShi(QMVCVugCDC& dc)
     DrawLabelBack(dc, m_rcDrawBtnFS, kButtonFill);
     dc.TextChinese(m_rcDrawBtnFS.left + (QMVWidth(m_rcDrawBtnFS) - extent.width) / 2,
                    m_rcDrawBtnFS.top + (QMVHeight(m_rcDrawBtnFS) - extent.height) / 2, text,
-                   Colour(&QMVCDisStyleObj::m_clWhite, 0xFFFFFF), 12, 0, nullptr);
+                   Colour(&QMVCDisStyleObj::m_clWhite, QMVColour::White), 12, 0, nullptr);
 }
 
 std::string QMVCTechAnalysis::FundValueText(int32_t raw)

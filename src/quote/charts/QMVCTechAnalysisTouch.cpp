@@ -1,4 +1,5 @@
 // The K-line page's cursor, scrolling, taps, keys and zoom.
+#include "foundation/QMVMarketType.h"
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -325,7 +326,7 @@ void QMVCTechAnalysis::AreaStatistics(int nBen, int nEnd)
         return;
     const int lo = std::min(nBen, nEnd);
     const int hi = std::max(nBen, nEnd);
-    const bool fund = (m_stockInfo.m_ciStockCode.m_cCodeType & 0xFFF0) == 0x4600;
+    const bool fund = MakeMainMarket(m_stockInfo.m_ciStockCode.m_cCodeType) == QMVMarket::OutFund;
     int32_t high = INT32_MIN, low = INT32_MAX;
     double volume = 0;
     for (int i = lo; i <= hi; ++i)

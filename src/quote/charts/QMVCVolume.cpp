@@ -1,6 +1,7 @@
 #include "quote/charts/QMVCVolume.h"
 
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVMarketType.h"
 #include "quote/charts/QMVCPriceAVG.h"
 #include "quote/charts/QMVFenshiCommon.h"
 #include "quote/core/QMVCDrawBase.h"
@@ -212,9 +213,11 @@ int32_t QMVCVolume::GetLeftMaxWidth(QMVCVugCDC* dc) const
 int32_t QMVCVolume::LabelDivisor() const
 {
     const StockUserInfo* stock = m_pMsgWnd ? m_pMsgWnd->GetCurrentStock() : nullptr;
-    const uint16_t type = stock && stock->m_ciStockCode.m_cCodeType ? stock->m_ciStockCode.m_cCodeType : 0x1000;
-    const int kind = type & 0xF;
-    return (type & 0xF000) == 0x1000 && kind != 0 && kind != 3 ? 100 : 1; // hands of 100 shares
+    const uint16_t type =
+        stock && stock->m_ciStockCode.m_cCodeType ? stock->m_ciStockCode.m_cCodeType : QMVMarket::Stock;
+    const int kind = MakeSubMarket(type);
+    return MakeMarket(type) == QMVMarket::Stock && kind != 0 && kind != QMVMarket::KindBond ? 100
+                                                                                            : 1; // hands of 100 shares
 }
 
 int32_t QMVCVolume::LabelStep(int nYGridCount) const

@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCHqDataBufferArray_Mek.h"
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVStockRecords.h"
 
 #include <cstdint>
@@ -13,8 +14,7 @@ namespace QMVFenshi
 // kind 0 or 14.
 inline bool IsIndexCode(uint16_t type)
 {
-    const int kind = type & 0x000F;
-    return (type & 0xF000) == 0x1000 && (type & 0x0F00) != 0 && (kind == 0 || kind == 14);
+    return MakeIndexMarket(type) != 0;
 }
 // The two main indices drawn with their lead line.
 bool IsMajorIndexCode(const CodeInfo& code);

@@ -3,6 +3,7 @@
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCMacFont.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVVugColor.h"
 
 namespace
 {
@@ -109,7 +110,7 @@ void QMVTechPriodButton::DrawButton(QMVCVugCDC* pDC) const
 {
     if (!m_nShow || !pDC || GetCount() == 0 || m_nWidth < 1)
         return;
-    const int32_t white = g_pDefStyle ? g_pDefStyle->m_clWhite : 0xFFFFFF;
+    const int32_t white = g_pDefStyle ? g_pDefStyle->m_clWhite : QMVColour::White;
     const auto font = QMVCMacFont::CreateFontString("", m_szFont.width > 0 ? int(m_szFont.width) : 15);
     const auto previous = pDC->SelectObjectFont(font);
     for (int i = 0; i < GetCount(); ++i)

@@ -1,6 +1,7 @@
 #include "quote/core/QMVCDealInitStock.h"
 
 #include "foundation/QMVCProfileManager.h"
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVTextUtil.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Clock.h"
@@ -10,7 +11,6 @@
 #include "protocol/QMVQuoteTypes.h"
 #include "protocol/QMVUnionPack.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "quote/core/QMVMarketType.h"
 #include "quote/core/QMVQuoteHost.h"
 #include "quote/core/QMVQuoteRequest.h"
 #include "quote/core/QMVStockTypeEx.h"
@@ -462,7 +462,7 @@ std::span<const StockInitInfo> QMVCDealInitStock::GetStockArray(uint16_t market)
     }
     for (const auto& m : m_ayMarket)
     {
-        if ((m.type & 0xFFF0) == (market & 0xFFF0))
+        if (MakeMainMarket(m.type) == MakeMainMarket(market))
             return m.codes;
     }
     return {};
@@ -667,7 +667,7 @@ std::shared_ptr<QMVCMenuData> QMVCDealInitStock::LoadMenu(uint16_t market, int n
     // A code with kind bits names one market, one with exchange bits only
     // the markets of that exchange (0x4200: 0x4201, 0x4202, ...).
     const bool exact = (market & 0x00FF) != 0;
-    const bool exchange = !exact && (market & 0x0F00) != 0;
+    const bool exchange = !exact && MakeMidMarket(market) != 0;
     auto menu = std::make_shared<QMVCMenuData>();
     for (const auto& m : m_ayMarket)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QMVCMenuData.h"
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVStockRecords.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCCommMsgBase.h"
@@ -140,8 +141,8 @@ public:
     static constexpr std::size_t kSysBlockFirstID = 0x300001;
     static constexpr std::size_t kSysBlockLastID = 0x4FFFFF;
     static uint32_t SysBlockMenuID(std::size_t index);
-    // A menu of the code-table markets of the code's family (0x1000, 0x2000,
-    // 0x4000, 0x5000, 0x8000), each a leaf with the market type as id; only
+    // A menu of the code-table markets of the code's family (securities, Hong
+    // Kong, futures, overseas, foreign exchange), each a leaf with the market type as id; only
     // the exact market when the code has kind bits, only the markets of the
     // exchange when it has exchange bits alone. The family's
     // main market name goes into the buffer. Null, the buffer untouched,
@@ -149,7 +150,7 @@ public:
     std::shared_ptr<QMVCMenuData> LoadMenu(uint16_t market, int nMode, QMVCHqDataBuffer* name) const;
 
     // Markets of the net code search.
-    std::vector<uint16_t> m_ayNetSearchMarket{0x1000};
+    std::vector<uint16_t> m_ayNetSearchMarket{QMVMarket::Stock};
     // The bourse date of the code tables, yyyymmdd.
     int32_t m_lBourseDate = 0;
     // Requests sent on the current connection and not yet answered.

@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVMarketType.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVStockTypeEx.h"
 
@@ -14,8 +15,6 @@
 
 namespace
 {
-// The overseas family draws no time axis.
-constexpr uint16_t kOverseasFamily = 0x5000;
 // Sessions at least this long are marked in their middle too.
 constexpr int kLongSession = 240;
 // Room between the pane's left edge and the first time, which keeps it clear
@@ -293,7 +292,7 @@ void QMVCDrawBase::DrawHAxis(QMVCVugCDC& dc, int32_t left, int32_t top, int32_t 
 {
     (void)nYGridCount;
     const uint16_t type = MarketType();
-    if ((type & 0xF000) == kOverseasFamily)
+    if (MakeMarket(type) == QMVMarket::Overseas) // the overseas family draws no time axis
         return;
     if (g_pDefStyle && g_pDefStyle->m_pParam && g_pDefStyle->m_pParam->GetGifClock() == 0)
         return;

@@ -1,7 +1,7 @@
 // Price units, decimals, lots, minute positions and the built-in indices.
+#include "foundation/QMVMarketType.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "quote/core/QMVMarketType.h"
 #include "quote/core/QMVStockTypeEx.h"
 
 #include <QDateTime>
@@ -17,9 +17,11 @@ struct BuiltInIndex
     const char* name;
 };
 constexpr BuiltInIndex kIndices[] = {
-    {"1A0001", 0x1100, "上证指数"}, {"1A0002", 0x1100, "A股指数"}, {"1A0003", 0x1100, "B股指数"},
-    {"1B0007", 0x1100, "上证180"},  {"1A0300", 0x1100, "沪深300"}, {"2A01", 0x1200, "深证成指"},
-    {"2A02", 0x1200, "成份A指"},    {"2A03", 0x1200, "成份B指"},   {"2C01", 0x1200, "中小板指"},
+    {"1A0001", QMVMarket::ShanghaiStock, "上证指数"}, {"1A0002", QMVMarket::ShanghaiStock, "A股指数"},
+    {"1A0003", QMVMarket::ShanghaiStock, "B股指数"},  {"1B0007", QMVMarket::ShanghaiStock, "上证180"},
+    {"1A0300", QMVMarket::ShanghaiStock, "沪深300"},  {"2A01", QMVMarket::ShenzhenStock, "深证成指"},
+    {"2A02", QMVMarket::ShenzhenStock, "成份A指"},    {"2A03", QMVMarket::ShenzhenStock, "成份B指"},
+    {"2C01", QMVMarket::ShenzhenStock, "中小板指"},
 };
 
 bool Starts(std::string_view code, std::string_view prefix)
@@ -96,7 +98,7 @@ int QMVCMsgWnd::GetStockPriceDecimal(const CodeInfo* code, int32_t lPrevClose)
     const uint16_t type = code->m_cCodeType;
     if (const StockType* market = QMVStockTypes().Get(type); market && market->m_nDecimal > 0)
         return market->m_nDecimal;
-    if (MakeMainMarket(type) == 0x1200 && MakeSubMarket(type) == QMVMarket::KindBond)
+    if (MakeMainMarket(type) == QMVMarket::ShenzhenStock && MakeSubMarket(type) == QMVMarket::KindBond)
         return 3;
     if (MakeMarket(type) == QMVMarket::Stock && MakeMidMarket(type) != 0)
         return CodePrefixDecimal(type, CodeText(*code));

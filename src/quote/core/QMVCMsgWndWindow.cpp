@@ -1,6 +1,7 @@
 // The quote window's own side: its page, stock, records, requests and replies.
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVMarketType.h"
 #include "net/QMVCCommDataManager.h"
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
@@ -9,7 +10,6 @@
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVLevelRight.h"
-#include "quote/core/QMVMarketType.h"
 #include "quote/core/QMVQuoteRequest.h"
 
 #include <QPainter>
@@ -608,8 +608,8 @@ bool QMVCMsgWnd::RequestCaiWuLiuTong(const StockUserInfo* stock, uint32_t nKey)
     if (!stock)
         return false;
     const uint16_t type = stock->m_ciStockCode.m_cCodeType;
-    const uint16_t exchange = type & 0x0F00;
-    if ((type & 0xF000) != 0x1000 || (exchange != 0x0100 && exchange != 0x0200))
+    const int exchange = MakeMidMarket(type);
+    if (MakeMarket(type) != QMVMarket::Stock || (exchange != QMVMarket::Shanghai && exchange != QMVMarket::Shenzhen))
         return false;
     const CodeInfo code = stock->m_ciStockCode;
     // The head names the stock too, so that the answer can be told apart.
@@ -777,7 +777,7 @@ bool QMVCMsgWnd::OnViewScale(bool bIn)
 int QMVCMsgWnd::GetStockHKHand(const CodeInfo* code, int nHand) const
 {
     (void)nHand;
-    if (!code || (code->m_cCodeType & 0xF000) != 0x2000)
+    if (!code || MakeMarket(code->m_cCodeType) != QMVMarket::HongKong)
         return 1;
     return m_nowData.m_hkData.m_lMatchType > 0 ? int(m_nowData.m_hkData.m_lMatchType) : 1;
 }

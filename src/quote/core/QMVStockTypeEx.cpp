@@ -1,7 +1,7 @@
 #include "quote/core/QMVStockTypeEx.h"
 
 #include "foundation/QMVCHqDataBuffer.h"
-#include "quote/core/QMVMarketType.h"
+#include "foundation/QMVMarketType.h"
 
 #include <algorithm>
 #include <cstring>
@@ -86,7 +86,7 @@ int QMVStockTypeEx::SessionCount(const StockType& type)
 
 const StockType* QMVStockTypeEx::Get(uint16_t type) const
 {
-    for (const uint16_t key : {type, uint16_t(type & 0xFFF0), uint16_t(type & 0xF000)})
+    for (const uint16_t key : {type, uint16_t(MakeMainMarket(type)), uint16_t(MakeMarket(type))})
     {
         const auto found =
             std::find_if(m_ayType.begin(), m_ayType.end(), [key](const StockType& t) { return t.m_nStockType == key; });

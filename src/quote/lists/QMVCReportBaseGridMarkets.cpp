@@ -1,6 +1,6 @@
+#include "foundation/QMVMarketType.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "quote/core/QMVMarketType.h"
 #include "quote/lists/QMVCReportBase.h"
 #include "quote/lists/QMVReportCell.h"
 #include "quote/lists/QMVReportRows.h"

@@ -1,11 +1,11 @@
 // The list's requests to the quote server and the handling of its replies.
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCMacFilePath.h"
+#include "foundation/QMVMarketType.h"
 #include "net/QMVCCommDataManager.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "protocol/QMVUnionPack.h"
 #include "quote/core/QMVCDealInitStock.h"
-#include "quote/core/QMVMarketType.h"
 #include "quote/lists/QMVCReportBase.h"
 #include "quote/lists/QMVPaimingItem.h"
 

@@ -1,7 +1,9 @@
 #include "quote/lists/QMVHqInfoBase.h"
 
 #include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVTextUtil.h"
+#include "foundation/QMVVugColor.h"
 #include "net/QMVCCommDataManager.h"
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
@@ -10,7 +12,6 @@
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "quote/core/QMVMarketType.h"
 
 #include <algorithm>
 
@@ -101,10 +102,10 @@ std::vector<QMVGridData> QMVHqInfoBase::TractorRow(const LevelTractor& order, co
     const uint16_t type = order.m_ciStockCode.m_cCodeType;
     const int unit = std::max(1, QMVCMsgWnd::GetStockPriceUnit(type));
     const int hand = std::max(1, QMVCMsgWnd::GetStockHand(type, 0));
-    const uint32_t up = Colour(&QMVCDisStyleObj::m_UpColor, 0xFF0000);
+    const uint32_t up = Colour(&QMVCDisStyleObj::m_UpColor, QMVColour::Red);
     const uint32_t down = Colour(&QMVCDisStyleObj::m_DownColor, 0x00B400);
     const uint32_t plain = Colour(&QMVCDisStyleObj::m_FixTextColor, 0xF4F4F4);
-    const uint32_t figures = Colour(&QMVCDisStyleObj::m_clTotalHand, 0xFFFF00);
+    const uint32_t figures = Colour(&QMVCDisStyleObj::m_clTotalHand, QMVColour::Yellow);
     const uint32_t price = prevClose <= 0 || order.m_lPrice == prevClose ? plain
                            : order.m_lPrice > prevClose                  ? up
                                                                          : down;
@@ -112,7 +113,7 @@ std::vector<QMVGridData> QMVHqInfoBase::TractorRow(const LevelTractor& order, co
     const double hands = double(order.m_lVolume) / hand;
     const double perOrder = order.m_lOrders > 0 ? hands / order.m_lOrders : 0;
     return {
-        QMVGridData(name, Colour(&QMVCDisStyleObj::m_nReportName, 0xFFFFFF)),
+        QMVGridData(name, Colour(&QMVCDisStyleObj::m_nReportName, QMVColour::White)),
         QMVGridData(TimeText(order.m_lTime), plain),
         QMVGridData(QString::fromStdString(qmv::FormatFixed(double(order.m_lPrice) / unit, decimals)), price),
         QMVGridData(sell ? QStringLiteral("卖出") : QStringLiteral("买入"), sell ? down : up),

@@ -2,8 +2,8 @@
 
 #include "foundation/QMVCMenuData.h"
 #include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVMarketType.h"
 #include "quote/core/QMVCDealInitStock.h"
-#include "quote/core/QMVMarketType.h"
 
 #include <span>
 

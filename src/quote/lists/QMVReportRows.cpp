@@ -1,7 +1,7 @@
 #include "quote/lists/QMVReportRows.h"
 
+#include "foundation/QMVMarketType.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "quote/core/QMVMarketType.h"
 
 #include <array>
 #include <cmath>

@@ -3,9 +3,9 @@
 #include "quote/panels/QMVCNowAndTrace.h"
 
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVMarketType.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "quote/core/QMVMarketType.h"
 #include "quote/panels/QMVCTraceBox.h"
 #include "quote/panels/QMVPanelRows.h"
 #include "quote/panels/QMVPanelText.h"

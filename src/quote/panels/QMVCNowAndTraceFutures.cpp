@@ -2,9 +2,10 @@
 // futures record and share their tables.
 #include "foundation/QMVCMacFont.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVMarketType.h"
+#include "foundation/QMVVugColor.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "quote/core/QMVMarketType.h"
 #include "quote/panels/QMVCNowAndTrace.h"
 #include "quote/panels/QMVPanelRows.h"
 #include "quote/panels/QMVPanelText.h"
@@ -13,7 +14,6 @@
 
 namespace
 {
-constexpr int32_t kWhite = 0xFFFFFF;
 constexpr const char* kNoDetail = "无相关明细数据";
 constexpr int kClassicCells = 27;
 constexpr int kReportCells = 51;
@@ -59,7 +59,7 @@ int Time(QMVPanelContext& ctx, int x, int y)
 {
     const QMVCFenshiAnalysis* page = ctx.Intraday();
     const std::string text = page ? page->GetNewTime() : std::string();
-    return text.empty() ? 0 : ctx.Text(x, y, text.c_str(), kWhite);
+    return text.empty() ? 0 : ctx.Text(x, y, text.c_str(), QMVColour::White);
 }
 int AskVolume(QMVPanelContext& ctx, int x, int y)
 {

@@ -2,9 +2,9 @@
 #include "foundation/QMVCMacFont.h"
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVCVugTime.h"
+#include "foundation/QMVMarketType.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "quote/core/QMVMarketType.h"
 #include "quote/panels/QMVCNowAndTrace.h"
 #include "quote/panels/QMVPanelRows.h"
 #include "quote/panels/QMVPanelText.h"
@@ -33,7 +33,7 @@ struct Level
 std::array<Level, 10> SideLevels(const QMVPanelContext& ctx, bool bid)
 {
     std::array<Level, 10> levels{};
-    if ((ctx.type & 0xF000) == QMVMarket::HongKong)
+    if (MakeMarket(ctx.type) == QMVMarket::HongKong)
     {
         const HSHKStockRealTime& hk = ctx.HK();
         const int32_t best = bid ? hk.m_lBuyPrice : hk.m_lSellPrice;
@@ -141,7 +141,7 @@ void QMVCNowAndTrace::DrawLadder(QMVCVugCDC& dc, const QMVCVugRect& rect, int le
         dc.SelectObjectFont(font);
     }
 
-    const bool hk = (ctx.type & 0xF000) == QMVMarket::HongKong;
+    const bool hk = MakeMarket(ctx.type) == QMVMarket::HongKong;
     const int32_t hand =
         hk ? QMVCMsgWnd::GetStockHand(ctx.type, 0) : QMVCMsgWnd::GetStockHand(ctx.type, ctx.Stock().m_nHand & 0xFFFF);
     const int32_t lot = hand < 1 ? 100 : hand;

@@ -3,9 +3,9 @@
 #include "foundation/QMVCMacFont.h"
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVCVugTime.h"
+#include "foundation/QMVMarketType.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVLevelRight.h"
-#include "quote/core/QMVMarketType.h"
 #include "quote/panels/QMVCNowAndTrace.h"
 #include "quote/panels/QMVPanelRows.h"
 #include "quote/panels/QMVPanelText.h"
@@ -43,7 +43,7 @@ bool Level2Entry(const QMVCMsgWnd* wnd, int nType, bool needLevelMarket)
 int32_t Level2Lot(const StockUserInfo& stock, int nHand)
 {
     const uint16_t type = stock.m_ciStockCode.m_cCodeType;
-    if ((type & 0xFFF0) == 0x1100 && (type & 0x000F) == 10)
+    if (MakeMainMarket(type) == QMVMarket::ShanghaiStock && MakeSubMarket(type) == 10)
         return 100;
     return std::max(1, QMVCMsgWnd::GetStockHand2(&stock.m_ciStockCode, nHand));
 }

@@ -1,9 +1,10 @@
 // The now-price panels of Shanghai and Shenzhen securities and indices.
 #include "foundation/QMVCMacFont.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVMarketType.h"
+#include "foundation/QMVVugColor.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "quote/core/QMVMarketType.h"
 #include "quote/panels/QMVCNowAndTrace.h"
 #include "quote/panels/QMVPanelRows.h"
 #include "quote/panels/QMVPanelText.h"
@@ -12,7 +13,6 @@
 
 namespace
 {
-constexpr int32_t kWhite = 0xFFFFFF;
 constexpr const char* kNoTicks = "无分笔数据";
 
 bool IsSecurity(const StockUserInfo* stock)
@@ -61,7 +61,7 @@ int Time(QMVPanelContext& ctx, int x, int y)
 {
     const QMVCFenshiAnalysis* page = ctx.Intraday();
     const std::string text = page ? page->GetNewTime() : std::string();
-    return text.empty() ? 0 : ctx.Text(x, y, text.c_str(), kWhite);
+    return text.empty() ? 0 : ctx.Text(x, y, text.c_str(), QMVColour::White);
 }
 template <int32_t HSStockRealTime::*Field>
 int Price(QMVPanelContext& ctx, int x, int y)

@@ -3,16 +3,16 @@
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCMacFont.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVMarketType.h"
+#include "foundation/QMVVugColor.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "quote/core/QMVMarketType.h"
 #include "quote/panels/QMVPanelText.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int kTappedBuy = 1;
 
 } // namespace
@@ -177,7 +177,7 @@ void QMVCTraceBottomBox::DrawPercent(QMVCVugCDC& dc, const Figures& figures, dou
     text.AddStr("%");
     const int32_t colour = price > figures.reference   ? style.m_UpColor
                            : price < figures.reference ? style.m_DownColor
-                                                       : kWhite;
+                                                       : QMVColour::White;
     dc.TextOut(int32_t(x), int32_t(y), text.m_lpszBuffer(), colour, 0);
 }
 

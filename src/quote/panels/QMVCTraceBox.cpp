@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVVugColor.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/indicators/QMVTechNumberText.h"
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int kGap = 2;               // between a value and the next label
 constexpr qreal kLeastRowPoints = 10; // the smallest font a row is fitted in
 
@@ -206,7 +206,7 @@ int QMVCTraceBox::DrawPercent(QMVCVugCDC& dc, const Row& row, int x, int32_t pri
     QMVPanelText::Percent(change, row.reference, 0x10, &text);
     text.AddStr("%");
     const char* shown = text.m_lpszBuffer();
-    int32_t colour = kWhite;
+    int32_t colour = QMVColour::White;
     if (shown[0] == '+')
         colour = style.m_UpColor, ++shown;
     else if (shown[0] == '-')

@@ -1,12 +1,12 @@
 #include "quote/panels/QMVFinanceShow.h"
 
+#include "foundation/QMVMarketType.h"
 #include "protocol/QMVQuoteRecords.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "protocol/QMVUnionPack.h"
 #include "protocol/QMVWireReader.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "quote/core/QMVMarketType.h"
 
 #include <algorithm>
 

@@ -2,6 +2,8 @@
 
 #include "foundation/QMVCMacFont.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVMarketType.h"
+#include "foundation/QMVVugColor.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -17,7 +19,6 @@
 
 namespace
 {
-constexpr int32_t kWhite = 0xFFFFFF;
 constexpr const char* kTickHeading[] = {"时间", "最新 ", "涨跌 ", "现手 "};
 } // namespace
 
@@ -140,11 +141,11 @@ int QMVPanelContext::ChangePercent(int32_t price, int x, int y) const
     if (price <= 0)
     {
         QMVCMsgWnd::LongToString(0, 0, p, 2, &text);
-        return dc.TextOut(x, y, text.m_lpszBuffer(), kWhite, 0);
+        return dc.TextOut(x, y, text.m_lpszBuffer(), QMVColour::White, 0);
     }
     QMVPanelText::Percent(int64_t(price) - p, p, 0x1F1, &text);
     text.AddStr("%");
-    const int32_t colour = price > p ? style.m_UpColor : price < p ? style.m_DownColor : kWhite;
+    const int32_t colour = price > p ? style.m_UpColor : price < p ? style.m_DownColor : QMVColour::White;
     return dc.TextOut(x, y, text.m_lpszBuffer(), colour, 0);
 }
 
@@ -156,7 +157,7 @@ int QMVPanelContext::Amplitude(int32_t high, int32_t low, int x, int y) const
     QMVPanelText::Percent(int64_t(high) - low, p, 0, &text);
     text.AddStr("%");
     const char* t = text.m_lpszBuffer();
-    const int32_t colour = t[0] == '+' ? style.m_UpColor : t[0] == '-' ? style.m_DownColor : kWhite;
+    const int32_t colour = t[0] == '+' ? style.m_UpColor : t[0] == '-' ? style.m_DownColor : QMVColour::White;
     return dc.TextOut(x, y, t + 1, colour, 0);
 }
 
@@ -194,7 +195,7 @@ int QMVPanelContext::VolumeRatio(uint32_t total, int x, int y) const
 int QMVPanelContext::OrderRatio(int64_t bids, int64_t asks, int x, int y) const
 {
     QMVCHqDataBuffer text;
-    int32_t colour = kWhite;
+    int32_t colour = QMVColour::White;
     if (bids + asks == 0 || bids == asks)
         QMVCMsgWnd::LongToString(0, 0, 0, 2, &text);
     else
@@ -244,8 +245,8 @@ int32_t QMVPanelContext::AveragePrice(float amount, uint32_t total) const
     if (total == 0)
         return 0;
     double average = double(amount) * u / (double(total) * 100 / std::max(1, L));
-    if ((type & 0x000F) == 3)
-        average *= (type & 0x0F00) == 0x0100 ? 10 : 100;
+    if (MakeSubMarket(type) == QMVMarket::KindBond)
+        average *= MakeMidMarket(type) == QMVMarket::Shanghai ? 10 : 100;
     return QMVToInt32(average);
 }
 

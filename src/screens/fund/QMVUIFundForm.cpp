@@ -71,7 +71,7 @@ void AddDropMarker(QMVUIImageButton* button, std::function<void()> action)
 void PaintGround(QWidget* form)
 {
     if (auto* view = qobject_cast<qmv::View*>(form))
-        view->setBackgroundColor(colorByCOLORREF(g_nQMVBlackTitle == 1 ? 0x1D1D1D : 0xF5F5F5));
+        view->setBackgroundColor(colorByCOLORREF(QMVScreenGround(g_nQMVBlackTitle == 1)));
 }
 
 void PlaceToolbar(qmv::Toolbar* toolbar, const QRect& formFrame)

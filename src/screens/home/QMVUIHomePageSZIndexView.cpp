@@ -1,5 +1,6 @@
 #include "screens/home/QMVUIHomePageSZIndexView.h"
 
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVVugColor.h"
 #include "net/QMVCCommDataManager.h"
 #include "platform/Images.h"
@@ -33,8 +34,8 @@ struct Instrument
 };
 
 constexpr Instrument kInstruments[] = {
-    {"上证", 0x1100, "1A0001", "上证指数"},
-    {"深证", 0x1200, "2A01", "深圳成指"},
+    {"上证", QMVMarket::ShanghaiStock, "1A0001", "上证指数"},
+    {"深证", QMVMarket::ShenzhenStock, "2A01", "深圳成指"},
     {"黄金", 0x5900, "60881", "伦敦金"},
     {"原油", 0x5400, "633", "美原油指"},
 };

@@ -1,6 +1,7 @@
 #include "screens/info/QMVUIInformationViewController.h"
 
 #include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVVugColor.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "platform/Images.h"
@@ -101,13 +102,13 @@ QMVImforItem QMVUIInformationViewController::Placeholder()
 
 const char* QMVUIInformationViewController::MarketNewsKey(uint16_t marketType)
 {
-    switch (marketType & 0xF000)
+    switch (MakeMarket(marketType))
     {
-    case 0x4000:
+    case QMVMarket::Futures:
         return "28";
-    case 0x2000:
-    case 0x8000:
-    case 0x5000:
+    case QMVMarket::HongKong:
+    case QMVMarket::Forex:
+    case QMVMarket::Overseas:
         return "27";
     default:
         return "1";

@@ -2,6 +2,7 @@
 
 #include "foundation/QMVVugColor.h"
 #include "platform/Theme.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <QLabel>
@@ -29,10 +30,7 @@ QMVUIEditStockTableCell::QMVUIEditStockTableCell(QWidget* parent)
 {
     MakeLabel(this, kFirstTag, QRect(200, 8, 150, 24));
     MakeLabel(this, kSecondTag, QRect(500, 8, 150, 24));
-    if (g_nQMVBlackTitle == 1)
-        SetContentTextColor(0xFFFF00, 0xCCCCCC);
-    else
-        SetContentTextColor(0x902F2B, 0x3D3D3D);
+    SetContentTextColor(QMVTitleText(g_nQMVBlackTitle == 1), QMVLabelText(g_nQMVBlackTitle == 1));
 }
 
 QLabel* QMVUIEditStockTableCell::firstLabel() const

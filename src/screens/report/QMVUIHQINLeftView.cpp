@@ -142,7 +142,7 @@ void QMVUIHQINLeftView::CreateTextView()
         row[2].fontSize = fontSize - 4;
         if (fresh)
         {
-            row[0].color = StyleColour(&QMVCDisStyleObj::m_nReportName, 0xFFFFFF);
+            row[0].color = StyleColour(&QMVCDisStyleObj::m_nReportName, QMVColour::White);
             row[1].color = row[0].color;
             row[2].color = StyleColour(&QMVCDisStyleObj::m_nReportCode, 0xF4F4F4);
         }

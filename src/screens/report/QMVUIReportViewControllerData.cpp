@@ -1,4 +1,5 @@
 #include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVVugColor.h"
 #include "net/QMVCCommDataManager.h"
 #include "platform/Clock.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -134,7 +135,7 @@ std::optional<QMVReportPage> QMVUIReportViewController::MakeReportPage(const QMV
             const auto found = data.grid.constFind(QMVGridData::GetGridKey(i, j));
             if (found == data.grid.constEnd())
             {
-                cells.emplace_back(QString(), 0xFFFFFF);
+                cells.emplace_back(QString(), QMVColour::White);
                 continue;
             }
             cells.push_back(*found);

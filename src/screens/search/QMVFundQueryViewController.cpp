@@ -135,7 +135,7 @@ void QMVFundQueryViewController::viewDidLoad()
 
 void QMVFundQueryViewController::OnAddSubViews()
 {
-    view()->setBackgroundColor(colorByCOLORREF(Dark() ? 0x1D1D1D : 0xF5F5F5));
+    view()->setBackgroundColor(colorByCOLORREF(QMVScreenGround(Dark())));
     auto* container = new qmv::View(view());
     container->setBackgroundColor(view()->backgroundColor());
     container->setFrame(QRect(0, 0, kContainerWidth, kContainerHeight + kToolbarHeight));
@@ -161,7 +161,7 @@ void QMVFundQueryViewController::OnAddSubViews()
         auto* label = new QLabel(text, container);
         label->setTextFormat(Qt::PlainText);
         label->setFont(qmv::Theme::font(16));
-        QMVSetTextColor(label, colorByCOLORREF(Dark() ? 0xCCCCCC : 0x3D3D3D));
+        QMVSetTextColor(label, colorByCOLORREF(QMVLabelText(Dark())));
         label->show();
         return label;
     };

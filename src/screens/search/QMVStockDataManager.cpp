@@ -1,5 +1,6 @@
 #include "screens/search/QMVStockDataManager.h"
 
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVTextUtil.h"
 #include "platform/Bundle.h"
 #include "platform/PropertyList.h"
@@ -7,8 +8,6 @@
 
 namespace
 {
-constexpr uint16_t kShenzhen = 0x1200;
-constexpr uint16_t kShanghai = 0x1100;
 constexpr int kNameBytes = 8;
 constexpr int kCodeLength = 6;
 
@@ -36,8 +35,8 @@ void QMVStockDataManager::setSearchString(const QString& text)
     m_searchArray.reserve(20);
     if (!g_pDealInitStock)
         return;
-    const auto shenzhen = g_pDealInitStock->GetStockArray(kShenzhen);
-    const auto shanghai = g_pDealInitStock->GetStockArray(kShanghai);
+    const auto shenzhen = g_pDealInitStock->GetStockArray(QMVMarket::ShenzhenStock);
+    const auto shanghai = g_pDealInitStock->GetStockArray(QMVMarket::ShanghaiStock);
     if (!TablesLoaded(shenzhen, shanghai))
         return;
     for (const StockInitInfo& info : shenzhen)

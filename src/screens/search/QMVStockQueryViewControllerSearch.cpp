@@ -1,5 +1,6 @@
 // Searching, the replies, the result rows and what a choice does.
 #include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVTextUtil.h"
 #include "foundation/QMVUserDefineBlock.h"
 #include "platform/Alert.h"
@@ -34,12 +35,12 @@ constexpr int kShownNameBytes = 12;
 // Market families, exchanges and kinds a stock-only search keeps.
 bool IsStockMarket(uint16_t type)
 {
-    const int family = type & 0xF000;
-    const int exchange = type & 0x0F00;
-    const int kind = type & 0x000F;
-    if (family == 0x2000)
+    const int family = MakeMarket(type);
+    const int exchange = MakeMidMarket(type);
+    const int kind = MakeSubMarket(type);
+    if (family == QMVMarket::HongKong)
         return true;
-    if (family != 0x1000 || (exchange != 0x0100 && exchange != 0x0200))
+    if (family != QMVMarket::Stock || (exchange != QMVMarket::Shanghai && exchange != QMVMarket::Shenzhen))
         return false;
     return kind == 1 || kind == 2 || kind == 5 || kind == 6 || kind == 11;
 }
@@ -354,8 +355,8 @@ bool QMVStockQueryViewController::DealKeyboard(const StockInitInfo* record)
 void QMVStockQueryViewController::shangzhengIndex()
 {
     hideKeyboard();
-    const StockUserInfo index = IndexStock(0x1100, "1A0001", "上证指数");
-    const StockUserInfo fixed = IndexStock(0x1100, "600000", "浦发银行");
+    const StockUserInfo index = IndexStock(QMVMarket::ShanghaiStock, "1A0001", "上证指数");
+    const StockUserInfo fixed = IndexStock(QMVMarket::ShanghaiStock, "600000", "浦发银行");
     if (m_bInfoType)
     {
         OwnerSelectStock(index);
@@ -372,8 +373,8 @@ void QMVStockQueryViewController::shangzhengIndex()
 void QMVStockQueryViewController::shenzhengIndex()
 {
     hideKeyboard();
-    const StockUserInfo index = IndexStock(0x1200, "2A01", "深证指数");
-    const StockUserInfo fixed = IndexStock(0x1100, "000001", "深发展A");
+    const StockUserInfo index = IndexStock(QMVMarket::ShenzhenStock, "2A01", "深证指数");
+    const StockUserInfo fixed = IndexStock(QMVMarket::ShanghaiStock, "000001", "深发展A");
     if (m_bInfoType)
     {
         OwnerSelectStock(index);

@@ -44,7 +44,7 @@ QLabel* Caption(QWidget* parent, const QString& text)
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(qmv::Theme::font(16));
-    QMVSetTextColor(label, colorByCOLORREF(Dark() ? 0xCCCCCC : 0x3D3D3D));
+    QMVSetTextColor(label, colorByCOLORREF(QMVLabelText(Dark())));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->show();
     return label;
@@ -156,7 +156,7 @@ void QMVServerSettingViewController::BuildPanel()
 {
     auto* panel = new qmv::View(view());
     panel->setFrame(QRect(QPoint(0, 0), kPanelSize));
-    panel->setBackgroundColor(colorByCOLORREF(Dark() ? 0x1D1D1D : 0xF5F5F5));
+    panel->setBackgroundColor(colorByCOLORREF(QMVScreenGround(Dark())));
     panel->show();
     m_pPanel = panel;
     QMVUIBaseStyle::SetDialogBackgroud(panel, QStringLiteral("QMVServerSetting.png"));

@@ -38,7 +38,7 @@ void QMVSubAddServerIP::viewDidLoad()
     QMVUIBaseIPadViewController::viewDidLoad();
     const bool port = IPtag == 1;
     setTitle(port ? QStringLiteral("添加端口") : QStringLiteral("添加服务器"));
-    const QColor text = colorByCOLORREF(g_nQMVBlackTitle == 1 ? 0xCCCCCC : 0x3D3D3D);
+    const QColor text = colorByCOLORREF(QMVLabelText(g_nQMVBlackTitle == 1));
     const int width = kSheetSize.width() - 2 * kMargin;
 
     auto* prompt = new QLabel(port ? QStringLiteral("添加端口地址:") : QStringLiteral("添加服务器地址:"), view());

@@ -7,6 +7,7 @@
 #include "platform/TextField.h"
 #include "screens/settings/QMVColorSetSheet.h"
 #include "ui/QMVUIBaseStyle.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUISettingPages.h"
@@ -368,7 +369,7 @@ QWidget* QMVSystermSettingViewController::getViewTextField(const Row&, const QSt
 
 void QMVSystermSettingViewController::CreateTableAndToolbar(const QRect& rect)
 {
-    view()->setBackgroundColor(colorByCOLORREF(g_nQMVBlackTitle == 1 ? 0x1D1D1D : 0xF5F5F5));
+    view()->setBackgroundColor(colorByCOLORREF(QMVScreenGround(g_nQMVBlackTitle == 1)));
     // The header with "还原设置" stands above the rows.
     m_header = new qmv::View(view());
     m_header->setFrame(QRect(rect.x(), rect.y(), rect.width(), kHeaderHeight));

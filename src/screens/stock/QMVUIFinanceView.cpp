@@ -1,11 +1,11 @@
 #include "screens/stock/QMVUIFinanceView.h"
 
 #include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVTextUtil.h"
 #include "foundation/QMVVugColor.h"
 #include "platform/ScrollView.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "quote/core/QMVMarketType.h"
 
 #include <QPaintEvent>
 #include <QPainter>

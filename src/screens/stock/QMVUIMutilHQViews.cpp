@@ -198,7 +198,7 @@ void QMVUIMutilHQViews::LoadPageInfo(const QRect& rect)
 void QMVUIMutilHQViews::ApplyTitleColours()
 {
     const bool white = WhiteTheme();
-    SetTextColour(m_lblCode, white ? kDarkText : 0xFFFFFF);
+    SetTextColour(m_lblCode, white ? kDarkText : QMVColour::White);
     SetTextColour(m_lblName, white ? kDarkText : kNameColour);
 }
 

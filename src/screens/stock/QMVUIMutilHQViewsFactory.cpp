@@ -1,3 +1,4 @@
+#include "foundation/QMVMarketType.h"
 #include "net/QMVCCommDataManager.h"
 #include "screens/info/QMVUIBaseInfoView.h"
 #include "screens/stock/QMVUIFinanceView.h"
@@ -122,7 +123,7 @@ StockUserInfo QMVUIMutilHQViews::GetFixedStockUserInfo(int index)
 {
     StockUserInfo stock{};
     const bool shanghai = index == 0;
-    stock.m_ciStockCode.m_cCodeType = shanghai ? 0x1100 : 0x1200;
+    stock.m_ciStockCode.m_cCodeType = shanghai ? QMVMarket::ShanghaiStock : QMVMarket::ShenzhenStock;
     SetCodeText(stock.m_ciStockCode, shanghai ? "1A0001" : "2A01");
     SetStockInfoName(shanghai ? "上证指数" : "深证成指", &stock);
     std::strncpy(stock.m_cShortPyjc, shanghai ? "SZZS" : "SZCZ", sizeof stock.m_cShortPyjc - 1);

@@ -1,11 +1,11 @@
 #include "screens/stock/QMVUIStockDisplayNewViewController.h"
 
 #include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVVugColor.h"
 #include "platform/Images.h"
 #include "platform/Theme.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "quote/core/QMVMarketType.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
 #include "screens/stock/QMVUIStockPopScreen.h"
 #include "ui/QMVUIBaseHQView.h"
@@ -317,7 +317,7 @@ QMVUIImageButton* QMVUIStockDisplayNewViewController::MakeButton(const QString& 
     auto* button = new QMVUIImageButton(parent);
     button->setText(title);
     button->setBackgroundImage(QStringLiteral("QMVNavButtonBG.png"), QStringLiteral("QMVNavButtonBGHight.png"));
-    button->setTitleColor(colorByCOLORREF(0xFFFFFF), colorByCOLORREF(0xFFFFFF));
+    button->setTitleColor(colorByCOLORREF(QMVColour::White), colorByCOLORREF(QMVColour::White));
     button->setFontSize(16, true);
     button->show();
     return button;

@@ -1,7 +1,7 @@
 #include "screens/stock/QMVUIStockTrendViewEx.h"
 
+#include "foundation/QMVMarketType.h"
 #include "quote/core/QMVCMsgWnd.h"
-#include "quote/core/QMVMarketType.h"
 
 namespace
 {
@@ -37,7 +37,8 @@ unsigned QMVUIStockTrendViewEx::CommandOfType(int type, uint16_t mainMarket)
         uint16_t market;
         unsigned adl, longShort, power;
     };
-    static constexpr IndexCommands kIndexCommands[] = {{0x1100, 2105, 2106, 2107}, {0x1200, 2114, 2115, 2116}};
+    static constexpr IndexCommands kIndexCommands[] = {{QMVMarket::ShanghaiStock, 2105, 2106, 2107},
+                                                       {QMVMarket::ShenzhenStock, 2114, 2115, 2116}};
     switch (type)
     {
     case 1:
@@ -73,10 +74,10 @@ void QMVUIStockTrendViewEx::showZhiBiao(int nType, const QRect& rcFrom)
     if (!MakeIndexMarket(type))
         for (const auto& pane : kStockPanes)
             add(pane);
-    if (type == 0x1100)
+    if (type == QMVMarket::ShanghaiStock)
         for (const auto& pane : kShanghaiPanes)
             add(pane);
-    else if (type == 0x1200)
+    else if (type == QMVMarket::ShenzhenStock)
         for (const auto& pane : kShenzhenPanes)
             add(pane);
 

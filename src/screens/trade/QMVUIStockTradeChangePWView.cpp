@@ -1,12 +1,14 @@
 #include "screens/trade/QMVUIStockTradeChangePWView.h"
 
 #include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "platform/Clock.h"
 #include "platform/Images.h"
 #include "platform/Navigation.h"
 #include "platform/Theme.h"
 #include "ui/QMVUIBaseStyle.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageView.h"
 
@@ -61,7 +63,7 @@ QMVUIStockTradeChangePWView::~QMVUIStockTradeChangePWView()
 void QMVUIStockTradeChangePWView::InitData()
 {
     QMVUIBaseTradeView::InitData();
-    m_nMarket = 0x1000;
+    m_nMarket = QMVMarket::Stock;
     m_nPWType = QMVPasswordKind::Trade;
     m_nPWTypeIndex = -1;
     m_timeOut = new qmv::Timer(this);
@@ -123,7 +125,7 @@ void QMVUIStockTradeChangePWView::viewDidLoad()
         OnSetPicker(0);
     ChangeTitle();
 
-    setBackgroundColor(g_nQMVBlackTitle == 1 ? QColor(0x1D1D1D) : QColor(0xF5F5F5));
+    setBackgroundColor(colorByCOLORREF(QMVScreenGround(g_nQMVBlackTitle == 1)));
     int top = 0;
     QMVUIBaseStyle::initQMVUIBaseCellSection(this, QStringLiteral("修改密码"), &top);
     top = QMVUIBaseStyle::SetDialogTableCell(this, top, 0x20, nullptr, tfPWType);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/QMVMarketType.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
 #include "trade/QMVJYChangePWComm.h"
 #include "ui/widgets/QMVCMyComboxView.h"
@@ -66,7 +67,7 @@ public:
     QPointer<QMVUINumTextField> tfAgain;
     QStringList pickerDataPWType;
     QStringList ayDataPWType;
-    uint16_t m_nMarket = 0x1000;
+    uint16_t m_nMarket = QMVMarket::Stock;
     int m_nPWType = 1;
     int m_nPWTypeIndex = -1;
 

@@ -5,6 +5,7 @@
 #include "platform/Images.h"
 #include "platform/Theme.h"
 #include "ui/QMVUIBaseStyle.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
 
 #include <QFontMetrics>
@@ -206,10 +207,8 @@ QMVSearchGridTableCell::QMVSearchGridTableCell(QWidget* parent)
     const bool newStyle = g_pSystermConfig && g_pSystermConfig->m_bUseNewQueryStyle;
     if (newStyle)
         SetContentTextColor(0x000000, 0x000000);
-    else if (g_nQMVBlackTitle == 1)
-        SetContentTextColor(0xFFFF00, 0xCCCCCC);
     else
-        SetContentTextColor(0x902F2B, 0x3D3D3D);
+        SetContentTextColor(QMVTitleText(g_nQMVBlackTitle == 1), QMVLabelText(g_nQMVBlackTitle == 1));
 }
 
 void QMVSearchGridTableCell::paintEvent(QPaintEvent* event)

@@ -1,11 +1,12 @@
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 
 #include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVMarketType.h"
 #include "foundation/QMVVugColor.h"
 #include "platform/HtmlView.h"
 #include "platform/Images.h"
 #include "platform/Navigation.h"
-#include "quote/core/QMVMarketType.h"
+#include "trade/QMVTradePageKind.h"
 #include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIBaseView.h"
 #include "ui/QMVUIGlobals.h"
@@ -48,11 +49,16 @@ constexpr int kNarrowWidth = 320;
 constexpr int kHeight = 335;
 
 constexpr PopPage kPopPages[] = {
-    {3803, PopKind::Order, 1, kBaseWidth, true},        {4552, PopKind::Order, 1, kBaseWidth, true},
-    {3804, PopKind::Order, 0, kBaseWidth, true},        {4553, PopKind::Order, 0, kBaseWidth, true},
-    {3805, PopKind::Workspace, 0, kBaseWidth, true},    {4561, PopKind::Workspace, 0, kBaseWidth, false},
-    {3807, PopKind::Workspace, 0, kNarrowWidth, false}, {3808, PopKind::Workspace, 0, kNarrowWidth, false},
-    {3809, PopKind::Workspace, 0, kNarrowWidth, false}, {3811, PopKind::Workspace, 0, kNarrowWidth, false},
+    {QMVTradePage::Buy, PopKind::Order, 1, kBaseWidth, true},
+    {QMVTradePage::CreditBuy, PopKind::Order, 1, kBaseWidth, true},
+    {QMVTradePage::Sell, PopKind::Order, 0, kBaseWidth, true},
+    {QMVTradePage::CreditSell, PopKind::Order, 0, kBaseWidth, true},
+    {QMVTradePage::WithDraw, PopKind::Workspace, 0, kBaseWidth, true},
+    {QMVTradePage::CreditWithDraw, PopKind::Workspace, 0, kBaseWidth, false},
+    {3807, PopKind::Workspace, 0, kNarrowWidth, false},
+    {3808, PopKind::Workspace, 0, kNarrowWidth, false},
+    {3809, PopKind::Workspace, 0, kNarrowWidth, false},
+    {3811, PopKind::Workspace, 0, kNarrowWidth, false},
 };
 
 const PopPage* PageOf(int32_t id)

@@ -1,4 +1,4 @@
-#include "quote/core/QMVMarketType.h"
+#include "foundation/QMVMarketType.h"
 
 #include <gtest/gtest.h>
 

@@ -2,18 +2,27 @@
 
 #include <cstdint>
 
-// Tests of the 16-bit market type of CodeInfo::m_cCodeType. Its bits are
-// grouped: 0xF000 the family, 0x0F00 the exchange, 0x000F the kind. The
-// masked groups keep their bits in place; the tests answer 1 or 0.
+// The 16-bit market type of CodeInfo::m_cCodeType and its tests. Its bits are
+// grouped: the family, the exchange and the kind. The masked groups keep
+// their bits in place; the tests answer 1 or 0.
 namespace QMVMarket
 {
+inline constexpr uint16_t FamilyMask = 0xF000;
+inline constexpr uint16_t ExchangeMask = 0x0F00;
+inline constexpr uint16_t MainMask = 0xFFF0; // family, exchange and the upper bits of the low byte
+inline constexpr uint16_t KindMask = 0x000F;
+// Families.
 inline constexpr uint16_t Stock = 0x1000; // Shanghai and Shenzhen securities
 inline constexpr uint16_t HongKong = 0x2000;
 inline constexpr uint16_t Futures = 0x4000;
 inline constexpr uint16_t Overseas = 0x5000;
 inline constexpr uint16_t Forex = 0x8000;
+// Exchanges.
 inline constexpr uint16_t Shanghai = 0x0100;
 inline constexpr uint16_t Shenzhen = 0x0200;
+// Main markets.
+inline constexpr uint16_t ShanghaiStock = Stock | Shanghai;
+inline constexpr uint16_t ShenzhenStock = Stock | Shenzhen;
 inline constexpr uint16_t OutFund = 0x4600; // off-exchange funds
 // Kinds within Shanghai and Shenzhen.
 inline constexpr uint16_t KindIndex = 0;
@@ -24,25 +33,25 @@ inline constexpr uint16_t KindFund = 4;
 inline constexpr uint16_t KindIndex2 = 14;
 } // namespace QMVMarket
 
-// The family: type & 0xF000.
+// The family.
 constexpr int MakeMarket(uint16_t type)
 {
-    return type & 0xF000;
+    return type & QMVMarket::FamilyMask;
 }
-// Family, exchange and the upper four bits of the low byte: type & 0xFFF0.
+// The main market: family, exchange and the upper four bits of the low byte.
 constexpr int MakeMainMarket(uint16_t type)
 {
-    return type & 0xFFF0;
+    return type & QMVMarket::MainMask;
 }
-// The exchange: type & 0x0F00.
+// The exchange.
 constexpr int MakeMidMarket(uint16_t type)
 {
-    return type & 0x0F00;
+    return type & QMVMarket::ExchangeMask;
 }
-// The kind: type & 0x000F.
+// The kind.
 constexpr int MakeSubMarket(uint16_t type)
 {
-    return type & 0x000F;
+    return type & QMVMarket::KindMask;
 }
 // 1 for an index: a security of an exchange whose kind is 0 or 14.
 constexpr int MakeIndexMarket(uint16_t type)
@@ -57,19 +66,19 @@ constexpr int WhoMarket(uint16_t a, uint16_t b)
 {
     return MakeMarket(a) == MakeMarket(b) ? 1 : 0;
 }
-// 1 for an off-exchange fund (main market 0x4600, whatever the kind).
+// 1 for an off-exchange fund (whatever the kind).
 constexpr int MakeOutFund(uint16_t type)
 {
     return MakeMainMarket(type) == QMVMarket::OutFund ? 1 : 0;
 }
-// A Level-2 stock: main market 0x1100 or 0x1200, not an index.
+// A Level-2 stock: a Shanghai or Shenzhen security, not an index.
 constexpr bool MakeLevelMarket(uint16_t type)
 {
     const int main = MakeMainMarket(type);
-    return (main == 0x1100 || main == 0x1200) && !MakeIndexMarket(type);
+    return (main == QMVMarket::ShanghaiStock || main == QMVMarket::ShenzhenStock) && !MakeIndexMarket(type);
 }
-// A Shenzhen Level-2 stock: main market 0x1200, not an index.
+// A Shenzhen Level-2 stock: a Shenzhen security, not an index.
 constexpr bool MakeSZLevelMarket(uint16_t type)
 {
-    return MakeMainMarket(type) == 0x1200 && !MakeIndexMarket(type);
+    return MakeMainMarket(type) == QMVMarket::ShenzhenStock && !MakeIndexMarket(type);
 }
