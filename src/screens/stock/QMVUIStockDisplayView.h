@@ -182,6 +182,18 @@ private:
     QMVUIImageButton* MakeTitleButton(const QString& title, const QString& background, QWidget* parent);
     // Where title buttons stand that the arrangement keeps out of the bar.
     QWidget* Shelf();
+    // The steps of the two arrangements.
+    QRect ChartFrame(const QRect& frame) const;
+    void PlacePane(QPointer<QMVUIBaseHQView>& pane, int pageType, const QRect& frame);
+    void PlaceMainChart(const QRect& chartFrame);
+    void PlaceLevelPanes(const QRect& lower);
+    void PlaceCloseButton(const QRect& lower);
+    void PlaceRightColumnEx(const QRect& frame);
+    void PlaceHqInfoTabs(const QRect& frame);
+    void MakeTitleBarEx(const QRect& frame);
+    void ConnectTitleButtons();
+    void MakeTitleBar(int w);
+    void PlaceTitleBar(int w);
     bool FromLevelPane(int nType) const;
     void ShowQuotePanes();
     QString TitleOf(const QString& fallback) const;

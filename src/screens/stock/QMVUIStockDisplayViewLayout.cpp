@@ -159,32 +159,45 @@ void QMVUIStockDisplayView::CreateMidTitleView()
     }
 }
 
-void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
+QRect QMVUIStockDisplayView::ChartFrame(const QRect& frame) const
 {
     const int w = frame.width() - kColumnWidth;
-    const int b = frame.height() - kBandHeight;
-    const int chartHeight = b - kTitleHeight;
+    const int chartHeight = frame.height() - kBandHeight - kTitleHeight;
     const int inset = std::clamp(m_nChartInset, 0, std::max(0, w / 4));
-    const QRect chartFrame(inset, kTitleHeight, w - inset, chartHeight);
+    return QRect(inset, kTitleHeight, w - inset, chartHeight);
+}
 
-    // 1, 2: the main chart in its container.
+void QMVUIStockDisplayView::PlacePane(QPointer<QMVUIBaseHQView>& pane, int pageType, const QRect& frame)
+{
+    if (!pane)
+        pane = MakePane(pageType, frame, this, false);
+    else
+        Place(pane, frame);
+}
+
+// The main chart in its container, which keeps it clear of the inset.
+void QMVUIStockDisplayView::PlaceMainChart(const QRect& chartFrame)
+{
+    const QRect inside(QPoint(), chartFrame.size());
     if (!pUnderView)
     {
         pUnderView = qmv::make<qmv::View>();
         pUnderView->setFrame(chartFrame);
         if (!hqViewMain)
-            hqViewMain = MakePane(kPageTrend, QRect(QPoint(), chartFrame.size()), pUnderView, true);
+            hqViewMain = MakePane(kPageTrend, inside, pUnderView, true);
         addSubview(pUnderView);
     }
     else
         Place(pUnderView, chartFrame);
     if (!hqViewMain)
-        hqViewMain = MakePane(kPageTrend, QRect(QPoint(), chartFrame.size()), pUnderView, true);
+        hqViewMain = MakePane(kPageTrend, inside, pUnderView, true);
     else
-        Place(hqViewMain, QRect(QPoint(), chartFrame.size()));
+        Place(hqViewMain, inside);
+}
 
-    // 3: the Level-2 panes, out of sight until a tab chooses one.
-    const QRect lower(0, b + kTitleHeight, w, 160);
+// The Level-2 panes under the tab strip, out of sight until a tab chooses one.
+void QMVUIStockDisplayView::PlaceLevelPanes(const QRect& lower)
+{
     for (auto [pane, page, own] : {std::tuple{&hqViewLevelZJLX, 53, true}, std::tuple{&hqViewLevelDDJK, 52, false}})
     {
         if (!*pane)
@@ -197,8 +210,11 @@ void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
     }
     for (QMVUIBaseHQView* pane : {hqViewLevelTLJ.data(), hqViewLevelOrderQueue.data()})
         Place(pane, lower);
+}
 
-    // 4: the close button at the right end of the tab strip.
+// The close button at the right end of the tab strip, on its lower edge.
+void QMVUIStockDisplayView::PlaceCloseButton(const QRect& lower)
+{
     QMVCMacFilePath::WriteLog(QStringLiteral("-----------before pBtnClose == NULL-------------"));
     QSize closeSize = qmv::Images::naturalSize(QStringLiteral("QMVButtonClose.png"));
     if (closeSize.isEmpty())
@@ -218,18 +234,13 @@ void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
     else
         pBtnClose->setGeometry(closeFrame);
     QMVCMacFilePath::WriteLog(QStringLiteral("-----------After pBtnClose-------------"));
+}
 
-    // 5, 6: the tab strip and the news pane.
-    if (!m_pMidTitleView)
-        CreateMidTitleView();
-    else
-        Place(m_pMidTitleView, QRect(0, b, w, kTitleHeight));
-    if (seg_MidTLJD)
-        seg_MidTLJD->setGeometry(w - 100, 0, 100, kTitleHeight);
-    if (pInfoView)
-        Place(pInfoView, lower);
-
-    // 7: the right column.
+// The right column of the full arrangement: the finance pane over it all, the
+// new price, the ladder (not for an index), the report and the tick pane.
+void QMVUIStockDisplayView::PlaceRightColumnEx(const QRect& frame)
+{
+    const int w = frame.width() - kColumnWidth;
     if (!hqViewFinance)
     {
         hqViewFinance = MakePane(5, QRect(w, 0, kColumnWidth, 619), this, false);
@@ -237,40 +248,27 @@ void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
     }
     else
         Place(hqViewFinance, QRect(w, 0, kColumnWidth, 619));
-    const QRect newPrice(w, 0, kColumnWidth, 55);
-    if (!hqViewNewPrice)
-        hqViewNewPrice = MakePane(13, newPrice, this, false);
-    else
-        Place(hqViewNewPrice, newPrice);
+    PlacePane(hqViewNewPrice, 13, QRect(w, 0, kColumnWidth, 55));
     if (!m_indexMarket)
-    {
-        const QRect ladder(w, 55, kColumnWidth, 207);
-        if (!hqViewMaiMai)
-            hqViewMaiMai = MakePane(12, ladder, this, false);
-        else
-            Place(hqViewMaiMai, ladder);
-    }
+        PlacePane(hqViewMaiMai, 12, QRect(w, 55, kColumnWidth, 207));
     else
         Show(hqViewMaiMai, false);
     // Without a ladder the report runs down to the tick pane, which stands
     // on the tabs at the column's foot rather than under them.
     const int indexRight = std::min(599, frame.height() - kTitleHeight - 170);
-    const QRect report = m_indexMarket ? QRect(w, 55, kColumnWidth, indexRight - 55) : QRect(w, 262, kColumnWidth, 170);
-    if (!hqViewReport)
-        hqViewReport = MakePane(14, report, this, false);
-    else
-        Place(hqViewReport, report);
-    const QRect right = m_indexMarket ? QRect(w, indexRight, kColumnWidth, 170) : QRect(w, 432, kColumnWidth, 170);
-    if (!hqViewRight)
-        hqViewRight = MakePane(7, right, this, false);
-    else
-        Place(hqViewRight, right);
+    PlacePane(hqViewReport, 14,
+              m_indexMarket ? QRect(w, 55, kColumnWidth, indexRight - 55) : QRect(w, 262, kColumnWidth, 170));
+    PlacePane(hqViewRight, 7,
+              m_indexMarket ? QRect(w, indexRight, kColumnWidth, 170) : QRect(w, 432, kColumnWidth, 170));
     if (Visible(hqViewFinance))
         hqViewFinance->raise();
+}
 
-    // 8: the right-column tabs.
+// The tabs at the right column's foot.
+void QMVUIStockDisplayView::PlaceHqInfoTabs(const QRect& frame)
+{
     QMVCMacFilePath::WriteLog(QStringLiteral("-----------before seg_hqInfo == NULL-------------"));
-    const QRect segFrame(w, frame.height() - kTitleHeight, kColumnWidth, kTitleHeight);
+    const QRect segFrame(frame.width() - kColumnWidth, frame.height() - kTitleHeight, kColumnWidth, kTitleHeight);
     if (!seg_hqInfo)
     {
         seg_hqInfo = new qmv::SegmentedControl({QStringLiteral("财务")}, this);
@@ -282,88 +280,112 @@ void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
     }
     else
         seg_hqInfo->setGeometry(segFrame);
+}
 
-    // 9: the title bar, made on the first pass of either arrangement.
-    if (!pViewTitle)
+// The title bar of the full arrangement, made once: the name, the add/delete
+// button and up to seven buttons beside it, as wide as their own background,
+// which leaves room for them all beside the list. SetButtonPosition places
+// them for good.
+void QMVUIStockDisplayView::MakeTitleBarEx(const QRect& frame)
+{
+    pViewTitle = qmv::make<qmv::View>();
+    pViewTitle->setFrame(QRect(0, 0, frame.width() - kColumnWidth, kTitleHeight));
+    pImageView = TitleImage(pViewTitle, frame.width());
+    if (!pLblStockName)
     {
-        pViewTitle = qmv::make<qmv::View>();
-        pViewTitle->setFrame(QRect(0, 0, w, kTitleHeight));
-        pImageView = TitleImage(pViewTitle, frame.width());
-        if (!pLblStockName)
-        {
-            pLblStockName = NameLabel(pViewTitle, kNameWidth, kNameFontSize);
-            // The full arrangement's label shrinks a long name to its width.
-            pLblStockName->setProperty(kFitName, true);
-        }
-        SetTitleText();
-        // The full bar carries up to seven buttons beside the name: they are
-        // as wide as their own background, which leaves room for them all
-        // beside the list.
-        const QString bg = QStringLiteral("QMVButton.png");
-        const int bw = ButtonWidth(bg);
-        const int bh = kTitleHeight + kTitleHeight;
-        int x = pLblStockName->width() + 10;
-        const bool inBar = ShowStyle() != 0;
-        QWidget* extras = inBar ? static_cast<QWidget*>(pViewTitle) : Shelf();
-        if (!pAddDelStock)
-        {
-            pAddDelStock = new QMVUIImageButton(pViewTitle);
-            pAddDelStock->setImage(QStringLiteral("QMVNavAddStock.png"), QStringLiteral("QMVNavAddStock.png"));
-            pAddDelStock->setAction([this] { OnAddDelStock(); });
-            pAddDelStock->setGeometry(x, 0, bw, bh);
-            pAddDelStock->show();
-            OnChangeAddDelState();
-        }
-        x += bw + 10;
-        if (!pBtnWebViewF9)
-        {
-            pBtnWebViewF9 = MakeTitleButton(QStringLiteral("F9"), bg, extras);
-            pBtnWebViewF9->setAction([this] { OpenWebViewF10(pBtnWebViewF9); });
-            pBtnWebViewF9->setGeometry(x, 0, bw, bh);
-        }
-        x += bw + 10;
-        if (!pBtnWebViewF10)
-        {
-            pBtnWebViewF10 = MakeTitleButton(QStringLiteral("F10"), bg, extras);
-            pBtnWebViewF10->setAction([this] { OpenWebViewF10(pBtnWebViewF10); });
-            pBtnWebViewF10->setGeometry(x, 0, bw, bh);
-        }
-        x += bw + 10;
-        if (!m_btYuJing)
-        {
-            m_btYuJing = MakeTitleButton(QStringLiteral("预警"), bg, extras);
-            m_btYuJing->setAction([this] { OpenWebViewYuJing(); });
-            m_btYuJing->setGeometry(x, 0, bw, bh);
-            m_bOpenWebYJ = false;
-        }
-        x += bw + 10;
-        if (!pBtnBuy)
-        {
-            pBtnBuy = MakeTitleButton(QStringLiteral("买入"), bg, extras);
-            pBtnBuy->setAction([this] { onBtnBuy(pBtnBuy); });
-            pBtnBuy->setGeometry(x, 0, bw, bh);
-            pBtnBuy->hide();
-        }
-        x += bw + 10;
-        if (!pBtnSell)
-        {
-            pBtnSell = MakeTitleButton(QStringLiteral("卖出"), bg, extras);
-            pBtnSell->setAction([this] { onBtnSell(pBtnSell); });
-            pBtnSell->setGeometry(x, 0, bw, bh);
-            pBtnSell->hide();
-        }
-        x += bw + 10;
-        if (!pBtnTrendTechSwitch)
-        {
-            pBtnTrendTechSwitch = MakeTitleButton(QStringLiteral("K线"), bg, pViewTitle);
-            pBtnTrendTechSwitch->setProperty("tag", kPageTech);
-            pBtnTrendTechSwitch->setAction([this] { OnSwitchMainHQView(pBtnTrendTechSwitch); });
-            pBtnTrendTechSwitch->setGeometry(x, 0, bw, bh);
-        }
-        SetTitleText();
-        addSubview(pViewTitle);
-        pViewTitle->raise();
+        pLblStockName = NameLabel(pViewTitle, kNameWidth, kNameFontSize);
+        // The full arrangement's label shrinks a long name to its width.
+        pLblStockName->setProperty(kFitName, true);
     }
+    SetTitleText();
+    const QString bg = QStringLiteral("QMVButton.png");
+    const int bw = ButtonWidth(bg);
+    const int bh = kTitleHeight + kTitleHeight;
+    int x = pLblStockName->width() + 10;
+    if (!pAddDelStock)
+    {
+        pAddDelStock = new QMVUIImageButton(pViewTitle);
+        pAddDelStock->setImage(QStringLiteral("QMVNavAddStock.png"), QStringLiteral("QMVNavAddStock.png"));
+        pAddDelStock->setAction([this] { OnAddDelStock(); });
+        pAddDelStock->setGeometry(x, 0, bw, bh);
+        pAddDelStock->show();
+        OnChangeAddDelState();
+    }
+    // In order from the name; the hidden ones wait on the shelf unless the
+    // bar carries them.
+    QWidget* extras = ShowStyle() != 0 ? static_cast<QWidget*>(pViewTitle) : Shelf();
+    const struct
+    {
+        QPointer<QMVUIImageButton>* button;
+        const char* title;
+        QWidget* parent;
+        bool hidden;
+    } buttons[] = {
+        {&pBtnWebViewF9, "F9", extras, false}, {&pBtnWebViewF10, "F10", extras, false},
+        {&m_btYuJing, "预警", extras, false},  {&pBtnBuy, "买入", extras, true},
+        {&pBtnSell, "卖出", extras, true},     {&pBtnTrendTechSwitch, "K线", pViewTitle, false},
+    };
+    const bool madeYuJing = !m_btYuJing;
+    for (const auto& one : buttons)
+    {
+        x += bw + 10;
+        if (*one.button)
+            continue;
+        QMVUIImageButton* button = MakeTitleButton(QString::fromUtf8(one.title), bg, one.parent);
+        *one.button = button;
+        button->setGeometry(x, 0, bw, bh);
+        if (one.hidden)
+            button->hide();
+    }
+    if (madeYuJing)
+        m_bOpenWebYJ = false;
+    ConnectTitleButtons();
+    SetTitleText();
+    addSubview(pViewTitle);
+    pViewTitle->raise();
+}
+
+// What the title buttons of the full arrangement do.
+void QMVUIStockDisplayView::ConnectTitleButtons()
+{
+    if (pBtnWebViewF9)
+        pBtnWebViewF9->setAction([this] { OpenWebViewF10(pBtnWebViewF9); });
+    if (pBtnWebViewF10)
+        pBtnWebViewF10->setAction([this] { OpenWebViewF10(pBtnWebViewF10); });
+    if (m_btYuJing)
+        m_btYuJing->setAction([this] { OpenWebViewYuJing(); });
+    if (pBtnBuy)
+        pBtnBuy->setAction([this] { onBtnBuy(pBtnBuy); });
+    if (pBtnSell)
+        pBtnSell->setAction([this] { onBtnSell(pBtnSell); });
+    if (pBtnTrendTechSwitch)
+    {
+        pBtnTrendTechSwitch->setProperty("tag", kPageTech);
+        pBtnTrendTechSwitch->setAction([this] { OnSwitchMainHQView(pBtnTrendTechSwitch); });
+    }
+}
+
+void QMVUIStockDisplayView::LayoutViewEx(const QRect& frame)
+{
+    const int w = frame.width() - kColumnWidth;
+    const int b = frame.height() - kBandHeight;
+    const QRect lower(0, b + kTitleHeight, w, 160);
+    PlaceMainChart(ChartFrame(frame));
+    PlaceLevelPanes(lower);
+    PlaceCloseButton(lower);
+    // The tab strip and the news pane under it.
+    if (!m_pMidTitleView)
+        CreateMidTitleView();
+    else
+        Place(m_pMidTitleView, QRect(0, b, w, kTitleHeight));
+    if (seg_MidTLJD)
+        seg_MidTLJD->setGeometry(w - 100, 0, 100, kTitleHeight);
+    if (pInfoView)
+        Place(pInfoView, lower);
+    PlaceRightColumnEx(frame);
+    PlaceHqInfoTabs(frame);
+    if (!pViewTitle)
+        MakeTitleBarEx(frame);
     SetButtonPosition();
     pViewTitle->raise();
     if (m_YuJingInfo && m_bOpenWebYJ)
@@ -426,109 +448,92 @@ void QMVUIStockDisplayView::LayoutView(const QRect& frame)
 {
     const int w = frame.width() - kColumnWidth;
     const int b = frame.height() - kBandHeight;
-    const int chartHeight = b - kTitleHeight;
-    const int inset = std::clamp(m_nChartInset, 0, std::max(0, w / 4));
-    const QRect chartFrame(inset, kTitleHeight, w - inset, chartHeight);
-    const int style = ShowStyle();
-
-    if (!pUnderView)
-    {
-        pUnderView = qmv::make<qmv::View>();
-        pUnderView->setFrame(chartFrame);
-        addSubview(pUnderView);
-    }
-    else
-        Place(pUnderView, chartFrame);
-    if (!hqViewMain)
-        hqViewMain = MakePane(kPageTrend, QRect(QPoint(), chartFrame.size()), pUnderView, true);
-    else
-        Place(hqViewMain, QRect(QPoint(), chartFrame.size()));
-
+    PlaceMainChart(ChartFrame(frame));
     if (pInfoView)
-        Place(pInfoView, QRect(0, b, w, style == 0 ? kBandHeight : kTitleHeight));
-
-    const QRect newPrice(w, 0, kColumnWidth, 55);
-    if (!hqViewNewPrice)
-        hqViewNewPrice = MakePane(13, newPrice, this, false);
-    else
-        Place(hqViewNewPrice, newPrice);
+        Place(pInfoView, QRect(0, b, w, ShowStyle() == 0 ? kBandHeight : kTitleHeight));
+    PlacePane(hqViewNewPrice, 13, QRect(w, 0, kColumnWidth, 55));
     if (!m_indexMarket)
     {
-        const QRect ladder(w, 55, kColumnWidth, 394);
-        if (!hqViewMaiMai)
-            hqViewMaiMai = MakePane(12, ladder, this, false);
-        else
-        {
-            Place(hqViewMaiMai, ladder);
+        const bool existed = hqViewMaiMai;
+        PlacePane(hqViewMaiMai, 12, QRect(w, 55, kColumnWidth, 394));
+        if (existed)
             hqViewMaiMai->show();
-        }
     }
     else
         Show(hqViewMaiMai, false);
-    const QRect report = m_indexMarket ? QRect(w, 55, kColumnWidth, 564) : QRect(w, 449, kColumnWidth, 170);
-    if (!hqViewReport)
-        hqViewReport = MakePane(14, report, this, false);
-    else
-        Place(hqViewReport, report);
-
-    const int bw = ButtonWidth();
+    PlacePane(hqViewReport, 14, m_indexMarket ? QRect(w, 55, kColumnWidth, 564) : QRect(w, 449, kColumnWidth, 170));
     if (!pViewTitle)
+        MakeTitleBar(w);
+    else
+        PlaceTitleBar(w);
+}
+
+// The title bar of the reduced arrangement, made once: the name, the
+// add/delete button after it, and the chart switch and F10 (with the history
+// and indicator buttons when the display style has them).
+void QMVUIStockDisplayView::MakeTitleBar(int w)
+{
+    const int style = ShowStyle();
+    const int bw = ButtonWidth();
+    pViewTitle = qmv::make<qmv::View>();
+    pViewTitle->setFrame(QRect(0, 0, w, kTitleHeight));
+    pImageView = TitleImage(pViewTitle, w + kColumnWidth);
+    if (!pLblStockName)
+        pLblStockName = NameLabel(pViewTitle, 200, 22);
+    SetTitleText();
+    const int bh = kTitleHeight + kTitleHeight;
+    const QString bg = QStringLiteral("QMVNavButtonBG.png");
+    if (!pBtnTrendTechSwitch)
     {
-        pViewTitle = qmv::make<qmv::View>();
-        pViewTitle->setFrame(QRect(0, 0, w, kTitleHeight));
-        pImageView = TitleImage(pViewTitle, frame.width());
-        if (!pLblStockName)
-            pLblStockName = NameLabel(pViewTitle, 200, 22);
-        SetTitleText();
-        const int bh = kTitleHeight + kTitleHeight;
-        const QString bg = QStringLiteral("QMVNavButtonBG.png");
-        if (!pBtnTrendTechSwitch)
-        {
-            pBtnTrendTechSwitch = MakeTitleButton(QStringLiteral("K线"), bg, Shelf());
-            pBtnTrendTechSwitch->setProperty("tag", kPageTech);
-            pBtnTrendTechSwitch->setAction([this] { OnSwitchMainHQView(pBtnTrendTechSwitch); });
-            pBtnTrendTechSwitch->setGeometry(w - 2 * bw - 10, 0, bw, bh);
-        }
-        if (!pBtnWebViewF10)
-        {
-            pBtnWebViewF10 =
-                MakeTitleButton(QStringLiteral("F10"), bg, style != 0 ? static_cast<QWidget*>(pViewTitle) : Shelf());
-            pBtnWebViewF10->setAction([this] { OpenWebViewF10(pBtnWebViewF10); });
-            pBtnWebViewF10->setGeometry(w - 3 * bw - 20, 0, bw, bh);
-        }
-        if (style != 0)
-        {
-            if (!pBtnHisTrend)
-            {
-                pBtnHisTrend = MakeTitleButton(QStringLiteral("历"), bg, pViewTitle);
-                pBtnHisTrend->setProperty("tag", kPageTech);
-                pBtnHisTrend->setAction([this] { OnHisTrendBtn(pBtnHisTrend); });
-                pBtnHisTrend->setGeometry(w - 2 * bw - 10, 0, bw, bh);
-                pBtnHisTrend->hide();
-            }
-            if (!pBtnPriod)
-            {
-                pBtnPriod = MakeTitleButton(QStringLiteral("指标"), bg, pViewTitle);
-                pBtnPriod->setProperty("tag", kPageTech);
-                pBtnPriod->setAction([this] { OnPriodBtn(pBtnPriod); });
-                pBtnPriod->setGeometry(w - bw, 0, bw, bh);
-                pBtnPriod->hide();
-            }
-        }
-        addSubview(pViewTitle);
-        pViewTitle->raise();
-        if (!pAddDelStock)
-        {
-            const QSize stockSize = qmv::Images::naturalSize(QStringLiteral("QMVNavStockBG.png"));
-            pAddDelStock = new QMVUIImageButton(pViewTitle);
-            pAddDelStock->setImage(QStringLiteral("QMVNavAddStock.png"), QStringLiteral("QMVNavAddStock.png"));
-            pAddDelStock->setAction([this] { OnAddDelStock(); });
-            pAddDelStock->setGeometry(pViewTitle->x() + 200, 0, stockSize.isEmpty() ? bw : stockSize.width(), bh);
-            pAddDelStock->show();
-            OnChangeAddDelState();
-        }
-        return;
+        pBtnTrendTechSwitch = MakeTitleButton(QStringLiteral("K线"), bg, Shelf());
+        pBtnTrendTechSwitch->setProperty("tag", kPageTech);
+        pBtnTrendTechSwitch->setAction([this] { OnSwitchMainHQView(pBtnTrendTechSwitch); });
+        pBtnTrendTechSwitch->setGeometry(w - 2 * bw - 10, 0, bw, bh);
     }
+    if (!pBtnWebViewF10)
+    {
+        pBtnWebViewF10 =
+            MakeTitleButton(QStringLiteral("F10"), bg, style != 0 ? static_cast<QWidget*>(pViewTitle) : Shelf());
+        pBtnWebViewF10->setAction([this] { OpenWebViewF10(pBtnWebViewF10); });
+        pBtnWebViewF10->setGeometry(w - 3 * bw - 20, 0, bw, bh);
+    }
+    if (style != 0)
+    {
+        if (!pBtnHisTrend)
+        {
+            pBtnHisTrend = MakeTitleButton(QStringLiteral("历"), bg, pViewTitle);
+            pBtnHisTrend->setProperty("tag", kPageTech);
+            pBtnHisTrend->setAction([this] { OnHisTrendBtn(pBtnHisTrend); });
+            pBtnHisTrend->setGeometry(w - 2 * bw - 10, 0, bw, bh);
+            pBtnHisTrend->hide();
+        }
+        if (!pBtnPriod)
+        {
+            pBtnPriod = MakeTitleButton(QStringLiteral("指标"), bg, pViewTitle);
+            pBtnPriod->setProperty("tag", kPageTech);
+            pBtnPriod->setAction([this] { OnPriodBtn(pBtnPriod); });
+            pBtnPriod->setGeometry(w - bw, 0, bw, bh);
+            pBtnPriod->hide();
+        }
+    }
+    addSubview(pViewTitle);
+    pViewTitle->raise();
+    if (!pAddDelStock)
+    {
+        const QSize stockSize = qmv::Images::naturalSize(QStringLiteral("QMVNavStockBG.png"));
+        pAddDelStock = new QMVUIImageButton(pViewTitle);
+        pAddDelStock->setImage(QStringLiteral("QMVNavAddStock.png"), QStringLiteral("QMVNavAddStock.png"));
+        pAddDelStock->setAction([this] { OnAddDelStock(); });
+        pAddDelStock->setGeometry(pViewTitle->x() + 200, 0, stockSize.isEmpty() ? bw : stockSize.width(), bh);
+        pAddDelStock->show();
+        OnChangeAddDelState();
+    }
+}
+
+// A later pass of the reduced arrangement: the chart switch at the right
+// end, the other buttons leftwards from it.
+void QMVUIStockDisplayView::PlaceTitleBar(int w)
+{
     Place(pViewTitle, QRect(0, 0, w, kTitleHeight));
     Place(pImageView, QRect(0, 0, w, kTitleHeight));
     int x = w;
