@@ -219,6 +219,22 @@ private:
     bool IsSplit() const;
     bool IsHorizontal() const;
     bool HasBars() const { return m_nValueNum > 0 && !m_pData.empty(); }
+    // The steps of SetSize: the area left under the cursor box (R), the left
+    // margin of the scale (M), the font width (Fw) and the top of the foot's
+    // buttons, then the buttons and the panes of each layout.
+    struct Area
+    {
+        QMVCVugRect R;
+        int32_t M = 0;
+        int32_t Fw = 0;
+        int32_t bottom = 0;
+    };
+    Area LayoutArea(const QMVCBase* box);
+    void PlaceButtons(const Area& area);
+    void PlacePeriodButtons(const QMVCBase* box, int space);
+    void LayoutHorizontal(const Area& area, const QMVCBase* box);
+    void LayoutOutFund(const Area& area, const QMVCBase* box);
+    void LayoutStacked(const Area& area);
     void RefreshCtrl();
     void SendBackDate(int nIndex);
     // The cursor bar's date under the chart and where it stands; no text

@@ -42,147 +42,26 @@ void QMVCTechAnalysis::SetSize(const QMVCVugRect& rect)
 {
     if (!QMVIsRectEmpty(&rect))
         m_DrawRect = rect;
-    QMVCVugRect R = m_DrawRect;
     QMVCBase* box = m_pMsgWnd ? m_pMsgWnd->GetTraceBox() : nullptr;
-    // The cursor box stands along the top; the chart and its buttons go
-    // below it (the horizontal layout puts its period buttons inside it).
-    m_nBoxBottom = box ? box->GetRect().bottom : INT32_MIN;
-    if (box && !IsHorizontal() && !m_bIsOtherState && !QMVIsRectEmpty(&box->GetRect()))
-        R.top = std::clamp(box->GetRect().bottom, R.top, R.bottom);
-    const int32_t Fw = m_szFont.width;
-    const QMVCDisStyleObj* style = g_pDefStyle.get();
-    int32_t M = m_nLeftMargin;
-    if (style && style->m_nDrawVerScale && m_pKLineObj && m_pKLineObj->m_nForceInner == 0)
-        M = std::max(M, nLeftMargin(Fw, 2));
-    QMVSetRectEmpty(&m_rcDrawFs);
-    m_rcDrawLeft = {R.left, R.bottom - kButtonHeight, R.left + 4 * Fw, R.bottom};
-    m_rcDrawRight = {R.right - 4 * Fw, R.bottom - kButtonHeight, R.right, R.bottom};
-    m_rcDrawChuQuan = {R.right - 10 - 4 * Fw, R.top + 1, R.right - 10, R.top + 26};
-    m_rcDrawKLineAvg = {m_rcDrawChuQuan.left - 10 - 2 * Fw, R.top + 1, m_rcDrawChuQuan.left - 10, R.top + 26};
-    // The moving averages' labels stop short of the two buttons over the K-line pane.
-    if (m_pKLineObj)
-        m_pKLineObj->SetTitleRight(m_nKLineType == QMVKLineKind::Normal && !IsHorizontal() ? m_rcDrawKLineAvg.left - 4
-                                                                                           : INT32_MAX);
-    const int32_t bottom = m_rcDrawLeft.top;
-
+    const Area area = LayoutArea(box);
+    PlaceButtons(area);
     if (m_nKLineType == QMVKLineKind::Normal && IsSplit())
     {
         m_rcDrawZq = m_rcDrawLeft;
         if (m_pKLineObj)
-            m_pKLineObj->SetDrawRect({R.left + M, R.top, R.right, bottom});
-        m_rcDrawContent = {R.left + M, R.top + 2, R.right, bottom};
+            m_pKLineObj->SetDrawRect({area.R.left + area.M, area.R.top, area.R.right, area.bottom});
+        m_rcDrawContent = {area.R.left + area.M, area.R.top + 2, area.R.right, area.bottom};
     }
     else if (m_nKLineType == QMVKLineKind::Normal && IsHorizontal())
-    {
-        if (m_pPriodBtn)
-        {
-            m_pPriodBtn->InitByMenuData(nullptr);
-            if (box)
-            {
-                m_pPriodBtn->SetSpace(5);
-                m_pPriodBtn->SetPriodIndex(1657 + m_nPKLineType);
-                m_pPriodBtn->SetShow(1);
-                m_pPriodBtn->SetSize(box->GetRect(), 2);
-            }
-            else
-                m_pPriodBtn->SetShow(0);
-        }
-        m_rcDrawContent = {R.left + M, R.top, R.right, bottom};
-        const int32_t y = bottom - QMVHeight(m_rcDrawContent) / 5;
-        if (m_pTechAnaObj)
-        {
-            m_pTechAnaObj->SetDrawRect({m_rcDrawContent.left, y, m_rcDrawContent.right, bottom});
-            m_pTechAnaObj->Show(true);
-            m_pTechAnaObj->SetDrawTitle(false);
-            m_pTechAnaObj->SetDrawName(false);
-        }
-        if (m_pKLineObj)
-        {
-            m_pKLineObj->SetDrawRect({m_rcDrawContent.left, m_rcDrawContent.top, m_rcDrawContent.right, y - 1});
-            m_pKLineObj->SetDrawTitle(false);
-        }
-    }
+        LayoutHorizontal(area, box);
     else if (m_nKLineType == QMVKLineKind::OutFund || m_nKLineType == QMVKLineKind::OutFundHB)
-    {
-        if (m_pPriodBtn)
-        {
-            m_pPriodBtn->InitOutFund();
-            if (box)
-            {
-                m_pPriodBtn->SetSpace(20);
-                m_pPriodBtn->SetPriodIndex(1657 + m_nPKLineType);
-                m_pPriodBtn->SetShow(1);
-                m_pPriodBtn->SetSize(box->GetRect(), 2);
-            }
-            else
-                m_pPriodBtn->SetShow(0);
-        }
-        m_rcDrawZq = {R.left, R.top + 1, R.left + 4 * Fw, R.top + 26};
-        m_rcDrawContent = IsSplit() ? QMVCVugRect{R.left + M, R.top, R.right, bottom}
-                                    : QMVCVugRect{R.left + M, R.top + 27, R.right, bottom - 50};
-        if (m_pKLineObj)
-            m_pKLineObj->SetDrawRect(m_rcDrawContent);
-        if (m_pTechAnaObj)
-        {
-            m_pTechAnaObj->Show(false);
-            m_pTechAnaObj->SetDrawRect({0, m_rcDrawContent.bottom, m_rcDrawContent.right, m_rcDrawContent.bottom + 50});
-        }
-    }
+        LayoutOutFund(area, box);
     else if (m_nKLineType == QMVKLineKind::Normal)
-    {
-        m_rcDrawZq = {R.left, R.top + 1, R.left + 4 * Fw, R.top + 26};
-        const int32_t l = R.left + M, t = R.top + 27, r = R.right, b = bottom;
-        const int32_t H = b - t;
-        QMVCVugRect kline{l, t, r, t + 3 * H / 5};
-        if (m_bIsOtherState)
-            kline = {l - 20, 23, R.right, R.bottom};
-        if (m_pKLineObj)
-            m_pKLineObj->SetDrawRect(kline);
-        m_rcDrawZb = {kline.left, kline.bottom, kline.left + 4 * Fw, kline.bottom + kButtonHeight};
-        const int32_t V = m_pVolumeObj ? H / 4 - H / 16 : 0;
-        if (m_pVolumeObj)
-        {
-            m_pVolumeObj->SetDrawRect({l, kline.bottom, r, kline.bottom + V});
-            m_pVolumeObj->Show(true);
-        }
-        if (m_pTechAnaObj)
-        {
-            const int32_t y0 = m_pVolumeObj ? kline.bottom + V : kline.bottom + 27;
-            m_pTechAnaObj->SetDrawRect({l, y0, r, y0 + H - 25 - 3 * H / 5});
-            m_pTechAnaObj->Show(true);
-            m_rcDrawFs = {l, y0, r, y0 + kButtonHeight};
-        }
-        const bool volume = !style || !style->m_pParam || style->m_pParam->GetGifVolume() != 0;
-        const bool wantana = !style || !style->m_pParam || style->m_pParam->GetGifWantana() != 0;
-        if (volume && !wantana)
-        {
-            if (m_pTechAnaObj)
-                m_pTechAnaObj->Show(false);
-            if (m_pKLineObj)
-                m_pKLineObj->SetDrawRect({l, t, r, t + 3 * H / 5 + V});
-            if (m_pVolumeObj)
-                m_pVolumeObj->SetDrawRect({l, t + 3 * H / 5 + V, r, b});
-        }
-        else if (!volume && wantana)
-        {
-            if (m_pVolumeObj)
-                m_pVolumeObj->Show(false);
-            if (m_pKLineObj)
-                m_pKLineObj->SetDrawRect({l, t, r, t + 3 * H / 5 + V});
-        }
-        else if (!volume && !wantana)
-        {
-            for (QMVCDrawPKLine* pane : {m_pVolumeObj, m_pTechAnaObj})
-                if (pane)
-                    pane->Show(false);
-            if (m_pKLineObj)
-                m_pKLineObj->SetDrawRect({l, t, r, b});
-        }
-    }
+        LayoutStacked(area);
     else
     {
-        m_rcDrawZq = {R.left, R.top + 1, R.left + 4 * Fw, R.top + 26};
-        m_rcDrawContent = {R.left + M, R.top + 27, R.right, bottom};
+        m_rcDrawZq = {area.R.left, area.R.top + 1, area.R.left + 4 * area.Fw, area.R.top + 26};
+        m_rcDrawContent = {area.R.left + area.M, area.R.top + 27, area.R.right, area.bottom};
         if (m_pKLineObj)
             m_pKLineObj->SetDrawRect(m_rcDrawContent);
         if (m_pTechAnaObj)
@@ -192,11 +71,161 @@ void QMVCTechAnalysis::SetSize(const QMVCVugRect& rect)
         }
     }
     if (m_nKLineType == QMVKLineKind::Normal && !IsSplit() && !IsHorizontal())
-        m_rcDrawContent = {R.left + M, R.top + 27, R.right, bottom};
+        m_rcDrawContent = {area.R.left + area.M, area.R.top + 27, area.R.right, area.bottom};
     // The newest bars fill the pane again at its new width.
     for (QMVCDrawPKLine* pane : Panes())
         if (pane->m_nHoriPoints > 0)
             pane->ScrollTo(std::max(0, std::min(pane->m_nFirstPoint, pane->m_nHoriPoints - pane->m_nHoriCellNum)));
+}
+
+QMVCTechAnalysis::Area QMVCTechAnalysis::LayoutArea(const QMVCBase* box)
+{
+    Area area;
+    area.R = m_DrawRect;
+    // The cursor box stands along the top; the chart and its buttons go
+    // below it (the horizontal layout puts its period buttons inside it).
+    m_nBoxBottom = box ? box->GetRect().bottom : INT32_MIN;
+    if (box && !IsHorizontal() && !m_bIsOtherState && !QMVIsRectEmpty(&box->GetRect()))
+        area.R.top = std::clamp(box->GetRect().bottom, area.R.top, area.R.bottom);
+    area.Fw = m_szFont.width;
+    const QMVCDisStyleObj* style = g_pDefStyle.get();
+    area.M = m_nLeftMargin;
+    if (style && style->m_nDrawVerScale && m_pKLineObj && m_pKLineObj->m_nForceInner == 0)
+        area.M = std::max(area.M, nLeftMargin(area.Fw, 2));
+    area.bottom = area.R.bottom - kButtonHeight;
+    return area;
+}
+
+// The scroll buttons at the foot, and the rights and averages buttons at the
+// top right.
+void QMVCTechAnalysis::PlaceButtons(const Area& area)
+{
+    const QMVCVugRect& R = area.R;
+    const int32_t Fw = area.Fw;
+    QMVSetRectEmpty(&m_rcDrawFs);
+    m_rcDrawLeft = {R.left, R.bottom - kButtonHeight, R.left + 4 * Fw, R.bottom};
+    m_rcDrawRight = {R.right - 4 * Fw, R.bottom - kButtonHeight, R.right, R.bottom};
+    m_rcDrawChuQuan = {R.right - 10 - 4 * Fw, R.top + 1, R.right - 10, R.top + 26};
+    m_rcDrawKLineAvg = {m_rcDrawChuQuan.left - 10 - 2 * Fw, R.top + 1, m_rcDrawChuQuan.left - 10, R.top + 26};
+    // The moving averages' labels stop short of the two buttons over the K-line pane.
+    if (m_pKLineObj)
+        m_pKLineObj->SetTitleRight(m_nKLineType == QMVKLineKind::Normal && !IsHorizontal() ? m_rcDrawKLineAvg.left - 4
+                                                                                           : INT32_MAX);
+}
+
+// The period buttons inside the cursor box, or hidden without one.
+void QMVCTechAnalysis::PlacePeriodButtons(const QMVCBase* box, int space)
+{
+    if (!box)
+    {
+        m_pPriodBtn->SetShow(0);
+        return;
+    }
+    m_pPriodBtn->SetSpace(space);
+    m_pPriodBtn->SetPriodIndex(1657 + m_nPKLineType);
+    m_pPriodBtn->SetShow(1);
+    m_pPriodBtn->SetSize(box->GetRect(), 2);
+}
+
+// The horizontal layout: the K-line over a fifth of indicator, no titles.
+void QMVCTechAnalysis::LayoutHorizontal(const Area& area, const QMVCBase* box)
+{
+    if (m_pPriodBtn)
+    {
+        m_pPriodBtn->InitByMenuData(nullptr);
+        PlacePeriodButtons(box, 5);
+    }
+    m_rcDrawContent = {area.R.left + area.M, area.R.top, area.R.right, area.bottom};
+    const int32_t y = area.bottom - QMVHeight(m_rcDrawContent) / 5;
+    if (m_pTechAnaObj)
+    {
+        m_pTechAnaObj->SetDrawRect({m_rcDrawContent.left, y, m_rcDrawContent.right, area.bottom});
+        m_pTechAnaObj->Show(true);
+        m_pTechAnaObj->SetDrawTitle(false);
+        m_pTechAnaObj->SetDrawName(false);
+    }
+    if (m_pKLineObj)
+    {
+        m_pKLineObj->SetDrawRect({m_rcDrawContent.left, m_rcDrawContent.top, m_rcDrawContent.right, y - 1});
+        m_pKLineObj->SetDrawTitle(false);
+    }
+}
+
+// An off-exchange fund: its net-value line alone, with the fund's periods.
+void QMVCTechAnalysis::LayoutOutFund(const Area& area, const QMVCBase* box)
+{
+    const QMVCVugRect& R = area.R;
+    if (m_pPriodBtn)
+    {
+        m_pPriodBtn->InitOutFund();
+        PlacePeriodButtons(box, 20);
+    }
+    m_rcDrawZq = {R.left, R.top + 1, R.left + 4 * area.Fw, R.top + 26};
+    m_rcDrawContent = IsSplit() ? QMVCVugRect{R.left + area.M, R.top, R.right, area.bottom}
+                                : QMVCVugRect{R.left + area.M, R.top + 27, R.right, area.bottom - 50};
+    if (m_pKLineObj)
+        m_pKLineObj->SetDrawRect(m_rcDrawContent);
+    if (m_pTechAnaObj)
+    {
+        m_pTechAnaObj->Show(false);
+        m_pTechAnaObj->SetDrawRect({0, m_rcDrawContent.bottom, m_rcDrawContent.right, m_rcDrawContent.bottom + 50});
+    }
+}
+
+// The usual layout: the K-line over three fifths, then the volume and the
+// indicator, each dropped when the display settings leave it out.
+void QMVCTechAnalysis::LayoutStacked(const Area& area)
+{
+    const QMVCVugRect& R = area.R;
+    m_rcDrawZq = {R.left, R.top + 1, R.left + 4 * area.Fw, R.top + 26};
+    const int32_t l = R.left + area.M, t = R.top + 27, r = R.right, b = area.bottom;
+    const int32_t H = b - t;
+    QMVCVugRect kline{l, t, r, t + 3 * H / 5};
+    if (m_bIsOtherState)
+        kline = {l - 20, 23, R.right, R.bottom};
+    if (m_pKLineObj)
+        m_pKLineObj->SetDrawRect(kline);
+    m_rcDrawZb = {kline.left, kline.bottom, kline.left + 4 * area.Fw, kline.bottom + kButtonHeight};
+    const int32_t V = m_pVolumeObj ? H / 4 - H / 16 : 0;
+    if (m_pVolumeObj)
+    {
+        m_pVolumeObj->SetDrawRect({l, kline.bottom, r, kline.bottom + V});
+        m_pVolumeObj->Show(true);
+    }
+    if (m_pTechAnaObj)
+    {
+        const int32_t y0 = m_pVolumeObj ? kline.bottom + V : kline.bottom + 27;
+        m_pTechAnaObj->SetDrawRect({l, y0, r, y0 + H - 25 - 3 * H / 5});
+        m_pTechAnaObj->Show(true);
+        m_rcDrawFs = {l, y0, r, y0 + kButtonHeight};
+    }
+    const QMVCDisStyleObj* style = g_pDefStyle.get();
+    const bool volume = !style || !style->m_pParam || style->m_pParam->GetGifVolume() != 0;
+    const bool wantana = !style || !style->m_pParam || style->m_pParam->GetGifWantana() != 0;
+    if (volume && !wantana)
+    {
+        if (m_pTechAnaObj)
+            m_pTechAnaObj->Show(false);
+        if (m_pKLineObj)
+            m_pKLineObj->SetDrawRect({l, t, r, t + 3 * H / 5 + V});
+        if (m_pVolumeObj)
+            m_pVolumeObj->SetDrawRect({l, t + 3 * H / 5 + V, r, b});
+    }
+    else if (!volume && wantana)
+    {
+        if (m_pVolumeObj)
+            m_pVolumeObj->Show(false);
+        if (m_pKLineObj)
+            m_pKLineObj->SetDrawRect({l, t, r, t + 3 * H / 5 + V});
+    }
+    else if (!volume && !wantana)
+    {
+        for (QMVCDrawPKLine* pane : {m_pVolumeObj, m_pTechAnaObj})
+            if (pane)
+                pane->Show(false);
+        if (m_pKLineObj)
+            m_pKLineObj->SetDrawRect({l, t, r, b});
+    }
 }
 
 void QMVCTechAnalysis::SyncLayout()
