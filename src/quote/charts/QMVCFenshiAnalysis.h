@@ -302,6 +302,10 @@ private:
     uint16_t MarketOfWindow() const;
     uint32_t Key() const;
     bool IsMine(const DataHead& head) const;
+    // The steps of OnUpdateData.
+    bool AcceptsReply(const DataHead& head) const;
+    bool TakeAutoPush(const QByteArray& packet);
+    bool TakeReply(const QByteArray& packet, uint16_t type, Notice& rule, bool& handled);
     void SetIndexAxisUnit(int32_t lMaxDiff, bool bZeroReferenceWhole);
     void HandIndexSeries();
     int32_t VolumeRatio(double total, int points, int index) const;

@@ -178,15 +178,8 @@ bool QMVCFenshiAnalysis::OnUpdateData(const QByteArray& packet)
             return false;
         m_pMsgWnd->RefreshCtrl();
     }
-    const bool shared = type == QMVQuoteType::RT_AUTOPUSH || type == QMVQuoteType::RT_LEVEL_AUTOPUSH ||
-                        type == QMVQuoteType::RT_LEVEL_ORDERQUEUE || type == QMVQuoteType::RT_LEVEL_TICK_PUSH;
-    if (!IsMine(*head) && !shared && type != QMVQuoteType::RT_FINANCE)
+    if (!AcceptsReply(*head))
         return false;
-    if (QMVComCodeInfo(&head->m_nPrivateKey.m_pCode, &m_stockInfo.m_ciStockCode) != 0 && !shared)
-    {
-        QMVCMacFilePath::WriteLog("not the same stockCode");
-        return false;
-    }
     m_pMsgWnd->StopProcess();
     if (type == QMVQuoteType::RT_FINANCE)
         return UpdateCaiwuData(packet);
@@ -199,39 +192,94 @@ bool QMVCFenshiAnalysis::OnUpdateData(const QByteArray& packet)
             return UpdateHisTrendData(packet, type);
         return type == QMVQuoteType::RT_FUTURES_TOTAL;
     }
-
+    if (type == QMVQuoteType::RT_AUTOPUSH)
+        return TakeAutoPush(packet);
     Notice rule = Notice::None;
     bool handled = true;
+    if (!TakeReply(packet, type, rule, handled))
+    {
+        // Replies of the window's other pages carry the same key: they leave
+        // the cursor and its box alone.
+        if (type != QMVQuoteType::RT_FUTURES_TOTAL && type != QMVQuoteType::RT_LEVEL2_EX)
+            return false;
+    }
+    if (rule != Notice::None)
+        Notify(rule);
+    m_nCursorPos = m_nValueNum;
+    DrawCursorLine();
+    return handled;
+}
+
+// A reply is the page's own (by key and code), or one of the pushes and the
+// finance answer that every page of the stock takes.
+bool QMVCFenshiAnalysis::AcceptsReply(const DataHead& head) const
+{
+    const uint16_t type = head.m_nType;
+    const bool shared = type == QMVQuoteType::RT_AUTOPUSH || type == QMVQuoteType::RT_LEVEL_AUTOPUSH ||
+                        type == QMVQuoteType::RT_LEVEL_ORDERQUEUE || type == QMVQuoteType::RT_LEVEL_TICK_PUSH;
+    if (!IsMine(head) && !shared && type != QMVQuoteType::RT_FINANCE)
+        return false;
+    if (QMVComCodeInfo(&head.m_nPrivateKey.m_pCode, &m_stockInfo.m_ciStockCode) != 0 && !shared)
+    {
+        QMVCMacFilePath::WriteLog("not the same stockCode");
+        return false;
+    }
+    return true;
+}
+
+// Merges a push; one redraw follows a burst of them.
+bool QMVCFenshiAnalysis::TakeAutoPush(const QByteArray& packet)
+{
+    const bool merged = UpdateAutoPush(packet);
+    if (merged && m_pMsgWnd->m_pView() && !m_bRefreshPending)
+    {
+        m_bRefreshPending = true;
+        qmv::Timer::singleShot(m_pContext.get(), 100,
+                               [this]
+                               {
+                                   m_bRefreshPending = false;
+                                   if (m_pMsgWnd)
+                                       m_pMsgWnd->RefreshAutoPush();
+                               });
+    }
+    return merged;
+}
+
+// Reads a reply of one of the page's own kinds and names the notice it
+// raises (none for an index figure the price pane does not show); false for
+// a kind that the page does not read. handled is the Level-2 readers' answer.
+bool QMVCFenshiAnalysis::TakeReply(const QByteArray& packet, uint16_t type, Notice& rule, bool& handled)
+{
     switch (type)
     {
     case QMVQuoteType::RT_TREND:
         UpDateTrend(packet);
         rule = Notice::A;
-        break;
+        return true;
     case QMVQuoteType::RT_BUYSELLPOWER:
         UpdateBuySellPower(packet);
         rule = Notice::B;
-        break;
+        return true;
     case QMVQuoteType::RT_TREND_SIMPLE:
         UpdateSimple_Trend(packet);
         rule = Notice::A;
-        break;
+        return true;
     case QMVQuoteType::RT_TREND_PRICE:
         UpdateSimple_Price(packet);
         rule = Notice::A;
-        break;
+        return true;
     case QMVQuoteType::RT_TREND_VOLUME:
         UpdateSimple_Volume(packet);
         rule = Notice::C;
-        break;
+        return true;
     case QMVQuoteType::RT_INDEX_LEAD:
         UpdateTrendLead(packet);
         rule = Notice::B;
-        break;
+        return true;
     case QMVQuoteType::RT_INDEX_TREND:
         UpDateMajorIndexTrend(packet);
         rule = Notice::A;
-        break;
+        return true;
     case QMVQuoteType::RT_INDEX_ADL:
     case QMVQuoteType::RT_INDEX_DUOKONG:
     case QMVQuoteType::RT_INDEX_BUYSELL:
@@ -240,58 +288,32 @@ bool QMVCFenshiAnalysis::OnUpdateData(const QByteArray& packet)
             UpdateOtherData(packet);
             rule = Notice::B;
         }
-        break;
-    case QMVQuoteType::RT_AUTOPUSH:
-    {
-        const bool merged = UpdateAutoPush(packet);
-        if (merged && m_pMsgWnd->m_pView() && !m_bRefreshPending)
-        {
-            // One redraw for a burst of pushes.
-            m_bRefreshPending = true;
-            qmv::Timer::singleShot(m_pContext.get(), 100,
-                                   [this]
-                                   {
-                                       m_bRefreshPending = false;
-                                       if (m_pMsgWnd)
-                                           m_pMsgWnd->RefreshAutoPush();
-                                   });
-        }
-        return merged;
-    }
+        return true;
     case QMVQuoteType::RT_LEVEL_REALTIME:
     case QMVQuoteType::RT_LEVEL_AUTOPUSH:
         handled = UpdateLevelRealTime(packet);
         rule = Notice::E;
-        break;
+        return true;
     case QMVQuoteType::RT_LEVEL_ORDERQUEUE:
         handled = UpdateLevelOrderQueue(packet);
         rule = Notice::E;
-        break;
+        return true;
     case QMVQuoteType::RT_LEVEL_TICK:
         UpDateLevelLimitTick(packet);
         rule = Notice::F;
-        break;
+        return true;
     case QMVQuoteType::RT_LEVEL_TICK_PUSH:
         UpdateLevelLimitTickAutoPush(packet);
         rule = Notice::E;
-        break;
+        return true;
     case QMVQuoteType::RT_TICK_PAGE:
     case QMVQuoteType::RT_STOCKTICK:
         UpDateLimitTick(packet);
         rule = Notice::G;
-        break;
+        return true;
     default:
-        // Replies of the window's other pages carry the same key: they leave
-        // the cursor and its box alone.
-        if (type != QMVQuoteType::RT_FUTURES_TOTAL && type != QMVQuoteType::RT_LEVEL2_EX)
-            return false;
-        break;
+        return false;
     }
-    if (rule != Notice::None)
-        Notify(rule);
-    m_nCursorPos = m_nValueNum;
-    DrawCursorLine();
-    return handled;
 }
 
 bool QMVCFenshiAnalysis::TrendReplyHead(qmv::WireReader& reader, int& n, StockOtherData& other,
