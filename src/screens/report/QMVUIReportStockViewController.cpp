@@ -143,6 +143,12 @@ void FitText(QLabel* label, const QString& text)
     }
 }
 
+void SetHidden(QWidget* widget, bool hidden)
+{
+    if (widget)
+        widget->setHidden(hidden);
+}
+
 } // namespace
 
 QMVUIReportStockViewController::QMVUIReportStockViewController(QObject* parent)
@@ -459,8 +465,37 @@ void QMVUIReportStockViewController::SetTitleView(const QString& first, const QS
         return;
     const int H = m_lNavHeight;
     const int W = view() ? view()->width() : strip->width();
+    PlaceEditButton(strip);
+    PlaceFullScreenButton();
+    // The left label.
+    const bool madeFirst = !m_plblFirst;
+    if (madeFirst)
+        m_plblFirst = TitleLabel(strip, kTagFirst, Qt::AlignLeft);
+    m_plblFirst->setGeometry(80, 0, 300, H);
+    FitText(m_plblFirst, !madeFirst && view() && view()->height() > view()->width() ? QString() : first);
+    // The centred title.
+    if (!m_plblTitle)
+        m_plblTitle = TitleLabel(strip, kTagTitle, Qt::AlignHCenter);
+    m_plblTitle->setGeometry((W - kTitleWidth) / 2, 0, kTitleWidth, H);
+    if ((bLeftHide && bIszixungu) || bShowLeftMenu)
+    {
+        ShowRankingTitle();
+        RaiseStripItems();
+        return;
+    }
+    const bool newArrows = PlaceArrows(W);
+    if (!newArrows && m_nPageType == PageUserStock)
+    {
+        if (m_pTitleImageV)
+            m_pTitleImageV->hide();
+        m_buttonEdit->show();
+    }
+    navigationItem()->setTitleView(strip);
+    RaiseStripItems();
+}
 
-    // The edit button.
+void QMVUIReportStockViewController::PlaceEditButton(qmv::View* strip)
+{
     if (!m_buttonEdit)
     {
         const QSize size = ImageSize(QStringLiteral("QMVNavButtonBG.png"), kDefaultButton);
@@ -470,14 +505,17 @@ void QMVUIReportStockViewController::SetTitleView(const QString& first, const QS
         edit->setFontSize(16);
         edit->setTitleColor(QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xFF, 0xFF));
         // The title view starts 8 points left of the canvas: the button keeps clear of the edge.
-        edit->setGeometry(kTitleInset, (H - size.height()) / 2, size.width(), size.height());
+        edit->setGeometry(kTitleInset, (m_lNavHeight - size.height()) / 2, size.width(), size.height());
         edit->setAction([this, edit] { OnEditUserStock(edit); });
         edit->show();
         m_buttonEdit = edit;
     }
     m_buttonEdit->setText(bEditStock ? QStringLiteral("完成") : QStringLiteral("编辑"));
+}
 
-    // The full-screen button.
+// At the list's right end, showing whether the list fills the screen.
+void QMVUIReportStockViewController::PlaceFullScreenButton()
+{
     const QString fullImage =
         leftViewFullScreen ? QStringLiteral("QMVSmallScreenBtn.png") : QStringLiteral("QMVFullScreenBtn.png");
     const QSize fullSize = ImageSize(fullImage, kDefaultButton);
@@ -488,72 +526,49 @@ void QMVUIReportStockViewController::SetTitleView(const QString& first, const QS
     }
     m_btnFullScreen->setImage(fullImage, fullImage);
     const int listWidth = m_reportBG ? m_reportBG->width() - m_reportBG->m_nHiddenWidth : leftViewWidth;
-    m_btnFullScreen->setGeometry(listWidth - fullSize.width() - kButtonMargin, (H - fullSize.height()) / 2,
+    m_btnFullScreen->setGeometry(listWidth - fullSize.width() - kButtonMargin, (m_lNavHeight - fullSize.height()) / 2,
                                  fullSize.width(), fullSize.height());
+}
 
-    // The left label.
-    if (!m_plblFirst)
-    {
-        m_plblFirst = TitleLabel(strip, kTagFirst, Qt::AlignLeft);
-        m_plblFirst->setGeometry(80, 0, 300, H);
-        FitText(m_plblFirst, first);
-    }
-    else
-    {
-        m_plblFirst->setGeometry(80, 0, 300, H);
-        FitText(m_plblFirst, view() && view()->height() > view()->width() ? QString() : first);
-    }
-
-    // The centred title.
-    if (!m_plblTitle)
-        m_plblTitle = TitleLabel(strip, kTagTitle, Qt::AlignHCenter);
-    m_plblTitle->setGeometry((W - kTitleWidth) / 2, 0, kTitleWidth, H);
-
-    if ((bLeftHide && bIszixungu) || bShowLeftMenu)
-    {
-        for (QWidget* item :
-             {static_cast<QWidget*>(m_pButtonLeft.data()), static_cast<QWidget*>(m_pButtonRight.data()),
-              static_cast<QWidget*>(m_buttonEdit.data()), static_cast<QWidget*>(m_btnFullScreen.data())})
-            if (item)
-                item->hide();
-        if (m_pTitleImageV)
-            m_pTitleImageV->show();
-        QString name = m_ReportInfo().m_strPageName;
-        if (!name.isEmpty())
-        {
-            if (name == QStringLiteral("DaPanIndex"))
-                name = QStringLiteral("大盘指数");
-            else if (name == QStringLiteral("GuoJiIndex"))
-                name = QStringLiteral("国际指数");
-            FitText(m_plblTitle, QStringLiteral("%1 %2").arg(name, QStringLiteral("- 排名")));
-            m_sTitle = name;
-            SetBtnTitleView(name);
-            if (m_showTitleButton)
-                m_showTitleButton->hide();
-        }
-        RaiseStripItems();
+// With the menu open, or a ranking spread over the view, the title names the
+// ranking's page and the buttons go.
+void QMVUIReportStockViewController::ShowRankingTitle()
+{
+    for (QWidget* item : {static_cast<QWidget*>(m_pButtonLeft.data()), static_cast<QWidget*>(m_pButtonRight.data()),
+                          static_cast<QWidget*>(m_buttonEdit.data()), static_cast<QWidget*>(m_btnFullScreen.data())})
+        if (item)
+            item->hide();
+    if (m_pTitleImageV)
+        m_pTitleImageV->show();
+    QString name = m_ReportInfo().m_strPageName;
+    if (name.isEmpty())
         return;
-    }
+    if (name == QStringLiteral("DaPanIndex"))
+        name = QStringLiteral("大盘指数");
+    else if (name == QStringLiteral("GuoJiIndex"))
+        name = QStringLiteral("国际指数");
+    FitText(m_plblTitle, QStringLiteral("%1 %2").arg(name, QStringLiteral("- 排名")));
+    m_sTitle = name;
+    SetBtnTitleView(name);
+    if (m_showTitleButton)
+        m_showTitleButton->hide();
+}
 
-    // The arrows.
+// The previous and next stock arrows either side of the title; true when
+// they were made now.
+bool QMVUIReportStockViewController::PlaceArrows(int W)
+{
+    const int H = m_lNavHeight;
     const QSize arrow = ImageSize(QStringLiteral("QMVArrow_Left.png"), kDefaultButton);
     const int x0 = (W - kTitleWidth) / 2 - arrow.width() - kButtonMargin;
     const int x1 = (W + kTitleWidth) / 2 + kButtonMargin;
     const bool newArrows = !m_pButtonLeft;
     if (newArrows)
     {
-        m_pButtonLeft = StripButton(kTagPrev, QString());
+        m_pButtonLeft = ArrowButton(kTagPrev, QStringLiteral("QMVArrow_Left.png"));
         m_pButtonLeft->setAction([this] { prevStockInfo(m_pButtonLeft); });
-        auto* left = new QMVUIImageView(QStringLiteral("QMVArrow_Left.png"), m_pButtonLeft);
-        left->setAttribute(Qt::WA_TransparentForMouseEvents);
-        left->setObjectName(QStringLiteral("arrow"));
-        left->show();
-        m_pButtonRight = StripButton(kTagNext, QString());
+        m_pButtonRight = ArrowButton(kTagNext, QStringLiteral("QMVArrow_Right.png"));
         m_pButtonRight->setAction([this] { nextStockInfo(m_pButtonRight); });
-        auto* right = new QMVUIImageView(QStringLiteral("QMVArrow_Right.png"), m_pButtonRight);
-        right->setAttribute(Qt::WA_TransparentForMouseEvents);
-        right->setObjectName(QStringLiteral("arrow"));
-        right->show();
     }
     m_pButtonLeft->setGeometry(x0 - 30, 0, arrow.width() + 30, H);
     if (auto* image = m_pButtonLeft->findChild<QMVUIImageView*>(QStringLiteral("arrow")))
@@ -563,14 +578,19 @@ void QMVUIReportStockViewController::SetTitleView(const QString& first, const QS
         image->setFrame(QRect(0, (H - arrow.height()) / 2, arrow.width(), arrow.height()));
     m_pButtonLeft->show();
     m_pButtonRight->show();
-    if (!newArrows && m_nPageType == PageUserStock)
-    {
-        if (m_pTitleImageV)
-            m_pTitleImageV->hide();
-        m_buttonEdit->show();
-    }
-    navigationItem()->setTitleView(strip);
-    RaiseStripItems();
+    return newArrows;
+}
+
+// A strip button that shows an arrow image and lets its clicks through to
+// the button.
+QMVUIImageButton* QMVUIReportStockViewController::ArrowButton(int tag, const QString& image)
+{
+    QMVUIImageButton* button = StripButton(tag, QString());
+    auto* arrow = new QMVUIImageView(image, button);
+    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    arrow->setObjectName(QStringLiteral("arrow"));
+    arrow->show();
+    return button;
 }
 
 void QMVUIReportStockViewController::RaiseStripItems()
@@ -1050,147 +1070,160 @@ void QMVUIReportStockViewController::ShowOrHiddenLeftMenu()
 {
     if (!m_pCenterView)
         return;
-    const auto setHidden = [](QWidget* widget, bool hidden)
-    {
-        if (widget)
-            widget->setHidden(hidden);
-    };
     if (bEditStock)
     {
-        setHidden(m_pTitleImageV, true);
-        setHidden(m_buttonEdit, false);
-        ShowMenuPanel(false);
-        setHidden(m_stockView, true);
-        if (m_reportBG)
-            m_reportBG->setFrame(FullListRect());
-        for (QWidget* item : std::initializer_list<QWidget*>{m_btnFullScreen, m_showHideButton, m_plblTitle,
-                                                             m_pButtonLeft, m_pButtonRight})
-            setHidden(item, true);
-        bOnlyLeftViewHidden = false;
+        ShowEditLayout();
         return;
     }
-    setHidden(m_plblTitle, false);
-    setHidden(m_pButtonLeft, false);
-    setHidden(m_pButtonRight, false);
-    setHidden(m_showHideButton, false);
+    for (QWidget* item : std::initializer_list<QWidget*>{m_plblTitle, m_pButtonLeft, m_pButtonRight, m_showHideButton})
+        SetHidden(item, false);
     if (bLeftScreen)
     {
-        showFullSreen();
-        setHidden(m_showTitleButton, true);
-        bLeftHide = false;
-        ShowAnimation();
-        bLeftHide = true;
-        bLeftScreen = false;
-        initShowHideButton();
+        LeaveLeftScreen();
         return;
     }
     const bool landscape = view()->height() < view()->width();
     if (bOnlyLeftViewHidden && !bShowLeftMenu && !bIszixungu)
     {
         if (landscape)
-        {
-            if (bOnlyLeftViewShow)
-            {
-                ChangeViewState(ListBeside);
-                bOnlyLeftViewShow = false;
-            }
-            else
-            {
-                ChangeViewState(StockFull);
-                bOnlyLeftViewShow = true;
-            }
-            bScreenShowMenu = false;
-            if (m_stockView)
-                m_stockView->ForceRequestTechData();
-        }
+            ToggleStockFull();
         initShowHideButton();
         return;
     }
-    setHidden(m_pTitleImageV, m_nPageType == PageUserStock);
+    SetHidden(m_pTitleImageV, m_nPageType == PageUserStock);
     if (bFullScreen)
-    {
-        SetTitleView(title(), QString(), QString());
-        setTitleText(GetStock());
-        setHidden(m_btnFullScreen, false);
-        setHidden(m_buttonEdit, false);
-        bScreenShowMenu = false;
-        ChangeViewState(ListBeside);
-        bFullScreen = false;
-        if (m_nZixuanID == kWatchMenu)
-        {
-            setHidden(m_showTitleButton, true);
-            m_nZixuanID = 0;
-        }
-        bLeftHide = false;
-    }
+        LeaveFullScreen();
     else if (bPaiming)
     {
         bScreenShowMenu = false;
         showFullSreen();
     }
     else if (bShowLeftMenu)
+        CloseLeftMenu(landscape);
+    else
+        OpenLeftMenu();
+    initShowHideButton();
+    ShowAnimation();
+}
+
+// The watch-list editor takes the whole width: the list alone, under the
+// edit button.
+void QMVUIReportStockViewController::ShowEditLayout()
+{
+    SetHidden(m_pTitleImageV, true);
+    SetHidden(m_buttonEdit, false);
+    ShowMenuPanel(false);
+    SetHidden(m_stockView, true);
+    if (m_reportBG)
+        m_reportBG->setFrame(FullListRect());
+    for (QWidget* item :
+         std::initializer_list<QWidget*>{m_btnFullScreen, m_showHideButton, m_plblTitle, m_pButtonLeft, m_pButtonRight})
+        SetHidden(item, true);
+    bOnlyLeftViewHidden = false;
+}
+
+void QMVUIReportStockViewController::LeaveLeftScreen()
+{
+    showFullSreen();
+    SetHidden(m_showTitleButton, true);
+    bLeftHide = false;
+    ShowAnimation();
+    bLeftHide = true;
+    bLeftScreen = false;
+    initShowHideButton();
+}
+
+// With the list hidden alone, the stock view goes full width and back.
+void QMVUIReportStockViewController::ToggleStockFull()
+{
+    const bool stockFull = !bOnlyLeftViewShow;
+    ChangeViewState(stockFull ? StockFull : ListBeside);
+    bOnlyLeftViewShow = stockFull;
+    bScreenShowMenu = false;
+    if (m_stockView)
+        m_stockView->ForceRequestTechData();
+}
+
+void QMVUIReportStockViewController::LeaveFullScreen()
+{
+    SetTitleView(title(), QString(), QString());
+    setTitleText(GetStock());
+    SetHidden(m_btnFullScreen, false);
+    SetHidden(m_buttonEdit, false);
+    bScreenShowMenu = false;
+    ChangeViewState(ListBeside);
+    bFullScreen = false;
+    if (m_nZixuanID == kWatchMenu)
     {
-        ShowMenuPanel(false);
-        const int half = view()->width() / 2;
-        const auto spread = [this, &setHidden]
-        {
-            if (m_reportBG)
-                m_reportBG->setFrame(FullListRect());
-            setHidden(m_stockView, true);
-        };
-        const int listWidth = m_reportBG ? m_reportBG->width() - m_reportBG->m_nHiddenWidth : 0;
-        if (!landscape)
-        {
-            if (listWidth < view()->width())
-            {
-                spread();
-                bLeftHide = bIszixungu = bScreenShowMenu = true;
-            }
-            else
-            {
-                ChangeViewState(ListBeside);
-                bScreenShowMenu = false;
-            }
-        }
-        else if (!IsMenuPage())
-        {
-            spread();
-            bLeftHide = true;
-            bIszixungu = true;
-        }
-        else if (listWidth > half)
+        SetHidden(m_showTitleButton, true);
+        m_nZixuanID = 0;
+    }
+    bLeftHide = false;
+}
+
+// The menu closes: a list wider than half the view (or than the whole of
+// it upright) spreads over the view, else the list stands beside the stock.
+void QMVUIReportStockViewController::CloseLeftMenu(bool landscape)
+{
+    ShowMenuPanel(false);
+    const int half = view()->width() / 2;
+    const auto spread = [this]
+    {
+        if (m_reportBG)
+            m_reportBG->setFrame(FullListRect());
+        SetHidden(m_stockView, true);
+    };
+    const int listWidth = m_reportBG ? m_reportBG->width() - m_reportBG->m_nHiddenWidth : 0;
+    if (!landscape)
+    {
+        if (listWidth < view()->width())
         {
             spread();
             bLeftHide = bIszixungu = bScreenShowMenu = true;
-            bOnlyLeftViewHidden = false;
         }
         else
         {
-            bScreenShowMenu = false;
             ChangeViewState(ListBeside);
+            bScreenShowMenu = false;
         }
-        bCircumrotate = false;
-        bShowLeftMenu = false;
-        SetTitleView(QString(), QString(), QString());
-        setTitleText(GetStock());
+    }
+    else if (!IsMenuPage())
+    {
+        spread();
+        bLeftHide = true;
+        bIszixungu = true;
+    }
+    else if (listWidth > half)
+    {
+        spread();
+        bLeftHide = bIszixungu = bScreenShowMenu = true;
+        bOnlyLeftViewHidden = false;
     }
     else
     {
-        ShowMenuPanel(true);
-        if (m_reportBG)
-            m_reportBG->showButtonInner = true;
-        SetListColumns(-1);
-        setHidden(m_stockView, true);
-        bScreenShowMenu = bLeftHide;
-        if (m_reportBG)
-            m_reportBG->setFrame(MenuListRect(false));
-        bCircumrotate = true;
-        bLeftHide = false;
-        bShowLeftMenu = true;
-        SetTitleView(QString(), QString(), QString());
+        bScreenShowMenu = false;
+        ChangeViewState(ListBeside);
     }
-    initShowHideButton();
-    ShowAnimation();
+    bCircumrotate = false;
+    bShowLeftMenu = false;
+    SetTitleView(QString(), QString(), QString());
+    setTitleText(GetStock());
+}
+
+void QMVUIReportStockViewController::OpenLeftMenu()
+{
+    ShowMenuPanel(true);
+    if (m_reportBG)
+        m_reportBG->showButtonInner = true;
+    SetListColumns(-1);
+    SetHidden(m_stockView, true);
+    bScreenShowMenu = bLeftHide;
+    if (m_reportBG)
+        m_reportBG->setFrame(MenuListRect(false));
+    bCircumrotate = true;
+    bLeftHide = false;
+    bShowLeftMenu = true;
+    SetTitleView(QString(), QString(), QString());
 }
 
 void QMVUIReportStockViewController::showFullSreen()

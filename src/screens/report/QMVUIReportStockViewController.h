@@ -104,6 +104,13 @@ public:
     // The next state a splitter gesture leads to.
     static int NextViewState(int state, int moveFlag);
     void ShowOrHiddenLeftMenu();
+    // The steps of ShowOrHiddenLeftMenu, one for each state it leaves.
+    void ShowEditLayout();
+    void LeaveLeftScreen();
+    void ToggleStockFull();
+    void LeaveFullScreen();
+    void CloseLeftMenu(bool landscape);
+    void OpenLeftMenu();
     void showFullSreen();
     void OnBtnFullScreen();
     void OnBtnTitle(QObject* sender);
@@ -168,6 +175,12 @@ private:
     qmv::View* TitleStrip();
     void RaiseStripItems();
     QMVUIImageButton* StripButton(int tag, const QString& image);
+    QMVUIImageButton* ArrowButton(int tag, const QString& image);
+    // The steps of SetTitleView.
+    void PlaceEditButton(qmv::View* strip);
+    void PlaceFullScreenButton();
+    void ShowRankingTitle();
+    bool PlaceArrows(int W);
 
     QPointer<QMVUIBaseLeftView> m_reportBG;
     QPointer<QMVUIStockDisplayView> m_stockView;
