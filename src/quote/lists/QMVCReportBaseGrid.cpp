@@ -61,124 +61,179 @@ void QMVCReportBase::FillRow(const QMVUserNewReportData& row, int nRow,
     }
 }
 
+namespace
+{
+
+// What a Shanghai or Shenzhen stock row's cells read: the five levels of
+// each side, their totals, the lot and the lot of the level volumes.
+struct StockBook
+{
+    const HSStockRealTime& d;
+    const StockOtherData& o;
+    uint16_t type;
+    double pc;
+    double unit;
+    int dec;
+    int lot;
+    int ld;
+    int32_t bidPrices[5];
+    int32_t bidCounts[5];
+    int32_t askPrices[5];
+    int32_t askCounts[5];
+    double buys = 0;
+    double sells = 0;
+};
+
+StockBook BookOf(const QMVUserNewReportData& row)
+{
+    const uint16_t type = row.CodeType();
+    const HSStockRealTime& d = row.pShare->m_nowData;
+    const int lot = std::max(1, QMVCMsgWnd::GetStockHand2(&row.Stock.m_ciStockCode, d.m_nHand & 0xFFFF));
+    StockBook book{d,
+                   row.m_othData,
+                   type,
+                   double(row.Stock.m_lPrevClose),
+                   QMVCMsgWnd::GetStockPriceUnit(type),
+                   QMVCMsgWnd::GetStockPriceDecimal(&row.Stock.m_ciStockCode, 0),
+                   lot,
+                   type == 0x110A ? 100 : lot,
+                   {d.m_lBuyPrice1, d.m_lBuyPrice2, d.m_lBuyPrice3, d.m_lBuyPrice4, d.m_lBuyPrice5},
+                   {d.m_lBuyCount1, d.m_lBuyCount2, d.m_lBuyCount3, d.m_lBuyCount4, d.m_lBuyCount5},
+                   {d.m_lSellPrice1, d.m_lSellPrice2, d.m_lSellPrice3, d.m_lSellPrice4, d.m_lSellPrice5},
+                   {d.m_lSellCount1, d.m_lSellCount2, d.m_lSellCount3, d.m_lSellCount4, d.m_lSellCount5}};
+    book.buys = double(d.m_lBuyCount1) + d.m_lBuyCount2 + d.m_lBuyCount3 + d.m_lBuyCount4 + d.m_lBuyCount5;
+    book.sells = double(d.m_lSellCount1) + d.m_lSellCount2 + d.m_lSellCount3 + d.m_lSellCount4 + d.m_lSellCount5;
+    return book;
+}
+
+// Bid and ask levels: prices 10102 + 2k (bids) and 10112 + 2k (asks),
+// volumes one above each.
+void LevelCell(const StockBook& book, int code, QMVReportCell& cell)
+{
+    const bool ask = code >= 10112;
+    const int k = (code - (ask ? 10112 : 10102)) / 2;
+    const bool volume = (code - (ask ? 10112 : 10102)) % 2 == 1;
+    if (volume)
+        Count(cell, ask ? book.askCounts[k] : book.bidCounts[k], book.ld, Style().m_clXianShou);
+    else
+        Price(cell, ask ? book.askPrices[k] : book.bidPrices[k], book.pc, book.unit, book.dec);
+}
+
+// The average price: the amount over the volume, in price units.
+bool AverageCell(const StockBook& book, QMVReportCell& cell)
+{
+    const HSStockRealTime& d = book.d;
+    if (d.m_lTotal == 0)
+        return false;
+    double v = std::trunc(double(d.m_fAvgPrice) * book.unit / (double(d.m_lTotal) * 100.0 / book.lot));
+    if (MakeSubMarket(book.type) == QMVMarket::KindBond)
+        v *= MakeMidMarket(book.type) == QMVMarket::Shanghai ? 10 : 100;
+    Price(cell, v, book.pc, book.unit, book.dec);
+    return true;
+}
+
+// The turnover, from the tradable shares of the finance data.
+void TurnoverCell(const StockBook& book, std::optional<float> shares, QMVReportCell& cell)
+{
+    const auto& style = Style();
+    if (!shares || !(*shares > 1.0f))
+        return Empty(cell, style.m_clTotalHand);
+    cell.color = style.m_clTotalHand;
+    QMVCMsgWnd::LongToString3(std::trunc(double(book.d.m_lTotal) / double(*shares) + 0.5), 0, 100, 2, &cell.text);
+    cell.text.AddStr("%");
+}
+
+// The price-earnings ratio, from the earnings per share of the finance data.
+void EarningsCell(const StockBook& book, std::optional<float> earnings, QMVReportCell& cell)
+{
+    const auto& style = Style();
+    if (!earnings || *earnings == 0 || !std::isfinite(*earnings))
+        return Empty(cell, style.m_clTotalHand);
+    QMVCMsgWnd::LongToString3(std::trunc(double(float(book.d.m_lNewPrice / double(*earnings)))), 0, book.unit, 2,
+                              &cell.text);
+    cell.color = style.m_clTotalHand;
+    // A loss keeps its minus: the colour of this column is fixed.
+    cell.keepMinus = true;
+}
+
+// The columns of a stock row besides the levels, the price figures and the
+// two that read the finance data.
+bool FigureCell(const StockBook& book, const QMVUserNewReportData& row, int code, QMVReportCell& cell)
+{
+    const HSStockRealTime& d = book.d;
+    const auto& style = Style();
+    switch (code)
+    {
+    case 10051:
+    case 10171:
+        Large(cell, double(d.m_lTotal / uint32_t(book.lot)), style.m_clTotalHand);
+        return true;
+    case 10052:
+    case 10175:
+        Count(cell, book.o.m_lCurrent, book.lot, style.m_clXianShou);
+        return true;
+    case 10160:
+        Count(cell, d.m_lBuyCount1, book.ld, style.m_clXianShou);
+        return true;
+    case 10161:
+        Count(cell, d.m_lSellCount1, book.ld, style.m_clXianShou);
+        return true;
+    case 10060:
+        return VolumeRatioCell(row, d.m_lTotal, book.lot, cell);
+    case 10062:
+        Count(cell, book.buys, book.ld, style.m_FixTextColor);
+        return true;
+    case 10064:
+        Count(cell, book.sells, book.ld, style.m_FixTextColor);
+        return true;
+    case 10065:
+    case 10066:
+    {
+        const uint32_t v = code == 10065 ? book.o.m_lInside : book.o.m_lOutside;
+        if (v == 0)
+            return false;
+        Large(cell, double(v / uint32_t(book.lot)), code == 10065 ? style.m_DownColor : style.m_UpColor);
+        return true;
+    }
+    case 10067:
+        Amount(cell, d.m_fAvgPrice, 10000.0, style.m_clJinE);
+        return true;
+    case 10069:
+        return AverageCell(book, cell);
+    case 10071:
+        OrderRatio(cell, book.buys, book.sells, true);
+        return true;
+    case 10072:
+        Price(cell, std::trunc((book.buys - book.sells) / book.ld), 0, 1, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void QMVCReportBase::SetStockGridData(const QMVUserNewReportData& row, int nRow)
 {
     const uint16_t type = row.CodeType();
     if (MakeMarket(type) != QMVMarket::Stock || MakeIndexMarket(type) || !row.pShare || m_nDataCol < 1)
         return;
-    const HSStockRealTime& d = row.pShare->m_nowData;
-    const StockOtherData& o = row.m_othData;
-    const double pc = row.Stock.m_lPrevClose;
-    const double unit = QMVCMsgWnd::GetStockPriceUnit(type);
-    const int dec = QMVCMsgWnd::GetStockPriceDecimal(&row.Stock.m_ciStockCode, 0);
-    const int lot = std::max(1, QMVCMsgWnd::GetStockHand2(&row.Stock.m_ciStockCode, d.m_nHand & 0xFFFF));
-    const int ld = type == 0x110A ? 100 : lot;
-    const double last = d.m_lNewPrice;
-    const double buys = double(d.m_lBuyCount1) + d.m_lBuyCount2 + d.m_lBuyCount3 + d.m_lBuyCount4 + d.m_lBuyCount5;
-    const double sells =
-        double(d.m_lSellCount1) + d.m_lSellCount2 + d.m_lSellCount3 + d.m_lSellCount4 + d.m_lSellCount5;
-    const int32_t bidPrices[] = {d.m_lBuyPrice1, d.m_lBuyPrice2, d.m_lBuyPrice3, d.m_lBuyPrice4, d.m_lBuyPrice5};
-    const int32_t bidCounts[] = {d.m_lBuyCount1, d.m_lBuyCount2, d.m_lBuyCount3, d.m_lBuyCount4, d.m_lBuyCount5};
-    const int32_t askPrices[] = {d.m_lSellPrice1, d.m_lSellPrice2, d.m_lSellPrice3, d.m_lSellPrice4, d.m_lSellPrice5};
-    const int32_t askCounts[] = {d.m_lSellCount1, d.m_lSellCount2, d.m_lSellCount3, d.m_lSellCount4, d.m_lSellCount5};
-    const auto& style = Style();
+    const StockBook book = BookOf(row);
     const QMVPriceRow prices = PriceRowOf(row);
+    const auto finance = [&](int field)
+    { return m_pMsgWnd ? m_pMsgWnd->GetCurrentFinance(row.Stock.m_ciStockCode, field) : std::nullopt; };
     FillRow(row, nRow,
             [&](int code, QMVReportCell& cell)
             {
-                // Bid and ask levels: prices 10102 + 2k (bids) and 10112 + 2k
-                // (asks), volumes one above each.
                 if (code >= 10102 && code <= 10121)
-                {
-                    const bool ask = code >= 10112;
-                    const int k = (code - (ask ? 10112 : 10102)) / 2;
-                    const bool volume = (code - (ask ? 10112 : 10102)) % 2 == 1;
-                    if (volume)
-                        Count(cell, ask ? askCounts[k] : bidCounts[k], ld, style.m_clXianShou);
-                    else
-                        Price(cell, ask ? askPrices[k] : bidPrices[k], pc, unit, dec);
-                    return true;
-                }
+                    return LevelCell(book, code, cell), true;
                 if (const auto figure = PriceFigureOf(code))
                     return PriceCell(*figure, prices, cell);
-                switch (code)
-                {
-                case 10051:
-                case 10171:
-                    Large(cell, double(d.m_lTotal / uint32_t(lot)), style.m_clTotalHand);
-                    return true;
-                case 10052:
-                case 10175:
-                    Count(cell, o.m_lCurrent, lot, style.m_clXianShou);
-                    return true;
-                case 10160:
-                    Count(cell, d.m_lBuyCount1, ld, style.m_clXianShou);
-                    return true;
-                case 10161:
-                    Count(cell, d.m_lSellCount1, ld, style.m_clXianShou);
-                    return true;
-                case 10060:
-                    return VolumeRatioCell(row, d.m_lTotal, lot, cell);
-                case 10062:
-                    Count(cell, buys, ld, style.m_FixTextColor);
-                    return true;
-                case 10064:
-                    Count(cell, sells, ld, style.m_FixTextColor);
-                    return true;
-                case 10065:
-                case 10066:
-                {
-                    const uint32_t v = code == 10065 ? o.m_lInside : o.m_lOutside;
-                    if (v == 0)
-                        return false;
-                    Large(cell, double(v / uint32_t(lot)), code == 10065 ? style.m_DownColor : style.m_UpColor);
-                    return true;
-                }
-                case 10067:
-                    Amount(cell, d.m_fAvgPrice, 10000.0, style.m_clJinE);
-                    return true;
-                case 10069:
-                {
-                    if (d.m_lTotal == 0)
-                        return false;
-                    double v = std::trunc(double(d.m_fAvgPrice) * unit / (double(d.m_lTotal) * 100.0 / lot));
-                    if (MakeSubMarket(type) == QMVMarket::KindBond)
-                        v *= MakeMidMarket(type) == QMVMarket::Shanghai ? 10 : 100;
-                    Price(cell, v, pc, unit, dec);
-                    return true;
-                }
-                case 10071:
-                    OrderRatio(cell, buys, sells, true);
-                    return true;
-                case 10072:
-                    Price(cell, std::trunc((buys - sells) / ld), 0, 1, 0);
-                    return true;
-                case 10122:
-                {
-                    const auto f =
-                        m_pMsgWnd ? m_pMsgWnd->GetCurrentFinance(row.Stock.m_ciStockCode, 11157) : std::nullopt;
-                    if (!f || !(*f > 1.0f))
-                        return Empty(cell, style.m_clTotalHand), true;
-                    cell.color = style.m_clTotalHand;
-                    QMVCMsgWnd::LongToString3(std::trunc(double(d.m_lTotal) / double(*f) + 0.5), 0, 100, 2, &cell.text);
-                    cell.text.AddStr("%");
-                    return true;
-                }
-                case 10124:
-                {
-                    const auto f =
-                        m_pMsgWnd ? m_pMsgWnd->GetCurrentFinance(row.Stock.m_ciStockCode, 11200) : std::nullopt;
-                    if (!f || *f == 0 || !std::isfinite(*f))
-                        return Empty(cell, style.m_clTotalHand), true;
-                    QMVCMsgWnd::LongToString3(std::trunc(double(float(last / double(*f)))), 0, unit, 2, &cell.text);
-                    cell.color = style.m_clTotalHand;
-                    // A loss keeps its minus: the colour of this column is fixed.
-                    cell.keepMinus = true;
-                    return true;
-                }
-                default:
-                    return false;
-                }
+                if (code == 10122)
+                    return TurnoverCell(book, finance(11157), cell), true;
+                if (code == 10124)
+                    return EarningsCell(book, finance(11200), cell), true;
+                return FigureCell(book, row, code, cell);
             });
 }
 

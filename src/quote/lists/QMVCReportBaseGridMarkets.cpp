@@ -11,26 +11,42 @@
 
 using namespace QMVReportText;
 
-void QMVCReportBase::SetHKStockGridData(const QMVUserNewReportData& row, int nRow)
+namespace
 {
-    const uint16_t type = row.CodeType();
-    if (MakeMarket(type) != QMVMarket::HongKong || !row.pShare || m_nDataCol < 1)
-        return;
-    const HSHKStockRealTime& d = row.pShare->m_hkData;
-    const StockOtherData& o = row.m_othData;
-    const double pc = row.Stock.m_lPrevClose;
-    const double unit = QMVCMsgWnd::GetStockPriceUnit(type);
-    const int dec = QMVCMsgWnd::GetStockPriceDecimal(&row.Stock.m_ciStockCode, 0);
-    const int lot = std::max(1, m_pMsgWnd ? m_pMsgWnd->GetStockHKHand(row.Stock.m_ciStockCode) : 1);
-    const double last = d.m_lNewPrice;
-    const int32_t bidCounts[] = {d.m_lBuyCount1, d.m_lBuyCount2, d.m_lBuyCount3, d.m_lBuyCount4, d.m_lBuyCount5};
-    const int32_t askCounts[] = {d.m_lSellCount1, d.m_lSellCount2, d.m_lSellCount3, d.m_lSellCount4, d.m_lSellCount5};
-    const int16_t bidOrders[] = {d.m_lBuyOrder1, d.m_lBuyOrder2, d.m_lBuyOrder3, d.m_lBuyOrder4, d.m_lBuyOrder5};
-    const int16_t askOrders[] = {d.m_lSellOrder1, d.m_lSellOrder2, d.m_lSellOrder3, d.m_lSellOrder4, d.m_lSellOrder5};
+
+// What a Hong Kong row's cells read: the five levels' counts and orders of
+// each side, their totals, and the price step from each best price.
+struct HKBook
+{
+    const HSHKStockRealTime& d;
+    double pc;
+    double unit;
+    int dec;
+    int lot;
+    int32_t bidCounts[5];
+    int32_t askCounts[5];
+    int16_t bidOrders[5];
+    int16_t askOrders[5];
     double buys = 0;
     double sells = 0;
+    double bidStep = 0;
+    double askStep = 0;
+};
+
+HKBook BookOf(const HSHKStockRealTime& d, uint16_t type, double pc, int dec, int lot)
+{
+    const double unit = QMVCMsgWnd::GetStockPriceUnit(type);
+    HKBook book{d,
+                pc,
+                unit,
+                dec,
+                lot,
+                {d.m_lBuyCount1, d.m_lBuyCount2, d.m_lBuyCount3, d.m_lBuyCount4, d.m_lBuyCount5},
+                {d.m_lSellCount1, d.m_lSellCount2, d.m_lSellCount3, d.m_lSellCount4, d.m_lSellCount5},
+                {d.m_lBuyOrder1, d.m_lBuyOrder2, d.m_lBuyOrder3, d.m_lBuyOrder4, d.m_lBuyOrder5},
+                {d.m_lSellOrder1, d.m_lSellOrder2, d.m_lSellOrder3, d.m_lSellOrder4, d.m_lSellOrder5}};
     for (int k = 0; k < 5; ++k)
-        buys += bidCounts[k], sells += askCounts[k];
+        book.buys += book.bidCounts[k], book.sells += book.askCounts[k];
     // The record has only the best prices; deeper levels lie whole price
     // steps away from them.
     const auto step = [&](int32_t price)
@@ -38,104 +54,136 @@ void QMVCReportBase::SetHKStockGridData(const QMVUserNewReportData& row, int nRo
         return std::trunc(
             double(float(unit) * QMVCDealInitStock::GetBSPriceDifference(float(double(price) / unit), type)));
     };
-    const double bidStep = step(d.m_lBuyPrice);
-    const double askStep = step(d.m_lSellPrice);
+    book.bidStep = step(d.m_lBuyPrice);
+    book.askStep = step(d.m_lSellPrice);
+    return book;
+}
+
+// A level's lots and orders, " lots/orders".
+void LotsAndOrders(QMVReportCell& cell, const HKBook& book, bool ask, int k)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, " %4d/%2d", (ask ? book.askCounts[k] : book.bidCounts[k]) / book.lot,
+                  int(ask ? book.askOrders[k] : book.bidOrders[k]));
+    cell.text.CopyStr(text);
+    cell.color = Style().m_TitleColor;
+}
+
+// Columns 10102 to 10121: price, then lots and orders, of each bid level,
+// then of each ask level.
+bool LevelCell(const HKBook& book, int code, QMVReportCell& cell)
+{
+    const bool ask = code >= 10112;
+    const int offset = code - (ask ? 10112 : 10102);
+    const int k = offset / 2;
+    if (offset % 2 == 1)
+    {
+        LotsAndOrders(cell, book, ask, k);
+        return true;
+    }
+    // A side without a best price has no levels at all.
+    const int32_t best = ask ? book.d.m_lSellPrice : book.d.m_lBuyPrice;
+    if (best == 0)
+        return false;
+    const double price = ask ? best + k * book.askStep : best - k * book.bidStep;
+    Price(cell, price, book.d.m_lIEP, book.unit, book.dec);
+    return true;
+}
+
+// The average price: the amount over the volume, or the last price before
+// any trade.
+bool AverageCell(const HKBook& book, QMVReportCell& cell)
+{
+    const HSHKStockRealTime& d = book.d;
+    if (d.m_lTotal == 0)
+    {
+        Price(cell, d.m_lNewPrice, book.pc, book.unit, book.dec);
+        return true;
+    }
+    const double amount = std::trunc(double(d.m_fAvgPrice));
+    if (amount == 0)
+        return false;
+    QMVCMsgWnd::LongToString3(amount, 0, double(d.m_lTotal), book.dec, &cell.text);
+    const double average = double(d.m_fAvgPrice) / d.m_lTotal;
+    const double close = book.pc / book.unit;
     const auto& style = Style();
+    cell.color = average > close ? style.m_UpColor : average < close ? style.m_DownColor : style.m_clWhite;
+    return true;
+}
+
+// The columns of a Hong Kong row besides the levels and the price figures.
+bool FigureCell(const HKBook& book, const QMVUserNewReportData& row, int code, QMVReportCell& cell)
+{
+    const HSHKStockRealTime& d = book.d;
+    const auto& style = Style();
+    const int lot = book.lot;
+    switch (code)
+    {
+    case 10051:
+    case 10171:
+        Count(cell, d.m_lTotal, lot, style.m_FixTextColor);
+        return true;
+    case 10052:
+    case 10175:
+        Count(cell, row.m_othData.m_lCurrent, lot, style.m_clXianShou);
+        return true;
+    case 10060:
+        return VolumeRatioCell(row, d.m_lTotal, lot, cell);
+    case 10062:
+        Count(cell, book.buys, lot, style.m_FixTextColor);
+        return true;
+    case 10064:
+        Count(cell, book.sells, lot, style.m_FixTextColor);
+        return true;
+    case 10067:
+        Amount(cell, d.m_fAvgPrice, 10000.0, style.m_clJinE);
+        return true;
+    case 10069:
+        return AverageCell(book, cell);
+    case 10071:
+        OrderRatio(cell, book.buys, book.sells, true);
+        return true;
+    case 10072:
+        Price(cell, std::trunc((book.buys - book.sells) / lot), 0, 1, 0);
+        return true;
+    case 10160:
+    case 10161:
+        LotsAndOrders(cell, book, code == 10161, 0);
+        return true;
+    case 12:
+        Price(cell, d.m_lIEP, 0, book.unit, book.dec);
+        return true;
+    case 13:
+        Price(cell, d.m_lIEV, 0, book.unit, book.dec);
+        return true;
+    case 14:
+        Price(cell, d.m_lMatchType, 0, 1, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void QMVCReportBase::SetHKStockGridData(const QMVUserNewReportData& row, int nRow)
+{
+    const uint16_t type = row.CodeType();
+    if (MakeMarket(type) != QMVMarket::HongKong || !row.pShare || m_nDataCol < 1)
+        return;
+    const int dec = QMVCMsgWnd::GetStockPriceDecimal(&row.Stock.m_ciStockCode, 0);
+    const int lot = std::max(1, m_pMsgWnd ? m_pMsgWnd->GetStockHKHand(row.Stock.m_ciStockCode) : 1);
+    const HKBook book = BookOf(row.pShare->m_hkData, type, row.Stock.m_lPrevClose, dec, lot);
     const QMVPriceRow prices = PriceRowOf(row);
-    FillRow(
-        row, nRow,
-        [&](int code, QMVReportCell& cell)
-        {
-            if (code >= 10102 && code <= 10121)
+    FillRow(row, nRow,
+            [&](int code, QMVReportCell& cell)
             {
-                const bool ask = code >= 10112;
-                const int k = (code - (ask ? 10112 : 10102)) / 2;
-                if ((code - (ask ? 10112 : 10102)) % 2 == 1)
-                {
-                    char text[32];
-                    std::snprintf(text, sizeof text, " %4d/%2d", (ask ? askCounts[k] : bidCounts[k]) / lot,
-                                  int(ask ? askOrders[k] : bidOrders[k]));
-                    cell.text.CopyStr(text);
-                    cell.color = style.m_TitleColor;
-                    return true;
-                }
-                // A side without a best price has no levels at all.
-                const int32_t best = ask ? d.m_lSellPrice : d.m_lBuyPrice;
-                if (best == 0)
-                    return false;
-                const double price = ask ? best + k * askStep : best - k * bidStep;
-                Price(cell, price, d.m_lIEP, unit, dec);
-                return true;
-            }
-            if (const auto figure = PriceFigureOf(code))
-                return PriceCell(*figure, prices, cell);
-            switch (code)
-            {
-            case 10051:
-            case 10171:
-                Count(cell, d.m_lTotal, lot, style.m_FixTextColor);
-                return true;
-            case 10052:
-            case 10175:
-                Count(cell, o.m_lCurrent, lot, style.m_clXianShou);
-                return true;
-            case 10060:
-                return VolumeRatioCell(row, d.m_lTotal, lot, cell);
-            case 10062:
-                Count(cell, buys, lot, style.m_FixTextColor);
-                return true;
-            case 10064:
-                Count(cell, sells, lot, style.m_FixTextColor);
-                return true;
-            case 10067:
-                Amount(cell, d.m_fAvgPrice, 10000.0, style.m_clJinE);
-                return true;
-            case 10069:
-            {
-                if (d.m_lTotal == 0)
-                {
-                    Price(cell, last, pc, unit, dec);
-                    return true;
-                }
-                const double amount = std::trunc(double(d.m_fAvgPrice));
-                if (amount == 0)
-                    return false;
-                QMVCMsgWnd::LongToString3(amount, 0, double(d.m_lTotal), dec, &cell.text);
-                const double average = double(d.m_fAvgPrice) / d.m_lTotal;
-                const double close = pc / unit;
-                cell.color = average > close ? style.m_UpColor : average < close ? style.m_DownColor : style.m_clWhite;
-                return true;
-            }
-            case 10071:
-                OrderRatio(cell, buys, sells, true);
-                return true;
-            case 10072:
-                Price(cell, std::trunc((buys - sells) / lot), 0, 1, 0);
-                return true;
-            case 10160:
-            case 10161:
-            {
-                char text[32];
-                const bool ask = code == 10161;
-                std::snprintf(text, sizeof text, " %4d/%2d", (ask ? askCounts[0] : bidCounts[0]) / lot,
-                              int(ask ? askOrders[0] : bidOrders[0]));
-                cell.text.CopyStr(text);
-                cell.color = style.m_TitleColor;
-                return true;
-            }
-            case 12:
-                Price(cell, d.m_lIEP, 0, unit, dec);
-                return true;
-            case 13:
-                Price(cell, d.m_lIEV, 0, unit, dec);
-                return true;
-            case 14:
-                Price(cell, d.m_lMatchType, 0, 1, 0);
-                return true;
-            default:
-                return false;
-            }
-        });
+                if (code >= 10102 && code <= 10121)
+                    return LevelCell(book, code, cell);
+                if (const auto figure = PriceFigureOf(code))
+                    return PriceCell(*figure, prices, cell);
+                return FigureCell(book, row, code, cell);
+            });
 }
 
 namespace
