@@ -131,7 +131,17 @@ void QMVUIHomePageSZIndexView::GreatView()
         m_background->lower();
     }
     m_background->setFrame(QRect(0, 0, w, h));
+    PlaceTitle();
+    PlaceChangeButton();
+    PlaceCharts(QRect(2, 100, w - 10, h - 102));
+    PlaceSegments(QRect(7, 55, w - 14, 30));
+    // Titled after the charts exist: the first layout shows the intraday one.
+    m_change->setText(m_isTrend ? QStringLiteral("K线") : QStringLiteral("分时"));
+    m_change->raise();
+}
 
+void QMVUIHomePageSZIndexView::PlaceTitle()
+{
     if (!m_title)
     {
         m_title = new QLabel(this);
@@ -142,8 +152,13 @@ void QMVUIHomePageSZIndexView::GreatView()
         m_title->setFont(font);
         QMVSetTextColor(m_title, Qt::white);
     }
-    m_title->setGeometry((w - 80) / 2, 10, 80, 20);
+    m_title->setGeometry((width() - 80) / 2, 10, 80, 20);
+}
 
+// The button between the intraday and the K-line chart stays on show, so the
+// K-line chart is always at hand.
+void QMVUIHomePageSZIndexView::PlaceChangeButton()
+{
     QSize button = qmv::Images::naturalSize(kButton);
     if (button.isEmpty())
         button = QSize(kDefaultButton, kDefaultButton);
@@ -157,34 +172,37 @@ void QMVUIHomePageSZIndexView::GreatView()
         m_change->setAction([this] { ChangeViewState(); });
     }
     m_change->setGeometry(5, 5, button.width(), button.height());
-    // The button stays on show, so the K-line chart is always at hand.
     m_change->show();
+}
 
-    const QRect chart(2, 100, w - 10, h - 102);
-    auto makeChart = [this, &chart](int pageType) -> QMVUIBaseHQView*
-    {
-        // The stock screens' chart views, made as their factory makes them for
-        // the page type, in the quiet form.
-        QMVUIBaseHQView* view = nullptr;
-        if (pageType == kKLinePage)
-            view = qmv::make<Quiet<QMVUIStockTechView>>();
-        else
-            view = qmv::make<Quiet<QMVUIStockTrendViewEx>>();
-        view->setPageType(pageType);
-        view->setDelegate(this);
-        view->NewDispObject({chart.x(), chart.y(), chart.x() + chart.width(), chart.y() + chart.height()}, false);
-        view->setHiddenTimerView(true);
-        if (g_pComm && view->GetMsgWndComm())
-            g_pComm->Add(view->GetMsgWndComm());
-        view->setParent(this);
-        view->setFrame(chart);
-        if (QMVCMsgWnd* wnd = view->GetMsgWnd(); wnd && wnd->m_pPrice())
-            wnd->m_pPrice()->setOtherState(true);
-        return view;
-    };
+// The stock screens' chart views, made as their factory makes them for the
+// page type, in the quiet form.
+QMVUIBaseHQView* QMVUIHomePageSZIndexView::MakeChart(int pageType, const QRect& chart)
+{
+    QMVUIBaseHQView* view = nullptr;
+    if (pageType == kKLinePage)
+        view = qmv::make<Quiet<QMVUIStockTechView>>();
+    else
+        view = qmv::make<Quiet<QMVUIStockTrendViewEx>>();
+    view->setPageType(pageType);
+    view->setDelegate(this);
+    view->NewDispObject({chart.x(), chart.y(), chart.x() + chart.width(), chart.y() + chart.height()}, false);
+    view->setHiddenTimerView(true);
+    if (g_pComm && view->GetMsgWndComm())
+        g_pComm->Add(view->GetMsgWndComm());
+    view->setParent(this);
+    view->setFrame(chart);
+    if (QMVCMsgWnd* wnd = view->GetMsgWnd(); wnd && wnd->m_pPrice())
+        wnd->m_pPrice()->setOtherState(true);
+    return view;
+}
+
+// The intraday chart, shown first, and the K-line chart behind it.
+void QMVUIHomePageSZIndexView::PlaceCharts(const QRect& chart)
+{
     if (!m_trend)
     {
-        m_trend = makeChart(kIntradayPage);
+        m_trend = MakeChart(kIntradayPage, chart);
         if (m_trend)
             m_trend->show();
         m_isTrend = true;
@@ -196,7 +214,7 @@ void QMVUIHomePageSZIndexView::GreatView()
     }
     if (!m_tech)
     {
-        m_tech = makeChart(kKLinePage);
+        m_tech = MakeChart(kKLinePage, chart);
         if (m_tech)
             m_tech->hide();
     }
@@ -205,28 +223,26 @@ void QMVUIHomePageSZIndexView::GreatView()
         m_tech->setFrame(chart);
         m_tech->update();
     }
+}
 
-    const QRect segmentRect(7, 55, w - 14, 30);
-    if (!m_segment)
-    {
-        QStringList titles;
-        for (const Instrument& row : kInstruments)
-            titles << QString::fromUtf8(row.segment);
-        m_segment = new Segments(titles, this);
-        m_segment->setGeometry(segmentRect);
-        connect(m_segment, &qmv::SegmentedControl::changed, this, [this] { OnChangeStock(m_segment); });
-        m_stocks = GreatStockArray();
-        m_segment->show();
-        m_segment->setSelectedIndex(0);
-        OnChangeStock(m_segment);
-    }
-    else
+// One segment for each index; the first is chosen when they are made.
+void QMVUIHomePageSZIndexView::PlaceSegments(const QRect& segmentRect)
+{
+    if (m_segment)
     {
         m_segment->setGeometry(segmentRect);
+        return;
     }
-    // Titled after the charts exist: the first layout shows the intraday one.
-    m_change->setText(m_isTrend ? QStringLiteral("K线") : QStringLiteral("分时"));
-    m_change->raise();
+    QStringList titles;
+    for (const Instrument& row : kInstruments)
+        titles << QString::fromUtf8(row.segment);
+    m_segment = new Segments(titles, this);
+    m_segment->setGeometry(segmentRect);
+    connect(m_segment, &qmv::SegmentedControl::changed, this, [this] { OnChangeStock(m_segment); });
+    m_stocks = GreatStockArray();
+    m_segment->show();
+    m_segment->setSelectedIndex(0);
+    OnChangeStock(m_segment);
 }
 
 void QMVUIHomePageSZIndexView::OnChangeStock(QObject* sender)

@@ -49,6 +49,13 @@ public:
     bool m_bIsFenShiView() const { return m_isTrend; }
 
 private:
+    // The steps of GreatView.
+    void PlaceTitle();
+    void PlaceChangeButton();
+    QMVUIBaseHQView* MakeChart(int pageType, const QRect& chart);
+    void PlaceCharts(const QRect& chart);
+    void PlaceSegments(const QRect& segmentRect);
+
     QPointer<QLabel> m_title;
     QPointer<QMVUIBaseHQView> m_tech;
     QPointer<QMVUIBaseHQView> m_trend;

@@ -84,64 +84,80 @@ void QMVUINewHomePageViewController::LoadLayoutMutilViews(uint32_t pageInfo, uin
 {
     QMVUIBaseIPadViewController::LoadLayoutMutilViews(pageInfo, mode);
     qmv::View* root = view();
-    const QRect frame = root->geometry();
     if (g_pScrollNews && g_pScrollNews->parentWidget() == root)
         g_pScrollNews->setFrame(GetSplitViewRect(NewsPart));
+    PlaceBackground(root);
+    const QSize menu = MenuSize();
+    // Each pane is made in the view: a pane built apart and added later
+    // would be styled again, with all it holds.
+    PlaceView(m_left, QRect(10, kGap, menu.width(), menu.height()), root);
+    // Three columns from the right edge: the watch list, the index and the
+    // pages of the world indices and the A shares; the news under them.
+    const QSize column = ColumnSize();
+    const int w = column.width();
+    const int h = column.height();
+    const int x0 = 1024 - kGap - 3 * (w + kGap);
+    const QRect userRect(x0, kGap, w, h);
+    if (!m_userStock)
+        m_userStock = MakeReportGrid(root, QMVUIHomePageReportGridView::PageUserStock, userRect, true);
+    else
+        m_userStock->setFrame(userRect);
+    PlaceView(m_index, QRect(x0 + w + kGap, kGap, w, h), root);
+    PlacePager(root, QRect(x0 + 2 * (w + kGap), kGap, w, h + kDotsHeight));
+    const QRect newsRect(x0, kGap + h + kNewsGap, kNewsSize.width(), kNewsSize.height());
+    if (!m_news)
+    {
+        m_news = qmv::make<QMVUIHomePageInfoView>(root);
+        m_news->setFrame(newsRect);
+        m_news->show();
+    }
+    else
+        m_news->setFrame(newsRect);
+    if (g_pScrollNews && g_pScrollNews->parentWidget() == root)
+        g_pScrollNews->raise();
+}
 
+void QMVUINewHomePageViewController::PlaceBackground(qmv::View* root)
+{
     if (!m_background)
     {
         m_background = new QMVUIImageView(kBackground, root);
         m_background->show();
     }
-    m_background->setFrame(QRect(QPoint(0, 0), frame.size()));
+    m_background->setFrame(QRect(QPoint(0, 0), root->geometry().size()));
     m_background->lower();
+}
 
-    const QSize menu = MenuSize();
-    const QRect menuRect(10, kGap, menu.width(), menu.height());
-    if (!m_left)
+template <typename T>
+void QMVUINewHomePageViewController::PlaceView(QPointer<T>& pane, const QRect& frame, qmv::View* root)
+{
+    if (!pane)
     {
-        // Each pane is made in the view: a pane built apart and added later
-        // would be styled again, with all it holds.
-        m_left = QMVMakeView<QMVUIHomePageLeftView>(menuRect, root);
-        m_left->show();
+        pane = QMVMakeView<T>(frame, root);
+        pane->show();
     }
     else
-    {
-        m_left->setFrame(menuRect);
-    }
+        pane->setFrame(frame);
+}
 
-    const QSize column = ColumnSize();
-    const int w = column.width();
-    const int h = column.height();
-    const int x0 = 1024 - kGap - 3 * (w + kGap);
+// A list pane of the home page; its page type comes before the first layout,
+// which builds the parts it needs.
+QMVUIHomePageReportGridView* QMVUINewHomePageViewController::MakeReportGrid(QWidget* parent, int pageType,
+                                                                            const QRect& frame, bool show)
+{
+    auto* grid = qmv::make<QMVUIHomePageReportGridView>(parent);
+    grid->setM_npagetype(pageType);
+    grid->setFrame(frame);
+    grid->LoadPageData();
+    if (show)
+        grid->show();
+    return grid;
+}
 
-    const QRect userRect(x0, kGap, w, h);
-    if (!m_userStock)
-    {
-        // The page type comes before the first layout, which builds the parts it needs.
-        m_userStock = qmv::make<QMVUIHomePageReportGridView>(root);
-        m_userStock->setM_npagetype(QMVUIHomePageReportGridView::PageUserStock);
-        m_userStock->setFrame(userRect);
-        m_userStock->LoadPageData();
-        m_userStock->show();
-    }
-    else
-    {
-        m_userStock->setFrame(userRect);
-    }
-
-    const QRect indexRect(x0 + w + kGap, kGap, w, h);
-    if (!m_index)
-    {
-        m_index = QMVMakeView<QMVUIHomePageSZIndexView>(indexRect, root);
-        m_index->show();
-    }
-    else
-    {
-        m_index->setFrame(indexRect);
-    }
-
-    const QRect pagerRect(x0 + 2 * (w + kGap), kGap, w, h + kDotsHeight);
+// The pager of the world indices and the A shares, with its dots on a strip
+// in the panes' own blue under the pages.
+void QMVUINewHomePageViewController::PlacePager(qmv::View* root, const QRect& pagerRect)
+{
     const bool newPager = !m_pager;
     if (newPager)
     {
@@ -155,48 +171,21 @@ void QMVUINewHomePageViewController::LoadLayoutMutilViews(uint32_t pageInfo, uin
         }
     }
     else
-    {
         m_pager->setFrame(pagerRect);
-    }
-
     if (m_pages.empty())
     {
-        const QRect pageRect(0, 0, w, h);
-        // The page type comes before the first layout, which builds the parts it needs.
-        m_guoJi = qmv::make<QMVUIHomePageReportGridView>(m_pager.data());
-        m_guoJi->setM_npagetype(QMVUIHomePageReportGridView::PageGuoJiIndex);
-        m_guoJi->setFrame(pageRect);
-        m_guoJi->LoadPageData();
-        // The page type comes before the first layout, which builds the parts it needs.
-        m_huShen = qmv::make<QMVUIHomePageReportGridView>(m_pager.data());
-        m_huShen->setM_npagetype(QMVUIHomePageReportGridView::PageHuShenAStock);
-        m_huShen->setFrame(pageRect);
-        m_huShen->LoadPageData();
+        const QRect pageRect(0, 0, pagerRect.width(), pagerRect.height() - kDotsHeight);
+        m_guoJi = MakeReportGrid(m_pager.data(), QMVUIHomePageReportGridView::PageGuoJiIndex, pageRect, false);
+        m_huShen = MakeReportGrid(m_pager.data(), QMVUIHomePageReportGridView::PageHuShenAStock, pageRect, false);
         m_pages = {m_guoJi, m_huShen};
     }
-
     if (newPager)
     {
         m_pager->setPageViews(std::vector<qmv::View*>{m_guoJi.data(), m_huShen.data()});
         m_pager->setDelegate(this);
-        // The page dots stand on a strip in the panes' own blue under the pages.
         m_pager->setBackgroundColor(QColor(0x1F, 0x5F, 0xBF));
         m_pager->show();
     }
-
-    const QRect newsRect(x0, kGap + h + kNewsGap, kNewsSize.width(), kNewsSize.height());
-    if (!m_news)
-    {
-        m_news = qmv::make<QMVUIHomePageInfoView>(root);
-        m_news->setFrame(newsRect);
-        m_news->show();
-    }
-    else
-    {
-        m_news->setFrame(newsRect);
-    }
-    if (g_pScrollNews && g_pScrollNews->parentWidget() == root)
-        g_pScrollNews->raise();
 }
 
 std::vector<CodeInfo> QMVUINewHomePageViewController::PushCodes() const

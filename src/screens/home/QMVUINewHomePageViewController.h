@@ -67,6 +67,13 @@ protected:
     void viewDidDisappear(bool animated) override;
 
 private:
+    // The steps of LoadLayoutMutilViews.
+    void PlaceBackground(qmv::View* root);
+    template <typename T>
+    void PlaceView(QPointer<T>& pane, const QRect& frame, qmv::View* root);
+    static QMVUIHomePageReportGridView* MakeReportGrid(QWidget* parent, int pageType, const QRect& frame, bool show);
+    void PlacePager(qmv::View* root, const QRect& pagerRect);
+
     QPointer<QMVUIHomePageReportGridView> m_userStock;
     QPointer<QMVUIHomePageReportGridView> m_guoJi;
     QPointer<QMVUIHomePageReportGridView> m_huShen;
