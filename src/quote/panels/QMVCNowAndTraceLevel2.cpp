@@ -185,49 +185,87 @@ void QMVCNowAndTrace::DrawZijinliuxiangTrace(QMVCVugCDC& dc, int left, int right
     }
 }
 
-void QMVCNowAndTrace::DrawDadanJiankong(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
-                                        int nType)
+namespace
 {
-    (void)lineCol;
-    if (!Level2Entry(m_pMsgWnd, nType, true))
-        return;
-    if (Level2Denied(dc, *m_pMsgWnd, left, top, right, bottom))
-        return;
-    const auto& style = QMVPanelText::Style();
-    const StockUserInfo& stock = *m_pMsgWnd->GetCurrentStock();
-    const int32_t lot = Level2Lot(stock, 100);
-    const VolStatistics& v = m_pMsgWnd->m_VolStatistics;
-    const float buy[] = {v.m_BuyVOL.m_fSuper, v.m_BuyVOL.m_fBig, v.m_BuyVOL.m_fMiddle, v.m_BuyVOL.m_fSmall};
-    const float sell[] = {v.m_SellVOL.m_fSuper, v.m_SellVOL.m_fBig, v.m_SellVOL.m_fMiddle, v.m_SellVOL.m_fSmall};
 
-    // The pie of the eight classes. In a narrow panel it gives up width to
-    // the table, down to a radius of 20, and stands in the middle of the
-    // height.
+// The main buys and sells of the four order classes, largest first.
+struct ClassVolumes
+{
+    float buy[4];
+    float sell[4];
+    int32_t lot;
+    double B = 0; // all buys
+    double S = 0; // all sells
+};
+
+// The pie's radius and the height of its centre. In a narrow panel the pie
+// gives up width to the table, down to a radius of 20, and stands in the
+// middle of the height.
+std::pair<int, int> PieCircle(QMVCVugCDC& dc, int left, int top, int right, int bottom)
+{
     int r = int(std::min(float((right - left) / 2 - 2), float((bottom - top) / 2 - 2)));
     int cy = top + r + 2;
+    const auto width = [&](const char* t) { return int(dc.GetTextExtent(t).width); };
+    const int half = dc.GetChineseTextExtent(kSquare, nullptr, 14).width + width("特大 ") + width("000.00万") +
+                     width("100.00%") + 13;
+    const int most = (right - left - 10 - 2 * half) / 2;
+    if (most < r)
     {
-        const auto width = [&](const char* t) { return int(dc.GetTextExtent(t).width); };
-        const int half = dc.GetChineseTextExtent(kSquare, nullptr, 14).width + width("特大 ") + width("000.00万") +
-                         width("100.00%") + 13;
-        const int most = (right - left - 10 - 2 * half) / 2;
-        if (most < r)
-        {
-            r = std::max(20, most);
-            cy = top + (bottom - top) / 2;
-        }
+        r = std::max(20, most);
+        cy = top + (bottom - top) / 2;
     }
+    return {r, cy};
+}
+
+// The pie of the eight classes, the buys' four colours then the sells'.
+void DrawClassPie(QMVCVugCDC& dc, const ClassVolumes& v, int left, int r, int cy)
+{
     std::vector<std::pair<float, int32_t>> slices;
     for (int k = 0; k < 4; ++k)
-        if (buy[k] > 0)
-            slices.push_back({buy[k], kClassColours[k]});
+        if (v.buy[k] > 0)
+            slices.push_back({v.buy[k], kClassColours[k]});
     for (int k = 0; k < 4; ++k)
-        if (sell[k] > 0)
-            slices.push_back({sell[k], kClassColours[4 + k]});
+        if (v.sell[k] > 0)
+            slices.push_back({v.sell[k], kClassColours[4 + k]});
     if (r > 0)
         dc.DrawPie({left + r + 2, cy}, float(r), slices);
+}
 
-    // The table right of it.
-    const int x0 = left + 2 * std::max(r, 0) + 10;
+// Whether every class's label, volume and share, and both totals, stay
+// inside their half of the table (of width 2 half, c6 a sixth of it) in the
+// font of the moment.
+bool ClassTableFits(QMVCVugCDC& dc, const ClassVolumes& v, int half, int c6, int square)
+{
+    QMVCHqDataBuffer text;
+    const auto width = [&](const char* t) { return int(dc.GetTextExtent(t).width); };
+    int label = 0, volume = 0, share = 0;
+    for (int k = 0; k < 4; ++k)
+        label = std::max(label, width(kClassLabels[k]));
+    for (int k = 0; k < 4; ++k)
+        for (double value : {double(v.buy[k]), double(v.sell[k])})
+        {
+            LotText(value, v.lot, &text);
+            volume = std::max(volume, width(text.m_lpszBuffer() + 1));
+            ShareText(value, v.B + v.S, &text);
+            share = std::max(share, width(text.m_lpszBuffer() + 1));
+        }
+    const int o = std::max(square + label + 6, c6);
+    const int o2 = std::max(o + volume + 3, 2 * c6);
+    int total = 0;
+    for (double value : {v.B, v.S})
+    {
+        LotText(value, v.lot, &text);
+        total = std::max(total, width("共 ") + width(text.m_lpszBuffer() + 1));
+    }
+    return o2 + share <= half - 4 && total <= 2 * c6 - 3;
+}
+
+// The table of the classes from x0 rightwards: the buys' half and the sells',
+// a title row, the totals, then a row for each class with its volume and
+// share. A narrow table takes a smaller font.
+void DrawClassTable(QMVCVugCDC& dc, const ClassVolumes& v, int x0, int top, int right, int bottom)
+{
+    const auto& style = QMVPanelText::Style();
     const int xm = x0 + (right - x0) / 2;
     const float step = float(bottom - top) / 6.0f;
     const int y1 = int(float(top) + step);
@@ -237,55 +275,25 @@ void QMVCNowAndTrace::DrawDadanJiankong(QMVCVugCDC& dc, int left, int top, int r
     const int half = (right - x0) / 2;
     const int c6 = (right - x0) / 6;
     const int square = dc.GetChineseTextExtent(kSquare, nullptr, 14).width;
-    double B = 0, S = 0;
-    for (int k = 0; k < 4; ++k)
-        B += buy[k], S += sell[k];
-    QMVCHqDataBuffer text;
-    // A narrow table takes a smaller font, so that a class's volume and
-    // share stay inside its half.
-    const auto width = [&](const char* t) { return int(dc.GetTextExtent(t).width); };
-    const auto fits = [&]
-    {
-        int label = 0, volume = 0, share = 0;
-        for (int k = 0; k < 4; ++k)
-            label = std::max(label, width(kClassLabels[k]));
-        for (int k = 0; k < 4; ++k)
-            for (double value : {double(buy[k]), double(sell[k])})
-            {
-                LotText(value, lot, &text);
-                volume = std::max(volume, width(text.m_lpszBuffer() + 1));
-                ShareText(value, B + S, &text);
-                share = std::max(share, width(text.m_lpszBuffer() + 1));
-            }
-        const int o = std::max(square + label + 6, c6);
-        const int o2 = std::max(o + volume + 3, 2 * c6);
-        int total = 0;
-        for (double value : {B, S})
-        {
-            LotText(value, lot, &text);
-            total = std::max(total, width("共 ") + width(text.m_lpszBuffer() + 1));
-        }
-        return o2 + share <= half - 4 && total <= 2 * c6 - 3;
-    };
     QMVPanelText::FontScope fonts(dc);
-    ShrinkUntil(dc, fits);
+    ShrinkUntil(dc, [&] { return ClassTableFits(dc, v, half, c6, square); });
     dc.TextOut(x0 + (half - square) / 2, top + 3, "主买(手)", style.m_FixTextColor, 0);
     dc.TextOut(x0 + half + (half - square) / 2, top + 3, "主卖(手)", style.m_FixTextColor, 0);
-
-    const auto title = [&](int x, int y, double value, bool share)
+    QMVCHqDataBuffer text;
+    const auto figure = [&](int x, int y, double value, bool share)
     {
         if (share)
-            ShareText(value, B + S, &text);
+            ShareText(value, v.B + v.S, &text);
         else
-            LotText(value, lot, &text);
+            LotText(value, v.lot, &text);
         return dc.TextOut(x, y, text.m_lpszBuffer() + 1, style.m_TitleColor, 0);
     };
     for (int side = 0; side < 2; ++side)
     {
         const int x = side == 0 ? x0 : xm;
         const int w = dc.TextOut(x, y1 + 3, "共 ", style.m_FixTextColor, 0);
-        title(x + w, y1 + 3, side == 0 ? B : S, false);
-        title(x + 2 * c6, y1 + 3, side == 0 ? B : S, true);
+        figure(x + w, y1 + 3, side == 0 ? v.B : v.S, false);
+        figure(x + 2 * c6, y1 + 3, side == 0 ? v.B : v.S, true);
     }
     int y = y1;
     for (int k = 0; k < 4; ++k)
@@ -296,12 +304,34 @@ void QMVCNowAndTrace::DrawDadanJiankong(QMVCVugCDC& dc, int left, int top, int r
         const int wl = std::max(dc.TextOut(x0 + square + 3, y + 3, kClassLabels[k], style.m_TitleColor, 0),
                                 dc.TextOut(xm + square + 3, y + 3, kClassLabels[k], style.m_TitleColor, 0));
         const int o = std::max(square + wl + 6, c6);
-        const int wv = std::max(title(x0 + o, y + 3, buy[k], false), title(xm + o, y + 3, sell[k], false));
+        const int wv = std::max(figure(x0 + o, y + 3, v.buy[k], false), figure(xm + o, y + 3, v.sell[k], false));
         const int o2 = std::max(o + wv + 3, 2 * c6);
-        title(x0 + o2, y + 3, buy[k], true);
-        title(xm + o2, y + 3, sell[k], true);
+        figure(x0 + o2, y + 3, v.buy[k], true);
+        figure(xm + o2, y + 3, v.sell[k], true);
         dc.Line(x0, y, right, y, style.m_GridColor);
     }
+}
+
+} // namespace
+
+void QMVCNowAndTrace::DrawDadanJiankong(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
+                                        int nType)
+{
+    (void)lineCol;
+    if (!Level2Entry(m_pMsgWnd, nType, true))
+        return;
+    if (Level2Denied(dc, *m_pMsgWnd, left, top, right, bottom))
+        return;
+    const StockUserInfo& stock = *m_pMsgWnd->GetCurrentStock();
+    const VolStatistics& s = m_pMsgWnd->m_VolStatistics;
+    ClassVolumes v{{s.m_BuyVOL.m_fSuper, s.m_BuyVOL.m_fBig, s.m_BuyVOL.m_fMiddle, s.m_BuyVOL.m_fSmall},
+                   {s.m_SellVOL.m_fSuper, s.m_SellVOL.m_fBig, s.m_SellVOL.m_fMiddle, s.m_SellVOL.m_fSmall},
+                   Level2Lot(stock, 100)};
+    for (int k = 0; k < 4; ++k)
+        v.B += v.buy[k], v.S += v.sell[k];
+    const auto [r, cy] = PieCircle(dc, left, top, right, bottom);
+    DrawClassPie(dc, v, left, r, cy);
+    DrawClassTable(dc, v, left + 2 * std::max(r, 0) + 10, top, right, bottom);
 }
 
 int QMVCNowAndTrace::DrawGridOrder(QMVCVugCDC& dc, int left, int right, int top, int nPos, int nCol, float fValue,
