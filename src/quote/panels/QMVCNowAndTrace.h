@@ -135,6 +135,7 @@ public:
     // Draws a price into a cell (may be null), which keeps where it stands
     // and its value.
     int32_t DrawCellPrice(QMVPanelContext& ctx, ClickMaiMaiPrice* cell, int32_t value, int32_t reference, int x, int y);
+    void DrawZhubiRows(QMVPanelContext& ctx, int cells, float h, int v);
 
 private:
     // Clears the cells and gives them the current stock.

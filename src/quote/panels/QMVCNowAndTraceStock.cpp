@@ -398,68 +398,66 @@ int TextWidth(const QMVCVugCDC& dc, const char* text)
 }
 } // namespace
 
-void QMVCNowAndTrace::DrawGridNowDataStock(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
-                                           int nType)
+namespace
 {
-    (void)lineCol;
-    if (!m_pMsgWnd || !IsSecurity(m_pMsgWnd->GetCurrentStock()) || (nType != 0 && nType != 1))
-        return;
-    QMVPanelContext ctx(*this, dc, left, top, right, bottom);
-    const uint16_t mode = m_pMsgWnd->m_ShowNowAndTrace;
-    const int T = ctx.TraceCount();
-    m_cRow = 14;
-    m_cPos = 0;
-    m_cCount = 42;
-    int rows = 14, cells = 42, tickColumns = 4, columns = 3;
-    const bool tickOnly = mode == QMVShowMode::TraceAndNow || mode == QMVShowMode::LevelTrace;
+
+// How the now panel of a security is cut up in a display mode: its rows,
+// its cells, the cells of a quote row and the parts of a tick row; the quote
+// rows and their cells (none when the panel shows only ticks).
+struct StockShape
+{
+    int rows = 14;
+    int cells = 42;
+    int tickColumns = 4;
+    int columns = 3;
+    int quoteRows = 14;
+    int quoteCells = 42;
+};
+
+StockShape StockShapeOf(uint16_t mode, int ticks, int levelTicks)
+{
+    StockShape shape;
     if (mode == QMVShowMode::Trace)
-        rows = 14 + T - 1, cells = 42 + T - 1;
-    else if (tickOnly || mode == QMVShowMode::ZhuBi)
+        shape.rows = 14 + ticks - 1, shape.cells = 42 + ticks - 1;
+    else if (mode == QMVShowMode::TraceAndNow || mode == QMVShowMode::LevelTrace || mode == QMVShowMode::ZhuBi)
     {
-        const int count = mode == QMVShowMode::ZhuBi ? ctx.LevelTraceCount() : T;
-        rows = mode == QMVShowMode::LevelTrace ? count / 2 : count;
-        cells = count;
-        tickColumns = mode == QMVShowMode::LevelTrace ? 8 : mode == QMVShowMode::ZhuBi ? 3 : 4;
-        columns = 1;
-        m_cRow = 0;
-        m_cCount = 0;
+        const int count = mode == QMVShowMode::ZhuBi ? levelTicks : ticks;
+        shape.rows = mode == QMVShowMode::LevelTrace ? count / 2 : count;
+        shape.cells = count;
+        shape.tickColumns = mode == QMVShowMode::LevelTrace ? 8 : mode == QMVShowMode::ZhuBi ? 3 : 4;
+        shape.columns = 1;
+        shape.quoteRows = 0;
+        shape.quoteCells = 0;
     }
-    const int W = right - left;
-    const int H = m_szFont.height;
-    const float h = RowHeight(top, bottom, rows);
-    const bool full = tickOnly || mode == QMVShowMode::ZhuBi;
-    ctx.h = h;
-    ctx.w = full ? float(W) : 2 * (float(W) / 5);
+    return shape;
+}
 
-    QMVPanelText::FontScope fonts(dc);
-    int v = 2;
-    if (full)
+// The panel's font for its row height h (H the font's own height); the
+// text's offset from a row's top.
+int SelectStockFont(QMVPanelText::FontScope& fonts, uint16_t mode, bool full, float h, int H, float w)
+{
+    if (!full)
     {
-        const int height =
-            mode == QMVShowMode::LevelTrace ? H : int(double(h) + 0.5) - (mode == QMVShowMode::NewPrice ? 4 : 0);
-        const int size = fonts.SelectChineseSize(height, int(ctx.w * 100 * 0.0625f / 100));
-        v = int((h - float(size)) * 0.5f + 1);
+        fonts.SelectChinese(mode == QMVShowMode::NewPrice ? int(double(h) + 0.5) - 4 : H, int(w * 100 / 6 / 100));
+        return 2;
     }
-    else
-        fonts.SelectChinese(mode == QMVShowMode::NewPrice ? int(double(h) + 0.5) - 4 : H, int(ctx.w * 100 / 6 / 100));
+    const int height =
+        mode == QMVShowMode::LevelTrace ? H : int(double(h) + 0.5) - (mode == QMVShowMode::NewPrice ? 4 : 0);
+    const int size = fonts.SelectChineseSize(height, int(w * 100 * 0.0625f / 100));
+    return int((h - float(size)) * 0.5f + 1);
+}
 
-    int hidden = 0;
-    if (tickOnly)
-    {
-        hidden = std::max(0, int(float(cells) - float(bottom - top) / h));
-        if (mode == QMVShowMode::LevelTrace)
-            hidden /= 3;
-        const bool lines = !(int(float(top) + h) > float(bottom) - h || rows <= 1);
-        ctx.top = QMVDrawTickHeading(ctx, h, tickColumns, v, lines);
-    }
-
-    // In the now panel with ticks below, the latest ticks that fit are shown.
-    const int fitting = std::max(0, int(float(ctx.bottom - ctx.top) / h) - m_cRow);
+// The grid of the quote rows, three columns of label and value, then the
+// tick rows from firstTick.
+QMVPanelGrid StockGrid(const QMVPanelContext& ctx, const StockShape& shape, float h, int v, int firstTick,
+                       bool tickOnly)
+{
+    const int left = ctx.left;
     QMVPanelGrid grid;
-    grid.rows = rows;
-    grid.quoteRows = m_cRow;
-    grid.columns = columns;
-    grid.cellCount = m_cRow > 0 ? 42 : 0;
+    grid.rows = shape.rows;
+    grid.quoteRows = shape.quoteRows;
+    grid.columns = shape.columns;
+    grid.cellCount = shape.quoteRows > 0 ? 42 : 0;
     grid.rowHeight = h;
     grid.labelX = QMVColumnX(left, ctx.w);
     for (auto& x : grid.labelX)
@@ -470,43 +468,86 @@ void QMVCNowAndTrace::DrawGridNowDataStock(QMVCVugCDC& dc, int left, int top, in
     grid.valueDy = v;
     grid.lineFrom = int(float(left) + ctx.w);
     grid.tickLines = !tickOnly;
-    grid.firstTick = tickOnly ? hidden : mode == QMVShowMode::Trace ? std::max(0, T - 1 - fitting) : 0;
-    grid.lastY = int(float(bottom) - h);
-    const auto rowList = QMVGridRows(ctx, grid);
+    grid.firstTick = firstTick;
+    grid.lastY = int(float(ctx.bottom) - h);
+    return grid;
+}
+
+} // namespace
+
+void QMVCNowAndTrace::DrawGridNowDataStock(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
+                                           int nType)
+{
+    (void)lineCol;
+    if (!m_pMsgWnd || !IsSecurity(m_pMsgWnd->GetCurrentStock()) || (nType != 0 && nType != 1))
+        return;
+    QMVPanelContext ctx(*this, dc, left, top, right, bottom);
+    const uint16_t mode = m_pMsgWnd->m_ShowNowAndTrace;
+    const int T = ctx.TraceCount();
+    const StockShape shape = StockShapeOf(mode, T, mode == QMVShowMode::ZhuBi ? ctx.LevelTraceCount() : 0);
+    m_cRow = int8_t(shape.quoteRows);
+    m_cPos = 0;
+    m_cCount = int8_t(shape.quoteCells);
+    const bool tickOnly = mode == QMVShowMode::TraceAndNow || mode == QMVShowMode::LevelTrace;
+    const bool full = tickOnly || mode == QMVShowMode::ZhuBi;
+    const int W = right - left;
+    const float h = RowHeight(top, bottom, shape.rows);
+    ctx.h = h;
+    ctx.w = full ? float(W) : 2 * (float(W) / 5);
+    QMVPanelText::FontScope fonts(dc);
+    const int v = SelectStockFont(fonts, mode, full, h, m_szFont.height, ctx.w);
+    int firstTick = 0;
+    if (tickOnly)
+    {
+        firstTick = std::max(0, int(float(shape.cells) - float(bottom - top) / h));
+        if (mode == QMVShowMode::LevelTrace)
+            firstTick /= 3;
+        const bool lines = !(int(float(top) + h) > float(bottom) - h || shape.rows <= 1);
+        ctx.top = QMVDrawTickHeading(ctx, h, shape.tickColumns, v, lines);
+    }
+    else if (mode == QMVShowMode::Trace)
+    {
+        // In the now panel with ticks below, the latest ticks that fit are shown.
+        const int fitting = std::max(0, int(float(ctx.bottom - ctx.top) / h) - m_cRow);
+        firstTick = std::max(0, T - 1 - fitting);
+    }
+    const auto rowList = QMVGridRows(ctx, StockGrid(ctx, shape, h, v, firstTick, tickOnly));
     if (!tickOnly)
         QMVDrawPanelLabels(ctx, kStockCells, rowList);
-    if (nType != 0 || float(ctx.top) > float(bottom) - h || rows < 1)
+    if (nType != 0 || float(ctx.top) > float(bottom) - h || shape.rows < 1)
         return;
-
     const int hand = QMVCMsgWnd::GetStockHand2(&ctx.stock->m_ciStockCode, ctx.Stock().m_nHand & 0xFFFF);
     ctx.L = hand >= 1 ? hand : 100;
     ctx.L2 = ctx.type == 0x110A ? 100 : hand;
-    ctx.tickParts = tickColumns;
+    ctx.tickParts = shape.tickColumns;
     if (mode == QMVShowMode::LevelTrace)
     {
         ctx.tickLeft2 = int(float(left) + float(W) / 2);
-        ctx.tickShift2 = rows - 3;
+        ctx.tickShift2 = shape.rows - 3;
     }
     if (mode == QMVShowMode::ZhuBi)
-    {
-        float y = float(ctx.top);
-        for (int n = 0; n < cells && y <= float(bottom) - h; ++n, y = float(int(y + h)))
-        {
-            dc.Line(left, int(y), right, int(y), ctx.style.m_GridColor);
-            DrawGridDataZhubi(dc, left, right, int(y) + v, n, ctx.type, ctx.p, ctx.u, ctx.decimals, ctx.L2, 3);
-        }
-        return;
-    }
-    if (mode == QMVShowMode::NewPrice)
+        DrawZhubiRows(ctx, shape.cells, h, v);
+    else if (mode == QMVShowMode::NewPrice)
     {
         std::vector<QMVPanelRow> quoteRows;
         for (const auto& row : rowList)
             if (row.tick < 0)
                 quoteRows.push_back(row);
         QMVDrawPanelValues(ctx, kStockCells, quoteRows);
-        return;
     }
-    QMVDrawPanelValues(ctx, kStockCells, rowList);
+    else
+        QMVDrawPanelValues(ctx, kStockCells, rowList);
+}
+
+// The Level-2 ticks one a row, each under a grid line.
+void QMVCNowAndTrace::DrawZhubiRows(QMVPanelContext& ctx, int cells, float h, int v)
+{
+    float y = float(ctx.top);
+    for (int n = 0; n < cells && y <= float(ctx.bottom) - h; ++n, y = float(int(y + h)))
+    {
+        ctx.dc.Line(ctx.left, int(y), ctx.right, int(y), ctx.style.m_GridColor);
+        DrawGridDataZhubi(ctx.dc, ctx.left, ctx.right, int(y) + v, n, ctx.type, ctx.p, ctx.u, ctx.decimals, ctx.L2, 3);
+    }
 }
 
 namespace
