@@ -236,6 +236,8 @@ public:
     // The row's key for the sort column; 0 for a market of no family.
     double GetSortColData(const QMVUserNewReportData& row) const;
     double GetStockPaimingCalData(const QMVUserNewReportData& row) const;
+    // A figure of the row's finance data, none without a window or a figure.
+    std::optional<float> Finance(const QMVUserNewReportData& row, int field) const;
     double GetIndexPaimingCalData(const QMVUserNewReportData& row) const;
     double GetHKStockPaimingCalData(const QMVUserNewReportData& row) const;
     double GetFuturesPaimingCalData(const QMVUserNewReportData& row) const;

@@ -93,7 +93,7 @@ StockBook BookOf(const QMVUserNewReportData& row)
                    row.m_othData,
                    type,
                    double(row.Stock.m_lPrevClose),
-                   QMVCMsgWnd::GetStockPriceUnit(type),
+                   double(QMVCMsgWnd::GetStockPriceUnit(type)),
                    QMVCMsgWnd::GetStockPriceDecimal(&row.Stock.m_ciStockCode, 0),
                    lot,
                    type == 0x110A ? 100 : lot,
@@ -220,8 +220,6 @@ void QMVCReportBase::SetStockGridData(const QMVUserNewReportData& row, int nRow)
         return;
     const StockBook book = BookOf(row);
     const QMVPriceRow prices = PriceRowOf(row);
-    const auto finance = [&](int field)
-    { return m_pMsgWnd ? m_pMsgWnd->GetCurrentFinance(row.Stock.m_ciStockCode, field) : std::nullopt; };
     FillRow(row, nRow,
             [&](int code, QMVReportCell& cell)
             {
@@ -230,9 +228,9 @@ void QMVCReportBase::SetStockGridData(const QMVUserNewReportData& row, int nRow)
                 if (const auto figure = PriceFigureOf(code))
                     return PriceCell(*figure, prices, cell);
                 if (code == 10122)
-                    return TurnoverCell(book, finance(11157), cell), true;
+                    return TurnoverCell(book, Finance(row, 11157), cell), true;
                 if (code == 10124)
-                    return EarningsCell(book, finance(11200), cell), true;
+                    return EarningsCell(book, Finance(row, 11200), cell), true;
                 return FigureCell(book, row, code, cell);
             });
 }

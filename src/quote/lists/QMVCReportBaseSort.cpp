@@ -44,6 +44,38 @@ int LowHand(int32_t nHand)
     return nHand & 0xFFFF;
 }
 
+// A level of the book below the best prices: prices 10102 + 2k (bids) and
+// 10112 + 2k (asks), volumes one above each.
+double LevelKey(const HSStockRealTime& d, int code, int32_t unit, int volUnit)
+{
+    const int32_t bidPrices[] = {d.m_lBuyPrice1, d.m_lBuyPrice2, d.m_lBuyPrice3, d.m_lBuyPrice4, d.m_lBuyPrice5};
+    const int32_t bidCounts[] = {d.m_lBuyCount1, d.m_lBuyCount2, d.m_lBuyCount3, d.m_lBuyCount4, d.m_lBuyCount5};
+    const int32_t askPrices[] = {d.m_lSellPrice1, d.m_lSellPrice2, d.m_lSellPrice3, d.m_lSellPrice4, d.m_lSellPrice5};
+    const int32_t askCounts[] = {d.m_lSellCount1, d.m_lSellCount2, d.m_lSellCount3, d.m_lSellCount4, d.m_lSellCount5};
+    const bool ask = code >= 10112;
+    const int offset = code - (ask ? 10112 : 10102);
+    const int k = offset / 2;
+    if (offset % 2 == 1)
+        return Key(ask ? askCounts[k] : bidCounts[k], volUnit);
+    return Key(ask ? askPrices[k] : bidPrices[k], unit);
+}
+
+// The turnover in hundredths of a percent, from the tradable shares.
+double TurnoverKey(const HSStockRealTime& d, std::optional<float> shares)
+{
+    if (!shares || !(*shares > 1.0f))
+        return 0;
+    return Key(std::trunc(double(float(double(d.m_lTotal) * 100.0 / double(*shares)) + 0.5f)), 100);
+}
+
+// The same per-share figure the price-earnings column shows.
+double EarningsKey(const HSStockRealTime& d, std::optional<float> earnings, int32_t unit)
+{
+    if (!earnings || *earnings == 0 || !std::isfinite(*earnings))
+        return 0;
+    return Key(std::trunc(double(float(double(d.m_lNewPrice) * 100.0 / double(*earnings)))), unit);
+}
+
 } // namespace
 
 double QMVCReportBase::GetSortColData(double value, int32_t lClose, int32_t lUnit, int16_t nDecimal)
@@ -72,6 +104,11 @@ double QMVCReportBase::GetSortColData(const QMVUserNewReportData& row) const
     }
 }
 
+std::optional<float> QMVCReportBase::Finance(const QMVUserNewReportData& row, int field) const
+{
+    return m_pMsgWnd ? m_pMsgWnd->GetCurrentFinance(row.Stock.m_ciStockCode, field) : std::nullopt;
+}
+
 double QMVCReportBase::GetStockPaimingCalData(const QMVUserNewReportData& row) const
 {
     const RowBase b = BaseOf(row);
@@ -85,6 +122,8 @@ double QMVCReportBase::GetStockPaimingCalData(const QMVUserNewReportData& row) c
         double(d.m_lSellCount1) + d.m_lSellCount2 + d.m_lSellCount3 + d.m_lSellCount4 + d.m_lSellCount5;
     if (const auto figure = PriceFigureOf(m_nSortColumn))
         return PriceKey(*figure, PriceRowOf(row));
+    if (m_nSortColumn >= 10103 && m_nSortColumn <= 10121 && m_nSortColumn != 10112)
+        return LevelKey(d, m_nSortColumn, b.unit, volUnit);
     switch (m_nSortColumn)
     {
     case 10051:
@@ -118,59 +157,14 @@ double QMVCReportBase::GetStockPaimingCalData(const QMVUserNewReportData& row) c
         return Key(OrderRatio(buys, sells, true), 100);
     case 10072:
         return Key(std::trunc((buys - sells) / volUnit), 1);
-    case 10103:
     case 10160:
         return Key(d.m_lBuyCount1, volUnit);
-    case 10104:
-        return Key(d.m_lBuyPrice2, b.unit);
-    case 10106:
-        return Key(d.m_lBuyPrice3, b.unit);
-    case 10108:
-        return Key(d.m_lBuyPrice4, b.unit);
-    case 10110:
-        return Key(d.m_lBuyPrice5, b.unit);
-    case 10105:
-        return Key(d.m_lBuyCount2, volUnit);
-    case 10107:
-        return Key(d.m_lBuyCount3, volUnit);
-    case 10109:
-        return Key(d.m_lBuyCount4, volUnit);
-    case 10111:
-        return Key(d.m_lBuyCount5, volUnit);
-    case 10113:
     case 10161:
         return Key(d.m_lSellCount1, volUnit);
-    case 10114:
-        return Key(d.m_lSellPrice2, b.unit);
-    case 10116:
-        return Key(d.m_lSellPrice3, b.unit);
-    case 10118:
-        return Key(d.m_lSellPrice4, b.unit);
-    case 10120:
-        return Key(d.m_lSellPrice5, b.unit);
-    case 10115:
-        return Key(d.m_lSellCount2, volUnit);
-    case 10117:
-        return Key(d.m_lSellCount3, volUnit);
-    case 10119:
-        return Key(d.m_lSellCount4, volUnit);
-    case 10121:
-        return Key(d.m_lSellCount5, volUnit);
     case 10122:
-    {
-        const auto f = m_pMsgWnd ? m_pMsgWnd->GetCurrentFinance(row.Stock.m_ciStockCode, 11157) : std::nullopt;
-        if (!f || !(*f > 1.0f))
-            return 0;
-        return Key(std::trunc(double(float(double(d.m_lTotal) * 100.0 / double(*f)) + 0.5f)), 100);
-    }
+        return TurnoverKey(d, Finance(row, 11157));
     case 10124:
-    {
-        // The same per-share figure the price-earnings column shows.
-        const auto f = m_pMsgWnd ? m_pMsgWnd->GetCurrentFinance(row.Stock.m_ciStockCode, 11200) : std::nullopt;
-        if (!f || *f == 0 || !std::isfinite(*f))
-            return 0;
-        return Key(std::trunc(double(float(double(d.m_lNewPrice) * 100.0 / double(*f)))), b.unit);
-    }
+        return EarningsKey(d, Finance(row, 11200), b.unit);
     default:
         return 0;
     }
