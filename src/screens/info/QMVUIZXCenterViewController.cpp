@@ -171,100 +171,113 @@ void QMVUIZXCenterViewController::GetInfoDataSucc()
     if (!client || !leftView || !centerView || !rightView)
         return;
     if (reflushType == kStageMenu)
+        TakeMenu(*client);
+    else if (reflushType == kStageList && centernum == 0)
+        TakeEntryList(client);
+    else if (reflushType == kStageList)
+        TakeTitleList(client);
+    else if (reflushType == kStageArticle && centernum == 1)
+        TakeArticle(*client);
+}
+
+// The menu came: the chosen entry's list is asked for.
+void QMVUIZXCenterViewController::TakeMenu(const QMVCInfoBase& client)
+{
+    firstArray = client.m_ayData;
+    leftView->setMyarray(&firstArray);
+    if (fSelectRow < 0)
+        fSelectRow = 0;
+    if (fSelectRow >= int(firstArray.size()))
+        return;
+    const QMVImforItem& item = firstArray[std::size_t(fSelectRow)];
+    if (item.m_nIsIndex == -1)
+        return;
+    NewClient();
+    m_pInfoBase->m_sMenuID = item.m_nIndex;
+    reflushType = kStageList;
+    centernum = 0;
+    OnRequestInfoData();
+}
+
+// The entry's list came: titles are shown and the first article asked for,
+// or its sub-entries go under the menu and the first one's list is asked for.
+void QMVUIZXCenterViewController::TakeEntryList(const std::shared_ptr<QMVCInfoBase>& client)
+{
+    if (fSelectRow >= 0 && fSelectRow < int(firstArray.size()))
+        centerView->navBarLabel->setText(firstArray[std::size_t(fSelectRow)].m_newscontent);
+    secondArray = client->m_ayData;
+    centerView->setM_pInfoBase(client);
+    sSelectRow = 0;
+    if (secondArray.empty())
+        return;
+    if (secondArray.front().m_nIsIndex == -1)
     {
-        firstArray = client->m_ayData;
-        leftView->setMyarray(&firstArray);
-        if (fSelectRow < 0)
-            fSelectRow = 0;
-        if (fSelectRow >= int(firstArray.size()))
-            return;
-        const QMVImforItem& item = firstArray[std::size_t(fSelectRow)];
-        if (item.m_nIsIndex == -1)
-            return;
-        NewClient();
-        m_pInfoBase->m_sMenuID = item.m_nIndex;
-        reflushType = kStageList;
-        centernum = 0;
-        OnRequestInfoData();
+        // The refusal is shown where the entry's list would be, and
+        // nothing more is asked.
+        isTwoIndex = true;
+        centerView->setMyarray(&secondArray);
         return;
     }
-    if (reflushType == kStageList && centernum == 0)
+    NewClient();
+    if (secondArray.front().m_nIsIndex == 0)
     {
-        if (fSelectRow >= 0 && fSelectRow < int(firstArray.size()))
-            centerView->navBarLabel->setText(firstArray[std::size_t(fSelectRow)].m_newscontent);
-        secondArray = client->m_ayData;
-        centerView->setM_pInfoBase(client);
-        sSelectRow = 0;
-        if (secondArray.empty())
-            return;
-        if (secondArray.front().m_nIsIndex == -1)
-        {
-            // The refusal is shown where the entry's list would be, and
-            // nothing more is asked.
-            isTwoIndex = true;
-            centerView->setMyarray(&secondArray);
-            return;
-        }
-        NewClient();
-        if (secondArray.front().m_nIsIndex == 0)
-        {
-            reflushType = kStageArticle;
-            m_pInfoBase->SetInfoTitleList(&secondArray);
-            m_pInfoBase->m_nHaveCur = 0;
-            m_pInfoBase->m_nStartPos = 1;
-            isTwoIndex = true;
-            leftView->setMyarray(&firstArray);
-            centerView->setMyarray(&secondArray);
-        }
-        else
-        {
-            isTwoIndex = false;
-            copysecondArray.insert(copysecondArray.end(), secondArray.begin(), secondArray.end());
-            leftView->setSecondarray(&copysecondArray);
-        }
-        centernum = 1;
-        m_pInfoBase->m_sMenuID = secondArray.front().m_nIndex;
-        OnRequestInfoData();
-        return;
-    }
-    if (reflushType == kStageList)
-    {
-        centerArray = client->m_ayData;
-        centerView->setM_pInfoBase(client);
-        centerView->setMyarray(&centerArray);
-        cSelectRow = 0;
-        if (centerArray.empty())
-            return;
-        isTwoIndex = false;
-        if (centerArray.front().m_nIsIndex == -1)
-            return;
-        if (centerArray.front().m_nIsIndex == 0)
-            reflushType = kStageArticle;
-        NewClient();
-        m_pInfoBase->SetInfoTitleList(&centerArray);
+        reflushType = kStageArticle;
+        m_pInfoBase->SetInfoTitleList(&secondArray);
         m_pInfoBase->m_nHaveCur = 0;
         m_pInfoBase->m_nStartPos = 1;
-        m_pInfoBase->m_sMenuID = centerArray.front().m_nIndex;
-        OnRequestInfoData();
-        return;
+        isTwoIndex = true;
+        leftView->setMyarray(&firstArray);
+        centerView->setMyarray(&secondArray);
     }
-    if (reflushType == kStageArticle && centernum == 1)
+    else
     {
-        // The head names the article of the list on show.
-        const QMVImforList& list = isTwoIndex ? secondArray : centerArray;
-        const int index = isTwoIndex ? sSelectRow : cSelectRow;
-        if (SplitTitleAndBody())
-            GetWebDataEx(client->m_strContent, client->m_strTitle, rightView->titleContent, index, list, 0);
-        GetWebData(client->m_strContent, client->m_strTitle, rightView->tvContent, index, list);
-        if (isTwoIndex)
-        {
-            centerView->show();
-            if (centerView1)
-                centerView1->hide();
-            rightView->show();
-        }
-        OnRecvDataState();
+        isTwoIndex = false;
+        copysecondArray.insert(copysecondArray.end(), secondArray.begin(), secondArray.end());
+        leftView->setSecondarray(&copysecondArray);
     }
+    centernum = 1;
+    m_pInfoBase->m_sMenuID = secondArray.front().m_nIndex;
+    OnRequestInfoData();
+}
+
+// A sub-entry's titles came: they are shown and the first is asked for.
+void QMVUIZXCenterViewController::TakeTitleList(const std::shared_ptr<QMVCInfoBase>& client)
+{
+    centerArray = client->m_ayData;
+    centerView->setM_pInfoBase(client);
+    centerView->setMyarray(&centerArray);
+    cSelectRow = 0;
+    if (centerArray.empty())
+        return;
+    isTwoIndex = false;
+    if (centerArray.front().m_nIsIndex == -1)
+        return;
+    if (centerArray.front().m_nIsIndex == 0)
+        reflushType = kStageArticle;
+    NewClient();
+    m_pInfoBase->SetInfoTitleList(&centerArray);
+    m_pInfoBase->m_nHaveCur = 0;
+    m_pInfoBase->m_nStartPos = 1;
+    m_pInfoBase->m_sMenuID = centerArray.front().m_nIndex;
+    OnRequestInfoData();
+}
+
+// An article came; its head names the article of the list on show.
+void QMVUIZXCenterViewController::TakeArticle(const QMVCInfoBase& client)
+{
+    const QMVImforList& list = isTwoIndex ? secondArray : centerArray;
+    const int index = isTwoIndex ? sSelectRow : cSelectRow;
+    if (SplitTitleAndBody())
+        GetWebDataEx(client.m_strContent, client.m_strTitle, rightView->titleContent, index, list, 0);
+    GetWebData(client.m_strContent, client.m_strTitle, rightView->tvContent, index, list);
+    if (isTwoIndex)
+    {
+        centerView->show();
+        if (centerView1)
+            centerView1->hide();
+        rightView->show();
+    }
+    OnRecvDataState();
 }
 
 // ---- selections

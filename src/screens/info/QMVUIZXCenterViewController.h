@@ -106,6 +106,11 @@ protected:
 private:
     // The current client leaves the link and a new one takes its place.
     void NewClient();
+    // The steps of GetInfoDataSucc, one for each stage of the browsing.
+    void TakeMenu(const QMVCInfoBase& client);
+    void TakeEntryList(const std::shared_ptr<QMVCInfoBase>& client);
+    void TakeTitleList(const std::shared_ptr<QMVCInfoBase>& client);
+    void TakeArticle(const QMVCInfoBase& client);
     // The client in use leaves the link; it is released once its own reply
     // handler, which may be running, has returned.
     void RetireClient();
