@@ -113,6 +113,18 @@ void BeginBankLines(Lines& lines, int page, const char* margin, const char* mult
 
 } // namespace
 
+// One row of a bank reply: each cell with whether its column exists.
+struct QMVCardBankTransform::BankRow
+{
+    struct Cell
+    {
+        std::string text;
+        bool have = false;
+        bool Filled() const { return have && !text.empty(); }
+    };
+    Cell code, name, mcode, mname, flag, account, available, usable;
+};
+
 void QMVCardBankTransform::SaveBankToDealerInfo(const QMVCJyDataParse* reply, bool fromLogin, bool clear)
 {
     if (!reply)
@@ -122,93 +134,115 @@ void QMVCardBankTransform::SaveBankToDealerInfo(const QMVCJyDataParse* reply, bo
     if (const char* token = reply->GetToken())
         SetToken(token);
     const bool login = fromLogin || reply->IsJYLogin();
-    const int bankNo = ColumnOf(*reply, "bankIndex", login ? 0 : -1);
-    const int bankName = ColumnOf(*reply, "banknameIndex", login ? 1 : -1);
-    const int moneyNo = ColumnOf(*reply, "CurrencyCodeIndex", login ? 2 : -1);
-    const int moneyName = ColumnOf(*reply, "CurrencyIndex", login ? 3 : -1);
-    const int flagColumn = ColumnOf(*reply, "PasswordIdentifyIndex", login ? 4 : -1);
-    const int accountColumn = ColumnOf(*reply, "fundaccountIndex", -1);
-    const int availableColumn = ColumnOf(*reply, "AvailableIndex", -1);
-    const int usableColumn = ColumnOf(*reply, "UsableIndex", -1);
+    // The login reply has no column names: its first five columns are these.
+    const int columns[] = {
+        ColumnOf(*reply, "bankIndex", login ? 0 : -1),
+        ColumnOf(*reply, "banknameIndex", login ? 1 : -1),
+        ColumnOf(*reply, "CurrencyCodeIndex", login ? 2 : -1),
+        ColumnOf(*reply, "CurrencyIndex", login ? 3 : -1),
+        ColumnOf(*reply, "PasswordIdentifyIndex", login ? 4 : -1),
+        ColumnOf(*reply, "fundaccountIndex", -1),
+        ColumnOf(*reply, "AvailableIndex", -1),
+        ColumnOf(*reply, "UsableIndex", -1),
+    };
     const auto& grid = reply->m_ayRetGrid;
-    if (bankName < 0 || grid.size() < 2)
+    if (columns[1] < 0 || grid.size() < 2)
         return;
     for (std::size_t r = 1; r < grid.size(); ++r)
     {
-        const auto& row = grid[r];
-        if (row.size() < 4)
+        if (grid[r].size() < 4)
             continue;
-        std::string code, name, mcode, mname, flag, account, available, usable;
-        const bool haveCode = CellOf(row, bankNo, code);
-        const bool haveName = CellOf(row, bankName, name);
-        const bool haveMCode = CellOf(row, moneyNo, mcode);
-        const bool haveMName = CellOf(row, moneyName, mname);
-        const bool haveFlag = CellOf(row, flagColumn, flag);
-        const bool haveAccount = CellOf(row, accountColumn, account);
-        const bool haveAvailable = CellOf(row, availableColumn, available);
-        const bool haveUsable = CellOf(row, usableColumn, usable);
+        BankRow row;
+        BankRow::Cell* cells[] = {&row.code, &row.name,    &row.mcode,     &row.mname,
+                                  &row.flag, &row.account, &row.available, &row.usable};
+        for (std::size_t c = 0; c < std::size(cells); ++c)
+            cells[c]->have = CellOf(grid[r], columns[c], cells[c]->text);
         if (r == 1 && clear)
-            ReceiveBankInfoSuc(haveCode && !code.empty());
+            ReceiveBankInfoSuc(row.code.Filled());
         if (clear)
         {
-            if (haveName && !name.empty())
-            {
-                if (haveCode && m_mapBankNameToNo[name].empty())
-                {
-                    m_mapBankNameToNo[name] = code;
-                    if (std::find(m_saBankList.begin(), m_saBankList.end(), name) == m_saBankList.end())
-                        m_saBankList.push_back(name);
-                }
-                if (haveFlag)
-                    KeepFirst(m_mapBankNameToFlag, name, flag);
-                auto& moneys = m_mapBankToMoney[name];
-                if (haveMName)
-                    moneys.push_back(mname);
-                auto& accounts = m_mapBankToAccount[name];
-                if (haveAccount)
-                    accounts.push_back(account);
-            }
-            if (haveMName && !mname.empty())
-            {
-                if (haveMCode && m_mapMoneyTypeToNo[mname].empty())
-                {
-                    if (std::find(m_saMoneyType.begin(), m_saMoneyType.end(), mname) == m_saMoneyType.end())
-                        m_saMoneyType.push_back(mname);
-                    m_mapMoneyTypeToNo[mname] = mcode;
-                }
-                if (haveName)
-                    m_mapMoneyToBank[mname].push_back(name);
-                if (haveAccount)
-                    m_mapMoneyToAccount[mname].push_back(account);
-            }
-            if (haveName && haveMName && haveAccount && !name.empty() && !mname.empty() && !account.empty())
-                m_setLinks.emplace(name, mname, account);
-            if (haveAccount && !account.empty())
-            {
-                if (m_mapAccountToNo[account].empty())
-                {
-                    m_mapAccountToNo[account] = account;
-                    m_saAccountList.push_back(account);
-                }
-                if (haveName)
-                    m_mapAccountToBank[account].push_back(name);
-                if (haveMName)
-                    m_mapAccountToMoney[account].push_back(mname);
-            }
+            RecordBank(row);
+            RecordMoney(row);
+            if (row.name.Filled() && row.mname.Filled() && row.account.Filled())
+                m_setLinks.emplace(row.name.text, row.mname.text, row.account.text);
+            RecordAccount(row);
         }
-        if (haveMName && haveName)
-        {
-            for (const bool withAccount : {false, true})
-            {
-                if (withAccount && !haveAccount)
-                    continue;
-                const std::string key = VolumeKey(mname, name, withAccount ? account : std::string());
-                if (haveAvailable)
-                    KeepFirst(m_mapMoneyBankAccountToAvailableVolume, key, available);
-                if (haveUsable)
-                    KeepFirst(m_mapMoneyBankAccountToUsableVolume, key, usable);
-            }
-        }
+        RecordVolumes(row);
+    }
+}
+
+// A bank's number (the first one met), its password flag, and its currencies
+// and accounts row by row.
+void QMVCardBankTransform::RecordBank(const BankRow& row)
+{
+    if (!row.name.Filled())
+        return;
+    const std::string& name = row.name.text;
+    if (row.code.have && m_mapBankNameToNo[name].empty())
+    {
+        m_mapBankNameToNo[name] = row.code.text;
+        if (std::find(m_saBankList.begin(), m_saBankList.end(), name) == m_saBankList.end())
+            m_saBankList.push_back(name);
+    }
+    if (row.flag.have)
+        KeepFirst(m_mapBankNameToFlag, name, row.flag.text);
+    auto& moneys = m_mapBankToMoney[name];
+    if (row.mname.have)
+        moneys.push_back(row.mname.text);
+    auto& accounts = m_mapBankToAccount[name];
+    if (row.account.have)
+        accounts.push_back(row.account.text);
+}
+
+void QMVCardBankTransform::RecordMoney(const BankRow& row)
+{
+    if (!row.mname.Filled())
+        return;
+    const std::string& mname = row.mname.text;
+    if (row.mcode.have && m_mapMoneyTypeToNo[mname].empty())
+    {
+        if (std::find(m_saMoneyType.begin(), m_saMoneyType.end(), mname) == m_saMoneyType.end())
+            m_saMoneyType.push_back(mname);
+        m_mapMoneyTypeToNo[mname] = row.mcode.text;
+    }
+    if (row.name.have)
+        m_mapMoneyToBank[mname].push_back(row.name.text);
+    if (row.account.have)
+        m_mapMoneyToAccount[mname].push_back(row.account.text);
+}
+
+void QMVCardBankTransform::RecordAccount(const BankRow& row)
+{
+    if (!row.account.Filled())
+        return;
+    const std::string& account = row.account.text;
+    if (m_mapAccountToNo[account].empty())
+    {
+        m_mapAccountToNo[account] = account;
+        m_saAccountList.push_back(account);
+    }
+    if (row.name.have)
+        m_mapAccountToBank[account].push_back(row.name.text);
+    if (row.mname.have)
+        m_mapAccountToMoney[account].push_back(row.mname.text);
+}
+
+// The available and usable money of the currency at the bank, and of the
+// currency at the bank's account.
+void QMVCardBankTransform::RecordVolumes(const BankRow& row)
+{
+    if (!row.mname.have || !row.name.have)
+        return;
+    for (const bool withAccount : {false, true})
+    {
+        if (withAccount && !row.account.have)
+            continue;
+        const std::string key =
+            VolumeKey(row.mname.text, row.name.text, withAccount ? row.account.text : std::string());
+        if (row.available.have)
+            KeepFirst(m_mapMoneyBankAccountToAvailableVolume, key, row.available.text);
+        if (row.usable.have)
+            KeepFirst(m_mapMoneyBankAccountToUsableVolume, key, row.usable.text);
     }
 }
 

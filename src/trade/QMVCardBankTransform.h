@@ -130,6 +130,14 @@ public:
     std::string m_sInBank;
     std::string m_sOutBank;
     int32_t m_nKey = 0;
+
+private:
+    // The steps of SaveBankToDealerInfo, for each row of the reply.
+    struct BankRow;
+    void RecordBank(const BankRow& row);
+    void RecordMoney(const BankRow& row);
+    void RecordAccount(const BankRow& row);
+    void RecordVolumes(const BankRow& row);
 };
 
 // The model of the current stock-trading login; none without one.
