@@ -156,7 +156,6 @@ public:
     // The funds query "194"; its answer refreshes the amounts of the model
     // given (g_pBDTranseInfo without one) while a login still holds it.
     void RequestQueryBalanceEx(QMVCardBankTransform* model = nullptr);
-    void RequestZiJinGuiJi() {}
     void GetAvailableVolumeData(const QMVCJyDataParse& reply);
 
     unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override;
