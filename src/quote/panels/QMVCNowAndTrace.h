@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+struct LevelOrderQueue;
 struct QMVPanelContext;
 
 // The quote panel beside a stock's intraday chart: the now-price figures of
@@ -136,6 +137,12 @@ public:
     // and its value.
     int32_t DrawCellPrice(QMVPanelContext& ctx, ClickMaiMaiPrice* cell, int32_t value, int32_t reference, int x, int y);
     void DrawZhubiRows(QMVPanelContext& ctx, int cells, float h, int v);
+    // The steps of the Level-2 order queue panel.
+    void DrawQueueOrders(QMVPanelContext& ctx, const LevelOrderQueue& queue, int from, int to, int32_t colour, float h,
+                         float cell);
+    void DrawQueueHead(QMVPanelContext& ctx, const LevelOrderQueue& queue, int x, int titleY, int y1, const char* title,
+                       const char* best);
+    void DrawBookTotals(QMVPanelContext& ctx, int y3);
 
 private:
     // Clears the cells and gives them the current stock.

@@ -355,69 +355,85 @@ void QMVCNowAndTrace::DrawGridLevel2OrderQueue(QMVCVugCDC& dc, int left, int top
     QMVPanelContext ctx(*this, dc, left, top, right, bottom);
     const auto& style = ctx.style;
     const float h = float(bottom - top) / 10.0f;
-    const int xm = int(float(left) + float(right - left) * 0.5f);
     const float w = (float((right - left) / 2) - 2) / 8.0f;
+    const int xm = int(float(left) + float(right - left) * 0.5f);
     QMVPanelText::FontScope fonts(dc);
     fonts.SelectChinese(m_szFont.height, int(w));
     ctx.L = Level2Lot(*ctx.stock, ctx.Stock().m_nHand & 0xFFFF);
     dc.Line(xm, top, xm, bottom, style.m_GridColor);
-
-    // The orders waiting at the best price of one side, line by line.
-    const auto orders = [&](const LevelOrderQueue& queue, int from, int to, int32_t colour)
-    {
-        if (queue.m_nSize < 1)
-            return;
-        const LevelOrderQueue_Item& level = queue.data[0];
-        const int n = std::clamp(int(level.NumOrders), 0, kQueueOrders);
-        int i = 0;
-        float y = float(int(float(top) + 2 * h));
-        for (int line = 0; line < kQueueLines && y < float(bottom) && i < n; ++line, y = float(int(y + h)))
-        {
-            int x = from;
-            while (i < n && x < to)
-            {
-                QMVCHqDataBuffer text;
-                QMVCMsgWnd::LongToString(QMVToInt32(level.OrderQty[i]), 0, ctx.L, 0, &text);
-                const int cellWidth = std::max(int(w), int(dc.GetTextExtent(text.m_lpszBuffer() + 1).width));
-                if (x + cellWidth > to)
-                    break;
-                const int drawn = DrawGridOrder(dc, x, to, int(y), line, i, level.OrderQty[i], ctx.L, colour);
-                x += std::max(int(w), drawn + 4);
-                ++i;
-            }
-        }
-    };
-    orders(m_pMsgWnd->m_LevelOrderSell, left, xm, style.m_DownColor);
-    orders(m_pMsgWnd->m_LevelOrderBuy, xm, right, style.m_UpColor);
-
-    // The heads: title and time, the best price, its volume and order count.
+    DrawQueueOrders(ctx, m_pMsgWnd->m_LevelOrderSell, left, xm, style.m_DownColor, h, w);
+    DrawQueueOrders(ctx, m_pMsgWnd->m_LevelOrderBuy, xm, right, style.m_UpColor, h, w);
     const int y1 = int(float(top) + h);
     const int y2 = int(float(y1) + h);
-    ClickMaiMaiPrice* cell = &m_cells[size_t(kOrderQueueCell)];
-    const auto head = [&](const LevelOrderQueue& queue, int x, int titleY, const char* title, const char* best)
-    {
-        int at = x + dc.TextOut(x, titleY, title, style.m_TitleColor, 0) + 4;
-        char stamp[16];
-        std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d", queue.DataTimeStamp / 10000,
-                      (queue.DataTimeStamp / 100) % 100, queue.DataTimeStamp % 100);
-        dc.TextOut(at, titleY, stamp, style.m_TitleColor, 0);
-        at = x + dc.TextOut(x, y1, best, style.m_clWhite, 0) + 4;
-        const bool present = queue.m_nSize >= 1;
-        const int32_t price = present ? QMVToInt32(double(queue.data[0].Price) * ctx.u) : 0;
-        at += DrawCellPrice(ctx, cell, price, ctx.p, at, y1) + 4;
-        at += ctx.Count(present ? queue.DataStatus : 0, ctx.L, style.m_clXianShou, at, y1) + 4;
-        ctx.Count(present ? queue.data[0].NumOrders : 0, 1, style.m_clXianShou, at, y1);
-    };
-    head(m_pMsgWnd->m_LevelOrderSell, left, top, "委卖队列", "卖一 ");
+    DrawQueueHead(ctx, m_pMsgWnd->m_LevelOrderSell, left, top, y1, "委卖队列", "卖一 ");
     dc.Line(left, y2, xm, y2, style.m_GridColor);
-    head(m_pMsgWnd->m_LevelOrderBuy, xm, int(float(y2) - 2 * h), "委买队列", "买一 ");
+    DrawQueueHead(ctx, m_pMsgWnd->m_LevelOrderBuy, xm, int(float(y2) - 2 * h), y1, "委买队列", "买一 ");
     dc.Line(xm, y2, right, y2, style.m_GridColor);
+    DrawBookTotals(ctx, int(float(bottom) - h));
+}
 
-    // The totals of the whole book.
+// The orders waiting at the best price of one side, line by line from the
+// third row, each cell w wide at least (h the row height).
+void QMVCNowAndTrace::DrawQueueOrders(QMVPanelContext& ctx, const LevelOrderQueue& queue, int from, int to,
+                                      int32_t colour, float h, float cell)
+{
+    if (queue.m_nSize < 1)
+        return;
+    QMVCVugCDC& dc = ctx.dc;
+    const int w = int(cell);
+    const LevelOrderQueue_Item& level = queue.data[0];
+    const int n = std::clamp(int(level.NumOrders), 0, kQueueOrders);
+    int i = 0;
+    float y = float(int(float(ctx.top) + 2 * h));
+    for (int line = 0; line < kQueueLines && y < float(ctx.bottom) && i < n; ++line, y = float(int(y + h)))
+    {
+        int x = from;
+        while (i < n && x < to)
+        {
+            QMVCHqDataBuffer text;
+            QMVCMsgWnd::LongToString(QMVToInt32(level.OrderQty[i]), 0, ctx.L, 0, &text);
+            const int cellWidth = std::max(w, int(dc.GetTextExtent(text.m_lpszBuffer() + 1).width));
+            if (x + cellWidth > to)
+                break;
+            const int drawn = DrawGridOrder(dc, x, to, int(y), line, i, level.OrderQty[i], ctx.L, colour);
+            x += std::max(w, drawn + 4);
+            ++i;
+        }
+    }
+}
+
+// A side's head: its title and time, then on the second row the best price,
+// its volume and its count of orders.
+void QMVCNowAndTrace::DrawQueueHead(QMVPanelContext& ctx, const LevelOrderQueue& queue, int x, int titleY, int y1,
+                                    const char* title, const char* best)
+{
+    QMVCVugCDC& dc = ctx.dc;
+    const auto& style = ctx.style;
+    ClickMaiMaiPrice* cell = &m_cells[size_t(kOrderQueueCell)];
+    int at = x + dc.TextOut(x, titleY, title, style.m_TitleColor, 0) + 4;
+    char stamp[16];
+    std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d", queue.DataTimeStamp / 10000, (queue.DataTimeStamp / 100) % 100,
+                  queue.DataTimeStamp % 100);
+    dc.TextOut(at, titleY, stamp, style.m_TitleColor, 0);
+    at = x + dc.TextOut(x, y1, best, style.m_clWhite, 0) + 4;
+    const bool present = queue.m_nSize >= 1;
+    const int32_t price = present ? QMVToInt32(double(queue.data[0].Price) * ctx.u) : 0;
+    at += DrawCellPrice(ctx, cell, price, ctx.p, at, y1) + 4;
+    at += ctx.Count(present ? queue.DataStatus : 0, ctx.L, style.m_clXianShou, at, y1) + 4;
+    ctx.Count(present ? queue.data[0].NumOrders : 0, 1, style.m_clXianShou, at, y1);
+}
+
+// The foot: the totals and average prices of the whole book and their
+// difference, on the row from y3.
+void QMVCNowAndTrace::DrawBookTotals(QMVPanelContext& ctx, int y3)
+{
+    QMVCVugCDC& dc = ctx.dc;
+    const auto& style = ctx.style;
+    ClickMaiMaiPrice* cell = &m_cells[size_t(kOrderQueueCell)];
     const LevelRealTime& book = m_pMsgWnd->m_DataLevel;
-    const int y3 = int(float(bottom) - h);
-    dc.Line(left, y3, right, y3, style.m_GridColor);
-    const float c = float(right - left) / 10.0f;
+    const int left = ctx.left;
+    dc.Line(left, y3, ctx.right, y3, style.m_GridColor);
+    const float c = float(ctx.right - left) / 10.0f;
     const int w0 = dc.GetTextExtent("总卖 ").width;
     const float d = 2 * c - float(w0);
     dc.TextOut(left, y3, "总卖 ", style.m_TitleColor, 0);
