@@ -340,10 +340,10 @@ unsigned QMVAccountData::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Ge
         return 0;
     OnRecvDataStatus();
     const int errorNo = reply->GetErrorNo();
-    const char* message = reply->GetErrorMessage();
     const bool login = reply->IsJYLogin() || reply->IsQHLogin() || reply->IsRZRQLogin();
     if (login && m_bLoginPending)
     {
+        // A refused login puts back the login it was to replace.
         m_bLoginPending = false;
         if (errorNo < 0 && g_pJyLoginInfo)
             *g_pJyLoginInfo = m_previousLoginInfo;
@@ -351,13 +351,7 @@ unsigned QMVAccountData::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Ge
     }
     if (errorNo < 0)
     {
-        QMVShowRefusal(*reply);
-        if (reply->IsAction("340"))
-        {
-            if (g_curJYLoginInfo)
-                g_curJYLoginInfo->m_bSupportDFCG = 0;
-            GetInquireMoreAccountData(*reply);
-        }
+        TakeRefusal(*reply);
         return 0;
     }
     if (reply->IsGetAccount())
@@ -365,71 +359,100 @@ unsigned QMVAccountData::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Ge
         GetAccountData(*reply);
         return 0;
     }
-    if (reply->IsJYLogin())
+    TakeLogin(*reply);
+    TakeAccountReply(*reply);
+    TakeActionReply(*reply);
+    return 0;
+}
+
+void QMVAccountData::TakeRefusal(const QMVCJyDataParse& reply)
+{
+    QMVShowRefusal(reply);
+    if (reply.IsAction("340"))
     {
+        if (g_curJYLoginInfo)
+            g_curJYLoginInfo->m_bSupportDFCG = 0;
+        GetInquireMoreAccountData(reply);
+    }
+}
+
+// A stock, margin or futures login: the trading link is up.
+void QMVAccountData::TakeLogin(const QMVCJyDataParse& reply)
+{
+    const struct
+    {
+        bool is;
+        void (QMVAccountData::*take)(const QMVCJyDataParse&);
+    } logins[] = {
+        {reply.IsJYLogin(), &QMVAccountData::GetJYLoginData},
+        {reply.IsRZRQLogin(), &QMVAccountData::GetRZRQLoginData},
+        {reply.IsQHLogin(), &QMVAccountData::GetQHLoginData},
+    };
+    for (const auto& one : logins)
+    {
+        if (!one.is)
+            continue;
         if (g_pExchangeComm)
             g_pExchangeComm->setM_bIsJYConnect(true);
-        GetJYLoginData(*reply);
+        (this->*one.take)(reply);
     }
-    if (reply->IsRZRQLogin())
-    {
-        if (g_pExchangeComm)
-            g_pExchangeComm->setM_bIsJYConnect(true);
-        GetRZRQLoginData(*reply);
-    }
-    if (reply->IsQHLogin())
-    {
-        if (g_pExchangeComm)
-            g_pExchangeComm->setM_bIsJYConnect(true);
-        GetQHLoginData(*reply);
-    }
-    if (reply->IsGetZQGS())
+}
+
+// The broker and branch lists and the accounts added or deleted.
+void QMVAccountData::TakeAccountReply(const QMVCJyDataParse& reply)
+{
+    const char* message = reply.GetErrorMessage();
+    if (reply.IsGetZQGS())
     {
         if (message)
             QMVTradeMessage(message);
-        GetZQGSData(*reply);
+        GetZQGSData(reply);
     }
-    if (reply->IsGetYYB())
-        GetYYBData(*reply);
-    if (reply->IsAddAccount())
+    if (reply.IsGetYYB())
+        GetYYBData(reply);
+    for (const auto& [done, code] : {std::pair{reply.IsAddAccount(), QMVTradeCode::AccountAdded},
+                                     std::pair{reply.IsDelAccount(), QMVTradeCode::AccountDeleted}})
     {
+        if (!done)
+            continue;
         if (message)
             QMVTradeMessage(message);
-        SendResult({QMVTradeCode::AccountAdded});
+        SendResult({code});
     }
-    if (reply->IsDelAccount())
-    {
-        if (message)
-            QMVTradeMessage(message);
-        SendResult({QMVTradeCode::AccountDeleted});
-    }
-    if (reply->IsAction("340"))
-        GetInquireMoreAccountData(*reply);
-    if (reply->IsAction("117"))
-        GetCCStockData(*reply);
-    if (reply->IsAction("59"))
-        GetUserStockByServerData(*reply);
-    if ((reply->IsAction("47") || reply->IsAction("45")) && errorNo >= 0)
+}
+
+// The replies known by their action: the accounts of a multi-bank
+// depository, the holdings, the watch list kept on the server and the token
+// answers.
+void QMVAccountData::TakeActionReply(const QMVCJyDataParse& reply)
+{
+    if (reply.IsAction("340"))
+        GetInquireMoreAccountData(reply);
+    if (reply.IsAction("117"))
+        GetCCStockData(reply);
+    if (reply.IsAction("59"))
+        GetUserStockByServerData(reply);
+    if (reply.IsAction("47") || reply.IsAction("45"))
         SendResult({QMVTradeCode::UserStockChanged});
-    if (reply->IsAction("395") || reply->IsAction("397"))
+    if (reply.IsAction("395") || reply.IsAction("397"))
     {
-        const QMVCHqDataBuffer* answer = reply->GetByName("AnswerNo");
+        const QMVCHqDataBuffer* answer = reply.GetByName("AnswerNo");
         QMVTradeResult result{QMVTradeCode::TokenAnswer};
         if (answer)
             result.m_ayTexts.push_back(answer);
         SendResult(std::move(result));
     }
-    if (reply->IsAction("396"))
+    if (reply.IsAction("396"))
         SendResult({QMVTradeCode::TokenCancelled});
-    if (reply->IsAction("681"))
+    if (reply.IsAction("681"))
     {
         QMVTradeResult result{681};
-        result.m_ayNumbers.push_back(ReadInt(*reply, "answerno", 0));
+        result.m_ayNumbers.push_back(ReadInt(reply, "answerno", 0));
         SendResult(std::move(result));
     }
-    if ((reply->IsAction("682") || reply->IsAction("683")) && message)
+    const char* message = reply.GetErrorMessage();
+    if ((reply.IsAction("682") || reply.IsAction("683")) && message)
         QMVTradeMessage(message);
-    return 0;
 }
 
 const ZJAccountInfo* QMVAccountData::SentAccount(int kind) const

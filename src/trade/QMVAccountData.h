@@ -65,6 +65,11 @@ public:
     void GetJYLoginData(const QMVCJyDataParse& reply);
     void GetRZRQLoginData(const QMVCJyDataParse& reply);
     void GetQHLoginData(const QMVCJyDataParse& reply);
+    // The steps of OnCommNotify.
+    void TakeRefusal(const QMVCJyDataParse& reply);
+    void TakeLogin(const QMVCJyDataParse& reply);
+    void TakeAccountReply(const QMVCJyDataParse& reply);
+    void TakeActionReply(const QMVCJyDataParse& reply);
     void GetAccountData(const QMVCJyDataParse& reply);
     void GetZQGSData(const QMVCJyDataParse& reply);
     void GetYYBData(const QMVCJyDataParse& reply);
