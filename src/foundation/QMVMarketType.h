@@ -24,6 +24,9 @@ inline constexpr uint16_t Shenzhen = 0x0200;
 inline constexpr uint16_t ShanghaiStock = Stock | Shanghai;
 inline constexpr uint16_t ShenzhenStock = Stock | Shenzhen;
 inline constexpr uint16_t OutFund = 0x4600; // off-exchange funds
+// The Shanghai market traded by the share: its lot is 1 and its book's
+// volumes are counted in hundreds.
+inline constexpr uint16_t ShanghaiByShare = 0x110A;
 // Kinds within Shanghai and Shenzhen.
 inline constexpr uint16_t KindIndex = 0;
 inline constexpr uint16_t KindA = 1;

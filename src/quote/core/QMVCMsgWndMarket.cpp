@@ -131,7 +131,7 @@ int QMVCMsgWnd::GetStockHand2(const CodeInfo* code, int nHand)
 {
     if (!code)
         return GetStockHand(0, nHand);
-    if (code->m_cCodeType == 0x110A || MakeMarket(code->m_cCodeType) == QMVMarket::HongKong)
+    if (code->m_cCodeType == QMVMarket::ShanghaiByShare || MakeMarket(code->m_cCodeType) == QMVMarket::HongKong)
         return 1;
     return GetStockHand(code->m_cCodeType, nHand);
 }

@@ -96,7 +96,7 @@ StockBook BookOf(const QMVUserNewReportData& row)
                    double(QMVCMsgWnd::GetStockPriceUnit(type)),
                    QMVCMsgWnd::GetStockPriceDecimal(&row.Stock.m_ciStockCode, 0),
                    lot,
-                   type == 0x110A ? 100 : lot,
+                   type == QMVMarket::ShanghaiByShare ? 100 : lot,
                    {d.m_lBuyPrice1, d.m_lBuyPrice2, d.m_lBuyPrice3, d.m_lBuyPrice4, d.m_lBuyPrice5},
                    {d.m_lBuyCount1, d.m_lBuyCount2, d.m_lBuyCount3, d.m_lBuyCount4, d.m_lBuyCount5},
                    {d.m_lSellPrice1, d.m_lSellPrice2, d.m_lSellPrice3, d.m_lSellPrice4, d.m_lSellPrice5},

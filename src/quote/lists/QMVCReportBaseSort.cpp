@@ -116,7 +116,7 @@ double QMVCReportBase::GetStockPaimingCalData(const QMVUserNewReportData& row) c
         return 0;
     const HSStockRealTime& d = row.pShare->m_nowData;
     const int lot = std::max(1, QMVCMsgWnd::GetStockHand2(&row.Stock.m_ciStockCode, LowHand(d.m_nHand)));
-    const int volUnit = b.type == 0x110A ? 100 : lot;
+    const int volUnit = b.type == QMVMarket::ShanghaiByShare ? 100 : lot;
     const double buys = double(d.m_lBuyCount1) + d.m_lBuyCount2 + d.m_lBuyCount3 + d.m_lBuyCount4 + d.m_lBuyCount5;
     const double sells =
         double(d.m_lSellCount1) + d.m_lSellCount2 + d.m_lSellCount3 + d.m_lSellCount4 + d.m_lSellCount5;

@@ -39,11 +39,11 @@ bool Level2Entry(const QMVCMsgWnd* wnd, int nType, bool needLevelMarket)
     return needLevelMarket ? MakeLevelMarket(type) : !MakeIndexMarket(type);
 }
 
-// Lots of a Level-2 panel: 100 for Shanghai kind 10, else by the stock.
+// Lots of a Level-2 panel: 100 for the Shanghai market traded by the share, else by the stock.
 int32_t Level2Lot(const StockUserInfo& stock, int nHand)
 {
     const uint16_t type = stock.m_ciStockCode.m_cCodeType;
-    if (MakeMainMarket(type) == QMVMarket::ShanghaiStock && MakeSubMarket(type) == 10)
+    if (type == QMVMarket::ShanghaiByShare)
         return 100;
     return std::max(1, QMVCMsgWnd::GetStockHand2(&stock.m_ciStockCode, nHand));
 }

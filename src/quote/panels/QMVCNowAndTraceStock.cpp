@@ -518,7 +518,7 @@ void QMVCNowAndTrace::DrawGridNowDataStock(QMVCVugCDC& dc, int left, int top, in
         return;
     const int hand = QMVCMsgWnd::GetStockHand2(&ctx.stock->m_ciStockCode, ctx.Stock().m_nHand & 0xFFFF);
     ctx.L = hand >= 1 ? hand : 100;
-    ctx.L2 = ctx.type == 0x110A ? 100 : hand;
+    ctx.L2 = ctx.type == QMVMarket::ShanghaiByShare ? 100 : hand;
     ctx.tickParts = shape.tickColumns;
     if (mode == QMVShowMode::LevelTrace)
     {
@@ -614,7 +614,7 @@ void DrawStockReport(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, 
         return;
     const int hand = QMVCMsgWnd::GetStockHand2(&ctx.stock->m_ciStockCode, ctx.Stock().m_nHand & 0xFFFF);
     ctx.L = hand >= 1 ? hand : 100;
-    ctx.L2 = ctx.type == 0x110A ? 100 : hand;
+    ctx.L2 = ctx.type == QMVMarket::ShanghaiByShare ? 100 : hand;
     std::vector<QMVPanelRow> shown;
     for (const auto& row : rowList)
         if (row.tick < 0 || mode == QMVShowMode::Trace || tickOnly)
