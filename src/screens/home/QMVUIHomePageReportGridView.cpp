@@ -104,29 +104,7 @@ void QMVUIHomePageReportGridView::ViewDidLoad()
         m_background->lower();
     }
     m_background->setFrame(QRect(0, 0, w, h));
-
-    if (!m_title)
-    {
-        m_title = new QLabel(this);
-        m_title->setTextFormat(Qt::PlainText);
-        m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        QFont font = m_title->font();
-        font.setPixelSize(20);
-        m_title->setFont(font);
-        QMVSetTextColor(m_title, Qt::white);
-    }
-    m_title->setGeometry((w - 80) / 2, 10, 80, 20);
-    m_title->setText(TitleOf(m_pageType));
-    // A long title shrinks to fit, down to 14 points.
-    {
-        QFont font = m_title->font();
-        int size = 20;
-        font.setPixelSize(size);
-        while (size > 14 && QFontMetrics(font).horizontalAdvance(m_title->text()) > m_title->width())
-            font.setPixelSize(--size);
-        m_title->setFont(font);
-    }
-
+    PlaceTitle();
     const QSize full = PictureSize(kFullScreen, QSize(kDefaultButton, kDefaultButton));
     if (!m_fullButton)
     {
@@ -138,7 +116,6 @@ void QMVUIHomePageReportGridView::ViewDidLoad()
         m_fullButton->setAction([this] { ChangeFullScreenView(); });
     }
     m_fullButton->setGeometry(w - 5 - full.width(), 5, full.width(), full.height());
-
     const QRect gridRect(2, 40, w - 4, h - 42);
     if (!m_grid)
     {
@@ -151,35 +128,9 @@ void QMVUIHomePageReportGridView::ViewDidLoad()
         m_grid->show();
     }
     else
-    {
         m_grid->setFrame(gridRect);
-    }
-
     if (m_pageType == PageUserStock)
-    {
-        if (!m_edit)
-        {
-            m_edit = qmv::make<QMVUIEditStockView>(this);
-            m_edit->setBackgroundColor(Qt::white);
-            m_edit->SetSeparatorColor(kEditSeparator);
-            m_edit->hide();
-        }
-        m_edit->setFrame(gridRect);
-        m_edit->LoadUserStock();
-        const QSize button = PictureSize(kButton, QSize(kDefaultButton, kDefaultButton));
-        if (!m_editButton)
-        {
-            m_editButton = new QMVUIImageButton(this);
-            m_editButton->setBackgroundImage(kButton, kButtonHigh);
-            m_editButton->setTitleColor(Qt::black, Qt::black);
-            m_editButton->setFontSize(16);
-            m_editButton->setAction([this] { ShowEditStockView(); });
-        }
-        m_editButton->setGeometry(5, 5, button.width(), button.height());
-        m_editButton->setText(m_isEdit ? QStringLiteral("完成") : QStringLiteral("编辑"));
-        m_editButton->show();
-        m_editButton->raise();
-    }
+        PlaceEditor(gridRect);
     else
     {
         if (m_edit)
@@ -188,6 +139,53 @@ void QMVUIHomePageReportGridView::ViewDidLoad()
             m_editButton->hide();
     }
     m_fullButton->raise();
+}
+
+// The page's title, centred; a long one shrinks to fit, down to 14 points.
+void QMVUIHomePageReportGridView::PlaceTitle()
+{
+    if (!m_title)
+    {
+        m_title = new QLabel(this);
+        m_title->setTextFormat(Qt::PlainText);
+        m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QMVSetTextColor(m_title, Qt::white);
+    }
+    m_title->setGeometry((width() - 80) / 2, 10, 80, 20);
+    m_title->setText(TitleOf(m_pageType));
+    QFont font = m_title->font();
+    int size = 20;
+    font.setPixelSize(size);
+    while (size > 14 && QFontMetrics(font).horizontalAdvance(m_title->text()) > m_title->width())
+        font.setPixelSize(--size);
+    m_title->setFont(font);
+}
+
+// The watch list's editor over the grid, hidden until its button is pressed.
+void QMVUIHomePageReportGridView::PlaceEditor(const QRect& gridRect)
+{
+    if (!m_edit)
+    {
+        m_edit = qmv::make<QMVUIEditStockView>(this);
+        m_edit->setBackgroundColor(Qt::white);
+        m_edit->SetSeparatorColor(kEditSeparator);
+        m_edit->hide();
+    }
+    m_edit->setFrame(gridRect);
+    m_edit->LoadUserStock();
+    const QSize button = PictureSize(kButton, QSize(kDefaultButton, kDefaultButton));
+    if (!m_editButton)
+    {
+        m_editButton = new QMVUIImageButton(this);
+        m_editButton->setBackgroundImage(kButton, kButtonHigh);
+        m_editButton->setTitleColor(Qt::black, Qt::black);
+        m_editButton->setFontSize(16);
+        m_editButton->setAction([this] { ShowEditStockView(); });
+    }
+    m_editButton->setGeometry(5, 5, button.width(), button.height());
+    m_editButton->setText(m_isEdit ? QStringLiteral("完成") : QStringLiteral("编辑"));
+    m_editButton->show();
+    m_editButton->raise();
 }
 
 void QMVUIHomePageReportGridView::LoadPageData()

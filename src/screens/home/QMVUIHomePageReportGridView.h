@@ -79,6 +79,9 @@ public:
     const std::vector<StockUserInfo>& m_pStockList() const { return m_stocks; }
 
 private:
+    // The steps of ViewDidLoad.
+    void PlaceTitle();
+    void PlaceEditor(const QRect& gridRect);
     int32_t m_pageType = PageUserStock;
     QPointer<QMVUIImageView> m_background;
     QPointer<QMVUIImageButton> m_editButton;
