@@ -200,12 +200,27 @@ void QMVUIHomePageInfoView::LayoutView()
         picture = size();
     const int pw = picture.width();
     const int ph = picture.height();
+    LayoutHeading(picture);
+
+    m_fContentWidth = float(pw);
+    m_fCellWidth = float(pw) / 2;
+    m_fCellHeigth = float(ph - 65) / 2;
+    m_fContentHeight = kRows * m_fCellHeigth;
+
+    const int scrollHeight = std::max(0, ph - 60);
+    LayoutScroll(pw, scrollHeight);
+    LayoutPullHints(pw, scrollHeight);
+    LayoutEmptyHint(pw, scrollHeight);
+}
+
+void QMVUIHomePageInfoView::LayoutHeading(QSize picture)
+{
     if (!m_background)
     {
         m_background = new QMVUIImageView(kBackground, this);
         m_background->lower();
     }
-    m_background->setFrame(QRect(0, 0, pw, ph));
+    m_background->setFrame(QRect(QPoint(0, 0), picture));
     if (!m_title)
     {
         m_title = new QLabel(this);
@@ -218,12 +233,10 @@ void QMVUIHomePageInfoView::LayoutView()
         m_title->setText(QStringLiteral("最新要闻"));
     }
     m_title->setGeometry(0, 5, 100, 40);
+}
 
-    m_fContentWidth = float(pw);
-    m_fCellWidth = float(pw) / 2;
-    m_fCellHeigth = float(ph - 65) / 2;
-    m_fContentHeight = kRows * m_fCellHeigth;
-
+void QMVUIHomePageInfoView::LayoutScroll(int pw, int scrollHeight)
+{
     if (!m_scroll)
     {
         m_scroll = new qmv::ScrollView(this);
@@ -243,12 +256,14 @@ void QMVUIHomePageInfoView::LayoutView()
                     scrollViewDidPull(0);
                 });
     }
-    const int scrollHeight = std::max(0, ph - 60);
     m_scroll->setGeometry(0, 55, pw, scrollHeight);
     m_contentView->resize(pw, int(m_fContentHeight) + 5);
+}
 
-    // The hints and arrows stand over the scrolling area's edges, on show
-    // only while the list is pulled past an end.
+// The hints and arrows stand over the scrolling area's edges, on show only
+// while the list is pulled past an end.
+void QMVUIHomePageInfoView::LayoutPullHints(int pw, int scrollHeight)
+{
     int hx = (pw - kHintWidth) / 2;
     int hw = kHintWidth;
     if (hx < 0)
@@ -276,6 +291,10 @@ void QMVUIHomePageInfoView::LayoutView()
     for (QWidget* w : {static_cast<QWidget*>(m_backPage.data()), static_cast<QWidget*>(m_nextPage.data()),
                        static_cast<QWidget*>(m_arrowUp.data()), static_cast<QWidget*>(m_arrowDown.data())})
         w->raise();
+}
+
+void QMVUIHomePageInfoView::LayoutEmptyHint(int pw, int scrollHeight)
+{
     if (!m_empty)
     {
         m_empty = new QLabel(this);

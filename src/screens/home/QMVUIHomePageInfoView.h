@@ -102,6 +102,12 @@ public:
     float contentHeight() const { return m_fContentHeight; }
 
 private:
+    // The steps of LayoutView, each making its parts on the first call.
+    void LayoutHeading(QSize picture);
+    void LayoutScroll(int pw, int scrollHeight);
+    void LayoutPullHints(int pw, int scrollHeight);
+    void LayoutEmptyHint(int pw, int scrollHeight);
+
     std::unique_ptr<QMVCInfoBase> m_info;
     QPointer<QLabel> m_title;
     QPointer<QMVUIImageView> m_background;
