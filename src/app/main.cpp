@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -74,9 +75,28 @@ void quitOnTerminationSignals(QObject* owner)
     ::sigaction(SIGINT, &action, nullptr);
 }
 
-} // namespace
+// What the command line asks for. `exitStatus` is set where the command is
+// answered without starting the client (help, version, a wrong option).
+struct StartOptions
+{
+    QString dataFolder;
+    std::optional<QString> bundle;
+    std::optional<int> exitStatus;
+};
 
-int main(int argc, char** argv)
+void printHelp(const QCommandLineParser& options, const QCommandLineOption& dataDir, const QCommandLineOption& bundle)
+{
+    std::printf("Usage: qmv [--data-dir DIR] [--bundle DIR]\n\n%s\n\n"
+                "  -h, --help        Show this help.\n"
+                "  -v, --version     Show the version.\n"
+                "  --data-dir DIR    %s\n"
+                "  --bundle DIR      %s\n",
+                qPrintable(options.applicationDescription()), qPrintable(dataDir.description()),
+                qPrintable(bundle.description()));
+}
+
+// Parsed before the application exists, so that --help and --version work without a display.
+StartOptions parseCommandLine(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -96,35 +116,84 @@ int main(int argc, char** argv)
                                                    "artwork."),
                                     QStringLiteral("DIR"));
     options.addOptions({help, version, dataDir, bundle});
-    // Parsed before the application exists, so that --help and --version work without a display.
+    StartOptions start;
     if (!options.parse(arguments))
     {
         std::fprintf(stderr, "qmv: %s\nTry qmv --help.\n", qPrintable(options.errorText()));
-        return 2;
+        start.exitStatus = 2;
     }
-    if (options.isSet(help))
+    else if (options.isSet(help))
     {
-        std::printf("Usage: qmv [--data-dir DIR] [--bundle DIR]\n\n%s\n\n"
-                    "  -h, --help        Show this help.\n"
-                    "  -v, --version     Show the version.\n"
-                    "  --data-dir DIR    %s\n"
-                    "  --bundle DIR      %s\n",
-                    qPrintable(options.applicationDescription()), qPrintable(dataDir.description()),
-                    qPrintable(bundle.description()));
-        return 0;
+        printHelp(options, dataDir, bundle);
+        start.exitStatus = 0;
     }
-    if (options.isSet(version))
+    else if (options.isSet(version))
     {
         std::printf("qmv %s\n", QMV_VERSION);
-        return 0;
+        start.exitStatus = 0;
     }
+    else
+    {
+        start.dataFolder = options.isSet(dataDir) ? options.value(dataDir) : defaultDataFolder();
+        if (options.isSet(bundle))
+            start.bundle = options.value(bundle);
+    }
+    return start;
+}
+
+bool hasDisplay()
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     {
         std::fprintf(stderr,
                      "qmv: there is no display (set DISPLAY, or QT_QPA_PLATFORM=offscreen to run off screen)\n");
-        return 1;
+        return false;
     }
+    return true;
+}
+
+// Makes the data folder and takes its lock; none where either fails.
+std::unique_ptr<QLockFile> openDataFolder(const QString& folder)
+{
+    if (!QMVCMacFilePath::SetDataFolder(folder))
+    {
+        std::fprintf(stderr, "qmv: cannot create the data folder %s\n", qPrintable(folder));
+        return nullptr;
+    }
+    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("/qmv.lock"));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+    {
+        std::fprintf(stderr, "qmv: another qmv is already running with the data folder %s\n", qPrintable(folder));
+        return nullptr;
+    }
+    return lock;
+}
+
+bool overlayBundle(const std::optional<QString>& given)
+{
+    if (!given)
+        return true;
+    const QString overlay = QFileInfo(*given).absoluteFilePath();
+    if (!QFileInfo(overlay).isDir())
+    {
+        std::fprintf(stderr, "qmv: the bundle folder %s does not exist\n", qPrintable(overlay));
+        return false;
+    }
+    qmv::Bundle::setOverlay(overlay);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const StartOptions start = parseCommandLine(argc, argv);
+    if (start.exitStatus)
+        return *start.exitStatus;
+    if (!hasDisplay())
+        return 1;
 
     qmv::prepareProcess();
     qmv::Application app(argc, argv);
@@ -132,30 +201,10 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("qmv"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qmv.svg")));
     rescaleToDisplay(argv);
-    const QString folder =
-        QFileInfo(options.isSet(dataDir) ? options.value(dataDir) : defaultDataFolder()).absoluteFilePath();
-    if (!QMVCMacFilePath::SetDataFolder(folder))
-    {
-        std::fprintf(stderr, "qmv: cannot create the data folder %s\n", qPrintable(folder));
+    const QString folder = QFileInfo(start.dataFolder).absoluteFilePath();
+    const std::unique_ptr<QLockFile> lock = openDataFolder(folder);
+    if (!lock || !overlayBundle(start.bundle))
         return 1;
-    }
-    QLockFile lock(folder + QStringLiteral("/qmv.lock"));
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(0))
-    {
-        std::fprintf(stderr, "qmv: another qmv is already running with the data folder %s\n", qPrintable(folder));
-        return 1;
-    }
-    if (options.isSet(bundle))
-    {
-        const QString overlay = QFileInfo(options.value(bundle)).absoluteFilePath();
-        if (!QFileInfo(overlay).isDir())
-        {
-            std::fprintf(stderr, "qmv: the bundle folder %s does not exist\n", qPrintable(overlay));
-            return 1;
-        }
-        qmv::Bundle::setOverlay(overlay);
-    }
     qmv::UserDefaults::open(folder + QStringLiteral("/UserDefaults.ini"));
     qmv::CrashHandler::install();
     qmv::Theme::apply(qmv::Theme::Kind::Dark);
