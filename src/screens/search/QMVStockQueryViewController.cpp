@@ -270,85 +270,95 @@ void QMVStockQueryViewController::BuildKeys()
     m_keypad->setBackgroundColor(kKeypadGround);
     m_keypad->setFrame(layout.keypad);
 
-    auto makeKey = [this](const QRect& frame, int tag)
-    {
-        auto* key = new QMVStockQueryKey(m_keypad);
-        key->setGeometry(frame);
-        key->setTag(tag);
-        QPointer<QMVStockQueryKey> guarded(key);
-        connect(key, &QAbstractButton::clicked, this,
-                [this, guarded]
-                {
-                    if (guarded)
-                        doSelect(guarded->tag());
-                });
-        return key;
-    };
-
     buttonArray.clear();
     wordButtonArray.clear();
     if (!newStyle)
-    {
-        for (int tag = 0; tag < 19; ++tag)
-        {
-            const KeyPlace at = OldPlace(tag);
-            buttonArray.emplace_back(makeKey(KeyCell(layout.keypad, 5, 4, at.row, at.column, at.span), tag));
-        }
-        NumArray = {QStringLiteral("600"), QStringLiteral("7"),    QStringLiteral("8"),   QStringLiteral("9"),
-                    QStringLiteral("601"), QStringLiteral("4"),    QStringLiteral("5"),   QStringLiteral("6"),
-                    QStringLiteral("000"), QStringLiteral("1"),    QStringLiteral("2"),   QStringLiteral("3"),
-                    QStringLiteral("002"), QStringLiteral("00"),   QStringLiteral("0"),   QStringLiteral("⌫"),
-                    QStringLiteral("300"), QStringLiteral("确定"), QStringLiteral("字母")};
-        WordArray = {QStringLiteral("a b"),  QStringLiteral("c d"),  QStringLiteral("e f"), QStringLiteral("g h"),
-                     QStringLiteral("i j"),  QStringLiteral("k l"),  QStringLiteral("m n"), QStringLiteral("o p"),
-                     QStringLiteral("q r"),  QStringLiteral("s t"),  QStringLiteral("u v"), QStringLiteral("w x"),
-                     QStringLiteral("空格"), QStringLiteral("y z"),  QStringLiteral("*"),   QStringLiteral("⌫"),
-                     QStringLiteral("大写"), QStringLiteral("确定"), QStringLiteral("数字")};
-        B_wordArray = WordArray;
-        for (QString& title : B_wordArray)
-            title = title == QStringLiteral("大写") ? QStringLiteral("小写") : title.toUpper();
-    }
+        BuildOldKeys(layout.keypad);
     else
-    {
-        const bool letters = m_nib == QLatin1String(kNibLetters);
-        if (!letters)
-            for (int tag = 0; tag < 20; ++tag)
-            {
-                const KeyPlace at = NewDigitPlace(tag);
-                buttonArray.emplace_back(makeKey(KeyCell(layout.keypad, 5, 4, at.row, at.column), tag));
-            }
-        else
-            for (int tag = 0; tag < 30; ++tag)
-                wordButtonArray.emplace_back(makeKey(KeyCell(layout.keypad, 6, 5, tag / 5, tag % 5), tag));
-        NumArray = {QStringLiteral("  "),
-                    QStringLiteral("1"),
-                    QStringLiteral("2"),
-                    QStringLiteral("3"),
-                    QString(),
-                    QStringLiteral("4"),
-                    QStringLiteral("5"),
-                    QStringLiteral("6"),
-                    QStringLiteral("600"),
-                    QStringLiteral("7"),
-                    QStringLiteral("8"),
-                    QStringLiteral("9"),
-                    QStringLiteral("000"),
-                    QStringLiteral("0"),
-                    QStringLiteral("."),
-                    QStringLiteral("⌫"),
-                    QStringLiteral("300"),
-                    QString(),
-                    QStringLiteral("ABC"),
-                    QStringLiteral("确定")};
-        WordArray.clear();
-        for (char c = 'A'; c <= 'X'; ++c)
-            WordArray << QString(QLatin1Char(c));
-        WordArray << QStringLiteral("⌫") << QStringLiteral("Y") << QStringLiteral("Z") << QString()
-                  << QStringLiteral("123") << QStringLiteral("确定");
-        BuildCaptions();
-    }
+        BuildNewKeys(layout.keypad);
     switchWord = -1;
     strbuf.clear();
+}
+
+QMVStockQueryKey* QMVStockQueryViewController::MakeKey(const QRect& frame, int tag)
+{
+    auto* key = new QMVStockQueryKey(m_keypad);
+    key->setGeometry(frame);
+    key->setTag(tag);
+    QPointer<QMVStockQueryKey> guarded(key);
+    connect(key, &QAbstractButton::clicked, this,
+            [this, guarded]
+            {
+                if (guarded)
+                    doSelect(guarded->tag());
+            });
+    return key;
+}
+
+// The old keypad: 19 keys in five rows of four, the digits' and the letters'
+// titles on the same keys.
+void QMVStockQueryViewController::BuildOldKeys(const QRect& keypad)
+{
+    for (int tag = 0; tag < 19; ++tag)
+    {
+        const KeyPlace at = OldPlace(tag);
+        buttonArray.emplace_back(MakeKey(KeyCell(keypad, 5, 4, at.row, at.column, at.span), tag));
+    }
+    NumArray = {QStringLiteral("600"), QStringLiteral("7"),    QStringLiteral("8"),   QStringLiteral("9"),
+                QStringLiteral("601"), QStringLiteral("4"),    QStringLiteral("5"),   QStringLiteral("6"),
+                QStringLiteral("000"), QStringLiteral("1"),    QStringLiteral("2"),   QStringLiteral("3"),
+                QStringLiteral("002"), QStringLiteral("00"),   QStringLiteral("0"),   QStringLiteral("⌫"),
+                QStringLiteral("300"), QStringLiteral("确定"), QStringLiteral("字母")};
+    WordArray = {QStringLiteral("a b"),  QStringLiteral("c d"),  QStringLiteral("e f"), QStringLiteral("g h"),
+                 QStringLiteral("i j"),  QStringLiteral("k l"),  QStringLiteral("m n"), QStringLiteral("o p"),
+                 QStringLiteral("q r"),  QStringLiteral("s t"),  QStringLiteral("u v"), QStringLiteral("w x"),
+                 QStringLiteral("空格"), QStringLiteral("y z"),  QStringLiteral("*"),   QStringLiteral("⌫"),
+                 QStringLiteral("大写"), QStringLiteral("确定"), QStringLiteral("数字")};
+    B_wordArray = WordArray;
+    for (QString& title : B_wordArray)
+        title = title == QStringLiteral("大写") ? QStringLiteral("小写") : title.toUpper();
+}
+
+// The new keypad: the digits (five rows of four) or the letters (six rows of
+// five), whichever the pad on show is.
+void QMVStockQueryViewController::BuildNewKeys(const QRect& keypad)
+{
+    const bool letters = m_nib == QLatin1String(kNibLetters);
+    if (!letters)
+        for (int tag = 0; tag < 20; ++tag)
+        {
+            const KeyPlace at = NewDigitPlace(tag);
+            buttonArray.emplace_back(MakeKey(KeyCell(keypad, 5, 4, at.row, at.column), tag));
+        }
+    else
+        for (int tag = 0; tag < 30; ++tag)
+            wordButtonArray.emplace_back(MakeKey(KeyCell(keypad, 6, 5, tag / 5, tag % 5), tag));
+    NumArray = {QStringLiteral("  "),
+                QStringLiteral("1"),
+                QStringLiteral("2"),
+                QStringLiteral("3"),
+                QString(),
+                QStringLiteral("4"),
+                QStringLiteral("5"),
+                QStringLiteral("6"),
+                QStringLiteral("600"),
+                QStringLiteral("7"),
+                QStringLiteral("8"),
+                QStringLiteral("9"),
+                QStringLiteral("000"),
+                QStringLiteral("0"),
+                QStringLiteral("."),
+                QStringLiteral("⌫"),
+                QStringLiteral("300"),
+                QString(),
+                QStringLiteral("ABC"),
+                QStringLiteral("确定")};
+    WordArray.clear();
+    for (char c = 'A'; c <= 'X'; ++c)
+        WordArray << QString(QLatin1Char(c));
+    WordArray << QStringLiteral("⌫") << QStringLiteral("Y") << QStringLiteral("Z") << QString() << QStringLiteral("123")
+              << QStringLiteral("确定");
+    BuildCaptions();
 }
 
 void QMVStockQueryViewController::BuildCaptions()

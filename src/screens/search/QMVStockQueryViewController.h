@@ -170,6 +170,9 @@ private:
 
     // Set-up.
     void BuildKeys();
+    QMVStockQueryKey* MakeKey(const QRect& frame, int tag);
+    void BuildOldKeys(const QRect& keypad);
+    void BuildNewKeys(const QRect& keypad);
     void BuildCaptions();
     QSize ContentSize() const;
     // The block of the layout's size that holds the parts.
