@@ -328,84 +328,97 @@ void QMVUIStockDisplayView::OnSegMentChange(qmv::SegmentedControl* control)
         return;
     const int index = control->selectedIndex();
     if (control == seg_hqInfo)
-    {
-        if (index == 0)
-        {
-            ShowQuotePanes();
-            if (hqViewReport)
-                hqViewReport->SetStock(&m_pStock);
-            const uint16_t type = m_pStock.m_ciStockCode.m_cCodeType;
-            if (type != 0 && !IsPlainSecurity(type))
-                Show(hqViewMaiMai, false);
-        }
-        else if (index == 1)
-        {
-            for (QWidget* pane :
-                 {(QWidget*)hqViewReport.data(), (QWidget*)hqViewNewPrice.data(), (QWidget*)hqViewMaiMai.data(),
-                  (QWidget*)hqViewOrder.data(), (QWidget*)hqViewRight.data()})
-                Show(pane, false);
-            if (hqViewFinance)
-            {
-                hqViewFinance->show();
-                hqViewFinance->raise();
-                hqViewFinance->SetStock(&m_pStock);
-                hqViewFinance->RequestData(&m_pStock);
-            }
-        }
-    }
+        OnHqInfoSegment(index);
     else if (control == seg_MidTitle && index >= 0)
+        OnMidTitleSegment(index);
+    else if (control == seg_MidTLJD && index == 0)
+        ShowTljAllStockPane();
+    LayoutViewEx(frame());
+}
+
+// The right column's tabs: 0 the quote panes, 1 the finance pane.
+void QMVUIStockDisplayView::OnHqInfoSegment(int index)
+{
+    if (index == 0)
     {
-        if (seg_MidTLJD)
+        ShowQuotePanes();
+        if (hqViewReport)
+            hqViewReport->SetStock(&m_pStock);
+        const uint16_t type = m_pStock.m_ciStockCode.m_cCodeType;
+        if (type != 0 && !IsPlainSecurity(type))
+            Show(hqViewMaiMai, false);
+    }
+    else if (index == 1)
+    {
+        for (QWidget* pane :
+             {(QWidget*)hqViewReport.data(), (QWidget*)hqViewNewPrice.data(), (QWidget*)hqViewMaiMai.data(),
+              (QWidget*)hqViewOrder.data(), (QWidget*)hqViewRight.data()})
+            Show(pane, false);
+        if (hqViewFinance)
         {
-            // An empty control would stand as a bare frame in the strip.
-            seg_MidTLJD->setTitles({});
-            seg_MidTLJD->hide();
-        }
-        if (index == 0)
-        {
-            Show(pInfoView, true);
-            Show(hqViewLevelView, false);
-            Show(pBtnClose, false);
-            if (pInfoView && HasStock(&m_pStock))
-            {
-                pInfoView->SetStock(&m_pStock);
-                pInfoView->RequestData(&m_pStock);
-            }
-        }
-        else
-        {
-            Show(pInfoView, false);
-            Show(hqViewLevelView, false);
-            hqViewLevelView = (index == 2 || m_bSHIndex) ? hqViewLevelZJLX : hqViewLevelDDJK;
-            ShowLevelOrderQueue();
+            hqViewFinance->show();
+            hqViewFinance->raise();
+            hqViewFinance->SetStock(&m_pStock);
+            hqViewFinance->RequestData(&m_pStock);
         }
     }
-    else if (control == seg_MidTLJD && index == 0)
+}
+
+// The band under the chart: 0 the news, the others a Level-2 pane.
+void QMVUIStockDisplayView::OnMidTitleSegment(int index)
+{
+    if (seg_MidTLJD)
     {
-        if (seg_MidTitle)
-            seg_MidTitle->setSelectedIndex(-1);
+        // An empty control would stand as a bare frame in the strip.
+        seg_MidTLJD->setTitles({});
+        seg_MidTLJD->hide();
+    }
+    if (index == 0)
+    {
+        Show(pInfoView, true);
+        Show(hqViewLevelView, false);
+        Show(pBtnClose, false);
+        if (pInfoView && HasStock(&m_pStock))
+        {
+            pInfoView->SetStock(&m_pStock);
+            pInfoView->RequestData(&m_pStock);
+        }
+    }
+    else
+    {
         Show(pInfoView, false);
         Show(hqViewLevelView, false);
-        const int w = width() - kColumnWidth;
-        const int b = height() - kBandHeight;
-        if (!hqViewLevelTLJ)
-            hqViewLevelTLJ = MakePane(kPageLevelTLJAll, QRect(0, b + kTitleHeight, w, 160), this, false);
-        if (hqViewLevelTLJ)
-        {
-            if (auto* list = qobject_cast<QMVUIHqListInfoView*>(hqViewLevelTLJ.data()))
-            {
-                list->setM_ShowNowAndTrace(kModeTljAllStock);
-                list->ClearData();
-            }
-            if (QMVCMsgWnd* wnd = hqViewLevelTLJ->GetMsgWnd())
-                wnd->setM_ShowNowAndTrace(kModeTljAllStock);
-        }
-        hqViewLevelView = hqViewLevelTLJ;
-        // Without a tractor-order pane the band stays empty under "全盘".
-        if (hqViewLevelView)
-            ShowLevelOrderQueue();
+        hqViewLevelView = (index == 2 || m_bSHIndex) ? hqViewLevelZJLX : hqViewLevelDDJK;
+        ShowLevelOrderQueue();
     }
-    LayoutViewEx(frame());
+}
+
+// "全盘" of the tractor orders: the whole market's pane in the band, made on
+// first use.
+void QMVUIStockDisplayView::ShowTljAllStockPane()
+{
+    if (seg_MidTitle)
+        seg_MidTitle->setSelectedIndex(-1);
+    Show(pInfoView, false);
+    Show(hqViewLevelView, false);
+    const int w = width() - kColumnWidth;
+    const int b = height() - kBandHeight;
+    if (!hqViewLevelTLJ)
+        hqViewLevelTLJ = MakePane(kPageLevelTLJAll, QRect(0, b + kTitleHeight, w, 160), this, false);
+    if (hqViewLevelTLJ)
+    {
+        if (auto* list = qobject_cast<QMVUIHqListInfoView*>(hqViewLevelTLJ.data()))
+        {
+            list->setM_ShowNowAndTrace(kModeTljAllStock);
+            list->ClearData();
+        }
+        if (QMVCMsgWnd* wnd = hqViewLevelTLJ->GetMsgWnd())
+            wnd->setM_ShowNowAndTrace(kModeTljAllStock);
+    }
+    hqViewLevelView = hqViewLevelTLJ;
+    // Without a tractor-order pane the band stays empty under "全盘".
+    if (hqViewLevelView)
+        ShowLevelOrderQueue();
 }
 
 void QMVUIStockDisplayView::ShowLevelOrderQueue()

@@ -200,6 +200,10 @@ private:
 
     class PaneRelay;
     PaneRelay* Relay();
+    // The steps of OnSegMentChange, one for each control.
+    void OnHqInfoSegment(int index);
+    void OnMidTitleSegment(int index);
+    void ShowTljAllStockPane();
 
     QMVWeakDelegate<QMVUIStockDisplayViewDelegate> m_owner;
     QPointer<PaneRelay> m_relay;
