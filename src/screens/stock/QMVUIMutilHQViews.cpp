@@ -355,18 +355,26 @@ int QMVUIMutilHQViews::PaneIndex(const QObject* view) const
     return -1;
 }
 
+QMVUIBaseHQView* QMVUIMutilHQViews::AdoptQuoteView(std::unique_ptr<QMVUIBaseView> made, QWidget* parent,
+                                                   const QRect& frame)
+{
+    auto* pane = qobject_cast<QMVUIBaseHQView*>(made.get());
+    if (!pane)
+        return nullptr;
+    pane->setParent(parent);
+    static_cast<void>(made.release()); // its parent owns it from here
+    pane->setFrame(frame);
+    return pane;
+}
+
 QMVUIBaseHQView* QMVUIMutilHQViews::ReplacePane(int index, int pageType)
 {
     QMVUIBaseView* old = Pane(index);
     if (!old)
         return nullptr;
-    auto made = GetBaseView(pageType, old->frame(), this);
-    auto* pane = qobject_cast<QMVUIBaseHQView*>(made.get());
+    QMVUIBaseHQView* pane = AdoptQuoteView(GetBaseView(pageType, old->frame(), this), this, old->frame());
     if (!pane)
         return nullptr;
-    pane->setParent(this);
-    static_cast<void>(made.release()); // this view owns it from here
-    pane->setFrame(old->frame());
     pane->setHidden(old->isHidden());
     pane->lower();
     m_panes[size_t(index)] = pane;

@@ -75,6 +75,9 @@ public:
     {
         return MakeBaseView(pageType, frame, {});
     }
+    // A view of the factory as a quote view, a child of the parent in the
+    // frame (not yet shown); null, and the view gone, where it is none.
+    static QMVUIBaseHQView* AdoptQuoteView(std::unique_ptr<QMVUIBaseView> made, QWidget* parent, const QRect& frame);
     // The two fixed indices: 0 the Shanghai index, any other the Shenzhen one.
     static StockUserInfo GetFixedStockUserInfo(int index);
 

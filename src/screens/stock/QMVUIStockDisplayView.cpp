@@ -16,6 +16,7 @@
 #include <QLabel>
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -145,13 +146,9 @@ QMVUIBaseHQView* QMVUIStockDisplayView::MakePane(int pageType, const QRect& fram
 {
     auto made = delegateIsThis ? QMVUIMutilHQViews::GetBaseView(pageType, frame, Relay())
                                : QMVUIMutilHQViews::GetBaseView(pageType, frame);
-    auto* pane = qobject_cast<QMVUIBaseHQView*>(made.get());
-    if (!pane)
-        return nullptr;
-    pane->setParent(parent);
-    static_cast<void>(made.release()); // its parent owns it from here
-    pane->setFrame(frame);
-    pane->show();
+    QMVUIBaseHQView* pane = QMVUIMutilHQViews::AdoptQuoteView(std::move(made), parent, frame);
+    if (pane)
+        pane->show();
     return pane;
 }
 
