@@ -85,6 +85,78 @@ bool IsInfoPage(uint32_t id)
     return id == QMVPageID::Info || id == QMVPageID::Info2;
 }
 
+// A page id the table does not know gives a blank tab.
+QMVTabPage BlankTabPage()
+{
+    const QString blank = QStringLiteral("空白页面");
+    auto screen = std::make_unique<qmv::Screen>();
+    screen->setTitle(blank);
+    QMVTabPage page;
+    page.controller = std::make_unique<qmv::NavigationController>(std::move(screen));
+    page.controller->setTitle(blank);
+    page.item = std::make_shared<QMVUITabBarItem>(blank);
+    return page;
+}
+
+// The home page stands alone in its stack, whose bar stays hidden.
+QMVTabPage HomeTabPage(const QMVPageInfoItem& item)
+{
+    auto* home = qmv::make<QMVUINewHomePageViewController>();
+    home->setTitle(item.m_nsPageName);
+    auto navigation = std::make_unique<QMVUIBaseNavController>(std::unique_ptr<qmv::Screen>(home));
+    navigation->setNavigationBarHidden(true);
+    navigation->setTitle(item.m_nsPageName);
+    QMVTabPage page;
+    page.controller = std::move(navigation);
+    page.item = item.CreateTabBarItem();
+    return page;
+}
+
+// The first screen of a tab whose stack is a plain navigation stack.
+std::unique_ptr<qmv::Screen> RootScreenOf(const PageRow& row, const QMVPageInfoItem& item)
+{
+    if (row.root == Root::Report && StockBesideList(item))
+    {
+        auto* list = qmv::make<QMVUIReportStockViewController>();
+        list->setTitle(item.m_nsPageName);
+        list->hidesBottomBarWhenPushed = g_pSystermConfig && g_pSystermConfig->m_bHiddenBottomBar != 0;
+        list->SetMainReport(true, item.m_nPageID);
+        return std::unique_ptr<qmv::Screen>(list);
+    }
+    if (row.root == Root::Report)
+    {
+        // The plain list with its left menu of markets.
+        auto* list = qmv::make<QMVUIReportViewController>();
+        list->setTitle(item.m_nsPageName);
+        list->SetMainReport(false, item.m_nPageID);
+        return std::unique_ptr<qmv::Screen>(list);
+    }
+    if (IsInfoPage(item.m_nPageID) && qmv::TextToInt(item.m_pRev1.View()) == 1)
+    {
+        // The first reserved field 1 makes the information page the
+        // information centre.
+        auto* centre = qmv::make<QMVUIZXCenterViewController>();
+        centre->setTitle(item.m_nsPageName);
+        return std::unique_ptr<qmv::Screen>(centre);
+    }
+    if (IsInfoPage(item.m_nPageID))
+    {
+        // Any other value gives the configured web pages.
+        auto* pages = qmv::make<QMVUITempInformationViewController>();
+        pages->setTitle(item.m_nsPageName);
+        return std::unique_ptr<qmv::Screen>(pages);
+    }
+    if (item.m_nPageID == QMVPageID::Service)
+    {
+        auto* service = qmv::make<QMVUIServiceCenterViewController>();
+        service->setTitle(item.m_nsPageName);
+        return std::unique_ptr<qmv::Screen>(service);
+    }
+    if (row.root == Root::Trading)
+        return std::unique_ptr<qmv::Screen>(qmv::make<QMVUIBaseJYClientList>(item.m_nPageID, item.m_nsPageName));
+    return std::unique_ptr<qmv::Screen>(qmv::make<QMVPageFrameScreen>(item.m_nPageID, item.m_nsPageName));
+}
+
 } // namespace
 
 std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInfoItem* item, int lparam)
@@ -95,77 +167,12 @@ std::optional<QMVTabPage> GetTabBarViewControllerEx(int unused, const QMVPageInf
     const PageRow* row = FindPage(item->m_nPageID);
     if (row && row->root == Root::None)
         return std::nullopt;
-    QMVTabPage page;
     if (!row)
-    {
-        // A page id the table does not know gives a blank tab.
-        const QString blank = QStringLiteral("空白页面");
-        auto screen = std::make_unique<qmv::Screen>();
-        screen->setTitle(blank);
-        page.controller = std::make_unique<qmv::NavigationController>(std::move(screen));
-        page.controller->setTitle(blank);
-        page.item = std::make_shared<QMVUITabBarItem>(blank);
-        return page;
-    }
+        return BlankTabPage();
     if (row->root == Root::Home)
-    {
-        // The home page stands alone in its stack, whose bar stays hidden.
-        auto* home = qmv::make<QMVUINewHomePageViewController>();
-        home->setTitle(item->m_nsPageName);
-        auto navigation = std::make_unique<QMVUIBaseNavController>(std::unique_ptr<qmv::Screen>(home));
-        navigation->setNavigationBarHidden(true);
-        navigation->setTitle(item->m_nsPageName);
-        page.controller = std::move(navigation);
-        page.item = item->CreateTabBarItem();
-        return page;
-    }
-    std::unique_ptr<qmv::Screen> screen;
-    if (row->root == Root::Report && StockBesideList(*item))
-    {
-        auto* list = qmv::make<QMVUIReportStockViewController>();
-        list->setTitle(item->m_nsPageName);
-        list->hidesBottomBarWhenPushed = g_pSystermConfig && g_pSystermConfig->m_bHiddenBottomBar != 0;
-        list->SetMainReport(true, item->m_nPageID);
-        screen.reset(list);
-    }
-    else if (row->root == Root::Report)
-    {
-        // The plain list with its left menu of markets.
-        auto* list = qmv::make<QMVUIReportViewController>();
-        list->setTitle(item->m_nsPageName);
-        list->SetMainReport(false, item->m_nPageID);
-        screen.reset(list);
-    }
-    else if (IsInfoPage(item->m_nPageID) && qmv::TextToInt(item->m_pRev1.View()) == 1)
-    {
-        // The first reserved field 1 makes the information page the
-        // information centre.
-        auto* centre = qmv::make<QMVUIZXCenterViewController>();
-        centre->setTitle(item->m_nsPageName);
-        screen.reset(centre);
-    }
-    else if (IsInfoPage(item->m_nPageID))
-    {
-        // Any other value gives the configured web pages.
-        auto* pages = qmv::make<QMVUITempInformationViewController>();
-        pages->setTitle(item->m_nsPageName);
-        screen.reset(pages);
-    }
-    else if (item->m_nPageID == QMVPageID::Service)
-    {
-        auto* service = qmv::make<QMVUIServiceCenterViewController>();
-        service->setTitle(item->m_nsPageName);
-        screen.reset(service);
-    }
-    else if (row->root == Root::Trading)
-    {
-        screen.reset(qmv::make<QMVUIBaseJYClientList>(item->m_nPageID, item->m_nsPageName));
-    }
-    else
-    {
-        screen.reset(qmv::make<QMVPageFrameScreen>(item->m_nPageID, item->m_nsPageName));
-    }
-    page.controller = std::make_unique<qmv::NavigationController>(std::move(screen));
+        return HomeTabPage(*item);
+    QMVTabPage page;
+    page.controller = std::make_unique<qmv::NavigationController>(RootScreenOf(*row, *item));
     page.controller->setTitle(item->m_nsPageName);
     page.bTrading = row->root == Root::Trading;
     page.item = item->CreateTabBarItem();
