@@ -290,6 +290,12 @@ public:
     std::vector<int> m_ayPos;
 
 private:
+    // The replies OnUpdateData takes, each once it is known to be the list's;
+    // false for one that cannot be read whole.
+    bool OnAutoPushReply(const QByteArray& packet);
+    bool OnRealTimeReply(const QByteArray& packet);
+    bool OnSortReply(const QByteArray& packet);
+    bool OnGeneralSortReply(const QByteArray& packet);
     void MakeRows(bool bFromMembers);
     void FillPageFromMembers();
     int CountMembers();

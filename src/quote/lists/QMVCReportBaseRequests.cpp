@@ -199,21 +199,7 @@ bool QMVCReportBase::OnUpdateData(const QByteArray& packet)
     if (!head || m_PageInfo.empty() || !m_pMsgWnd)
         return false;
     if (head->m_nType == QMVQuoteType::RT_AUTOPUSH)
-    {
-        // Pushes carry no key: their rows are matched by code on the page.
-        if (m_cSendAutoPush == 0 || m_cReceiveData != 1)
-            return false;
-        const auto rows = qmv::ReadRealTimeRows(packet);
-        if (!rows || rows->empty())
-            return false;
-        m_cSendAutoPush = 2;
-        UpdateAutoPaiming(*rows);
-        if (m_ayPos.empty())
-            return false;
-        SetGirdDataAutoPush();
-        m_pMsgWnd->LoadDataLater();
-        return true;
-    }
+        return OnAutoPushReply(packet);
     if (head->m_lKey != m_pMsgWnd->ReportKey() || head->m_lKey == 0)
         return false;
     switch (head->m_nType)
@@ -225,63 +211,96 @@ bool QMVCReportBase::OnUpdateData(const QByteArray& packet)
         m_pMsgWnd->LoadData();
         break;
     case QMVQuoteType::RT_REALTIME:
-    {
         if (!IsLocStock())
             return m_pMsgWnd->RefreshCtrl(), false;
-        const auto rows = qmv::ReadRealTimeRows(packet);
-        if (!rows)
+        if (!OnRealTimeReply(packet))
             return false;
-        QMVCMacFilePath::WriteLog(QStringLiteral("排名界面收到数据"));
-        m_cReceiveData = 1;
-        m_cSendAutoPush = 1;
-        OnReportData(*rows);
-        SetALLGridData();
-        m_pMsgWnd->LoadData();
-        m_pMsgWnd->OnBackMsg(QMVReportMsg::NewData, DataKindCode());
         break;
-    }
     case QMVQuoteType::RT_REPORTSORT:
     case QMVQuoteType::RT_BLOCKSORT:
-    {
         if (!IsPaiming() && !IsSysBlock())
             return m_pMsgWnd->RefreshCtrl(), false;
-        const auto reply = qmv::ReadSortReply(packet);
-        if (!reply)
+        if (!OnSortReply(packet))
             return false;
-        QMVCMacFilePath::WriteLog(QStringLiteral("排名界面收到数据"));
-        m_cReceiveData = 1;
-        OnPaimingData(*reply);
-        SetALLGridData();
-        m_pMsgWnd->LoadData();
-        if (!m_pMsgWnd->IsTunnelled() && AutoPushOn() && m_cSendAutoPush == 0)
-        {
-            QMVRequestList list;
-            GetPaimingCommData(QMVPacketIndex(1), list);
-            if (!list.empty() && m_pMsgWnd->SendData(Joined(list), false))
-                m_cSendAutoPush = 1;
-        }
-        m_pMsgWnd->OnBackMsg(QMVReportMsg::NewData, QMVReportMsg::Ranking);
         if (head->m_nType == QMVQuoteType::RT_REPORTSORT)
             return true;
         break;
-    }
     case QMVQuoteType::RT_GENERALSORT_EX:
-    {
-        const auto reply = qmv::ReadGeneralSortReply(packet);
-        if (!reply)
+        if (!OnGeneralSortReply(packet))
             return false;
-        QMVCMacFilePath::WriteLog(QStringLiteral("排名界面收到数据"));
-        m_cReceiveData = 1;
-        m_cSendAutoPush = 1;
-        OnSpacialData(*reply);
-        m_pMsgWnd->OnBackMsg(QMVReportMsg::NewData, QMVReportMsg::Ranking);
-        m_pMsgWnd->LoadData();
         break;
-    }
     default:
         return false;
     }
     m_pMsgWnd->RefreshCtrl();
+    return true;
+}
+
+bool QMVCReportBase::OnAutoPushReply(const QByteArray& packet)
+{
+    // Pushes carry no key: their rows are matched by code on the page.
+    if (m_cSendAutoPush == 0 || m_cReceiveData != 1)
+        return false;
+    const auto rows = qmv::ReadRealTimeRows(packet);
+    if (!rows || rows->empty())
+        return false;
+    m_cSendAutoPush = 2;
+    UpdateAutoPaiming(*rows);
+    if (m_ayPos.empty())
+        return false;
+    SetGirdDataAutoPush();
+    m_pMsgWnd->LoadDataLater();
+    return true;
+}
+
+bool QMVCReportBase::OnRealTimeReply(const QByteArray& packet)
+{
+    const auto rows = qmv::ReadRealTimeRows(packet);
+    if (!rows)
+        return false;
+    QMVCMacFilePath::WriteLog(QStringLiteral("排名界面收到数据"));
+    m_cReceiveData = 1;
+    m_cSendAutoPush = 1;
+    OnReportData(*rows);
+    SetALLGridData();
+    m_pMsgWnd->LoadData();
+    m_pMsgWnd->OnBackMsg(QMVReportMsg::NewData, DataKindCode());
+    return true;
+}
+
+// A sorted page, and the push subscription of its rows once it is on show.
+bool QMVCReportBase::OnSortReply(const QByteArray& packet)
+{
+    const auto reply = qmv::ReadSortReply(packet);
+    if (!reply)
+        return false;
+    QMVCMacFilePath::WriteLog(QStringLiteral("排名界面收到数据"));
+    m_cReceiveData = 1;
+    OnPaimingData(*reply);
+    SetALLGridData();
+    m_pMsgWnd->LoadData();
+    if (!m_pMsgWnd->IsTunnelled() && AutoPushOn() && m_cSendAutoPush == 0)
+    {
+        QMVRequestList list;
+        GetPaimingCommData(QMVPacketIndex(1), list);
+        if (!list.empty() && m_pMsgWnd->SendData(Joined(list), false))
+            m_cSendAutoPush = 1;
+    }
+    m_pMsgWnd->OnBackMsg(QMVReportMsg::NewData, QMVReportMsg::Ranking);
+    return true;
+}
+
+bool QMVCReportBase::OnGeneralSortReply(const QByteArray& packet)
+{
+    const auto reply = qmv::ReadGeneralSortReply(packet);
+    if (!reply)
+        return false;
+    QMVCMacFilePath::WriteLog(QStringLiteral("排名界面收到数据"));
+    m_cReceiveData = 1;
+    m_cSendAutoPush = 1;
+    OnSpacialData(*reply);
+    m_pMsgWnd->OnBackMsg(QMVReportMsg::NewData, QMVReportMsg::Ranking);
+    m_pMsgWnd->LoadData();
     return true;
 }
 
