@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,16 @@ private:
     bool RequestOlder();
     bool TakeTechAnaObj(int nId);
     QRect ViewRect(const QMVCVugRect& rect) const;
+    // The steps of MouseDown: true where a control of the page took the
+    // press; the intraday box may also give the press back (false).
+    bool PressPeriodButton(QMVCVugPoint point);
+    bool PressTitleLabel(QMVCVugPoint point);
+    std::optional<bool> PressIntradayBox(QMVCVugPoint point);
+    bool PressPaneLabel(QMVCVugPoint point);
+    bool PressPageArrow(QMVCVugPoint point);
+    // The steps of OnKey.
+    bool OnFunctionKey(int key);
+    void MoveCursorByKey(const VugMSG& msg);
 
     void DrawFrame(QMVCVugCDC& dc);
     void DrawButton(QMVCVugCDC& dc, QMVCVugRect rect, const QMVCMacImage* image, const char* text, float size,

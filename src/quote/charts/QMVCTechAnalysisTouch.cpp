@@ -6,6 +6,7 @@
 #include "quote/core/QMVTraceBoxFill.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -190,36 +191,67 @@ bool QMVCTechAnalysis::MouseDown(unsigned nFlags, QMVCVugPoint point)
     if (!m_pMsgWnd || m_bIsOtherState || IsSplit())
         return true;
     SyncLayout();
-    QMVMsgWndView* view = m_pMsgWnd->m_pView();
-    const bool klineShown = m_pKLineObj && m_pKLineObj->IsShow();
-    const bool techShown = m_pTechAnaObj && m_pTechAnaObj->IsShow();
-    if (m_pPriodBtn)
+    if (PressPeriodButton(point) || PressTitleLabel(point))
+        return true;
+    if (const auto taken = PressIntradayBox(point))
+        return *taken;
+    if (PressPaneLabel(point) || PressPageArrow(point))
+        return true;
+    if (!m_bDrawCurLine)
+        m_bDrawCurLine = true;
+    else if (nFlags != kFlagsKeepCursor)
+        m_bDrawCurLine = false;
+    const int bar = m_pKLineObj ? m_pKLineObj->GetHoriPos(point) : -1;
+    m_bMoveFlag = std::abs(bar - m_nCursorPos) > 3;
+    DrawCursorLine(point, false, true);
+    return false;
+}
+
+// The zoom buttons zoom; the others are menu commands of the window.
+bool QMVCTechAnalysis::PressPeriodButton(QMVCVugPoint point)
+{
+    if (!m_pPriodBtn)
+        return false;
+    const int id = m_pPriodBtn->GetClickID(point);
+    if (id == QMVTechCmd::ZoomIn || id == QMVTechCmd::ZoomOut)
     {
-        const int id = m_pPriodBtn->GetClickID(point);
-        if (id == QMVTechCmd::ZoomIn || id == QMVTechCmd::ZoomOut)
-        {
-            ZoomInOut(id == QMVTechCmd::ZoomIn ? 1 : -1);
-            DrawCursorLine();
-            return true;
-        }
-        if (id > 0)
-        {
-            m_pMsgWnd->OnMenuMsg(unsigned(id), nullptr);
-            return true;
-        }
+        ZoomInOut(id == QMVTechCmd::ZoomIn ? 1 : -1);
+        DrawCursorLine();
+        return true;
     }
-    if (klineShown && QMVPtInRect(m_rcDrawChuQuan, point) && m_nKLineType == QMVKLineKind::Normal && !IsHorizontal())
+    if (id > 0)
+    {
+        m_pMsgWnd->OnMenuMsg(unsigned(id), nullptr);
+        return true;
+    }
+    return false;
+}
+
+// The K-line's rights and averages labels, of the plain upright chart only.
+bool QMVCTechAnalysis::PressTitleLabel(QMVCVugPoint point)
+{
+    if (!m_pKLineObj || !m_pKLineObj->IsShow() || m_nKLineType != QMVKLineKind::Normal || IsHorizontal())
+        return false;
+    QMVMsgWndView* view = m_pMsgWnd->m_pView();
+    if (QMVPtInRect(m_rcDrawChuQuan, point))
     {
         if (view)
             view->OnChangeChuQuan(ViewRect(m_rcDrawChuQuan));
         return true;
     }
-    if (klineShown && QMVPtInRect(m_rcDrawKLineAvg, point) && m_nKLineType == QMVKLineKind::Normal && !IsHorizontal())
+    if (QMVPtInRect(m_rcDrawKLineAvg, point))
     {
         if (view)
             view->OnSetJunXian();
         return true;
     }
+    return false;
+}
+
+// The cursor day's intraday box: a press near it opens that day's intraday
+// chart, and the press is not the page's while the volume ratio has it.
+std::optional<bool> QMVCTechAnalysis::PressIntradayBox(QMVCVugPoint point)
+{
     const bool fsShown = m_bDrawCurLine && m_nKLineType == QMVKLineKind::Normal && m_nPKLineType == 5 && HasBars() &&
                          m_nCursorPos < m_nValueNum && !QMVIsRectEmpty(&m_rcDrawFs);
     if (fsShown && m_bIsMouseDownLiangBi)
@@ -229,13 +261,24 @@ bool QMVCTechAnalysis::MouseDown(unsigned nFlags, QMVCVugPoint point)
         SendBackDate(m_nCursorPos);
         return true;
     }
-    if (techShown && m_nKLineType == QMVKLineKind::Normal && !IsHorizontal() && QMVPtInRect(m_rcDrawZb, point))
+    return std::nullopt;
+}
+
+// The indicator and period labels of the upright chart, and the intraday
+// button of the indicator pane.
+bool QMVCTechAnalysis::PressPaneLabel(QMVCVugPoint point)
+{
+    QMVMsgWndView* view = m_pMsgWnd->m_pView();
+    const bool klineShown = m_pKLineObj && m_pKLineObj->IsShow();
+    const bool techShown = m_pTechAnaObj && m_pTechAnaObj->IsShow();
+    const bool upright = m_nKLineType == QMVKLineKind::Normal && !IsHorizontal();
+    if (techShown && upright && QMVPtInRect(m_rcDrawZb, point))
     {
         if (view)
             view->OnChangeObj(ViewRect(m_rcDrawZb));
         return true;
     }
-    if (klineShown && m_nKLineType == QMVKLineKind::Normal && !IsHorizontal() && QMVPtInRect(m_rcDrawZq, point))
+    if (klineShown && upright && QMVPtInRect(m_rcDrawZq, point))
     {
         if (view)
             view->OnChangeTime(ViewRect(m_rcDrawZq));
@@ -247,26 +290,26 @@ bool QMVCTechAnalysis::MouseDown(unsigned nFlags, QMVCVugPoint point)
             view->OnF5();
         return true;
     }
+    return false;
+}
+
+// The arrows at the chart's sides, with two text lines above them, page the
+// cursor as the Left and Right keys do.
+bool QMVCTechAnalysis::PressPageArrow(QMVCVugPoint point)
+{
+    if (!m_pKLineObj || !m_pKLineObj->IsShow())
+        return false;
     const int32_t extra = 2 * m_szFont.height;
-    if (klineShown &&
-        QMVPtInRect({m_rcDrawLeft.left, m_rcDrawLeft.top - extra, m_rcDrawLeft.right, m_rcDrawLeft.bottom}, point))
+    if (QMVPtInRect({m_rcDrawLeft.left, m_rcDrawLeft.top - extra, m_rcDrawLeft.right, m_rcDrawLeft.bottom}, point))
     {
         OnKey(VugMSG{kKeyDown, kKeyLeft, kFlagsPage});
         return true;
     }
-    if (klineShown &&
-        QMVPtInRect({m_rcDrawRight.left, m_rcDrawRight.top - extra, m_rcDrawRight.right, m_rcDrawRight.bottom}, point))
+    if (QMVPtInRect({m_rcDrawRight.left, m_rcDrawRight.top - extra, m_rcDrawRight.right, m_rcDrawRight.bottom}, point))
     {
         OnKey(VugMSG{kKeyDown, kKeyRight, kFlagsPage});
         return true;
     }
-    if (!m_bDrawCurLine)
-        m_bDrawCurLine = true;
-    else if (nFlags != kFlagsKeepCursor)
-        m_bDrawCurLine = false;
-    const int bar = m_pKLineObj ? m_pKLineObj->GetHoriPos(point) : -1;
-    m_bMoveFlag = std::abs(bar - m_nCursorPos) > 3;
-    DrawCursorLine(point, false, true);
     return false;
 }
 
@@ -358,81 +401,16 @@ void QMVCTechAnalysis::AreaStatistics(int nBen, int nEnd)
 bool QMVCTechAnalysis::OnKey(const VugMSG& msg)
 {
     SyncLayout();
-    QMVCFenShiObj* container = Container();
     if (msg.message == kKeyUp)
-    {
-        switch (msg.wParam)
-        {
-        case 33:
-        case 34:
-            return false; // the window keeps no list of stocks to step through
-        case 114:
-        case 115:
-            if (container)
-            {
-                container->SetPageType(QMVPageType::FenShi, true);
-                if (const auto index = QMVCMsgWnd::GetStockUserInfo(msg.wParam == 114 ? "1A0001" : "2A01"))
-                    container->RequestData(&*index);
-            }
-            return true;
-        case 116:
-            if (container)
-            {
-                container->SetPageType(QMVPageType::FenShi, true);
-                container->RequestData(nullptr);
-            }
-            return true;
-        case 117:
-            if (container)
-                container->SetPageType(QMVPageType::Report, true);
-            return true;
-        case 119:
-            OnF8(0xFFFF);
-            return true;
-        default:
-            return false;
-        }
-    }
+        return OnFunctionKey(msg.wParam);
     if (msg.message != kKeyDown)
         return false;
-    QMVCBase* boxObj = m_pMsgWnd ? m_pMsgWnd->GetTraceBox() : nullptr;
     switch (msg.wParam)
     {
     case kKeyLeft:
     case kKeyRight:
-    {
-        bool wasShown = true;
-        if (m_nKLineType != QMVKLineKind::QSLC && boxObj)
-        {
-            wasShown = boxObj->IsShow();
-            boxObj->Show(true);
-        }
-        const int page = m_pKLineObj ? m_pKLineObj->GetHoriCellNum() : 0;
-        if (msg.wParam == kKeyLeft)
-        {
-            // Older bars that have come in are taken before the cursor moves,
-            // so that the next step reaches them.
-            OnUpdateEx();
-            if (msg.lParam == kFlagsPage)
-            {
-                m_nCursorPos = std::max(0, m_nCursorPos - page);
-                if (m_nCursorPos == 0)
-                    RequestOlder();
-            }
-            else if (wasShown)
-                m_nCursorPos = std::max(0, m_nCursorPos - 1);
-        }
-        else
-        {
-            if (msg.lParam == kFlagsPage)
-                m_nCursorPos += page;
-            else if (wasShown)
-                ++m_nCursorPos;
-            m_nCursorPos = std::min(m_nCursorPos, m_nValueNum - 1);
-        }
-        DrawCursorLine();
+        MoveCursorByKey(msg);
         return true;
-    }
     case kKeyUpArrow:
         if (!m_bDrawCurLine)
             ZoomInOut(1);
@@ -444,4 +422,79 @@ bool QMVCTechAnalysis::OnKey(const VugMSG& msg)
     default:
         return false;
     }
+}
+
+// A released key: page up and down (33, 34) and the function keys F3 to F8
+// (114 to 119).
+bool QMVCTechAnalysis::OnFunctionKey(int key)
+{
+    QMVCFenShiObj* container = Container();
+    switch (key)
+    {
+    case 33:
+    case 34:
+        return false; // the window keeps no list of stocks to step through
+    case 114:
+    case 115:
+        if (container)
+        {
+            container->SetPageType(QMVPageType::FenShi, true);
+            if (const auto index = QMVCMsgWnd::GetStockUserInfo(key == 114 ? "1A0001" : "2A01"))
+                container->RequestData(&*index);
+        }
+        return true;
+    case 116:
+        if (container)
+        {
+            container->SetPageType(QMVPageType::FenShi, true);
+            container->RequestData(nullptr);
+        }
+        return true;
+    case 117:
+        if (container)
+            container->SetPageType(QMVPageType::Report, true);
+        return true;
+    case 119:
+        OnF8(0xFFFF);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Left and Right move the cursor a bar, or a page with the page flag; the
+// first step of a hidden cursor box only shows it.
+void QMVCTechAnalysis::MoveCursorByKey(const VugMSG& msg)
+{
+    QMVCBase* boxObj = m_pMsgWnd ? m_pMsgWnd->GetTraceBox() : nullptr;
+    bool wasShown = true;
+    if (m_nKLineType != QMVKLineKind::QSLC && boxObj)
+    {
+        wasShown = boxObj->IsShow();
+        boxObj->Show(true);
+    }
+    const int page = m_pKLineObj ? m_pKLineObj->GetHoriCellNum() : 0;
+    if (msg.wParam == kKeyLeft)
+    {
+        // Older bars that have come in are taken before the cursor moves,
+        // so that the next step reaches them.
+        OnUpdateEx();
+        if (msg.lParam == kFlagsPage)
+        {
+            m_nCursorPos = std::max(0, m_nCursorPos - page);
+            if (m_nCursorPos == 0)
+                RequestOlder();
+        }
+        else if (wasShown)
+            m_nCursorPos = std::max(0, m_nCursorPos - 1);
+    }
+    else
+    {
+        if (msg.lParam == kFlagsPage)
+            m_nCursorPos += page;
+        else if (wasShown)
+            ++m_nCursorPos;
+        m_nCursorPos = std::min(m_nCursorPos, m_nValueNum - 1);
+    }
+    DrawCursorLine();
 }
