@@ -218,18 +218,10 @@ enum class Block
 };
 
 // The nine-row block of a futures or overseas contract.
-void DrawClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int right, int bottom, Block form)
+// How the block is cut up in a display mode, with T ticks to show; the
+// panel's quote rows and cells are set to match.
+Layout ClassicLayout(QMVCNowAndTrace& panel, uint16_t mode, bool report, int T)
 {
-    QMVPanelContext ctx(panel, dc, left, top, right, bottom);
-    const uint16_t mode = ctx.wnd.m_ShowNowAndTrace;
-    const bool overseas = form == Block::Overseas;
-    const bool report = form == Block::FuturesReport || form == Block::OverseasReport;
-    if (overseas && (mode == QMVShowMode::TraceAndNow || mode == QMVShowMode::LevelTrace))
-    {
-        dc.DrawText(kNoDetail, {left, top, right, top + 40}, 5, ctx.style.m_clWhite);
-        return;
-    }
-    const int T = ctx.TraceCount();
     panel.m_cCount = kClassicCells;
     panel.m_cRow = kClassicCells / 3;
     Layout layout{9, kClassicCells};
@@ -246,17 +238,15 @@ void DrawClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int 
         if (mode == QMVShowMode::LevelTrace)
             layout.parts = 8;
     }
-    const int size = m_szFont.width;
-    const float H = [&]
-    {
-        const float h = float(bottom - top) / float(std::max(1, layout.rows));
-        return h <= float(size) ? float(size - 1) : h;
-    }();
-    const float C = layout.ticks ? float(right - left) : float(right - left) / 5 + float(right - left) / 5;
-    ctx.h = H;
-    ctx.w = C;
+    return layout;
+}
 
-    QMVPanelText::FontScope fonts(dc);
+// The block's font for rows of height H and columns of width C; the text's
+// offset from a row's top.
+int SelectClassicFont(QMVPanelText::FontScope& fonts, uint16_t mode, const Layout& layout, bool report, float H,
+                      float C)
+{
+    const int size = m_szFont.width;
     const int F = mode == QMVShowMode::TraceAndNow ? int(H + 0.5f)
                   : mode == QMVShowMode::NewPrice  ? int(H + 0.5f) - 8
                                                    : size;
@@ -264,8 +254,12 @@ void DrawClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int 
         fonts.Select(F, int(C * 100 / float(layout.parts) / 100));
     else
         fonts.SelectChinese(F, int(C * 100 / 6 / 100));
-    const int V = report ? std::max(0, int((H - float(fonts.SavedHeight())) * 0.5f)) : 4;
+    return report ? std::max(0, int((H - float(fonts.SavedHeight())) * 0.5f)) : 4;
+}
 
+QMVPanelGrid ClassicGrid(const QMVCNowAndTrace& panel, const Layout& layout, int left, int bottom, float H, float C,
+                         int V)
+{
     QMVPanelGrid grid;
     grid.rows = layout.rows;
     grid.quoteRows = panel.m_cRow;
@@ -281,11 +275,14 @@ void DrawClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int 
     grid.valueDy = V;
     grid.lineFrom = int(float(left) + C);
     grid.lastY = int(float(bottom) - H);
-    const auto rows = QMVGridRows(ctx, grid);
-    if (!layout.ticks && mode != QMVShowMode::LevelTrace)
-        QMVDrawPanelLabels(ctx, kClassic, rows);
-    if (float(top) > float(bottom) - H || 3 * panel.m_cPos > layout.last || layout.rows < 1)
-        return;
+    return grid;
+}
+
+// Where each form puts its figures: the tick columns, the gap before the
+// percent, and the report forms' big price and change rows.
+void PlaceClassicFigures(QMVPanelContext& ctx, Block form, uint16_t mode, const Layout& layout, bool report, int left,
+                         float H, float C)
+{
     ctx.L = QMVCMsgWnd::GetStockHand(ctx.type, ctx.QH().m_nHand & 0xFFFF);
     ctx.tickParts = form == Block::Futures ? layout.parts : 4;
     ctx.gap = form == Block::Futures ? 4 : 0;
@@ -300,6 +297,38 @@ void DrawClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int 
         ctx.tickLeft2 = int(float(left) + C / 2);
         ctx.tickShift2 = layout.rows - 3;
     }
+}
+
+void DrawClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int right, int bottom, Block form)
+{
+    QMVPanelContext ctx(panel, dc, left, top, right, bottom);
+    const uint16_t mode = ctx.wnd.m_ShowNowAndTrace;
+    const bool overseas = form == Block::Overseas;
+    const bool report = form == Block::FuturesReport || form == Block::OverseasReport;
+    if (overseas && (mode == QMVShowMode::TraceAndNow || mode == QMVShowMode::LevelTrace))
+    {
+        dc.DrawText(kNoDetail, {left, top, right, top + 40}, 5, ctx.style.m_clWhite);
+        return;
+    }
+    const Layout layout = ClassicLayout(panel, mode, report, ctx.TraceCount());
+    const int size = m_szFont.width;
+    const float H = [&]
+    {
+        const float h = float(bottom - top) / float(std::max(1, layout.rows));
+        return h <= float(size) ? float(size - 1) : h;
+    }();
+    const float C = layout.ticks ? float(right - left) : float(right - left) / 5 + float(right - left) / 5;
+    ctx.h = H;
+    ctx.w = C;
+
+    QMVPanelText::FontScope fonts(dc);
+    const int V = SelectClassicFont(fonts, mode, layout, report, H, C);
+    const auto rows = QMVGridRows(ctx, ClassicGrid(panel, layout, left, bottom, H, C, V));
+    if (!layout.ticks && mode != QMVShowMode::LevelTrace)
+        QMVDrawPanelLabels(ctx, kClassic, rows);
+    if (float(top) > float(bottom) - H || 3 * panel.m_cPos > layout.last || layout.rows < 1)
+        return;
+    PlaceClassicFigures(ctx, form, mode, layout, report, left, H, C);
     std::vector<QMVPanelRow> shown;
     for (const auto& row : rows)
         if (row.tick < 0 || (mode != QMVShowMode::NewPrice && ctx.wnd.ShowTrace()))
