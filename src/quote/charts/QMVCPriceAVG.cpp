@@ -232,18 +232,7 @@ void QMVCPriceAVG::DrawGridPrice(QMVCVugCDC& dc, int32_t left, int32_t top, int3
     const bool compact = IsCompact();
     const double dx = double(right - left) / nXGridCount;
     const double dy = double(bottom - top) / nYGridCount;
-    if (compact)
-        dc.SetDCAlpha(0.5f);
-    for (int i = 0; i < nXGridCount; ++i)
-    {
-        const int32_t x = left + int32_t(i * dx);
-        if (compact && i > 0)
-            dc.DrawLine(x, top, x, bottom, false, lineColor);
-        else
-            dc.Line(x, top, x, bottom, lineColor);
-    }
-    if (compact)
-        dc.SetDCAlpha(1.0f);
+    DrawTimeLines(dc, {left, top, right, bottom}, nXGridCount, dx, lineColor);
     const int32_t digit = dc.GetTextExtent("0").height;
     const int32_t h = digit / 2;
     std::shared_ptr<QMVCMacFont> previous;
@@ -262,19 +251,7 @@ void QMVCPriceAVG::DrawGridPrice(QMVCVugCDC& dc, int32_t left, int32_t top, int3
         const double step = std::trunc(unit * n);
         if (k == half)
         {
-            if (compact)
-                dc.SetDCAlpha(0.3f);
-            dc.FillRect({left, y, right, y + 1}, style.m_GridColor);
-            dc.SetDCAlpha(1.0f);
-            m_nRefPos = y;
-            if (!compact)
-                dc.SetDCAlpha(0.5f);
-            const int32_t colour = compact ? lineColor : style.m_clFenshiMid;
-            if (left_)
-                DrawLabel(dc, m_lReference, 0, left, y - h, colour, false);
-            if (right_)
-                QMVCMsgWnd::DrawText3(dc, "0.00%", right, y - h, style.m_clFenshiMid, false, true, true, true, 0);
-            dc.SetDCAlpha(1.0f);
+            DrawReferenceLine(dc, left, right, y, y - h, lineColor, left_, right_);
             continue;
         }
         if (compact && k != 0 && k != nYGridCount)
@@ -303,6 +280,47 @@ void QMVCPriceAVG::DrawGridPrice(QMVCVugCDC& dc, int32_t left, int32_t top, int3
     }
     if (previous)
         dc.SelectObjectFont(previous);
+}
+
+// The vertical lines of the time grid; the compact chart's, but the first,
+// are faint.
+void QMVCPriceAVG::DrawTimeLines(QMVCVugCDC& dc, const QMVCVugRect& rect, int count, double dx, int32_t lineColor)
+{
+    const bool compact = IsCompact();
+    if (compact)
+        dc.SetDCAlpha(0.5f);
+    for (int i = 0; i < count; ++i)
+    {
+        const int32_t x = rect.left + int32_t(i * dx);
+        if (compact && i > 0)
+            dc.DrawLine(x, rect.top, x, rect.bottom, false, lineColor);
+        else
+            dc.Line(x, rect.top, x, rect.bottom, lineColor);
+    }
+    if (compact)
+        dc.SetDCAlpha(1.0f);
+}
+
+// The line of the reference price at row y, with the price on the left and
+// "0.00%" on the right, their text at labelY.
+void QMVCPriceAVG::DrawReferenceLine(QMVCVugCDC& dc, int32_t left, int32_t right, int32_t y, int32_t labelY,
+                                     int32_t lineColor, bool leftLabel, bool rightLabel)
+{
+    const QMVCDisStyleObj& style = QMVFenshi::Style();
+    const bool compact = IsCompact();
+    if (compact)
+        dc.SetDCAlpha(0.3f);
+    dc.FillRect({left, y, right, y + 1}, style.m_GridColor);
+    dc.SetDCAlpha(1.0f);
+    m_nRefPos = y;
+    if (!compact)
+        dc.SetDCAlpha(0.5f);
+    const int32_t colour = compact ? lineColor : style.m_clFenshiMid;
+    if (leftLabel)
+        DrawLabel(dc, m_lReference, 0, left, labelY, colour, false);
+    if (rightLabel)
+        QMVCMsgWnd::DrawText3(dc, "0.00%", right, labelY, style.m_clFenshiMid, false, true, true, true, 0);
+    dc.SetDCAlpha(1.0f);
 }
 
 void QMVCPriceAVG::DrawTime(QMVCVugCDC& dc, int32_t left, int32_t top, int32_t right, int32_t bottom, int nXGridCount,

@@ -93,4 +93,8 @@ private:
     std::string PercentText(double value) const;
     void DrawLabel(QMVCVugCDC& dc, int32_t price, double percent, int32_t x, int32_t y, int32_t colour,
                    bool right) const;
+    // The steps of DrawGridPrice.
+    void DrawTimeLines(QMVCVugCDC& dc, const QMVCVugRect& rect, int count, double dx, int32_t lineColor);
+    void DrawReferenceLine(QMVCVugCDC& dc, int32_t left, int32_t right, int32_t y, int32_t labelY, int32_t lineColor,
+                           bool leftLabel, bool rightLabel);
 };
