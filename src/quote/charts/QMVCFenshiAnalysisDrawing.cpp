@@ -442,7 +442,10 @@ bool QMVCFenshiAnalysis::MouseDown(unsigned nFlags, QMVCVugPoint point)
             view->showZhiBiao(m_pPrice->GetSubType(), QMVCVugRectMakeCG(m_rcDrawBtn).toRect());
         return true;
     }
-    if (m_pLiangBi->IsShow() && QMVPtInRect(m_pLiangBi->m_rcDrawQuestion, point) && m_bIsMouseDownLiangBi)
+    // The question mark answers every tap on it: left to the flag of the
+    // lower panel it would answer only taps relayed from a Level-2 pane, and
+    // on a chart of its own it would never open its help.
+    if (m_pLiangBi->IsShow() && QMVPtInRect(m_pLiangBi->m_rcDrawQuestion, point))
     {
         m_pLiangBi->ShowMessage();
         return true;

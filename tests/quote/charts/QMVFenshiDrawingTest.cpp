@@ -293,16 +293,19 @@ TEST_F(FenshiFixture, TheQuestionMarkShowsTheLowerPanesHelp)
     ASSERT_FALSE(QMVIsRectEmpty(&mark));
     const QMVCVugPoint inside{(mark.left + mark.right) / 2, (mark.top + mark.bottom) / 2};
 
-    // Only while the container allows it does a tap on the mark open the help.
-    ASSERT_TRUE(page.MouseDown(0, inside));
-    EXPECT_TRUE(shown().empty());
-    page.m_bIsMouseDownLiangBi = true;
-    ASSERT_TRUE(page.MouseDown(0, inside));
-    ASSERT_EQ(shown().size(), 1);
-    EXPECT_EQ(shown().front()->title(), QStringLiteral("量比"));
-    EXPECT_TRUE(shown().front()->message().startsWith(QStringLiteral("量比是")));
-    EXPECT_EQ(shown().front()->buttons(), QStringList{QStringLiteral("确定")});
-    closeAll();
+    // A tap on the mark opens the help, on a chart of its own as under a
+    // Level-2 pane; it leaves the cursor alone.
+    for (const bool relayed : {false, true})
+    {
+        page.m_bIsMouseDownLiangBi = relayed;
+        ASSERT_TRUE(page.MouseDown(0, inside));
+        ASSERT_EQ(shown().size(), 1) << relayed;
+        EXPECT_EQ(shown().front()->title(), QStringLiteral("量比"));
+        EXPECT_TRUE(shown().front()->message().startsWith(QStringLiteral("量比是")));
+        EXPECT_EQ(shown().front()->buttons(), QStringList{QStringLiteral("确定")});
+        EXPECT_FALSE(page.m_bNeedDrawCurLine);
+        closeAll();
+    }
 
     // Every lower pane has its name and text.
     const struct
