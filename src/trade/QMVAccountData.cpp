@@ -513,6 +513,8 @@ void QMVAccountData::GetRZRQLoginData(const QMVCJyDataParse& reply)
     QMVJYLoginInfo::SetLoginInAccount(reply, m_pLoginData.m_strPwd, &info, &m_pLoginData);
     if (g_curJYLoginInfo)
         g_curJYLoginInfo->m_ZjAccountInfo.m_cCreditFund = 1;
+    // The new login trades now: its account is the one on show.
+    g_nsCurLoginAccount = m_pLoginData.m_account;
     QMVTradeResult result{QMVTradeCode::RZRQLogin};
     result.m_pLogin = g_curJYLoginInfo;
     SendResult(std::move(result));
@@ -525,6 +527,7 @@ void QMVAccountData::GetQHLoginData(const QMVCJyDataParse& reply)
     QMVServerListDeal::SetTradeLogState(1, 4);
     ZJAccountInfo info = FiledAccount(SentAccount(4), m_pLoginData);
     QMVJYLoginInfo::SetLoginInAccount(reply, m_pLoginData.m_strPwd, &info, &m_pLoginData);
+    g_nsCurLoginAccount = m_pLoginData.m_account;
     // The sheet closes on this answer.
     QMVTradeResult result{QMVTradeCode::QHLogin};
     result.m_pLogin = g_curJYLoginInfo;

@@ -397,3 +397,50 @@ TEST_F(MarginJourney, TheMarginPasswordChangesAndOnlyTheNewOneLogsIn)
     click(login->btLogin.data());
     ASSERT_TRUE(waitUntil([this] { return LoggedIn() && LoginSheet() == nullptr; }));
 }
+
+// The profile's credit tab, moved from behind "更多" onto the bar after the
+// stock one.
+class MarginTabJourney : public MarginJourney
+{
+protected:
+    bool AdjustBundle(const QString& settingsFile) override
+    {
+        QFile file(settingsFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        if (!text.contains(QStringLiteral("|Margin|")))
+            return false;
+        text.replace(QStringLiteral("|Margin|"), QStringLiteral("|"));
+        text.replace(QStringLiteral("PageIDList=Home|UserStock|Market|Trade|"),
+                     QStringLiteral("PageIDList=Home|UserStock|Market|Trade|Margin|"));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
+    }
+};
+
+TEST_F(MarginTabJourney, AMarginLoginOnTheCreditTabShowsItsAccount)
+{
+    const QString tab = QStringLiteral("融资融券");
+    TouchTab(tab);
+    AddAccount(kCustomer, kPassword, QStringLiteral("模拟营业部0002"));
+    // Closing the added account's sheet brings a login sheet back: it goes.
+    if (waitUntil([this] { return LoginSheet() != nullptr; }, 3000))
+    {
+        click(LoginSheet()->btCancel.data());
+        ASSERT_TRUE(waitUntil([this] { return LoginSheet() == nullptr; }));
+    }
+    TouchTab(tab);
+    LogIn(kCustomer, kPassword);
+    ASSERT_TRUE(waitUntil(
+        [this]
+        {
+            return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Margin) && LoginSheet() == nullptr &&
+                   Workspace() != nullptr;
+        }));
+    QMVUIBaseJYClientList* workspace = Workspace();
+    ASSERT_TRUE(workspace->tfAccount);
+    const QString masked = QString::fromStdString(QMVJYAccountOperate::EncryptString("20000001", 2, 0));
+    EXPECT_TRUE(waitUntil([&] { return workspace->tfAccount->text() == masked; }))
+        << workspace->tfAccount->text().toStdString();
+}

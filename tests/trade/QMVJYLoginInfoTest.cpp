@@ -48,7 +48,7 @@ protected:
         ZJAccountInfo info = QMVLocalZJAccount(account, branch);
         requester.setM_pLoginData(QMVMakeLoginData(requester.m_nKey, info, password, "", kind));
         ASSERT_TRUE(requester.Login());
-        const char* action = kind == 4 ? "Action=101" : "Action=100";
+        const char* action = kind == 4 ? "Action=101" : kind == 16 ? "Action=104" : "Action=100";
         const QMVCJyDataParse reply(Text({action, Key(requester), "ErrorNo=0", std::string("FundAccount=F") + account,
                                           std::string("Token=") + token, "UserName=张三"}));
         requester.OnCommNotify(&reply, nullptr);
@@ -159,6 +159,24 @@ TEST_F(Logins, AFuturesLoginIsReported)
     LogIn("3003", "0", "pwQ", "TOKQ", 4);
     EXPECT_EQ(screen.codes, std::vector<int>{QMVTradeCode::QHLogin});
     EXPECT_TRUE(QMVServerListDeal::IsTradeLogin(4));
+}
+
+TEST_F(Logins, TheLatestLoginOfAnyKindIsTheAccountOnShow)
+{
+    // The workspace's account field shows the account whose login trades.
+    const struct
+    {
+        const char* account;
+        int kind;
+    } cases[] = {{"1001", 1}, {"5005", 16}, {"1001", 1}, {"3003", 4}};
+    for (const auto& c : cases)
+    {
+        screen.loginType = c.kind;
+        LogIn(c.account, "0101", "pw", "TOK", c.kind);
+        EXPECT_TRUE(QMVServerListDeal::IsTradeLogin(c.kind)) << c.kind;
+        EXPECT_EQ(g_nsCurLoginAccount, c.account) << c.kind;
+        EXPECT_EQ(g_curJYLoginInfo ? g_curJYLoginInfo->m_nsAccount : std::string(), c.account) << c.kind;
+    }
 }
 
 TEST(QMVJYAccountOperate, Masks)
