@@ -82,6 +82,12 @@ void QMVAccountData::setM_pAddAccountData(const AddAccountData& data)
     m_pAddAccountData.m_nKey = m_nKey;
 }
 
+void QMVAccountData::setM_pDynKeyData(const GetDynKeyData& data)
+{
+    m_pDynKeyData = data;
+    m_pDynKeyData.m_nKey = m_nKey;
+}
+
 bool QMVAccountData::Send(int built)
 {
     if (built <= 0)
@@ -174,6 +180,13 @@ bool QMVAccountData::InquireMoreAccount(int id)
 {
     m_strSending.Empty();
     return Send(QMVExchangeDealRequest::InquireMoreAccount(m_nKey, &m_strSending, id));
+}
+
+bool QMVAccountData::RequestDynKey()
+{
+    const std::string_view contact(m_pDynKeyData.m_szContactID,
+                                   strnlen(m_pDynKeyData.m_szContactID, sizeof m_pDynKeyData.m_szContactID));
+    return SendLines("78", {{"ContactID", contact}}, m_nKey);
 }
 
 bool QMVAccountData::RequestDynToken()
@@ -374,6 +387,9 @@ void QMVAccountData::TakeRefusal(const QMVCJyDataParse& reply)
             g_curJYLoginInfo->m_bSupportDFCG = 0;
         GetInquireMoreAccountData(reply);
     }
+    // The screen waiting for the key goes on without it.
+    if (reply.IsAction("78"))
+        SendResult({QMVTradeCode::DynKey});
 }
 
 // A stock, margin or futures login: the trading link is up.
@@ -422,14 +438,16 @@ void QMVAccountData::TakeAccountReply(const QMVCJyDataParse& reply)
 }
 
 // The replies known by their action: the accounts of a multi-bank
-// depository, the holdings, the watch list kept on the server and the token
-// answers.
+// depository, the holdings, the dynamic key, the watch list kept on the
+// server and the token answers.
 void QMVAccountData::TakeActionReply(const QMVCJyDataParse& reply)
 {
     if (reply.IsAction("340"))
         GetInquireMoreAccountData(reply);
     if (reply.IsAction("117"))
         GetCCStockData(reply);
+    if (reply.IsAction("78"))
+        GetDynKeyAnswer(reply);
     if (reply.IsAction("59"))
         GetUserStockByServerData(reply);
     if (reply.IsAction("47") || reply.IsAction("45"))
@@ -615,6 +633,21 @@ void QMVAccountData::GetCCStockData(const QMVCJyDataParse& reply)
     result.m_ayTexts.push_back(&text);
     result.m_ayNumbers.push_back(sum);
     SendResult(std::move(result));
+}
+
+void QMVAccountData::GetDynKeyAnswer(const QMVCJyDataParse& reply)
+{
+    // The key (hexadecimal text) belongs to the login now current.
+    const QMVCHqDataBuffer* key = reply.GetByName("CheckKEY");
+    const std::string text = key ? std::string(key->View()) : std::string();
+    if (g_curJYLoginInfo)
+    {
+        QMVWipe(g_curJYLoginInfo->m_nsDynKey);
+        g_curJYLoginInfo->m_nsDynKey = text;
+    }
+    QMVWipe(g_nsDynKey);
+    g_nsDynKey = text;
+    SendResult({QMVTradeCode::DynKey});
 }
 
 void QMVAccountData::GetUserStockByServerData(const QMVCJyDataParse& reply)

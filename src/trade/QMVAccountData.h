@@ -37,6 +37,7 @@ public:
     void setM_pDelAccountData(const DelAccountData& data);
     void setM_pYYBListData(const GetYYBListData& data);
     void setM_pAddAccountData(const AddAccountData& data);
+    void setM_pDynKeyData(const GetDynKeyData& data);
 
     bool Login();
     bool RZRQLogin();
@@ -47,6 +48,8 @@ public:
     bool RequestAddAccount();
     bool RequestDelAccount();
     bool InquireMoreAccount(int id);
+    // Asks for the account's dynamic key (Action 78 with the ContactID).
+    bool RequestDynKey();
     bool RequestDynToken();
     bool OnDynTokenLogin(const JYLoginData& data);
     bool OnHeartLockSet(const JYLoginData& data, int lockType, std::string_view dynpwd1, std::string_view dynpwd2);
@@ -75,6 +78,7 @@ public:
     void GetYYBData(const QMVCJyDataParse& reply);
     void GetInquireMoreAccountData(const QMVCJyDataParse& reply);
     void GetCCStockData(const QMVCJyDataParse& reply);
+    void GetDynKeyAnswer(const QMVCJyDataParse& reply);
     void GetUserStockByServerData(const QMVCJyDataParse& reply);
 
     // The watch-list check values, "v0|v1|...|".
@@ -86,6 +90,7 @@ public:
     DelAccountData m_pDelAccountData{};
     GetYYBListData m_pYYBListData{};
     AddAccountData m_pAddAccountData{};
+    GetDynKeyData m_pDynKeyData{};
 
 private:
     bool Send(int built);

@@ -24,6 +24,7 @@ inline constexpr int QueryPage = 0x10000;
 inline constexpr int JYLogin = 0x10001;
 inline constexpr int RZRQLogin = 0x10002;
 inline constexpr int QHLogin = 0x10003; // futures login accepted
+inline constexpr int DynKey = 0x10004;  // the account's dynamic key answered
 inline constexpr int YYBList = 0x10005;
 inline constexpr int ZQGSList = 0x10006;
 inline constexpr int AccountList = 0x10007;

@@ -40,6 +40,7 @@ std::string g_nsZJAccount;
 std::string g_nsCurLoginAccount;
 std::string g_nsJyCurAccount;
 std::string g_nsJyCurAccountPW;
+std::string g_nsDynKey;
 std::string g_nsRZRQAccount;
 std::string g_nsReserveMsg;
 std::string g_nsLastNetAddr;
@@ -167,6 +168,7 @@ void QMVJYLoginInfo::RemoveAllInfo()
         if (g_pBDTranseInfo && g_pBDTranseInfo == model->get())
             g_pBDTranseInfo = nullptr;
     QMVWipe(m_nsPassword);
+    QMVWipe(m_nsDynKey);
     m_nsAccount.clear();
     m_nsFundAccount.clear();
     m_nsUserCode.clear();
@@ -292,6 +294,7 @@ void QMVJYLoginInfo::GetCurJYLoginInfo()
         g_curJYLoginInfo = nullptr;
         forgetRights();
         g_pBDTranseInfo = nullptr;
+        QMVWipe(g_nsDynKey);
         SetSysLoginInfoData(0);
         (void)header;
         return;
@@ -305,6 +308,9 @@ void QMVJYLoginInfo::GetCurJYLoginInfo()
     g_nsJyAccount = login->m_nsAccount;
     QMVWipe(g_nsJyAccountPW);
     g_nsJyAccountPW = login->m_nsPassword;
+    // The dynamic key is the current login's own.
+    QMVWipe(g_nsDynKey);
+    g_nsDynKey = login->m_nsDynKey;
     g_pBDTranseInfo = login->m_pBDTranseInfo.get();
     qmv::UserDefaults::setValue(QStringLiteral("Key_NowAccount"), QString::fromStdString(login->m_nsFundAccount));
     SetRecentAccount(login);
@@ -371,6 +377,7 @@ int QMVJYLoginInfo::SetLoginAllOut()
     g_nsJyAccount.clear();
     QMVWipe(g_nsJyAccountPW);
     QMVWipe(g_nsJyCurAccountPW);
+    QMVWipe(g_nsDynKey);
     return 1;
 }
 

@@ -90,6 +90,8 @@ public:
     int m_TokenID = 0;
     int m_iCreditFund = 0;
     char m_bSupportDFCG = 0;
+    // The account's dynamic key, as the server last answered it.
+    std::string m_nsDynKey;
     // The login as it was sent, repeated when the link comes back.
     JYLoginData m_loginData{};
 };
@@ -127,6 +129,7 @@ extern std::string g_nsZJAccount;
 extern std::string g_nsCurLoginAccount;
 extern std::string g_nsJyCurAccount;
 extern std::string g_nsJyCurAccountPW;
+extern std::string g_nsDynKey;
 extern std::string g_nsRZRQAccount;
 extern std::string g_nsReserveMsg;
 extern std::string g_nsLastNetAddr;

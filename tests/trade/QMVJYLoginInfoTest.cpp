@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace tradetest;
 
 namespace
@@ -198,4 +200,33 @@ TEST_F(Logins, TheHoldingsSummaryAddsValuesWithDecimals)
     EXPECT_EQ(screen.codes.back(), QMVTradeCode::CCSummary);
     ASSERT_EQ(screen.numbers.size(), 1u);
     EXPECT_DOUBLE_EQ(screen.numbers[0], 1334.5);
+}
+
+TEST_F(Logins, TheDynamicKeyIsTheCurrentLoginsAndGoesWithTheLogout)
+{
+    LogIn("1001", "0101", "pwA", "TOKA");
+    GetDynKeyData ask{};
+    std::strcpy(ask.m_szContactID, "C77");
+    ask.m_bHaveIMEI = 1;
+    requester.setM_pDynKeyData(ask);
+    ASSERT_TRUE(requester.RequestDynKey());
+    const std::string text(requester.m_strSending.View());
+    EXPECT_NE(text.find("Action=78\r\nContactID=C77\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(Key(requester)), std::string::npos);
+
+    screen.codes.clear();
+    const QMVCJyDataParse answer(Text({"Action=78", Key(requester), "ErrorNo=0", "CheckKEY=0A1B2C"}));
+    requester.OnCommNotify(&answer, nullptr);
+    EXPECT_EQ(screen.codes, std::vector<int>{QMVTradeCode::DynKey});
+    EXPECT_EQ(g_curJYLoginInfo->m_nsDynKey, "0A1B2C");
+    EXPECT_EQ(g_nsDynKey, "0A1B2C");
+
+    // A refusal is reported too, so that the waiting screen goes on.
+    const QMVCJyDataParse refusal(Text({"Action=78", Key(requester), "ErrorNo=-5", "ErrorMessage=无动态口令"}));
+    requester.OnCommNotify(&refusal, nullptr);
+    EXPECT_EQ(screen.codes, (std::vector<int>{QMVTradeCode::DynKey, QMVTradeCode::DynKey}));
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"无动态口令"});
+
+    QMVJYLoginInfo::SetLoginAllOut();
+    EXPECT_TRUE(g_nsDynKey.empty());
 }

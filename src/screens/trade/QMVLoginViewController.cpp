@@ -18,10 +18,13 @@
 #include "ui/QMVUIImageView.h"
 #include "ui/QMVUIShell.h"
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
+#include "ui/widgets/QMVUIBaseSwitch.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -31,6 +34,9 @@ constexpr int kLogoutNotice = 2;
 constexpr int kLoginNotice = 3;
 constexpr int kContainerWidth = 320;
 constexpr int kContainerHeight = 372;
+constexpr int kSwitchWidth = 100;
+constexpr int kSwitchHeight = 30;
+constexpr int kCheckCodeWidth = 90;
 constexpr const char* kAccountChars = "0123456789QWERTYUIOPLKJHGFDSAZXCVBNMqwertyuioplkjhgfdsazxcvbnm";
 
 QMVUIImageButton* DialogButton(QWidget* parent, const QString& title, std::function<void()> action)
@@ -181,9 +187,18 @@ void QMVLoginViewController::viewDidLoad()
 
 int QMVLoginViewController::AddFieldRows(QWidget* centre, int top)
 {
-    tfAccount = FormField(centre, QStringLiteral("请选择客户号码"), false);
-    tfAccount->setEnabled(false);
-    tfAccount->setHaveRight(0);
+    tfAccount = FormField(centre, QStringLiteral("请输入客户号码"), false);
+    if (handleInput())
+    {
+        // Every edit of the account field is the account a login uses.
+        connect(tfAccount.data(), &QLineEdit::textEdited, this, [this](const QString& text) { defAccount = text; });
+    }
+    else
+    {
+        tfAccount->setEnabled(false);
+        tfAccount->setHaveRight(0);
+        tfAccount->setPlaceholder(QStringLiteral("请选择客户号码"));
+    }
     top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x20, nullptr, tfAccount);
 
     tfPasswd = FormField(centre, QStringLiteral("请输入交易密码"), true);
@@ -202,7 +217,23 @@ int QMVLoginViewController::AddFieldRows(QWidget* centre, int top)
     comCaption->setTextFormat(Qt::PlainText);
     comCaption->setGeometry(8, comTop, 0, 0);
     lbComPwd = comCaption;
+    AddCheckCode(centre, comTop);
     return top;
+}
+
+// The check code's field and label, over the communication password's row,
+// stay hidden.
+void QMVLoginViewController::AddCheckCode(QWidget* centre, int rowTop)
+{
+    tfChkPwd = FormField(centre, QString(), false);
+    tfChkPwd->setGeometry(tfComPwd->geometry().adjusted(0, 0, -kCheckCodeWidth, 0));
+    tfChkPwd->hide();
+    auto* code = new QLabel(centre);
+    code->setTextFormat(Qt::PlainText);
+    code->setAlignment(Qt::AlignCenter);
+    code->setGeometry(tfChkPwd->geometry().right() + 1, rowTop, kCheckCodeWidth, m_nComPwdRowHeight);
+    code->hide();
+    lbChkPwd = code;
 }
 
 int QMVLoginViewController::AddLoginButtons(QWidget* centre, int top)
@@ -215,8 +246,8 @@ int QMVLoginViewController::AddLoginButtons(QWidget* centre, int top)
     return top;
 }
 
-// The list button and an invisible button over the account field open the
-// account list.
+// The list button and, when the account is picked, an invisible button over
+// the account field open the account list.
 void QMVLoginViewController::AddAccountPickers(QWidget* centre)
 {
     btnSelectAccount = new QMVUIImageButton(centre);
@@ -226,25 +257,44 @@ void QMVLoginViewController::AddAccountPickers(QWidget* centre)
     btnSelectAccount->setGeometry(fieldFrame.x() - 34, fieldFrame.y() - 2, 34, 34);
     btnSelectAccount->setAction([this] { showAccounts(); });
     btnSelectAccount->hide();
+    if (handleInput())
+        return;
     auto* over = new QMVUIImageButton(centre);
     over->setGeometry(fieldFrame);
     over->setAction([this] { showAccounts(); });
     over->raise();
 }
 
-// "刷新", "添加" and "删除" of the account list, in a row under the login
-// buttons.
+// Under the login buttons: "删除", with "刷新" and "添加" of the account list
+// when the account is picked, or the save switch of a typed account.
 void QMVLoginViewController::AddListButtons(QWidget* centre, int rowY)
 {
     const int loginX = btLogin->x();
     const int cancelX = btCancel->x();
+    btDelete = DialogButton(centre, QStringLiteral("删除"), [this] { OnDelAccount(); });
+    btDelete->setGeometry(cancelX, rowY, btLogin->width(), btLogin->height());
+    auto* save = qmv::make<QMVUIBaseSwitch>(centre);
+    save->setFrame(QRect(loginX, rowY + (btLogin->height() - kSwitchHeight) / 2, kSwitchWidth, kSwitchHeight));
+    stSaveAccount = save;
+    m_ayBelowComPwd.insert(m_ayBelowComPwd.end(), {btDelete.data(), save});
+    if (handleInput())
+    {
+        save->setOnText(QStringLiteral("保存帐号"));
+        save->setOffText(QStringLiteral("不保存"));
+        save->setTextColor(Qt::white);
+        save->setSliderTextColor(Qt::lightGray);
+        bSaveAccount = QMVServerListDeal::GetSaveAccount() != 0;
+        save->setOn(bSaveAccount, false);
+        QMVJYAccountOperate::LoadHandleAccountList(m_cLoginType, m_ayAccountList);
+        return;
+    }
+    save->setOn(false, false);
+    save->hide();
     btReflush = DialogButton(centre, QStringLiteral("刷新"), [this] { OnReflush(); });
     btReflush->setGeometry(loginX, rowY, btLogin->width(), btLogin->height());
     btAdd = DialogButton(centre, QStringLiteral("添加"), [this] { OnAddAccount(); });
     btAdd->setGeometry((loginX + cancelX) / 2, rowY, btLogin->width(), btLogin->height());
-    btDelete = DialogButton(centre, QStringLiteral("删除"), [this] { OnDelAccount(); });
-    btDelete->setGeometry(cancelX, rowY, btLogin->width(), btLogin->height());
-    m_ayBelowComPwd.insert(m_ayBelowComPwd.end(), {btReflush.data(), btAdd.data(), btDelete.data()});
+    m_ayBelowComPwd.insert(m_ayBelowComPwd.end(), {btReflush.data(), btAdd.data()});
 }
 
 void QMVLoginViewController::ShowComPassword(bool show)
@@ -421,12 +471,28 @@ const ZJAccountInfo* QMVLoginViewController::GetAndSaveHandleInput(int saveFlag,
         {
             if (!AccountChars(defAccount))
                 return nullptr;
-            if (out)
+            if (bSaveAccount)
             {
-                *out = QMVLocalZJAccount(Text(defAccount), Text(BranchSetting(kind)));
-                provisional = out;
+                // A typed account to keep: listed on this device and among
+                // the kind's accounts, and the one chosen.
+                const std::string account = Text(defAccount);
+                QMVJYAccountOperate::AddHandleAccount(account, kind, m_ayAccountList);
+                QMVJYAccountOperate::SaveHandleAccountList(kind, m_ayAccountList);
+                list.push_back(QMVLocalZJAccount(account, Text(BranchSetting(kind))));
+                QMVCHqDataBuffer last(account);
+                QMVServerListDeal::SaveAndLoadLoginAccount(0, kind, &last);
+                OnSetPicker();
+                m_nSelectIndex = QMVJYAccountOperate::IndexOfKind(kind);
             }
-            m_nSelectIndex = -1;
+            else
+            {
+                if (out)
+                {
+                    *out = QMVLocalZJAccount(Text(defAccount), Text(BranchSetting(kind)));
+                    provisional = out;
+                }
+                m_nSelectIndex = -1;
+            }
         }
         else if (!AccountChars(defAccount))
         {
@@ -509,6 +575,10 @@ void QMVLoginViewController::doLogin()
         VugMsgBox("系统提示", "密码不能为空,请重新输入!");
         return;
     }
+    if (tfChkPwd)
+        tfChkPwd->hide();
+    if (lbChkPwd)
+        lbChkPwd->hide();
     OnLogin();
 }
 
@@ -530,6 +600,8 @@ void QMVLoginViewController::OnLogin()
     // The communication password is read before anything can empty it.
     const std::string commPassword = tfComPwd && !tfComPwd->isHidden() ? Text(tfComPwd->text()) : std::string();
     std::string password = tfPasswd ? Text(tfPasswd->text()) : std::string();
+    bSaveAccount = stSaveAccount && stSaveAccount->on();
+    QMVServerListDeal::SetSaveAccount(bSaveAccount ? 1 : 0);
     ZJAccountInfo record{};
     if (!GetAndSaveHandleInput(1, m_cLoginType, &record))
     {
@@ -538,8 +610,7 @@ void QMVLoginViewController::OnLogin()
     }
     if (!multi)
         QMVUIOnMsg(kLoginChange, uint32_t(kLogoutNotice), 0u);
-    bSaveAccount = false;
-    QMVServerListDeal::SetSaveAccount(0);
+    OnCloseKeybord();
     LockInterface(false);
     QMVWipe(g_nsJyCurAccount);
     QMVWipe(g_nsJyCurAccountPW);
@@ -564,6 +635,25 @@ void QMVLoginViewController::alertViewClickedButtonAtIndex(int tag, int buttonIn
             return;
         QMVServerListDeal::SetTradeLogState(0, m_cLoginType | QMVTradeLoginKind::KeepLink);
         Later(500, &QMVLoginViewController::OnLogin);
+        return;
+    }
+    if (tag == kUpgradeTag)
+    {
+        if (buttonIndex == 1)
+        {
+            if (QMVUIShell* shell = QMVGetUIShell())
+                shell->DismissModal(this, true);
+            return;
+        }
+        OnCancel();
+        if (buttonIndex == 2)
+            VugMsgBox("系统提示", "升级为岚川交易客户");
+        return;
+    }
+    if (tag == kBrokerListTag)
+    {
+        if (buttonIndex == 0)
+            m_pLoginViewData->RequestQSList();
         return;
     }
     if (tag == kDeleteTag && buttonIndex == 0)
@@ -624,6 +714,49 @@ void QMVLoginViewController::doAcountType()
     picker->ShowInView();
 }
 
+void QMVLoginViewController::SaveHandleAccountEx(const QString& account, const char* type)
+{
+    const std::string text = Text(account);
+    const bool listed = std::any_of(m_ayAccountList.begin(), m_ayAccountList.end(),
+                                    [&](const QMVCHqDataBuffer& entry) { return entry.View() == text; });
+    if (listed)
+        return;
+    m_ayAccountList.emplace_back(text);
+    m_ayAccountType.emplace_back(std::string_view(type ? type : ""));
+}
+
+void QMVLoginViewController::GetDynKey()
+{
+    GetDynKeyData data{};
+    const std::string contact = QMVJYLoginInfo::GetRectUserCode();
+    std::memcpy(data.m_szContactID, contact.data(), std::min(contact.size(), sizeof data.m_szContactID - 1));
+    data.m_bHaveIMEI = 1;
+    m_pLoginViewData->setM_pDynKeyData(data);
+    m_pLoginViewData->RequestDynKey();
+}
+
+void QMVLoginViewController::srandNumber()
+{
+    if (!lbChkPwd)
+        return;
+    const int code = int(QRandomGenerator::global()->bounded(8999)) + 1000;
+    QFont font = lbChkPwd->font();
+    font.setPixelSize(20);
+    lbChkPwd->setFont(font);
+    lbChkPwd->setStyleSheet(QStringLiteral("color: #0000ff; background: transparent;"));
+    lbChkPwd->setAlignment(Qt::AlignCenter);
+    lbChkPwd->setText(QString::number(code));
+}
+
+QString QMVLoginViewController::GetRandomMaskCode()
+{
+    QString code;
+    // Each digit is the hundreds digit of a random number.
+    for (int i = 0; i < 4; ++i)
+        code += QChar(u'0' + int(QRandomGenerator::global()->generate() / 100 % 10));
+    return code;
+}
+
 void QMVLoginViewController::DealJQQFJYLoginOK()
 {
     if (!g_navigationController)
@@ -659,6 +792,7 @@ void QMVLoginViewController::DealGetTradeDataSucc(const QMVTradeResult& result)
         Later(500, &QMVLoginViewController::goAddAccount);
         break;
     case QMVTradeCode::MoreAccount:
+    case QMVTradeCode::DynKey:
         Later(100, &QMVLoginViewController::OnOK);
         break;
     default:

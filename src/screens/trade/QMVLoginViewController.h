@@ -15,6 +15,7 @@
 
 class QLabel;
 class QMVUIBaseTextField;
+class QMVUIBaseSwitch;
 class QMVUIImageButton;
 class QMVJYLoginInfo;
 
@@ -33,6 +34,8 @@ class QMVLoginViewController : public QMVUIBaseIPadViewController,
 public:
     static constexpr QSize kSheetSize{460, 350};
     static constexpr int kSecondLoginTag = 2;
+    static constexpr int kUpgradeTag = 1;
+    static constexpr int kBrokerListTag = 10;
     static constexpr int kDeleteTag = 0;
     static constexpr uint32_t kDeletePicker = 0x99;
 
@@ -51,6 +54,10 @@ public:
     static bool OnTradeLoginAccount(QMVJYLoginInfo* login);
     static int GetLoginAccountIndex();
 
+    // Whether the customer types the account (with the save switch) instead
+    // of picking one of the server's list: this system picks.
+    virtual bool handleInput() const { return false; }
+
     // Buttons.
     void doLogin();
     void OnLogin();
@@ -66,6 +73,14 @@ public:
     void OnDelAccountEx(const ZJAccountInfo* record);
     // The account-type picker.
     void doAcountType();
+    // Adds a typed account and its type, unless the account is listed.
+    void SaveHandleAccountEx(const QString& account, const char* type);
+    // The account's dynamic key, asked for the current login's customer.
+    void GetDynKey();
+    // A check code of four digits, shown in the check-code label, and one
+    // made of four random digits.
+    void srandNumber();
+    static QString GetRandomMaskCode();
     // A new stock trading workspace on the navigation stack, unless one is on top.
     static void DealJQQFJYLoginOK();
 
@@ -105,6 +120,9 @@ public:
     QPointer<QMVUIImageButton> btReflush;
     QPointer<QMVUIImageButton> btAdd;
     QPointer<QMVUIImageButton> btDelete;
+    QPointer<QMVUIBaseTextField> tfChkPwd;
+    QPointer<QLabel> lbChkPwd;
+    QPointer<QMVUIBaseSwitch> stSaveAccount;
     QPointer<QWidget> m_pAutoCenterView;
     QStringList pickerData;
     QStringList pickerDataEncrypt;
@@ -114,6 +132,7 @@ public:
     int m_nSelectIndex = -1;
     bool bSaveAccount = false;
     std::vector<QMVCHqDataBuffer> m_ayAccountList;
+    std::vector<QMVCHqDataBuffer> m_ayAccountType;
     QPointer<qmv::Screen> m_pTabBarShowVC;
     bool selfViewLogin = true;
     char m_cLoginType = 1;
@@ -128,6 +147,7 @@ private:
     // The sheet's parts, from the top: the account and password rows, the
     // login buttons, the account list's pickers and its buttons.
     int AddFieldRows(QWidget* centre, int top);
+    void AddCheckCode(QWidget* centre, int rowTop);
     int AddLoginButtons(QWidget* centre, int top);
     void AddAccountPickers(QWidget* centre);
     void AddListButtons(QWidget* centre, int rowY);

@@ -20,9 +20,12 @@
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIShell.h"
+#include "ui/widgets/QMVUIBaseSwitch.h"
 #include "ui/widgets/QMVUIBaseTextField.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -162,6 +165,79 @@ TEST_F(TradeLogin, BadInputIsRefusedWithItsMessageAndNothingIsSent)
     login->doLogin();
     EXPECT_EQ(messages.Take(), std::vector<std::string>{"请核对当前帐号是否正确！"});
     EXPECT_EQ(login->m_pLoginViewData->m_strSending.GetLength(), 0);
+}
+
+// The typed-account form: the account typed, the switch that keeps it.
+class TypedLogin : public QMVLoginViewController
+{
+public:
+    bool handleInput() const override { return true; }
+};
+
+TEST_F(TradeLogin, ATypedAccountIsKeptOnThisDeviceWhenTheSwitchIsOn)
+{
+    for (const bool keep : {false, true})
+    {
+        g_ZJAccountArray.clear();
+        QMVServerListDeal::SetSaveAccount(keep ? 1 : 0);
+        auto login = std::make_unique<TypedLogin>();
+        login->view();
+        EXPECT_TRUE(login->tfAccount->isEnabled());
+        EXPECT_EQ(login->tfAccount->m_lblPlaceHolder()->text(), QStringLiteral("请输入客户号码"));
+        ASSERT_TRUE(login->stSaveAccount);
+        EXPECT_FALSE(login->stSaveAccount->isHidden());
+        EXPECT_EQ(login->stSaveAccount->lblOn()->text(), QStringLiteral("保存帐号"));
+        EXPECT_EQ(login->stSaveAccount->lblOff()->text(), QStringLiteral("不保存"));
+        EXPECT_EQ(login->stSaveAccount->on(), keep);
+        QTest::keyClicks(login->tfAccount.data(), QStringLiteral("3003"));
+        EXPECT_EQ(login->defAccount, QStringLiteral("3003"));
+        login->tfPasswd->setText(QStringLiteral("pw"));
+        login->doLogin();
+        const std::string sent(login->m_pLoginViewData->m_strSending.View());
+        EXPECT_NE(sent.find("account=3003\r\n"), std::string::npos) << sent;
+        EXPECT_EQ(QMVServerListDeal::GetSaveAccount(), keep ? 1 : 0);
+        EXPECT_EQ(g_ZJAccountArray.size(), keep ? 1u : 0u) << keep;
+        std::vector<QMVCHqDataBuffer> stored;
+        QMVJYAccountOperate::LoadHandleAccountList(1, stored);
+        EXPECT_EQ(stored.size(), keep ? 1u : 0u) << keep;
+    }
+    // The pick form has neither.
+    auto pick = std::make_unique<QMVLoginViewController>();
+    pick->view();
+    EXPECT_FALSE(pick->tfAccount->isEnabled());
+    EXPECT_TRUE(pick->stSaveAccount->isHidden());
+    EXPECT_TRUE(pick->tfChkPwd->isHidden());
+    EXPECT_TRUE(pick->lbChkPwd->isHidden());
+}
+
+TEST_F(TradeLogin, TheDynamicKeyAnswerAndTheUpgradeAndBrokerPromptsCloseOrAsk)
+{
+    qmv::Clock::setManual(true);
+    auto login = std::make_unique<QMVLoginViewController>();
+    login->view();
+    login->GetDynKey();
+    EXPECT_NE(std::string(login->m_pLoginViewData->m_strSending.View()).find("Action=78\r\nContactID="),
+              std::string::npos);
+    g_nJYLoginFlag = QMVTradeLoginKind::Stock;
+    login->DealGetTradeDataSucc({QMVTradeCode::DynKey});
+    qmv::Clock::advance(200);
+    ASSERT_EQ(shell.commands.size(), 1u) << "the key answered, the sheet closes";
+    EXPECT_EQ(shell.commands.front(), std::make_pair(3835, 3));
+    g_nJYLoginFlag = 0;
+    qmv::Clock::setManual(false);
+
+    login->alertViewClickedButtonAtIndex(QMVLoginViewController::kUpgradeTag, 2);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{"升级为岚川交易客户"});
+    login->alertViewClickedButtonAtIndex(QMVLoginViewController::kBrokerListTag, 0);
+    EXPECT_NE(std::string(login->m_pLoginViewData->m_strSending.View()).find("Action=200\r\n"), std::string::npos);
+
+    const QString code = QMVLoginViewController::GetRandomMaskCode();
+    EXPECT_EQ(code.size(), 4);
+    EXPECT_TRUE(std::all_of(code.begin(), code.end(), [](QChar c) { return c.isDigit(); }));
+    login->srandNumber();
+    const int shown = login->lbChkPwd->text().toInt();
+    EXPECT_GE(shown, 1000);
+    EXPECT_LE(shown, 9998);
 }
 
 TEST_F(TradeLogin, CancellingDropsThePendingChartOrder)
