@@ -81,7 +81,9 @@ protected:
     // does: the quantity typed, "确定" on the ticket and on its confirmation.
     void BuyFromTheTicket()
     {
-        Choose(QStringLiteral("买入"));
+        // The workspace opens the buy page itself after a login.
+        if (!Page<QMVUIStockBuyView>())
+            Choose(QStringLiteral("买入"));
         QMVUIStockBuyView* page = nullptr;
         ASSERT_TRUE(waitUntil(
             [&]
@@ -259,6 +261,10 @@ TEST_F(TradeLoginJourney, AddLogInSwitchAndLogOut)
     ASSERT_TRUE(waitUntil([this] { return Workspace() != nullptr; }));
     ASSERT_TRUE(waitUntil([this] { return Workspace()->m_pLeftMenu && Workspace()->m_pLeftMenu->GetCount() > 0; }));
     EXPECT_EQ(Workspace()->m_pLeftMenu->GetDataAt(0)->m_strName, QStringLiteral("买入"));
+    // The workspace opens its first entry by itself once the login is in.
+    EXPECT_TRUE(
+        waitUntil([this] { return Page<QMVUIStockBuyView>() && Page<QMVUIStockBuyView>()->pageType() == 3803; }))
+        << (Workspace()->m_pGridView ? Workspace()->m_pGridView->metaObject()->className() : "no page");
     EXPECT_EQ(g_nsCurLoginAccount, "10000001");
     keepToken();
 

@@ -825,13 +825,15 @@ void QMVLoginViewController::OnOK()
         selfViewLogin = true;
     if (shell)
         shell->DismissModal(this, true);
+    // The tab that asked for the login comes to the front first, so that
+    // its workspace, in front now, hears of the login and opens its page.
+    if (show && !qobject_cast<QMVUIBasePopEmpytViewController*>(show.data()))
+        if (QMVTradeShell* trade = QMVGetTradeShell())
+            trade->ShowViewController(show);
     // A login made over another trading's workspace is not that workspace's
     // news, but the shell still hears it: a stock login brings the watch list.
     if (QMVServerListDeal::IsTradeLogin(kind))
         QMVUIOnMsg(kLoginChange, uint32_t(kLoginNotice), announce ? 0u : QMVFunc::LoginElsewhere);
-    if (show && !qobject_cast<QMVUIBasePopEmpytViewController*>(show.data()))
-        if (QMVTradeShell* trade = QMVGetTradeShell())
-            trade->ShowViewController(show);
     qmv::Timer::singleShot(qApp, 1000, [] { QMVLoginViewController::ResumeOrder(); });
 }
 

@@ -284,7 +284,7 @@ void QMVUIBaseJYClientList::OnMenu(uint32_t menuType, const QMVTMenuViewData* it
     if (!item || int32_t(item->m_nID) == -1)
         return;
     const bool own = menuType == LeftMenuType() || (SwitchOn() && m_pFundView && menuType == m_nFundMenuType);
-    if (!own)
+    if (!own || m_bLeft)
         return;
     const int id = int(item->m_nID);
     const QMVTradeMenuRoute route = QMVTradeRouteMenu(id);
@@ -338,6 +338,7 @@ void QMVUIBaseJYClientList::ClearPage()
 
 void QMVUIBaseJYClientList::viewDidAppear(bool animated)
 {
+    m_bLeft = false;
     const bool multi = g_pSystermConfig && g_pSystermConfig->m_bSupportMultiAccount;
     if (multi)
     {
@@ -377,6 +378,7 @@ void QMVUIBaseJYClientList::ShowAccountField()
 
 void QMVUIBaseJYClientList::viewDidDisappear(bool animated)
 {
+    m_bLeft = true;
     QMVUIBaseIPadViewController::viewDidDisappear(animated);
     if (m_pGridView)
         m_pGridView->viewDidDisappear(true);

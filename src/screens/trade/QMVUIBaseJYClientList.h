@@ -103,4 +103,7 @@ private:
     void AttachPage(QMVUIBaseTradeView* page, int searchToTrade);
     uint32_t m_nFundMenuType;
     QPointer<QMVUIImageButton> m_pAccountButton;
+    // Set while the workspace is off screen after it was shown: a menu
+    // entry chosen just before it left acts no more.
+    bool m_bLeft = false;
 };

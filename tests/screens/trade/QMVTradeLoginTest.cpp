@@ -267,6 +267,25 @@ TEST_F(TradeLogin, AfterTheAddAccountSheetTheWorkspaceInFrontChoosesItsEntryAgai
     qmv::Clock::setManual(false);
 }
 
+TEST_F(TradeLogin, AnEntryChosenJustBeforeTheWorkspaceLeftActsNoMore)
+{
+    qmv::Clock::setManual(true);
+    g_nJYLoginFlag = QMVTradeLoginKind::Stock;
+    auto workspace =
+        std::unique_ptr<QMVUIBaseJYClientList>(qmv::make<QMVUIBaseJYClientList>(0x100, QStringLiteral("股票交易")));
+    workspace->view();
+    workspace->sendAppear(false);
+    workspace->sendDisappear(false);
+    qmv::Clock::advance(1000);
+    EXPECT_EQ(workspace->m_nPreDisplayID, -1) << "no page for the entry chosen as it appeared";
+    // Back in front, the entry chosen opens its page.
+    workspace->sendAppear(false);
+    qmv::Clock::advance(1000);
+    EXPECT_EQ(workspace->m_nPreDisplayID, 3803);
+    g_nJYLoginFlag = 0;
+    qmv::Clock::setManual(false);
+}
+
 TEST_F(TradeLogin, AFuturesLoginClosesTheSheet)
 {
     qmv::Clock::setManual(true);
