@@ -25,15 +25,9 @@ QMVUIBaseTradeView* Make()
     return qmv::make<T>();
 }
 
-// A page id without a class of its own: an empty page that sends nothing
-// (its gate answers false for page id -1).
-class QMVTradePlainPage : public QMVUIBaseTradeView
-{
-public:
-    using QMVUIBaseTradeView::QMVUIBaseTradeView;
-};
-
-constexpr QMVTradePageMaker kPlainPage = &Make<QMVTradePlainPage>;
+// A page id without a class of its own: a plain query page, an empty grid
+// and toolbar that send nothing (its gate answers false for page id -1).
+constexpr QMVTradePageMaker kPlainPage = &Make<QMVUIBaseSearchView>;
 
 // One row for each page id range with a class of its own.
 constexpr auto kRows = std::to_array<QMVTradePageRow>({

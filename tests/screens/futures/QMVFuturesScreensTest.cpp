@@ -112,11 +112,8 @@ TEST_F(FuturesScreens, EachFuturesEntryOpensItsScreenWithItsOwnQuery)
         auto page = QMVTradeMakePage(c.id, QRect(0, 0, 760, 335));
         EXPECT_EQ(page->pageType(), c.action ? c.id : -1) << c.id;
         auto* query = dynamic_cast<QMVUIBaseSearchView*>(page.get());
-        ASSERT_EQ(query != nullptr, c.action != nullptr) << c.id;
-        if (query)
-        {
-            EXPECT_STREQ(query->Requester()->m_QuestInfo.m_action, c.action) << c.id;
-        }
+        ASSERT_NE(query, nullptr) << c.id << ": a screen of its own or the plain query page";
+        EXPECT_STREQ(query->Requester()->m_QuestInfo.m_action, c.action ? c.action : "") << c.id;
     }
     // Without a futures tab the futures ids are plain pages.
     QMVFuturesSetPagesOn(false);

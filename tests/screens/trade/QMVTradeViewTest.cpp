@@ -6,6 +6,7 @@
 #include "platform/Overlay.h"
 #include "platform/Window.h"
 #include "screens/trade/QMVTradePageTable.h"
+#include "screens/trade/QMVUIBaseSearchView.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
@@ -143,6 +144,11 @@ TEST(TradePageTable, AnIdWithoutAClassGivesAPlainPageOfIdMinusOne)
         auto page = QMVTradeMakePage(id, {0, 0, 600, 335});
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->pageType(), -1) << id;
+        // A plain query page: an empty grid and its toolbar.
+        auto* plain = qobject_cast<QMVUIBaseSearchView*>(page.get());
+        ASSERT_NE(plain, nullptr) << id;
+        EXPECT_NE(plain->gridView(), nullptr);
+        EXPECT_NE(plain->toolbar(), nullptr);
         EXPECT_EQ(g_nPageType, static_cast<uint32_t>(-1));
         EXPECT_EQ(page->frame(), QRect(0, 0, 600, 335));
     }
