@@ -386,6 +386,7 @@ void QMVAddAccountViewController::DealGetTradeDataSucc(const QMVTradeResult& res
         PostMessage(0, 100);
         break;
     case QMVTradeCode::MoreAccount:
+    case QMVTradeCode::DynKey:
         qmv::Timer::singleShot(this, 100, [this] { OnOK(); });
         break;
     default:
