@@ -266,6 +266,17 @@ TEST_F(TradeOrderJourney, TheMarkedOrderIsWithdrawn)
                    Cell(orders, 1, QStringLiteral("状态")) == QStringLiteral("已撤单");
         },
         20000));
+    // In the reloaded list the withdrawn order cannot be withdrawn again and
+    // the open one can.
+    MarkRow(orders, 1);
+    Tap(orders->toolbar(), QStringLiteral("撤单"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("该委托不可撤！"));
+    MarkRow(orders, 0);
+    Tap(orders->toolbar(), QStringLiteral("撤单"));
+    ASSERT_TRUE(waitUntil([&] { return Alert() != nullptr; }));
+    EXPECT_EQ(Alert()->message(), QStringLiteral("您确定对所选委托进行撤单处理吗？"));
+    Tap(Alert(), QStringLiteral("取消"));
+    EXPECT_EQ(Received("BATCHWITHDRAW"), 1);
 }
 
 class TradePagingJourney : public TradeOrderJourney
