@@ -154,6 +154,22 @@ FormSheet::FormSheet(QWidget* host, QWidget* content, QSize size)
     relayout();
 }
 
+void FormSheet::setPanelSize(QSize size)
+{
+    if (size.isEmpty() || size == m_size)
+        return;
+    m_size = size;
+    relayout();
+}
+
+FormSheet* FormSheet::holding(QWidget* widget)
+{
+    for (QWidget* up = widget; up; up = up->parentWidget())
+        if (auto* sheet = qobject_cast<FormSheet*>(up))
+            return sheet;
+    return nullptr;
+}
+
 bool FormSheet::overlayKey(QKeyEvent* event)
 {
     if (m_escapeCloses && !event->isAutoRepeat() && event->key() == Qt::Key_Escape)

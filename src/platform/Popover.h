@@ -56,6 +56,12 @@ public:
     FormSheet(QWidget* host, QWidget* content, QSize size = {});
 
     QWidget* content() const { return m_content; }
+    // The panel's size, before the window bounds it; a change lays the
+    // sheet out again, centred.
+    QSize panelSize() const { return m_size; }
+    void setPanelSize(QSize size);
+    // The sheet that holds the widget, or null.
+    static FormSheet* holding(QWidget* widget);
     // Whether Esc closes the sheet; on by default.
     void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
 

@@ -4,6 +4,7 @@
 #include "foundation/QMVVugMsgBox.h"
 #include "platform/Clock.h"
 #include "screens/trade/QMVLoginViewController.h"
+#include "screens/trade/QMVTradeSheet.h"
 #include "screens/trade/QMVUIBaseJYClientList.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
 #include "trade/QMVJYLoginInfo.h"
@@ -12,6 +13,8 @@
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIImageView.h"
+#include "ui/QMVUINavgationbarView.h"
+#include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUIShell.h"
 
 #include <QApplication>
@@ -165,7 +168,6 @@ void QMVAddAccountViewController::viewDidLoad()
         m_ayButtons[i]->move(left + int(i) * step, y);
     ShowComPassword(false);
 
-    setRightItems({qmv::BarItem{QStringLiteral("关闭"), {}, [this] { OnCancel(); }}});
     LoadInterface();
     if (!g_ZQGSListArray.empty())
         OnSetPicker(kBroker);
@@ -194,6 +196,7 @@ void QMVAddAccountViewController::viewDidAppear(bool animated)
         PostMessage(2, 200);
     }
     QMVUIBaseIPadViewController::viewDidAppear(animated);
+    FitSheet();
 }
 
 void QMVAddAccountViewController::viewDidDisappear(bool animated)
@@ -333,6 +336,31 @@ void QMVAddAccountViewController::ShowComPassword(bool show)
     for (QWidget* button : m_ayButtons)
         if (button)
             button->move(button->x(), button->y() + shift);
+    FitSheet();
+}
+
+void QMVAddAccountViewController::FitSheet()
+{
+    int bottom = 0;
+    for (QWidget* button : m_ayButtons)
+        if (button)
+            bottom = std::max(bottom, button->geometry().bottom() + 1);
+    QMVFitSheetToContent(view(), bottom);
+}
+
+void QMVAddAccountViewController::SetRightButtonItem(long kind, const QString&, std::function<void()>)
+{
+    navigationItem()->setRightBarButton(nullptr);
+    if (kind == -1)
+        return;
+    navigationItem()->setRightBarButton(new QMVUINavgationbarView(
+        QStringLiteral("关闭"), kSheetCloseKind, [this] { OnCancel(); }, false));
+}
+
+void QMVAddAccountViewController::SetTitleView(const QString& first, const QString& second, const QString& third)
+{
+    QMVUIBaseIPadViewController::SetTitleView(first, second, third);
+    QMVCentreSheetTitle(navigationItem());
 }
 
 void QMVAddAccountViewController::AddAccount()

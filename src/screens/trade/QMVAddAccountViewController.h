@@ -96,8 +96,15 @@ protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
+    // "关闭" on the right of the bar closes the sheet.
+    void SetRightButtonItem(long kind, const QString& title, std::function<void()> action) override;
+    // The title stands in the middle of the sheet.
+    void SetTitleView(const QString& first, const QString& second, const QString& third) override;
+    using QMVUIBaseIPadViewController::SetTitleView;
 
 private:
+    // The sheet as tall as the rows on show.
+    void FitSheet();
     void LoadInterface();
     // The communication password's caption, field and row, and the buttons
     // below, which close up while the row is hidden.

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Navigation.h"
 #include "screens/trade/QMVAddAccountViewController.h"
+#include "screens/trade/QMVTradeSheet.h"
 #include "screens/trade/QMVUIBaseJYClientList.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
 #include "screens/trade/QMVUITradeLoginView.h"
@@ -16,6 +17,8 @@
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIImageView.h"
+#include "ui/QMVUINavgationbarView.h"
+#include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUIShell.h"
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 #include "ui/widgets/QMVUIBaseSwitch.h"
@@ -182,7 +185,6 @@ void QMVLoginViewController::viewDidLoad()
     if (!g_nsJyAccount.empty())
         tfAccount->setText(QString::fromStdString(QMVJYAccountOperate::EncryptString(g_nsJyAccount.c_str(), 2, 0)));
     connect(tfPasswd.data(), &QLineEdit::returnPressed, this, [this] { doLogin(); });
-    setRightItems({qmv::BarItem{QStringLiteral("关闭"), {}, [this] { OnCancel(); }}});
 }
 
 int QMVLoginViewController::AddFieldRows(QWidget* centre, int top)
@@ -315,6 +317,7 @@ void QMVLoginViewController::ShowComPassword(bool show)
     for (QWidget* widget : m_ayBelowComPwd)
         if (widget)
             widget->move(widget->x(), widget->y() + shift);
+    FitSheet();
 }
 
 void QMVLoginViewController::viewDidAppear(bool animated)
@@ -322,6 +325,36 @@ void QMVLoginViewController::viewDidAppear(bool animated)
     m_pLoginViewData->AddComm();
     Later(500, &QMVLoginViewController::OnReflush);
     QMVUIBaseIPadViewController::viewDidAppear(animated);
+    FitSheet();
+}
+
+void QMVLoginViewController::ReSetNavTitleWidth()
+{
+    m_lNavWidth = kSheetSize.width();
+}
+
+void QMVLoginViewController::SetRightButtonItem(long kind, const QString&, std::function<void()>)
+{
+    navigationItem()->setRightBarButton(nullptr);
+    if (kind == -1)
+        return;
+    navigationItem()->setRightBarButton(new QMVUINavgationbarView(
+        QStringLiteral("关闭"), kSheetCloseKind, [this] { OnCancel(); }, false));
+}
+
+void QMVLoginViewController::SetTitleView(const QString& first, const QString& second, const QString& third)
+{
+    QMVUIBaseIPadViewController::SetTitleView(first, second, third);
+    QMVCentreSheetTitle(navigationItem());
+}
+
+void QMVLoginViewController::FitSheet()
+{
+    int bottom = 0;
+    for (QWidget* widget : m_ayBelowComPwd)
+        if (widget && !widget->isHidden())
+            bottom = std::max(bottom, widget->geometry().bottom() + 1);
+    QMVFitSheetToContent(view(), bottom);
 }
 
 void QMVLoginViewController::viewDidDisappear(bool animated)

@@ -142,6 +142,12 @@ protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
+    void ReSetNavTitleWidth() override;
+    // "关闭" on the right of the bar closes the sheet.
+    void SetRightButtonItem(long kind, const QString& title, std::function<void()> action) override;
+    // The title stands in the middle of the sheet.
+    void SetTitleView(const QString& first, const QString& second, const QString& third) override;
+    using QMVUIBaseIPadViewController::SetTitleView;
 
 private:
     // The sheet's parts, from the top: the account and password rows, the
@@ -151,6 +157,8 @@ private:
     int AddLoginButtons(QWidget* centre, int top);
     void AddAccountPickers(QWidget* centre);
     void AddListButtons(QWidget* centre, int rowY);
+    // The sheet as tall as the rows on show.
+    void FitSheet();
     void ShowComPassword(bool show);
     void Later(int ms, void (QMVLoginViewController::*step)());
     void ClearSecrets();

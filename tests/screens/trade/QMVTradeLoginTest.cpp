@@ -9,9 +9,12 @@
 #include "net/QMVCExchangeComm.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Clock.h"
+#include "platform/Navigation.h"
+#include "platform/Popover.h"
 #include "platform/UserDefaults.h"
 #include "screens/trade/QMVAddAccountViewController.h"
 #include "screens/trade/QMVLoginViewController.h"
+#include "screens/trade/QMVTradeSheet.h"
 #include "screens/trade/QMVUIBaseJYClientList.h"
 #include "screens/trade/QMVUIBaseSearchViewBS.h"
 #include "screens/trade/QMVUIBaseTradeView.h"
@@ -150,6 +153,29 @@ TEST_F(TradeLogin, TheLoginIsForThePickedRecordWithTheTypedCommunicationPassword
     login->m_pLoginViewData->OnCommNotify(&refusal, nullptr);
     EXPECT_STREQ(repeated.m_account, "9999");
     EXPECT_STREQ(repeated.m_strPwd, "old");
+}
+
+TEST_F(TradeLogin, TheSheetIsAsTallAsTheRowsOnShow)
+{
+    ZJAccountInfo second = QMVLocalZJAccount("2002", "0202");
+    second.m_cComPwd = '1';
+    g_ZJAccountArray = {QMVLocalZJAccount("2002", "0101"), second};
+    auto login = std::make_unique<QMVLoginViewController>();
+    QMVLoginViewController* screen = login.get();
+    qmv::NavigationController stack(std::move(login));
+    auto* sheet = new qmv::FormSheet(messages.window(), stack.view(), QMVLoginViewController::kSheetSize);
+    stack.sendAppear(false);
+    const auto gap = [&] { return screen->view()->height() - screen->btReflush->geometry().bottom() - 1; };
+    EXPECT_EQ(gap(), kSheetMargin) << "no empty panel under the buttons";
+    const int closed = sheet->panelSize().height();
+    screen->OnSetPicker();
+    screen->OnComboxSel(0, 1, QString());
+    ASSERT_FALSE(screen->tfComPwd->isHidden());
+    EXPECT_GT(sheet->panelSize().height(), closed) << "room for the communication password";
+    EXPECT_EQ(gap(), kSheetMargin);
+    stack.sendDisappear(false);
+    stack.view()->setParent(nullptr); // the stack owns its view, not the sheet
+    delete sheet;
 }
 
 TEST_F(TradeLogin, BadInputIsRefusedWithItsMessageAndNothingIsSent)
