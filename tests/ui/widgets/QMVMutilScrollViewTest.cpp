@@ -1,5 +1,6 @@
 #include "ui/widgets/QMVMutilScrollView.h"
 
+#include "platform/ScrollIndicator.h"
 #include "platform/ScrollView.h"
 
 #include <QApplication>
@@ -71,6 +72,8 @@ TEST(QMVMutilScrollView, ThreePagesTurnAsARingBothWays)
     EXPECT_EQ(p.Slots(), (std::vector<QString>{"p0", "p1", "p2"}));
     EXPECT_EQ(p.pager.mutilScrollView()->contentOffset(), QPoint(300, 0));
     EXPECT_EQ(p.pager.pageControl()->currentPage(), 1);
+    EXPECT_EQ(p.pager.mutilScrollView()->findChild<qmv::ScrollIndicator*>(), nullptr)
+        << "the dots tell the page: no bar flashes over the pages";
 
     p.owner.log.clear();
     p.SwipeTo(0);
