@@ -109,6 +109,14 @@ TEST_F(ReportStockJourney, TheSplitterMovesBetweenTheThreeArrangements)
     EXPECT_FALSE(screen->m_pStockView()->isVisible());
     EXPECT_NE(Grid()->getShowColNum(), 2) << "every column";
     EXPECT_GE(screen->m_pReportBGView()->width(), screen->view()->width());
+    // The collapse button inside the list covers no figure of its last
+    // column, nor the full-screen button the search at the title's end.
+    const QWidget* collapse = screen->m_pReportBGView()->CollapseButton();
+    ASSERT_TRUE(collapse && collapse->isVisible());
+    EXPECT_FALSE(
+        QRect(Grid()->mapTo(screen->m_pReportBGView(), QPoint()), Grid()->size()).intersects(collapse->geometry()));
+    ASSERT_TRUE(screen->btnFullScreen() && screen->btnFullScreen()->isVisible());
+    EXPECT_FALSE(screen->btnFullScreen()->geometry().intersects(screen->m_pNavTitleView()->geometry()));
 
     // Another brings it back beside the stock.
     ASSERT_TRUE(Idle());

@@ -326,12 +326,7 @@ void QMVUIReportStockViewController::LoadLayoutMutilViews(uint32_t, uint32_t)
     if (m_reportBG)
     {
         m_reportBG->setFrame(list);
-        if (m_btnFullScreen)
-        {
-            const QSize size = ImageSize(QStringLiteral("QMVSmallScreenBtn.png"), kDefaultButton);
-            m_btnFullScreen->setGeometry(list.width() - size.width() - kButtonMargin,
-                                         (m_lNavHeight - size.height()) / 2, size.width(), size.height());
-        }
+        FrameFullScreenButton(list.width(), ImageSize(QStringLiteral("QMVSmallScreenBtn.png"), kDefaultButton));
     }
     else
     {
@@ -525,9 +520,7 @@ void QMVUIReportStockViewController::PlaceFullScreenButton()
         m_btnFullScreen->setAction([this] { OnBtnFullScreen(); });
     }
     m_btnFullScreen->setImage(fullImage, fullImage);
-    const int listWidth = m_reportBG ? m_reportBG->width() - m_reportBG->m_nHiddenWidth : leftViewWidth;
-    m_btnFullScreen->setGeometry(listWidth - fullSize.width() - kButtonMargin, (m_lNavHeight - fullSize.height()) / 2,
-                                 fullSize.width(), fullSize.height());
+    FrameFullScreenButton(m_reportBG ? m_reportBG->width() - m_reportBG->m_nHiddenWidth : leftViewWidth, fullSize);
 }
 
 // With the menu open, or a ranking spread over the view, the title names the
@@ -591,6 +584,19 @@ QMVUIImageButton* QMVUIReportStockViewController::ArrowButton(int tag, const QSt
     arrow->setObjectName(QStringLiteral("arrow"));
     arrow->show();
     return button;
+}
+
+void QMVUIReportStockViewController::FrameFullScreenButton(int listWidth, QSize size)
+{
+    if (!m_btnFullScreen)
+        return;
+    int x = listWidth - size.width() - kButtonMargin;
+    // Over a list as wide as the screen the button keeps left of the quote
+    // strip at the title's right end, whose search it would cover.
+    const QWidget* quoteStrip = m_pNavTitleView();
+    if (quoteStrip && !quoteStrip->isHidden() && quoteStrip->parentWidget() == m_btnFullScreen->parentWidget())
+        x = std::min(x, quoteStrip->x() - size.width() - kButtonMargin);
+    m_btnFullScreen->setGeometry(x, (m_lNavHeight - size.height()) / 2, size.width(), size.height());
 }
 
 void QMVUIReportStockViewController::RaiseStripItems()
@@ -1000,8 +1006,7 @@ void QMVUIReportStockViewController::ChangeViewState(int state)
         leftViewWidth = ListWidth();
         leftViewXPos = ShowStyle() != 0 ? ListWidth() : ListWidth() - QMVUIBaseIPadViewController::kHiddenLeftKeeps;
         leftViewFullScreen = false;
-        if (m_reportBG)
-            m_reportBG->showButtonInner = false;
+        SetSplitterInside(false);
         ShowStockView();
         LoadLayoutMutilViews(0, 1);
         bOnlyLeftViewShow = true;
@@ -1012,8 +1017,7 @@ void QMVUIReportStockViewController::ChangeViewState(int state)
     {
         if (m_stockView)
             m_stockView->hide();
-        if (m_reportBG)
-            m_reportBG->showButtonInner = true;
+        SetSplitterInside(true);
         SetListColumns(-1);
         setLeftViewFullScreen(true);
         return;
@@ -1022,14 +1026,28 @@ void QMVUIReportStockViewController::ChangeViewState(int state)
     leftViewWidth = ListWidth();
     leftViewXPos = 0;
     leftViewFullScreen = false;
-    if (m_reportBG)
-        m_reportBG->showButtonInner = false;
+    SetSplitterInside(false);
     SetListColumns(2);
     ShowStockView();
     LoadLayoutMutilViews(0, 1);
     bOnlyLeftViewShow = false;
     initShowHideButton();
     bOnlyLeftViewHidden = true;
+}
+
+void QMVUIReportStockViewController::SetSplitterInside(bool inside)
+{
+    if (!m_reportBG)
+        return;
+    m_reportBG->showButtonInner = inside;
+    // Inside the list the collapse button stands at the list's right edge,
+    // in the panel's width: the grid ends before it (and before the
+    // panel's hidden strip beyond that edge), so that the button covers no
+    // figure of the last column.
+    const QWidget* button = m_reportBG->CollapseButton();
+    const int reserve =
+        inside && button && m_reportBG->m_bHaveHidden ? m_reportBG->m_nHiddenWidth + button->width() : 0;
+    m_reportBG->setBottomRight(QSizeF(reserve, m_reportBG->bottomRight().height()));
 }
 
 void QMVUIReportStockViewController::ShowStockView()
@@ -1213,8 +1231,7 @@ void QMVUIReportStockViewController::CloseLeftMenu(bool landscape)
 void QMVUIReportStockViewController::OpenLeftMenu()
 {
     ShowMenuPanel(true);
-    if (m_reportBG)
-        m_reportBG->showButtonInner = true;
+    SetSplitterInside(true);
     SetListColumns(-1);
     SetHidden(m_stockView, true);
     bScreenShowMenu = bLeftHide;
@@ -1245,8 +1262,7 @@ void QMVUIReportStockViewController::showFullSreen()
     else
     {
         ShowMenuPanel(true);
-        if (m_reportBG)
-            m_reportBG->showButtonInner = true;
+        SetSplitterInside(true);
         SetListColumns(-1);
         if (m_stockView)
             m_stockView->hide();

@@ -3,6 +3,7 @@
 #include "screens/report/QMVUIReportViewController.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -171,9 +172,14 @@ private:
     // Shows the stock view, first handing it the screen's stock when it
     // still holds another.
     void ShowStockView();
+    // Puts the list's collapse button inside the list panel or at its edge.
+    void SetSplitterInside(bool inside);
     void SetListColumns(int count);
     qmv::View* TitleStrip();
     void RaiseStripItems();
+    // Frames the full-screen button at the list's right end, clear of the
+    // quote strip.
+    void FrameFullScreenButton(int listWidth, QSize size);
     QMVUIImageButton* StripButton(int tag, const QString& image);
     QMVUIImageButton* ArrowButton(int tag, const QString& image);
     // The steps of SetTitleView.
