@@ -102,6 +102,9 @@ QMVUIScrollView* QMVUIBaseGridView::MakePane(bool body)
     pane->setSupportSingleScroll(body);
     pane->setScrollEnabled(body);
     pane->setPullEnabled(body);
+    // The body's bar tells where the grid stands; a follower's would stand
+    // inside the grid, between the first column and the cells.
+    pane->setShowsIndicator(body);
     pane->show();
     if (body)
     {

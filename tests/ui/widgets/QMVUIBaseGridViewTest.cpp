@@ -1,6 +1,7 @@
 #include "ui/grids/QMVUIBaseGridView.h"
 
 #include "platform/Clock.h"
+#include "platform/ScrollIndicator.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -136,6 +137,11 @@ TEST_F(GridFixture, FollowersTrackTheBody)
     grid.m_pCenterView()->setContentOffset({120, 230});
     EXPECT_EQ(grid.m_pTopView()->contentOffset().x(), 120);
     EXPECT_EQ(grid.m_pLeftView()->contentOffset().y(), 230);
+    // Only the body's bar flashes where the grid stands: the followers' would
+    // stand inside the grid, between its first column and the cells.
+    EXPECT_NE(grid.m_pCenterView()->findChild<qmv::ScrollIndicator*>(), nullptr);
+    EXPECT_EQ(grid.m_pTopView()->findChild<qmv::ScrollIndicator*>(), nullptr);
+    EXPECT_EQ(grid.m_pLeftView()->findChild<qmv::ScrollIndicator*>(), nullptr);
     // Callbacks of another scroll view change nothing.
     grid.scrollViewDidScroll(grid.m_pTopView());
     EXPECT_EQ(grid.m_nState, QMVUIBaseGridView::kIdle);
