@@ -424,13 +424,9 @@ TEST_F(MarginTabJourney, AMarginLoginOnTheCreditTabShowsItsAccount)
     const QString tab = QStringLiteral("融资融券");
     TouchTab(tab);
     AddAccount(kCustomer, kPassword, QStringLiteral("模拟营业部0002"));
-    // Closing the added account's sheet brings a login sheet back: it goes.
-    if (waitUntil([this] { return LoginSheet() != nullptr; }, 3000))
-    {
-        click(LoginSheet()->btCancel.data());
-        ASSERT_TRUE(waitUntil([this] { return LoginSheet() == nullptr; }));
-    }
     TouchTab(tab);
+    // The credit tab asks for the margin login.
+    ASSERT_TRUE(waitUntil([this] { return LoginSheet() && LoginSheet()->m_cLoginType == QMVTradeLoginKind::Margin; }));
     LogIn(kCustomer, kPassword);
     ASSERT_TRUE(waitUntil(
         [this]
