@@ -52,6 +52,8 @@ constexpr std::array kSubjects = {"央行公开市场操作", "两市成交额",
 constexpr std::array kVerbs = {"稳中有升", "小幅回落", "创阶段新高", "保持平稳", "明显改善", "略低于预期"};
 
 constexpr int kArticlesPerList = 45;
+// The news items of a stock's day, marked on its intraday chart.
+constexpr std::size_t kItemsOfTheDay = 5;
 
 const Menu* FindMenu(std::string_view key)
 {
@@ -86,11 +88,23 @@ std::string ArticleKey(std::string_view list, int n)
 
 // An article's text: its time in brackets, "标题:" and the title on the
 // first line, then the paragraphs, one a line.
+// The time of day article n of a list came out, HHMM.
+int ArticleHhmm(int n)
+{
+    return (9 + n % 7) * 100 + n * 7 % 60;
+}
+
+// The same as "HH:MM".
+std::string ArticleTime(int n)
+{
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d", ArticleHhmm(n) / 100, ArticleHhmm(n) % 100);
+    return time;
+}
+
 std::string ArticleBody(const std::string& title, int date, int n)
 {
-    char time[8];
-    std::snprintf(time, sizeof time, "%02d:%02d", 9 + n % 7, n * 7 % 60);
-    return "(" + DateText(date) + " " + time + ")标题:" + title + "\r\n" + DateText(date) + "消息，" + title +
+    return "(" + DateText(date) + " " + ArticleTime(n) + ")标题:" + title + "\r\n" + DateText(date) + "消息，" + title +
            "。以下内容为模拟资讯，仅供演示，不构成投资建议。\r\n" +
            "分析人士认为，市场短期仍以结构性机会为主，投资者宜关注基本面扎实的品种，控制仓位，理性投资。\r\n" +
            "本文由模拟资讯中心生成。";
@@ -298,7 +312,22 @@ std::optional<TradeFields> InformationAnswer(int action, const TradeFields& requ
         const Security* s = market.FindCode(code);
         if (!s)
             return NotFound();
-        return TradeFields{{"ERRORNO", "0"}, {"GRIDDATA", Grid(ArticleRows("S" + s->code, date))}};
+        // The day's first few items of the stock out by now, each with its
+        // article's time, where the intraday chart marks it.
+        const int now = market.MarketOf(*s).PointTime(market.PointNow(*s));
+        const std::vector<InfoRow> all = ArticleRows("S" + s->code, date);
+        std::vector<InfoRow> rows;
+        for (std::size_t i = 0; i < all.size() && rows.size() < kItemsOfTheDay; ++i)
+        {
+            const int n = int(i) + 1;
+            if (ArticleHhmm(n) > now)
+                continue;
+            InfoRow row = all[i];
+            row.open = 1;
+            row.remark = DateText(date) + " " + ArticleTime(n);
+            rows.push_back(row);
+        }
+        return TradeFields{{"ERRORNO", "0"}, {"GRIDDATA", Grid(rows)}};
     }
     case 80:
     case 82:

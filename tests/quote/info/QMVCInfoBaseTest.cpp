@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
+#include "quote/charts/QMVInfoMine.h"
 #include "sim/Broker.h"
 #include "sim/Market.h"
 #include "sim/Server.h"
@@ -353,6 +354,23 @@ TEST_F(InfoScenario, MenusListsAndArticlesWithoutALogin)
 
     client.RemoveComm();
     EXPECT_FALSE(g_pExchangeComm->IsRegistered(&client));
+}
+
+TEST_F(InfoScenario, TheIntradayMarksStandAtTheTimesOfTheStocksNews)
+{
+    QMVInfoMine mine;
+    mine.setM_rectFenshi({0, 0, 240, 100});
+    StockUserInfo stock{};
+    SetCodeText(stock.m_ciStockCode, "600000");
+    mine.RequestData(&stock);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mine.m_count() > 0; }, 20000));
+    std::vector<int> minutes;
+    for (const QMVImforItem& item : mine.Client()->m_ayData)
+        minutes.push_back(QMVInfoMine::MinuteOfText(item.m_newsSubCount));
+    // The market stands at 13:24: the first five items out by then, at
+    // 10:07, 11:14, 12:21 (in the break, at its line), 9:49 and 10:56.
+    EXPECT_EQ(minutes, (std::vector<int>{37, 104, 120, 19, 86}));
+    EXPECT_EQ(mine.m_count(), 5);
 }
 
 // The busy indicator never outlives its request: the link lost after the
