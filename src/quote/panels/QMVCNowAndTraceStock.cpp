@@ -637,6 +637,94 @@ void QMVCNowAndTrace::DrawGridReportDataStock_KW(QMVCVugCDC& dc, int left, int t
     DrawStockReport(*this, dc, left, top, right, bottom, nType, true);
 }
 
+namespace
+{
+
+// How the now panel of an index is cut up: two columns of ten quote rows, or
+// the ticks alone (T of them) in the tick-only display modes; the panel's
+// quote rows and cells are set to match.
+struct IndexShape
+{
+    int rows = 10;
+    int cells = 20;
+    int columns = 2;
+    int tickColumns = 4;
+};
+
+IndexShape IndexShapeOf(QMVCNowAndTrace& panel, uint16_t mode, int T)
+{
+    panel.m_cPos = 0;
+    panel.m_cCount = 20;
+    panel.m_cRow = 10;
+    IndexShape shape;
+    if (mode == QMVShowMode::TraceAndNow || mode == QMVShowMode::LevelTrace)
+    {
+        shape.rows = mode == QMVShowMode::LevelTrace ? T / 2 : T;
+        shape.cells = T;
+        shape.columns = 1;
+        shape.tickColumns = mode == QMVShowMode::LevelTrace ? 8 : 4;
+        panel.m_cRow = 0;
+        panel.m_cCount = 0;
+    }
+    return shape;
+}
+
+// The heading of the tick-only modes, rows P apart; the ticks passed over at
+// the top.
+int DrawIndexTickHeading(QMVPanelContext& ctx, uint16_t mode, const IndexShape& shape, float P, int v)
+{
+    int hidden = std::max(0, int(float(shape.cells) - float(ctx.bottom - ctx.top) / P));
+    if (mode == QMVShowMode::LevelTrace)
+        hidden /= 3;
+    ctx.top = QMVDrawTickHeading(ctx, P, shape.tickColumns, v, shape.rows > 1);
+    // One column of ticks ends with the newest: as many of the oldest are
+    // passed over as the rows under the heading leave out. (A count from
+    // the whole height, the heading's row and a part row among it, would
+    // leave the newest trade out.)
+    if (mode == QMVShowMode::TraceAndNow)
+    {
+        const float last = float(ctx.bottom) - P;
+        const int fitting = float(ctx.top) > last ? 0 : int((last - float(ctx.top)) / P) + 1;
+        hidden = std::max(0, shape.cells - 1 - fitting);
+    }
+    return hidden;
+}
+
+QMVPanelGrid IndexGrid(const QMVCNowAndTrace& panel, const QMVPanelContext& ctx, const IndexShape& shape, bool tickOnly,
+                       float P, int v, int hidden)
+{
+    QMVPanelGrid grid;
+    grid.rows = tickOnly ? shape.rows : panel.m_cRow;
+    grid.quoteRows = panel.m_cRow;
+    grid.columns = shape.columns;
+    grid.cellCount = panel.m_cCount;
+    grid.rowHeight = P;
+    grid.labelX = QMVColumnX(ctx.left, ctx.w);
+    for (auto& x : grid.labelX)
+        x += 4;
+    grid.labelDy = v;
+    grid.valueDy = v;
+    grid.tickLines = false;
+    grid.firstTick = hidden;
+    grid.lastY = int(float(ctx.bottom) - P);
+    return grid;
+}
+
+// The values of both columns start at x0 and a column width later; a row
+// whose second value would start past the right edge shows its first alone.
+void PlaceIndexValues(std::vector<QMVPanelRow>& rows, int x0, float w, int right)
+{
+    for (auto& row : rows)
+    {
+        row.places[0].valueX = x0;
+        row.places[1].valueX = int(float(x0) + w);
+        if (row.places[1].valueX >= right)
+            row.count = std::min(row.count, 1);
+    }
+}
+
+} // namespace
+
 void QMVCNowAndTrace::DrawGridNowDataIndex(QMVCVugCDC& dc, int left, int top, int right, int bottom, int32_t lineCol,
                                            int nType)
 {
@@ -645,26 +733,13 @@ void QMVCNowAndTrace::DrawGridNowDataIndex(QMVCVugCDC& dc, int left, int top, in
         return;
     QMVPanelContext ctx(*this, dc, left, top, right, bottom);
     const uint16_t mode = m_pMsgWnd->m_ShowNowAndTrace;
-    const int T = ctx.TraceCount();
     const int H = m_szFont.height;
     const float P = float(H + 4); // the row pitch of this panel
-    m_cPos = 0;
-    m_cCount = 20;
-    m_cRow = 10;
-    int rows = 10, cells = 20, columns = 2, tickColumns = 4;
+    const IndexShape shape = IndexShapeOf(*this, mode, ctx.TraceCount());
     const bool tickOnly = mode == QMVShowMode::TraceAndNow || mode == QMVShowMode::LevelTrace;
-    if (tickOnly)
-    {
-        rows = mode == QMVShowMode::LevelTrace ? T / 2 : T;
-        cells = T;
-        columns = 1;
-        tickColumns = mode == QMVShowMode::LevelTrace ? 8 : 4;
-        m_cRow = 0;
-        m_cCount = 0;
-    }
     const int W = right - left;
-    const float h = RowHeight(top, bottom, rows);
-    ctx.w = mode == QMVShowMode::LevelTrace ? float(W) : float(W) / float(columns);
+    const float h = RowHeight(top, bottom, shape.rows);
+    ctx.w = mode == QMVShowMode::LevelTrace ? float(W) : float(W) / float(shape.columns);
     ctx.h = P;
     const int E = TextWidth(dc, "    ");
 
@@ -674,40 +749,8 @@ void QMVCNowAndTrace::DrawGridNowDataIndex(QMVCVugCDC& dc, int left, int top, in
         v = int((h - float(fonts.SelectChineseSize(H, int(ctx.w * 100 * 0.25f / 100)))) * 0.5f + 1);
     else
         fonts.SelectChinese(H, int(ctx.w * 100 / 6 / 100));
-    int hidden = 0;
-    if (tickOnly)
-    {
-        hidden = std::max(0, int(float(cells) - float(bottom - top) / P));
-        if (mode == QMVShowMode::LevelTrace)
-            hidden /= 3;
-        ctx.top = QMVDrawTickHeading(ctx, P, tickColumns, v, rows > 1);
-        // One column of ticks ends with the newest: as many of the oldest are
-        // passed over as the rows under the heading leave out. (A count from
-        // the whole height, the heading's row and a part row among it, would
-        // leave the newest trade out.)
-        if (mode == QMVShowMode::TraceAndNow)
-        {
-            const float last = float(bottom) - P;
-            const int fitting = float(ctx.top) > last ? 0 : int((last - float(ctx.top)) / P) + 1;
-            hidden = std::max(0, cells - 1 - fitting);
-        }
-    }
-
-    QMVPanelGrid grid;
-    grid.rows = tickOnly ? rows : m_cRow;
-    grid.quoteRows = m_cRow;
-    grid.columns = columns;
-    grid.cellCount = m_cCount;
-    grid.rowHeight = P;
-    grid.labelX = QMVColumnX(left, ctx.w);
-    for (auto& x : grid.labelX)
-        x += 4;
-    grid.labelDy = v;
-    grid.valueDy = v;
-    grid.tickLines = false;
-    grid.firstTick = hidden;
-    grid.lastY = int(float(bottom) - P);
-    auto rowList = QMVGridRows(ctx, grid);
+    const int hidden = tickOnly ? DrawIndexTickHeading(ctx, mode, shape, P, v) : 0;
+    auto rowList = QMVGridRows(ctx, IndexGrid(*this, ctx, shape, tickOnly, P, v, hidden));
     // Separators under rows 1 to 6, right of the latest-price block.
     for (size_t r = 1; r < rowList.size() && r < 7 && !tickOnly; ++r)
         rowList[r].lineFrom = int(float(left) + ctx.w);
@@ -719,21 +762,14 @@ void QMVCNowAndTrace::DrawGridNowDataIndex(QMVCVugCDC& dc, int left, int top, in
         return;
     const int hand = QMVCMsgWnd::GetStockHand(ctx.type, ctx.Index().m_nHand & 0xFFFF);
     ctx.L = hand == 0 ? 1 : hand;
-    ctx.tickParts = tickColumns;
+    ctx.tickParts = shape.tickColumns;
     if (mode == QMVShowMode::LevelTrace)
     {
         ctx.tickLeft2 = int(float(left) + float(W) / 2);
-        ctx.tickShift2 = rows - 3;
+        ctx.tickShift2 = shape.rows - 3;
     }
-    const int x0 = left + D + E;
-    for (auto& row : rowList)
-    {
-        row.places[0].valueX = x0;
-        row.places[1].valueX = int(float(x0) + ctx.w);
-        if (row.places[1].valueX >= right)
-            row.count = std::min(row.count, 1);
-    }
-    ctx.w = float(W) / float(columns);
+    PlaceIndexValues(rowList, left + D + E, ctx.w, right);
+    ctx.w = float(W) / float(shape.columns);
     QMVDrawPanelValues(ctx, kIndexCells, rowList);
 }
 
