@@ -318,6 +318,9 @@ private:
     // Puts the pushed price at the minute (the one before when it had no
     // trade); the index of the minute.
     size_t SetPushedPrice(int t, int32_t price, int32_t reference);
+    // The steps of RealTimeGeneralStock.
+    void FillQuietMinutes(int t, int32_t reference);
+    void AddPushedTick(int t, size_t k, const GeneralStockRealTimeData& g);
     // How a trend reply's points are laid out and what taking it files.
     struct TrendReplyForm
     {

@@ -186,21 +186,7 @@ bool QMVCFenshiAnalysis::RealTimeGeneralStock(const QByteArray& packet)
         GetRealTimeData(type, {row.block.m_cBytes, size_t(row.blockSize)}, general);
         const GeneralStockRealTimeData& g = general.m_stock;
         const bool futures = MakeMarket(type) == QMVMarket::Futures;
-        while (m_nValueNum < t)
-        {
-            const size_t n = size_t(m_nValueNum);
-            const int32_t before = n > 0 ? m_pPriceValues[n - 1] : reference;
-            m_pPriceValues[n] = before;
-            m_pAvePriceValues[n] = n > 0 ? m_pAvePriceValues[n - 1] : reference;
-            m_pChengJiaoValues[n] = 0;
-            m_pBuyValues[n] = 0;
-            m_pSellValues[n] = 0;
-            m_pLiangBiValues[n] = VolumeRatio(m_lTotalVol, m_nHoriPoints, int(n));
-            // A minute without a push keeps the open interest, as it keeps the price.
-            if (n > 0)
-                m_pChiCangValues[n] = m_pChiCangValues[n - 1];
-            ++m_nValueNum;
-        }
+        FillQuietMinutes(t, reference);
         const size_t k = SetPushedPrice(t, g.m_lNewPrice, reference);
         int32_t delta = 0;
         if (m_pPriceValues[k] != 0)
@@ -216,16 +202,7 @@ bool QMVCFenshiAnalysis::RealTimeGeneralStock(const QByteArray& packet)
         if (m_stockInfo.m_l5DayVol != 0)
             m_pLiangBiValues[k] = VolumeRatio(m_lTotalVol, m_nHoriPoints, int(k));
         if (m_pMsgWnd && m_pMsgWnd->ShowTrace() && delta != 0)
-        {
-            StockTick tick{};
-            tick.m_nTime = int16_t(t);
-            tick.m_lNewPrice = m_pPriceValues[k];
-            tick.m_lCurrent = uint32_t(std::clamp(m_lTotalVol, 0.0, double(UINT32_MAX)));
-            tick.m_lBuyPrice = g.m_lBuyPrice;
-            tick.m_lSellPrice = g.m_lSellPrice;
-            AddedTraceData(std::span(m_pMsgWnd->m_ptraData).first(size_t(m_uTraceCount)), std::span(&tick, 1));
-            ++m_nOffset;
-        }
+            AddPushedTick(t, k, g);
         if (futures)
         {
             const int32_t interest = ToI32(double(g.m_fAvgPrice));
@@ -236,6 +213,40 @@ bool QMVCFenshiAnalysis::RealTimeGeneralStock(const QByteArray& packet)
     if (merged)
         SetData();
     return merged;
+}
+
+// The minutes before t that had no push keep the price, the average and the
+// open interest before them, with no volume.
+void QMVCFenshiAnalysis::FillQuietMinutes(int t, int32_t reference)
+{
+    while (m_nValueNum < t)
+    {
+        const size_t n = size_t(m_nValueNum);
+        const int32_t before = n > 0 ? m_pPriceValues[n - 1] : reference;
+        m_pPriceValues[n] = before;
+        m_pAvePriceValues[n] = n > 0 ? m_pAvePriceValues[n - 1] : reference;
+        m_pChengJiaoValues[n] = 0;
+        m_pBuyValues[n] = 0;
+        m_pSellValues[n] = 0;
+        m_pLiangBiValues[n] = VolumeRatio(m_lTotalVol, m_nHoriPoints, int(n));
+        // A minute without a push keeps the open interest, as it keeps the price.
+        if (n > 0)
+            m_pChiCangValues[n] = m_pChiCangValues[n - 1];
+        ++m_nValueNum;
+    }
+}
+
+// A pushed trade at minute t (index k) joins the window's ticks.
+void QMVCFenshiAnalysis::AddPushedTick(int t, size_t k, const GeneralStockRealTimeData& g)
+{
+    StockTick tick{};
+    tick.m_nTime = int16_t(t);
+    tick.m_lNewPrice = m_pPriceValues[k];
+    tick.m_lCurrent = uint32_t(std::clamp(m_lTotalVol, 0.0, double(UINT32_MAX)));
+    tick.m_lBuyPrice = g.m_lBuyPrice;
+    tick.m_lSellPrice = g.m_lSellPrice;
+    AddedTraceData(std::span(m_pMsgWnd->m_ptraData).first(size_t(m_uTraceCount)), std::span(&tick, 1));
+    ++m_nOffset;
 }
 
 int QMVCFenshiAnalysis::TakePushedRow(const qmv::RealTimeRow& row, GeneralRealTimeData& general)
