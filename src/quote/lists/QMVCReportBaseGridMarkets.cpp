@@ -189,6 +189,41 @@ void QMVCReportBase::SetHKStockGridData(const QMVUserNewReportData& row, int nRo
 namespace
 {
 
+// The futures columns that show a price of the contract record.
+struct FuturesPrice
+{
+    int code;
+    int32_t (*read)(const HSQHRealTime&);
+};
+constexpr FuturesPrice kFuturesPrices[] = {
+    {10173, [](const HSQHRealTime& d) { return d.m_lJieSuanPrice; }},
+    {10180, [](const HSQHRealTime& d) { return d.m_lJieSuanPrice; }},
+    {10183, [](const HSQHRealTime& d) { return d.m_lLongPositionOpen; }},
+    {10184, [](const HSQHRealTime& d) { return d.m_lNominalFlat; }},
+    {10186, [](const HSQHRealTime& d) { return d.m_lHIS_HIGH; }},
+    {10187, [](const HSQHRealTime& d) { return d.m_lHIS_LOW; }},
+    {10188, [](const HSQHRealTime& d) { return d.m_lUPPER_LIM; }},
+    {10189, [](const HSQHRealTime& d) { return d.m_lLOWER_LIM; }},
+};
+
+// The columns of futures alone: the open interest, the settlement and the
+// contract's prices, against the previous settlement pc.
+bool FuturesOnlyCell(const HSQHRealTime& d, int code, int lot, double pc, double unit, int dec, QMVReportCell& cell)
+{
+    if (code == 10176)
+    {
+        Count(cell, d.m_lChiCangLiang, lot, Style().m_clTotalHand);
+        return true;
+    }
+    for (const auto& column : kFuturesPrices)
+        if (column.code == code)
+        {
+            Price(cell, column.read(d), pc, unit, dec);
+            return true;
+        }
+    return false;
+}
+
 // The columns futures and overseas rows share; futures compare with the
 // previous settlement, overseas rows with the previous close.
 bool ContractCell(const QMVUserNewReportData& row, int code, bool bFutures, QMVReportCell& cell)
@@ -241,38 +276,7 @@ bool ContractCell(const QMVUserNewReportData& row, int code, bool bFutures, QMVR
     default:
         break;
     }
-    if (!bFutures)
-        return false;
-    switch (code)
-    {
-    case 10176:
-        Count(cell, d.m_lChiCangLiang, lot, style.m_clTotalHand);
-        return true;
-    case 10173:
-    case 10180:
-        Price(cell, d.m_lJieSuanPrice, pc, unit, dec);
-        return true;
-    case 10183:
-        Price(cell, d.m_lLongPositionOpen, pc, unit, dec);
-        return true;
-    case 10184:
-        Price(cell, d.m_lNominalFlat, pc, unit, dec);
-        return true;
-    case 10186:
-        Price(cell, d.m_lHIS_HIGH, pc, unit, dec);
-        return true;
-    case 10187:
-        Price(cell, d.m_lHIS_LOW, pc, unit, dec);
-        return true;
-    case 10188:
-        Price(cell, d.m_lUPPER_LIM, pc, unit, dec);
-        return true;
-    case 10189:
-        Price(cell, d.m_lLOWER_LIM, pc, unit, dec);
-        return true;
-    default:
-        return false;
-    }
+    return bFutures && FuturesOnlyCell(d, code, lot, pc, unit, dec, cell);
 }
 
 } // namespace

@@ -143,13 +143,15 @@ TEST_F(QMVReportGridRows, FuturesCompareWithSettlementAndOverseasWithClose)
     d.m_lPreJieSuanPrice = 3500000;
     d.m_lNewPrice = 3520000;
     d.m_lJieSuanPrice = 3510000;
+    d.m_lLOWER_LIM = 3150000;
     Check(row, {{10049, "3520.00", up()},
                 {10050, "20.00", up()},
                 {10059, "3500.00", plain()},
                 {10179, "3500.00", plain()},
-                {10173, "3510.00", up()}});
+                {10173, "3510.00", up()},
+                {10189, "3150.00", down()}});
     row.Stock.m_ciStockCode.m_cCodeType = 0x5100;
-    Check(row, {{10059, "3500.00", down()}, {10179, "3600.00", plain()}, {10173, "—", plain()}});
+    Check(row, {{10059, "3500.00", down()}, {10179, "3600.00", plain()}, {10173, "—", plain()}, {10189, "—", plain()}});
 }
 
 TEST_F(QMVReportGridRows, ForexShowsTheInverseRate)
