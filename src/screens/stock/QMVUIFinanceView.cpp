@@ -138,7 +138,9 @@ void QMVUIFinanceINView::drawRect(QPainter& painter, const QRectF& rect)
     const qreal offset = std::round((kRowHeight - textHeight) / 2);
     for (int n = 0; n < kRows; ++n)
     {
-        const QRectF row(rect.x(), rect.y() + kRowHeight * n + offset, rect.width(), kRowHeight);
+        // The labels and figures keep clear of the column's edges.
+        const QRectF row(rect.x() + kTextInset, rect.y() + kRowHeight * n + offset, rect.width() - 2 * kTextInset,
+                         kRowHeight);
         painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter | wrap, m_titles.value(n));
         const double value = m_finance->GetDataByPos(n + 1);
         painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter | wrap, ValueText(uint16_t(n), value));

@@ -19,6 +19,7 @@ class QMVUIFinanceINView : public QMVUIBaseView
 public:
     static constexpr int kRows = 37;
     static constexpr int kRowHeight = 20;
+    static constexpr int kTextInset = 6; // from the left and right edges
     static constexpr int kTableHeight = 798;
 
     explicit QMVUIFinanceINView(QWidget* parent = nullptr);
