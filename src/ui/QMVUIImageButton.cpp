@@ -3,6 +3,7 @@
 #include "platform/Images.h"
 #include "platform/Theme.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 QMVUIImageButton::QMVUIImageButton(QWidget* parent)
@@ -78,9 +79,23 @@ void QMVUIImageButton::paintEvent(QPaintEvent*)
     }
     if (!text().isEmpty())
     {
-        painter.setFont(font());
+        painter.setFont(titleFont());
         painter.setPen(pressed ? m_titlePressed : m_titleNormal);
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine,
                          painter.fontMetrics().elidedText(text(), Qt::ElideRight, width()));
     }
+}
+
+QFont QMVUIImageButton::titleFont() const
+{
+    // A figure cut short misleads: a title too wide for the button is set
+    // smaller, down to kLeastTitlePixels, before it is elided.
+    QFont fitted = font();
+    for (int pixels = fitted.pixelSize(); pixels > kLeastTitlePixels; --pixels)
+    {
+        if (QFontMetrics(fitted).horizontalAdvance(text()) <= width())
+            break;
+        fitted.setPixelSize(pixels - 1);
+    }
+    return fitted;
 }

@@ -27,6 +27,10 @@ public:
     void setAction(std::function<void()> action);
 
     QSize sizeHint() const override;
+    // The font the title is drawn in: the button's own, or a smaller one
+    // that fits the title in its width.
+    QFont titleFont() const;
+    static constexpr int kLeastTitlePixels = 10;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
