@@ -487,74 +487,14 @@ int QMVUIBaseStyle::DialogCell(QWidget* parent, int nTop, int nMode, QWidget* la
     const int offset = QMVBaseCellVCenter(nMode);
     if (!wide && g_nPageType == kCompactFormPage)
         height = nMode == 0x13 ? 45 : 42;
-
     auto* row = new QMVUIImageView((nMode & kNoRowImage) ? QString() : image);
     const QRect rowFrame(8, nTop, wide ? 374 : 304, height);
     row->setFrame(rowFrame);
-
     const int kind = nMode & kKindMask;
     if (kind == kKindField || kind == kKindWideField)
-    {
-        QMVUIImageView* background = GetTabelCellSubViewBG(nMode);
-        QRect bg = background->frame();
-        if (wide)
-            bg.setWidth(bg.width() + 70);
-        else
-            background->setTag(nTag - 1);
-        background->setFrame(bg);
-        if (!(nMode & (kNoBackground | kBackgroundInField)))
-            row->addSubview(background);
-        if (label)
-            label->setGeometry(rowFrame.x() + 18, rowFrame.y() + offset, 100, 43);
-        if (field)
-        {
-            const int inset = (nMode & kFlushMask) == kFlush ? 0 : 2;
-            field->setGeometry(rowFrame.x() + bg.x() + 16, rowFrame.y() + bg.y() + inset, bg.width() - 24, 30);
-        }
-        if ((nMode & kBackgroundInField) && field)
-        {
-            background->setParent(field);
-            background->setFrame(QRect(-16, 0, bg.width(), bg.height()));
-            background->show();
-            background->lower();
-        }
-        else if (!background->parent())
-        {
-            delete background;
-        }
-    }
+        PlaceFieldRow(*row, rowFrame, nMode, offset, {label, field, nTag, wide});
     else if (kind == kKindBoxes && !wide)
-    {
-        int boxHeight = 38;
-        int boxWidth = 78;
-        if (label)
-        {
-            boxHeight = label->height();
-            boxWidth = label->width();
-        }
-        if (field)
-        {
-            boxHeight = std::max(boxHeight, field->height());
-            boxWidth = std::max(boxWidth, field->width());
-        }
-        int boxTop = (height - boxHeight) / 2 + offset;
-        if (boxTop <= 0)
-            boxTop = 2;
-        const QString boxImage = QStringLiteral("QMVDialogButton2.png");
-        auto* leftBox = new QMVUIImageView(boxImage);
-        leftBox->setFrame(QRect(20, boxTop, boxWidth, boxHeight));
-        row->addSubview(leftBox);
-        leftBox->lower();
-        if (label)
-            label->setGeometry(rowFrame.x() + 20, rowFrame.y() + boxTop, boxWidth, boxHeight);
-        auto* rightBox = new QMVUIImageView(boxImage);
-        rightBox->setFrame(QRect(280 - boxWidth, boxTop, boxWidth, boxHeight));
-        row->addSubview(rightBox);
-        rightBox->lower();
-        if (field)
-            field->setGeometry(rowFrame.x() + 280 - boxWidth, rowFrame.y() + boxTop, boxWidth, boxHeight);
-    }
-
+        PlaceBoxesRow(*row, rowFrame, offset, label, field);
     if (parent)
     {
         row->setParent(parent);
@@ -563,10 +503,74 @@ int QMVUIBaseStyle::DialogCell(QWidget* parent, int nTop, int nMode, QWidget* la
         row->lower();
     }
     else
-    {
         delete row;
-    }
     return rowFrame.y() + rowFrame.height();
+}
+
+// A label and a text field on the field's own background, which the field
+// may carry inside itself.
+void QMVUIBaseStyle::PlaceFieldRow(QMVUIImageView& row, const QRect& rowFrame, int nMode, int offset,
+                                   const RowParts& parts)
+{
+    QMVUIImageView* background = GetTabelCellSubViewBG(nMode);
+    QRect bg = background->frame();
+    if (parts.wide)
+        bg.setWidth(bg.width() + 70);
+    else
+        background->setTag(parts.tag - 1);
+    background->setFrame(bg);
+    if (!(nMode & (kNoBackground | kBackgroundInField)))
+        row.addSubview(background);
+    if (parts.label)
+        parts.label->setGeometry(rowFrame.x() + 18, rowFrame.y() + offset, 100, 43);
+    if (parts.field)
+    {
+        const int inset = (nMode & kFlushMask) == kFlush ? 0 : 2;
+        parts.field->setGeometry(rowFrame.x() + bg.x() + 16, rowFrame.y() + bg.y() + inset, bg.width() - 24, 30);
+    }
+    if ((nMode & kBackgroundInField) && parts.field)
+    {
+        background->setParent(parts.field);
+        background->setFrame(QRect(-16, 0, bg.width(), bg.height()));
+        background->show();
+        background->lower();
+    }
+    else if (!background->parent())
+        delete background;
+}
+
+// Two boxes side by side, the label in the left one and the field in the
+// right, as large as the larger of them (at least 78 by 38).
+void QMVUIBaseStyle::PlaceBoxesRow(QMVUIImageView& row, const QRect& rowFrame, int offset, QWidget* label,
+                                   QWidget* field)
+{
+    int boxHeight = 38;
+    int boxWidth = 78;
+    if (label)
+    {
+        boxHeight = label->height();
+        boxWidth = label->width();
+    }
+    if (field)
+    {
+        boxHeight = std::max(boxHeight, field->height());
+        boxWidth = std::max(boxWidth, field->width());
+    }
+    int boxTop = (rowFrame.height() - boxHeight) / 2 + offset;
+    if (boxTop <= 0)
+        boxTop = 2;
+    const QString boxImage = QStringLiteral("QMVDialogButton2.png");
+    for (const int x : {20, 280 - boxWidth})
+    {
+        auto* box = new QMVUIImageView(boxImage);
+        box->setFrame(QRect(x, boxTop, boxWidth, boxHeight));
+        row.addSubview(box);
+        box->lower();
+    }
+    if (label)
+        label->setGeometry(rowFrame.x() + 20, rowFrame.y() + boxTop, boxWidth, boxHeight);
+    if (field)
+        field->setGeometry(rowFrame.x() + 280 - boxWidth, rowFrame.y() + boxTop, boxWidth, boxHeight);
 }
 
 void QMVUIBaseStyle::SetDialogBackgroud(qmv::View* view, const QString& imageName)

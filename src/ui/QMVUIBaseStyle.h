@@ -95,4 +95,14 @@ public:
 
 private:
     static int DialogCell(QWidget* parent, int nTop, int nMode, QWidget* label, QWidget* field, int nTag, bool wide);
+    // The steps of DialogCell for its two kinds of row.
+    struct RowParts
+    {
+        QWidget* label = nullptr;
+        QWidget* field = nullptr;
+        int tag = 0;
+        bool wide = false;
+    };
+    static void PlaceFieldRow(QMVUIImageView& row, const QRect& rowFrame, int nMode, int offset, const RowParts& parts);
+    static void PlaceBoxesRow(QMVUIImageView& row, const QRect& rowFrame, int offset, QWidget* label, QWidget* field);
 };

@@ -139,6 +139,19 @@ QMVUIScrollView* QMVUIBaseGridView::MakePane(bool body)
 
 void QMVUIBaseGridView::InitFrame(const QRect& frame)
 {
+    PlacePanes(frame);
+    PlacePageLabels();
+    if (g_pDefStyle && g_pDefStyle->m_nBackStyle != 0)
+    {
+        SetTextColour(m_backPage, QStringLiteral("#161616"));
+        SetTextColour(m_nextPage, QStringLiteral("#161616"));
+    }
+}
+
+// The fixed corner, the head row, the first column and the body, which
+// scrolls both ways.
+void QMVUIBaseGridView::PlacePanes(const QRect& frame)
+{
     const int W = frame.width();
     const int H = frame.height();
     if (!m_topLeft)
@@ -149,21 +162,18 @@ void QMVUIBaseGridView::InitFrame(const QRect& frame)
     m_topLeft->setGeometry(0, 0, m_nLeftViewWidth, m_nTopViewHeight);
     const int cw = m_topLeft->width();
     const int ch = m_topLeft->height();
-
     if (!m_top)
     {
         m_top = MakePane(false);
         m_top->setContentSize(QSize(int(m_szCenterViewSize.width()), ch));
     }
     m_top->setGeometry(cw, 0, std::max(0, W - cw), ch);
-
     if (!m_left)
     {
         m_left = MakePane(false);
         m_left->setContentSize(QSize(cw, int(m_szCenterViewSize.height())));
     }
     m_left->setGeometry(0, ch, cw, std::max(0, H - ch));
-
     if (!m_center)
     {
         m_center = MakePane(true);
@@ -171,7 +181,13 @@ void QMVUIBaseGridView::InitFrame(const QRect& frame)
     }
     m_center->setGeometry(cw, ch, std::max(0, W - cw), std::max(0, H - ch));
     m_center->raise();
+}
 
+// The labels over and under the body that a pull turns the page with, each
+// with its arrow.
+void QMVUIBaseGridView::PlacePageLabels()
+{
+    const int cw = m_topLeft->width();
     const int bodyWidth = m_center->width();
     double x0 = (bodyWidth - double(kLabelWidth)) / 2.0;
     int labelWidth = kLabelWidth;
@@ -188,28 +204,12 @@ void QMVUIBaseGridView::InitFrame(const QRect& frame)
     }
     else
         m_center->setOverhangFrame(m_backPage, backFrame);
-
     // Arrows that find no room left of the label go to the first column's edge.
     const bool inColumn = x0 - kArrowWidth < 0;
     QMVUIScrollView* host = inColumn ? m_left : m_center;
     const int arrowX = inColumn ? cw - kArrowWidth : int(x0) - kArrowWidth;
     const int contentHeight = m_center->contentSize().height();
-    auto placeArrow = [&](QLabel*& arrow, const QRect& arrowFrame, int& turn)
-    {
-        if (!arrow)
-        {
-            arrow = new QLabel;
-            arrow->setAlignment(Qt::AlignCenter);
-            arrow->setStyleSheet(QStringLiteral("background:transparent;"));
-            TurnArrow(arrow, turn, turn);
-        }
-        if (m_arrowHost != host || !host->overhangFrame(arrow).isValid())
-            host->addOverhang(arrow, arrowFrame);
-        else
-            host->setOverhangFrame(arrow, arrowFrame);
-    };
-    placeArrow(m_arrowUp, QRect(arrowX, -60, kArrowWidth, kArrowHeight), m_upTurn);
-
+    PlaceArrow(host, m_arrowUp, QRect(arrowX, -60, kArrowWidth, kArrowHeight), m_upTurn);
     const QRect nextFrame(int(x0), contentHeight + 10, labelWidth, 40);
     if (!m_nextPage)
     {
@@ -218,16 +218,27 @@ void QMVUIBaseGridView::InitFrame(const QRect& frame)
     }
     else
         m_center->setOverhangFrame(m_nextPage, nextFrame);
-    placeArrow(m_arrowDown,
+    PlaceArrow(host, m_arrowDown,
                QRect((inColumn ? cw : nextFrame.x()) - kArrowWidth, contentHeight, kArrowWidth, kArrowHeight),
                m_downTurn);
     m_arrowHost = host;
+}
 
-    if (g_pDefStyle && g_pDefStyle->m_nBackStyle != 0)
+// An arrow overhanging the host pane, made on first use; it moves to a new
+// host when the arrows change pane.
+void QMVUIBaseGridView::PlaceArrow(QMVUIScrollView* host, QLabel*& arrow, const QRect& arrowFrame, int& turn)
+{
+    if (!arrow)
     {
-        SetTextColour(m_backPage, QStringLiteral("#161616"));
-        SetTextColour(m_nextPage, QStringLiteral("#161616"));
+        arrow = new QLabel;
+        arrow->setAlignment(Qt::AlignCenter);
+        arrow->setStyleSheet(QStringLiteral("background:transparent;"));
+        TurnArrow(arrow, turn, turn);
     }
+    if (m_arrowHost != host || !host->overhangFrame(arrow).isValid())
+        host->addOverhang(arrow, arrowFrame);
+    else
+        host->setOverhangFrame(arrow, arrowFrame);
 }
 
 bool QMVUIBaseGridView::SetCenterViewSize(QSizeF size)

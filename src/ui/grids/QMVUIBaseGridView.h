@@ -94,6 +94,10 @@ protected:
 private:
     void Follow(bool flash);
     void TurnArrow(QLabel* arrow, int& turn, int degrees);
+    // The steps of InitFrame.
+    void PlacePanes(const QRect& frame);
+    void PlacePageLabels();
+    void PlaceArrow(QMVUIScrollView* host, QLabel*& arrow, const QRect& arrowFrame, int& turn);
     void PageTurnTest(QPoint offset);
     int PullHeight() const;
     QString PageText(const char* format) const;
