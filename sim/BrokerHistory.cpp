@@ -81,7 +81,7 @@ Order Broker::PastOrder(const Account& account, std::size_t index, const Securit
     order.buy = day % 2 == 0;
     order.holder = HolderOf(account, security.type);
     order.priceMilli = std::int64_t(bar.close) * 1000 / std::max(1, def.priceUnit);
-    order.quantity = 100 * (1 + day % 4);
+    order.quantity = std::int64_t{100} * (1 + day % 4);
     order.filled = order.quantity;
     order.filledCents = AmountCents(order.priceMilli, order.quantity, false);
     order.past = true;

@@ -289,8 +289,8 @@ double ColumnValue(const Market& market, const Security& security, const qmv::Re
     }
 }
 
-std::vector<const Security*> SortedMembers(const Market& market, std::vector<const Security*> members, int column,
-                                           bool descending)
+std::vector<const Security*> SortedMembers(const Market& market, const std::vector<const Security*>& members,
+                                           int column, bool descending)
 {
     const Figure figure = FigureOf(column);
     struct Entry

@@ -23,8 +23,8 @@ std::vector<const Security*> ListMembers(const Market& market, const qmv::SortRe
 double ColumnValue(const Market& market, const Security& security, const qmv::RealTimeRow& row, int column);
 // The members sorted by the column; equal figures keep the code order, and
 // a security that has not traded yet comes last either way.
-std::vector<const Security*> SortedMembers(const Market& market, std::vector<const Security*> members, int column,
-                                           bool descending);
+std::vector<const Security*> SortedMembers(const Market& market, const std::vector<const Security*>& members,
+                                           int column, bool descending);
 // The reply to a ranking or server-block request: 0x0D05 short rows, or
 // 0x0203 full rows; the page asked for, and the size of the whole list.
 QByteArray SortReplyOf(const Market& market, const qmv::SortRequest& request);

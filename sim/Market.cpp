@@ -883,7 +883,7 @@ void Market::FillLadder(const Security& security, Quote& quote, std::int64_t tic
         if (bid >= step)
         {
             quote.bid[k] = bid;
-            quote.bidVolume[k] = static_cast<std::uint32_t>(lot * (1 + Below(Hash({seed, 2u * k}), 300)));
+            quote.bidVolume[k] = static_cast<std::uint32_t>(lot * (1 + Below(Hash({seed, std::uint64_t{2} * k}), 300)));
         }
         quote.ask[k] = ask1 + k * step;
         quote.askVolume[k] = static_cast<std::uint32_t>(lot * (1 + Below(Hash({seed, 2u * k + 1}), 300)));

@@ -11,8 +11,8 @@ namespace sim
 namespace
 {
 
-constexpr qsizetype kMaxHead = 8 * 1024;
-constexpr qint64 kMaxBody = 16 * 1024 * 1024;
+constexpr qsizetype kMaxHead = qsizetype{8} * 1024;
+constexpr qint64 kMaxBody = qint64{16} * 1024 * 1024;
 
 bool IsLoopback(const QString& host)
 {

@@ -28,7 +28,7 @@ namespace
 {
 
 constexpr int kSplitPauseMs = 30;
-constexpr qsizetype kMaxHttpHead = 8 * 1024;
+constexpr qsizetype kMaxHttpHead = qsizetype{8} * 1024;
 constexpr std::size_t kMaxSearchResults = 20;
 
 std::string Upper(std::string text)

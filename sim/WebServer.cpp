@@ -110,6 +110,8 @@ namespace
 // The stock panel's headlines: keys with characters an address must escape,
 // and one headline with markup, which the client shows as text.
 constexpr int kWebHeadlines = 8;
+// The most a request head may take before the connection is dropped.
+constexpr qint64 kMaxHead = qint64{8} * 1024;
 QString WebInfoKey(int n)
 {
     return QStringLiteral("14&%1 #").arg(n);
@@ -315,10 +317,10 @@ void WebServer::Accept()
         connect(socket, &QTcpSocket::readyRead, socket,
                 [this, socket]
                 {
-                    const QByteArray head = socket->peek(8 * 1024);
+                    const QByteArray head = socket->peek(kMaxHead);
                     if (!head.contains("\r\n\r\n"))
                     {
-                        if (head.size() >= 8 * 1024)
+                        if (head.size() >= kMaxHead)
                             socket->disconnectFromHost();
                         return;
                     }

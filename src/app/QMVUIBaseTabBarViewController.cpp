@@ -131,6 +131,7 @@ void QMVUIBaseTabBarViewController::setViewControllers(std::vector<std::unique_p
 std::vector<qmv::Screen*> QMVUIBaseTabBarViewController::viewControllers() const
 {
     std::vector<qmv::Screen*> list;
+    list.reserve(size_t(std::max(0, count())));
     for (int i = 0; i < count(); ++i)
         list.push_back(screen(i));
     return list;

@@ -102,7 +102,7 @@ const std::string* QMVCHqDataBufferArray_Mek::Cached(MekKey key) const
     return found == m_cache.end() ? nullptr : &found->second;
 }
 
-bool QMVCHqDataBufferArray_Mek::Store(MekKey key, std::string value)
+bool QMVCHqDataBufferArray_Mek::Store(MekKey key, const std::string& value)
 {
     const auto& info = Info(key);
     m_cache[QMVUpper(info.key)] = value;

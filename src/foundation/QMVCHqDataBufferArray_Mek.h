@@ -206,7 +206,7 @@ public:
 private:
     void LoadCache();
     const std::string* Cached(MekKey key) const;
-    bool Store(MekKey key, std::string value);
+    bool Store(MekKey key, const std::string& value);
 
     QMVCProfileManager m_profile;
     // Upper-cased key -> value, for the three sections.

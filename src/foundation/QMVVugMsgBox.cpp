@@ -66,8 +66,8 @@ Qt::Alignment ToAlignment(int alignment)
     }
 }
 
-qmv::Alert* Show(const QString& title, const QString& message, QMVAlertViewDelegate* delegate, QStringList buttons,
-                 int alignment, int tag)
+qmv::Alert* Show(const QString& title, const QString& message, QMVAlertViewDelegate* delegate,
+                 const QStringList& buttons, int alignment, int tag)
 {
     QWidget* host = CurrentHost();
     if (message.isNull() || !host)

@@ -41,7 +41,7 @@ QString Bundle::path(const QString& name)
         return {};
     if (!g_overlay.isEmpty())
     {
-        const QString local = g_overlay + QLatin1Char('/') + name;
+        QString local = g_overlay + QLatin1Char('/') + name;
         if (QFileInfo(local).isFile())
             return local;
     }

@@ -12,7 +12,7 @@ namespace qmv
 namespace
 {
 
-constexpr qint64 kMaxImageBytes = 4 * 1024 * 1024;
+constexpr qint64 kMaxImageBytes = qint64{4} * 1024 * 1024;
 
 bool isRemote(const QUrl& url)
 {

@@ -26,7 +26,7 @@ struct HttpReply
 class Http
 {
 public:
-    static constexpr qint64 kDefaultLimit = 8 * 1024 * 1024; // bytes
+    static constexpr qint64 kDefaultLimit = qint64{8} * 1024 * 1024; // bytes
     static constexpr int kTimeoutMs = 30000;
 
     // Only http and https addresses are fetched; others fail.

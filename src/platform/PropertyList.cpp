@@ -17,7 +17,7 @@ namespace
 {
 
 constexpr int kMaxDepth = 64;
-constexpr qsizetype kMaxFileSize = 64 * 1024 * 1024;
+constexpr qsizetype kMaxFileSize = qsizetype{64} * 1024 * 1024;
 // Seconds between the Unix epoch and the property-list epoch (2001-01-01).
 constexpr qint64 kPlistEpoch = 978307200;
 
@@ -195,7 +195,7 @@ QByteArray PropertyList::serialize(const QVariant& value, Format format)
         plist_to_bin(root.get(), &out, &length);
     else
         plist_to_xml(root.get(), &out, &length);
-    const QByteArray bytes(out ? out : "", out ? qsizetype(length) : 0);
+    QByteArray bytes(out ? out : "", out ? qsizetype(length) : 0);
     std::free(out);
     return bytes;
 }

@@ -22,7 +22,7 @@ enum class TunnelMode
     Post = 1,
 };
 
-inline constexpr std::size_t kMaxHttpHead = 8 * 1024;
+inline constexpr std::size_t kMaxHttpHead = std::size_t{8} * 1024;
 
 QByteArray MakeConnectRequest(std::string_view host, uint16_t port);
 QByteArray MakePostRequest(std::string_view host, uint16_t port, const QByteArray& body);

@@ -76,6 +76,7 @@ std::optional<std::vector<StockType>> ReadMarketInfo(const QByteArray& packet)
     if (!r.ok() || count < 0 || std::size_t(count) > r.remaining() / sizeof(StockType))
         return std::nullopt;
     std::vector<StockType> types;
+    types.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
         types.push_back(r.read<StockType>());
     return types;

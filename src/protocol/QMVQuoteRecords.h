@@ -19,23 +19,23 @@ struct HSPrivateKey
 // Head of every reply (16 bytes).
 struct DataHead
 {
-    uint16_t m_nType;           // +0 message type
-    uint8_t m_nIndex;           // +2 packet index of the request
-    uint8_t m_cOperator;        // +3 flags, 0
-    uint32_t m_lKey;            // +4 key of the request, echoed
-    HSPrivateKey m_nPrivateKey; // +8
+    uint16_t m_nType = 0;         // +0 message type
+    uint8_t m_nIndex = 0;         // +2 packet index of the request
+    uint8_t m_cOperator = 0;      // +3 flags, 0
+    uint32_t m_lKey = 0;          // +4 key of the request, echoed
+    HSPrivateKey m_nPrivateKey{}; // +8
 };
 
 // Head of every request (20 bytes); m_nSize CodeInfo entries follow it.
 struct AskData
 {
-    uint16_t m_nType;
-    uint8_t m_nIndex;
-    uint8_t m_cOperator;
-    uint32_t m_lKey;
-    HSPrivateKey m_nPrivateKey;
-    int16_t m_nSize;    // +16 number of 8-byte units after the head
-    uint16_t m_nOption; // +18
+    uint16_t m_nType = 0;
+    uint8_t m_nIndex = 0;
+    uint8_t m_cOperator = 0;
+    uint32_t m_lKey = 0;
+    HSPrivateKey m_nPrivateKey{};
+    int16_t m_nSize = 0;    // +16 number of 8-byte units after the head
+    uint16_t m_nOption = 0; // +18
 };
 
 // Sub-head of a Level-2 extension reply, after DataHead.
@@ -207,8 +207,8 @@ struct StockOtherData
 // market's real-time block follows.
 struct CommRealTimeData
 {
-    CodeInfo m_ciStockCode;
-    StockOtherData m_othData;
+    CodeInfo m_ciStockCode{};
+    StockOtherData m_othData{};
 };
 
 // Compact real-time figures of a sorted-page row (44 bytes).
@@ -289,12 +289,12 @@ struct LevelOrderQueue_Item
 // Level-2 order queue of one side (2101 bytes, the code at 9).
 struct LevelOrderQueue
 {
-    int32_t DataTimeStamp; // HHMMSS
-    int32_t DataStatus;    // shares at the first level
-    int8_t Side;           // 0 buy, 1 sell
-    CodeInfo m_sCode;
-    int32_t m_nSize; // levels present
-    LevelOrderQueue_Item data[10];
+    int32_t DataTimeStamp = 0; // HHMMSS
+    int32_t DataStatus = 0;    // shares at the first level
+    int8_t Side = 0;           // 0 buy, 1 sell
+    CodeInfo m_sCode{};
+    int32_t m_nSize = 0; // levels present
+    LevelOrderQueue_Item data[10]{};
 };
 
 // Volumes in shares by order size (20 bytes); the reserve is not shown.
@@ -324,13 +324,13 @@ struct YDLDStatistics
 // One tractor order (29 bytes, the code at 4).
 struct LevelTractor
 {
-    int32_t m_lDate;
-    CodeInfo m_ciStockCode;
-    int8_t m_cSide;
-    int32_t m_lPrice;
-    uint32_t m_lVolume;
-    int32_t m_lOrders;
-    int32_t m_lTime;
+    int32_t m_lDate = 0;
+    CodeInfo m_ciStockCode{};
+    int8_t m_cSide = 0;
+    int32_t m_lPrice = 0;
+    uint32_t m_lVolume = 0;
+    int32_t m_lOrders = 0;
+    int32_t m_lTime = 0;
 };
 
 // One money-flow minute (20 bytes).
@@ -346,11 +346,11 @@ struct LevelPhoneTrend
 // One big order (24 bytes).
 struct StockYdld
 {
-    CodeInfo m_ciStockCode;
-    int32_t m_lTime;
-    int32_t m_lPrice;
-    uint32_t m_lVolume;
-    int32_t m_nType;
+    CodeInfo m_ciStockCode{};
+    int32_t m_lTime = 0;
+    int32_t m_lPrice = 0;
+    uint32_t m_lVolume = 0;
+    int32_t m_nType = 0;
 };
 
 // One trading session, in minutes since midnight.
@@ -380,7 +380,7 @@ struct StockType
 static_assert(sizeof(HSPrivateKey) == 8);
 static_assert(sizeof(DataHead) == 16);
 static_assert(offsetof(DataHead, m_lKey) == 4 && offsetof(DataHead, m_nPrivateKey) == 8);
-static_assert(sizeof(AskData) == 20);
+static_assert(sizeof(AskData) == 20 && offsetof(AskData, m_nSize) == 16);
 static_assert(sizeof(DataSubHead) == 8);
 static_assert(sizeof(HSStockRealTime) == 112);
 static_assert(offsetof(HSStockRealTime, m_lReserved) == 108);
@@ -391,19 +391,21 @@ static_assert(sizeof(HSQHRealTime) == 96);
 static_assert(sizeof(HSWHRealTime) == 24);
 static_assert(sizeof(ShareRealTimeData) == 112);
 static_assert(sizeof(StockOtherData) == 24);
-static_assert(sizeof(CommRealTimeData) == 32);
+static_assert(sizeof(CommRealTimeData) == 32 && offsetof(CommRealTimeData, m_othData) == 8);
 static_assert(sizeof(HSRealTimeSimple) == 44);
 static_assert(sizeof(IndexNowData_Disp) == 88);
 static_assert(sizeof(StockTick) == 24);
 static_assert(sizeof(LevelRealTime) == 108);
 static_assert(sizeof(LevelOrderQueue_Item) == 208);
-static_assert(sizeof(LevelOrderQueue) == 2101 && offsetof(LevelOrderQueue, m_sCode) == 9);
+static_assert(sizeof(LevelOrderQueue) == 2101 && offsetof(LevelOrderQueue, m_sCode) == 9 &&
+              offsetof(LevelOrderQueue, data) == 21);
 static_assert(offsetof(LevelRealTime, m_fBuyTotal) == 80);
 static_assert(sizeof(VolStatistics) == 40);
 static_assert(sizeof(YDLDStatistics) == 216);
-static_assert(sizeof(LevelTractor) == 29 && offsetof(LevelTractor, m_ciStockCode) == 4);
+static_assert(sizeof(LevelTractor) == 29 && offsetof(LevelTractor, m_ciStockCode) == 4 &&
+              offsetof(LevelTractor, m_lPrice) == 13);
 static_assert(sizeof(LevelPhoneTrend) == 20);
-static_assert(sizeof(StockYdld) == 24);
+static_assert(sizeof(StockYdld) == 24 && offsetof(StockYdld, m_lTime) == 8);
 static_assert(sizeof(StockType) == 84 && offsetof(StockType, m_nTotalTime) == 28);
 
 // The size of the real-time block of a market family: 112 stocks, 80

@@ -32,11 +32,11 @@ struct ReqReportSort
 // One row of a 0x0D05 reply.
 struct BlockSortData
 {
-    CodeInfo m_ciStockCode;
-    char m_cStockName[16]; // GBK
-    int32_t m_lPrevClose;
-    uint32_t m_lSortValue; // the last field of StockOtherData
-    HSRealTimeSimple m_simple;
+    CodeInfo m_ciStockCode{};
+    char m_cStockName[16]{}; // GBK
+    int32_t m_lPrevClose = 0;
+    uint32_t m_lSortValue = 0; // the last field of StockOtherData
+    HSRealTimeSimple m_simple{};
 };
 // The body of a general ranking request after its AskData.
 struct ReqGeneralSortEx
@@ -50,15 +50,15 @@ struct ReqGeneralSortEx
 // One row of a general ranking reply.
 struct GeneralSortData
 {
-    CodeInfo m_ciStockCode;
-    int32_t m_lNewPrice;
-    int32_t m_lValue; // the figure the category ranks by
+    CodeInfo m_ciStockCode{};
+    int32_t m_lNewPrice = 0;
+    int32_t m_lValue = 0; // the figure the category ranks by
 };
 #pragma pack(pop)
 static_assert(sizeof(ReqReportSort) == 20 && offsetof(ReqReportSort, m_nColID) == 8);
 static_assert(sizeof(BlockSortData) == 76 && offsetof(BlockSortData, m_simple) == 32);
 static_assert(sizeof(ReqGeneralSortEx) == 16);
-static_assert(sizeof(GeneralSortData) == 16);
+static_assert(sizeof(GeneralSortData) == 16 && offsetof(GeneralSortData, m_lValue) == 12);
 
 inline constexpr uint16_t kSortOptionBlock = 5;
 // A ranking asks in 3 units of 8 bytes after the head, a server block in 68.

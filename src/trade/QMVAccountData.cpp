@@ -683,7 +683,7 @@ std::optional<QMVCHqDataBuffer> QMVAccountData::LoadAllUserStockCRC()
     QFile file(CrcPath());
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.read(64 * 1024);
+    const QByteArray bytes = file.read(qint64{64} * 1024);
     return QMVCHqDataBuffer(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 

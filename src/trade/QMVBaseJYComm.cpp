@@ -624,16 +624,24 @@ void QMVBaseJYComm::RequestPMD(int kind, bool /*sendRegistData*/, bool commEx)
         QMVCCommDataManager::InitExchangeComm(QString(), 0, false);
 }
 
-void QMVBaseJYComm::dealWithMessageData(const QMVCJyDataParse& reply)
+std::vector<std::vector<std::string>> QMVBaseJYComm::GridRows(const QMVCJyDataParse& reply)
 {
     std::vector<std::vector<std::string>> rows;
+    rows.reserve(reply.m_ayRetGrid.size());
     for (const auto& row : reply.m_ayRetGrid)
     {
         std::vector<std::string> cells;
+        cells.reserve(row.size());
         for (const auto& cell : row)
             cells.emplace_back(cell.View());
         rows.push_back(std::move(cells));
     }
+    return rows;
+}
+
+void QMVBaseJYComm::dealWithMessageData(const QMVCJyDataParse& reply)
+{
+    std::vector<std::vector<std::string>> rows = GridRows(reply);
     QMVTradeResult result{QMVTradeCode::MsgData};
     result.m_ayTexts.push_back(reply.GetByName("Price"));
     result.m_pRows = &rows;

@@ -183,6 +183,8 @@ public:
     bool CreateGridData(const QMVCJyDataParse& reply);
     int CheckValidRow(const std::vector<QMVCHqDataBuffer>* row, int rowIndex) const;
     bool GetArrayDataFromReceivedData();
+    // The reply's grid as rows of texts.
+    static std::vector<std::vector<std::string>> GridRows(const QMVCJyDataParse& reply);
     void dealWithMessageData(const QMVCJyDataParse& reply);
     void dealWithMessageLevelData(const QMVCJyDataParse& reply);
     void DealWithPWDData(const QMVCJyDataParse& reply);

@@ -195,14 +195,7 @@ void QMVJYOtherComm::DealReportMarket(const QMVCJyDataParse& reply)
         return value && !value->IsEmpty() ? std::string(value->View()) : std::string(" ");
     };
     const QMVCHqDataBuffer version(valueOf("Volume") + "|" + valueOf("Version"));
-    std::vector<std::vector<std::string>> rows;
-    for (const auto& row : reply.m_ayRetGrid)
-    {
-        std::vector<std::string> cells;
-        for (const auto& cell : row)
-            cells.emplace_back(cell.View());
-        rows.push_back(std::move(cells));
-    }
+    std::vector<std::vector<std::string>> rows = GridRows(reply);
     QMVTradeResult result{QMVTradeCode::ReportMarket};
     result.m_pRows = &rows;
     result.m_ayTexts = {&reply.m_strGridData, &version};
@@ -214,14 +207,7 @@ void QMVJYOtherComm::DealReportMarket(const QMVCJyDataParse& reply)
 
 void QMVJYOtherComm::DealADData(const QMVCJyDataParse& reply)
 {
-    std::vector<std::vector<std::string>> rows;
-    for (const auto& row : reply.m_ayRetGrid)
-    {
-        std::vector<std::string> cells;
-        for (const auto& cell : row)
-            cells.emplace_back(cell.View());
-        rows.push_back(std::move(cells));
-    }
+    std::vector<std::vector<std::string>> rows = GridRows(reply);
     QMVTradeResult result{QMVTradeCode::Adverts};
     result.m_pRows = &rows;
     result.m_ayNumbers = {double(ColumnOf(reply, "urlindex")), double(ColumnOf(reply, "addressindex")),

@@ -66,7 +66,8 @@ bool QMVRZRQTradeComm::SendLines(const std::vector<std::pair<std::string, std::s
             QMVTradeMessage(QMVTradeText::BadChars);
             return false;
         }
-        const std::string line = key + "=" + value + "\r\n";
+        std::string line = key;
+        line.append("=").append(value).append("\r\n");
         if (line.size() > longest)
         {
             QMVTradeMessage(kTooLong);

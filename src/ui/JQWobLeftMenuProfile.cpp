@@ -78,9 +78,10 @@ JQWobLeftMenuProfile::JQWobLeftMenuProfile()
     JQWobLeftMenuProfile_();
 }
 
+// Saves the profile (which writes nothing) and lets the sections go.
 JQWobLeftMenuProfile::~JQWobLeftMenuProfile()
 {
-    _JQWobLeftMenuProfile();
+    LoadAndSaveLeftMenuProfile(true);
 }
 
 void JQWobLeftMenuProfile::JQWobLeftMenuProfile_()
@@ -94,14 +95,6 @@ void JQWobLeftMenuProfile::JQWobLeftMenuProfile_()
     profileManager->ReadIniFile();
     profileManager->ReadEntryAllArray(&menuSectionArray, &menuProfileDic);
     LoadAndSaveLeftMenuProfile(true);
-}
-
-void JQWobLeftMenuProfile::_JQWobLeftMenuProfile()
-{
-    LoadAndSaveLeftMenuProfile(true);
-    menuProfileDic.clear();
-    menuSectionArray.clear();
-    profileManager.reset();
 }
 
 bool JQWobLeftMenuProfile::LoadAndSaveLeftMenuProfile(bool save)

@@ -56,7 +56,6 @@ public:
     ~JQWobLeftMenuProfile();
 
     void JQWobLeftMenuProfile_();
-    void _JQWobLeftMenuProfile();
     // Loading (false) takes the sections from the user default; saving (true)
     // writes nothing. Always true.
     bool LoadAndSaveLeftMenuProfile(bool save);

@@ -275,7 +275,9 @@ void QMVUIBaseTitleVC::SetLeftButtonItem(uint16_t kind)
     SetLeftButtonItem(kind, QString(""), {});
 }
 
-void QMVUIBaseTitleVC::SetLeftButtonItem(uint16_t, const QString&, std::function<void()>) {}
+// An empty hook; the action is a sink that the screens with a button keep.
+void QMVUIBaseTitleVC::SetLeftButtonItem(uint16_t, const QString&, std::function<void()>) {
+} // NOLINT(performance-unnecessary-value-param)
 
 void QMVUIBaseTitleVC::doShowInfo()
 {
@@ -290,7 +292,9 @@ void QMVUIBaseTitleVC::SetRightButtonItem(long kind)
         SetRightButtonItem(kind, QString(""), [this] { OnF10Info(); });
 }
 
-void QMVUIBaseTitleVC::SetRightButtonItem(long, const QString&, std::function<void()>) {}
+// An empty hook, like the left one.
+void QMVUIBaseTitleVC::SetRightButtonItem(long, const QString&, std::function<void()>) {
+} // NOLINT(performance-unnecessary-value-param)
 
 void QMVUIBaseTitleVC::OnQueryStock()
 {
@@ -313,7 +317,7 @@ const StockUserInfo* QMVUIBaseTitleVC::GetLeftButtonInfo(uint16_t marketType, in
     s_info = StockUserInfo{};
     const int family = MakeMarket(marketType);
     const int exchange = MakeMidMarket(marketType);
-
+    const bool lead = family == QMVMarket::Stock && !MakeIndexMarket(marketType);
     int function = 0;
     const char* name = nullptr;
     if (marketType == 0)
@@ -321,19 +325,14 @@ const StockUserInfo* QMVUIBaseTitleVC::GetLeftButtonInfo(uint16_t marketType, in
         function = QMVFunc::Back;
         name = "";
     }
-    else if (family == QMVMarket::Stock)
-    {
-        if (MakeIndexMarket(marketType))
-            function = QMVFunc::UserStock, name = "我的自选";
-        else if (exchange == QMVMarket::Shanghai)
-            function = QMVFunc::ShanghaiLead, name = "上证领先";
-        else if (exchange == QMVMarket::Shenzhen)
-            function = QMVFunc::ShenzhenLead, name = "深证领先";
-        else
-            function = QMVFunc::UserStock, name = "我的自选";
-    }
-    else if (family == QMVMarket::HongKong || family == QMVMarket::Futures || family == QMVMarket::Overseas ||
-             family == QMVMarket::Forex)
+    // A Shanghai or Shenzhen stock leads to its exchange's leaders, every
+    // other known family to the watch list.
+    else if (lead && exchange == QMVMarket::Shanghai)
+        function = QMVFunc::ShanghaiLead, name = "上证领先";
+    else if (lead && exchange == QMVMarket::Shenzhen)
+        function = QMVFunc::ShenzhenLead, name = "深证领先";
+    else if (family == QMVMarket::Stock || family == QMVMarket::HongKong || family == QMVMarket::Futures ||
+             family == QMVMarket::Overseas || family == QMVMarket::Forex)
     {
         function = QMVFunc::UserStock;
         name = "我的自选";

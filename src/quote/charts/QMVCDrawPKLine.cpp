@@ -144,7 +144,8 @@ int32_t QMVCDrawPKLine::SetHoriCellWidth(float width)
 
 float QMVCDrawPKLine::CellX(int i) const
 {
-    return float(m_rectDraw.left + m_nKLineWidth / 2 + 2) + float(i) * m_nHoriCellWidth;
+    const int halfBar = m_nKLineWidth / 2;
+    return float(m_rectDraw.left + halfBar + 2) + float(i) * m_nHoriCellWidth;
 }
 
 void QMVCDrawPKLine::RecalAxisScalePos()
@@ -157,7 +158,7 @@ void QMVCDrawPKLine::RecalAxisScalePos()
         m_nHoriCellNum = 0;
         return;
     }
-    m_pPointPos.reserve(size_t(m_nHoriCellNum + 1));
+    m_pPointPos.reserve(size_t(m_nHoriCellNum) + 1);
     for (int i = 0; i < m_nHoriCellNum; ++i)
         m_pPointPos.push_back(int32_t(CellX(i)));
     m_pPointPos.push_back(m_rectDraw.right);
@@ -168,10 +169,10 @@ void QMVCDrawPKLine::RecalAxisScalePos()
     else if (m_nVertCellHeight > 0)
         m_nVertCellNum = std::max(1, height / m_nVertCellHeight);
     // Grid lines from the top down, as the axis drawer reads them.
-    m_pVertScalePos.assign(size_t(m_nVertCellNum + 1), m_rectDraw.top);
+    m_pVertScalePos.assign(size_t(m_nVertCellNum) + 1, m_rectDraw.top);
     const float step = float(height) / float(std::max(1, m_nVertCellNum));
     for (int k = 1; k < m_nVertCellNum; ++k)
-        m_pVertScalePos[size_t(m_nVertCellNum - k)] = int32_t(float(m_rectDraw.bottom) - float(k) * step + 0.5f);
+        m_pVertScalePos[size_t(m_nVertCellNum - k)] = qRound(float(m_rectDraw.bottom) - float(k) * step);
     m_pVertScalePos[size_t(m_nVertCellNum)] = m_rectDraw.bottom;
 }
 
@@ -340,7 +341,7 @@ int32_t QMVCDrawPKLine::LongToVertPos(int32_t value) const
     // 64 bits: a value far outside the range lies far outside the pane.
     int64_t y = m_rectDraw.bottom;
     if (range != 0)
-        y -= int64_t(double(height) * double(int64_t(value) - m_lMinValue) / double(range) + 0.5);
+        y -= qRound64(double(height) * double(int64_t(value) - m_lMinValue) / double(range));
     if (y <= m_rectDraw.top)
         return m_rectDraw.top + m_nAxisLineWidth;
     if (y >= m_rectDraw.bottom)

@@ -323,7 +323,8 @@ void QMVCFenshiAnalysis::SetIndexAxisUnit(int32_t lMaxDiff, bool bZeroReferenceW
     // A zero reference has no percent: the range is then taken whole.
     if ((r == 0 && bZeroReferenceWhole) || (r != 0 && (d * 10000 / r) % 100 == 0))
     {
-        m_pPrice->m_fUnitValue = double((2 * d) / cells);
+        const int64_t unit = (2 * d) / cells; // whole price units
+        m_pPrice->m_fUnitValue = double(unit);
         return;
     }
     if (r == 0)

@@ -239,7 +239,7 @@ bool QMVCFenshiAnalysis::RealTimeGeneralLevelStock(const QByteArray& packet)
     struct Row
     {
         CodeInfo code;
-        LevelRealTime data;
+        LevelRealTime data{};
     };
     static_assert(sizeof(Row) == 116);
     bool taken = false;

@@ -98,8 +98,9 @@ void QMVCPriceAVG::SetUnitValue(const std::vector<int32_t>* pPrice, const std::v
     int64_t mn = 0;
     if (d > 0)
     {
+        const int halfCells = cells / 2;
         const double top =
-            std::trunc(double(lReference) + double(cells / 2) * m_pPrice->m_nDivide / std::pow(10.0, d) + 0.5);
+            std::trunc(double(lReference) + double(halfCells) * m_pPrice->m_nDivide / std::pow(10.0, d) + 0.5);
         mn = int64_t(std::clamp(top, double(INT32_MIN), double(INT32_MAX))) - ref;
     }
     int64_t diff = 0;
@@ -168,8 +169,9 @@ void QMVCPriceAVG::Draw(QMVCVugCDC& dc)
     const int cells = m_pPrice->m_nVertCellNum;
     const double unit = m_pPrice->m_fUnitValue;
     const auto clamp32 = [](double v) { return int32_t(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0)); };
-    m_pPrice->setM_lMaxValue(clamp32(m_lReference + (cells / 2) * unit + 0.5));
-    m_pPrice->setM_lMinValue(clamp32(m_lReference - (cells / 2) * unit + 0.5));
+    const int halfCells = cells / 2;
+    m_pPrice->setM_lMaxValue(clamp32(m_lReference + halfCells * unit + 0.5));
+    m_pPrice->setM_lMinValue(clamp32(m_lReference - halfCells * unit + 0.5));
     const int32_t top = m_pPrice->m_lMaxValue;
     const int32_t low = m_pPrice->m_lMinValue;
 
@@ -420,7 +422,8 @@ int32_t QMVCPriceAVG::GetLeftMaxWidth(QMVCVugCDC& dc) const
     if (!m_pPrice)
         return 0;
     QMVCHqDataBuffer buffer;
-    const double top = m_lReference + std::trunc(m_pPrice->m_fUnitValue * (m_pPrice->m_nVertCellNum / 2));
+    const int halfCells = m_pPrice->m_nVertCellNum / 2;
+    const double top = m_lReference + std::trunc(m_pPrice->m_fUnitValue * halfCells);
     const int32_t value = int32_t(std::clamp(top, -2147483648.0, 2147483647.0));
     const char* text = QMVCMsgWnd::LongToString(value, 0, m_pPrice->m_nUint, m_pPrice->m_nDecimal, &buffer, 0);
     return dc.GetTextExtent(text).width;

@@ -759,7 +759,7 @@ QMVCDealInitStock::FinanceTable QMVCDealInitStock::ParseFinance(const QByteArray
                         else
                             figures.emplace_back(id, *value);
                     }
-                    out.insert(CodeId(*code), std::move(figures));
+                    out[CodeId(*code)] = std::move(figures);
                 });
     return out;
 }

@@ -66,7 +66,7 @@ void QMVCDrawBase::RecalAxisScalePos()
         m_nVertCellHeight = std::max(1, height / m_nVertCellNum);
     else if (m_nVertCellHeight > 0)
         m_nVertCellNum = std::max(1, height / m_nVertCellHeight);
-    m_pVertScalePos.resize(size_t(m_nVertCellNum + 1));
+    m_pVertScalePos.resize(size_t(m_nVertCellNum) + 1);
     for (int i = 0; i <= m_nVertCellNum; ++i)
         m_pVertScalePos[size_t(i)] = m_bVertCellNumFixed
                                          ? m_rectDraw.top + int32_t(int64_t(i) * height / m_nVertCellNum)

@@ -182,7 +182,7 @@ QMVTechExplainLayout QMVCTechMasterObj::ExplainLayoutMIKE(const QMVCVugRect& rec
             const QMVCVugRect cell{left, area.top + row * rowHeight, left + width, area.top + (row + 1) * rowHeight};
             layout.cells.push_back(cell);
             const bool fixed = row == 0 || column == 0;
-            std::string text = fixed ? heads[row][column] : values[std::size_t((row - 1) * 3 + (column - 1))];
+            std::string text = fixed ? heads[row][column] : values[std::size_t(row - 1) * 3 + std::size_t(column - 1)];
             if (text.empty())
                 continue;
             const QMVCVugSize extent = measure(text, layout.size);

@@ -156,7 +156,10 @@ void QMVCTechMasterObj::CalculateValueCCI(Bars bars, int nStart, int nEnd)
         }
         double typicalSum = 0;
         for (int k = p - n + 1; k <= p; ++k)
-            typicalSum += double(sumOf(k) / 4);
+        {
+            const auto typical = sumOf(k) / 4; // truncated, as the price units are
+            typicalSum += double(typical);
+        }
         const double ma = typicalSum / n;
         double deviation = 0;
         for (int k = p - n + 1; k <= p; ++k)
@@ -227,7 +230,8 @@ void QMVCTechMasterObj::CalculateValueCR(Bars bars, int nStart, int nEnd)
     for (int k = 0; k < nEnd; ++k)
     {
         const StockCompDayDataEx& bar = bars[std::size_t(k)];
-        mid[std::size_t(k)] = double((int64_t(bar.m_lMaxPrice) + bar.m_lMinPrice + bar.m_lClosePrice) / 3);
+        const int64_t typical = (int64_t(bar.m_lMaxPrice) + bar.m_lMinPrice + bar.m_lClosePrice) / 3; // truncated
+        mid[std::size_t(k)] = double(typical);
     }
     int32_t* cr = Curve(0);
     for (int p = nStart; p < nEnd; ++p)

@@ -402,7 +402,7 @@ bool QMVCInfoBase::HaveNextContent() const
 bool QMVCInfoBase::NextContent()
 {
     // The title list may be shorter than the total a list reply set.
-    if (!HaveNextContent() || std::size_t(m_nHaveCur + 1) >= m_myarray.size())
+    if (!HaveNextContent() || std::size_t(m_nHaveCur) + 1 >= m_myarray.size())
         return false;
     ++m_nHaveCur;
     m_sMenuID = m_myarray[std::size_t(m_nHaveCur)];

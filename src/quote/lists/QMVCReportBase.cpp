@@ -167,7 +167,7 @@ void QMVCReportBase::FillPageFromMembers()
     {
         auto& row = m_pData[size_t(i)];
         row.Data();
-        const size_t member = size_t(page->nFirst + i);
+        const size_t member = size_t(page->nFirst) + size_t(i);
         row.SetStockInfo(member < m_ayBlockList.size() ? m_ayBlockList[member] : StockUserInfo{});
     }
 }

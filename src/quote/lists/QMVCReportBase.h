@@ -283,7 +283,7 @@ public:
     int8_t m_bAscending = 0;
     int32_t m_nSortColumn = 10057;
     // 0 not subscribed, 1 subscribed, 2 pushes arriving.
-    int8_t m_cSendAutoPush = 0;
+    int m_cSendAutoPush = 0;
     // 1 once the reply to the current request has been read.
     int8_t m_cReceiveData = 0;
     // Page rows changed by the last push or sort.

@@ -70,16 +70,16 @@ struct StockBook
 {
     const HSStockRealTime& d;
     const StockOtherData& o;
-    uint16_t type;
-    double pc;
-    double unit;
-    int dec;
-    int lot;
-    int ld;
-    int32_t bidPrices[5];
-    int32_t bidCounts[5];
-    int32_t askPrices[5];
-    int32_t askCounts[5];
+    uint16_t type = 0;
+    double pc = 0;
+    double unit = 1;
+    int dec = 0;
+    int lot = 1;
+    int ld = 1;
+    int32_t bidPrices[5] = {};
+    int32_t bidCounts[5] = {};
+    int32_t askPrices[5] = {};
+    int32_t askCounts[5] = {};
     double buys = 0;
     double sells = 0;
 };
@@ -166,7 +166,7 @@ bool FigureCell(const StockBook& book, const QMVUserNewReportData& row, int code
     {
     case 10051:
     case 10171:
-        Large(cell, double(d.m_lTotal / uint32_t(book.lot)), style.m_clTotalHand);
+        Large(cell, QMVWholeLots(d.m_lTotal, book.lot), style.m_clTotalHand);
         return true;
     case 10052:
     case 10175:
@@ -192,7 +192,7 @@ bool FigureCell(const StockBook& book, const QMVUserNewReportData& row, int code
         const uint32_t v = code == 10065 ? book.o.m_lInside : book.o.m_lOutside;
         if (v == 0)
             return false;
-        Large(cell, double(v / uint32_t(book.lot)), code == 10065 ? style.m_DownColor : style.m_UpColor);
+        Large(cell, QMVWholeLots(v, book.lot), code == 10065 ? style.m_DownColor : style.m_UpColor);
         return true;
     }
     case 10067:
@@ -253,7 +253,7 @@ void QMVCReportBase::SetIndexGridData(const QMVUserNewReportData& row, int nRow)
                 {
                 case 10051:
                 case 10171:
-                    Large(cell, double(d.m_lTotal / uint32_t(lot)), style.m_clTotalHand);
+                    Large(cell, QMVWholeLots(d.m_lTotal, lot), style.m_clTotalHand);
                     return true;
                 case 10052:
                 case 10175:

@@ -19,14 +19,14 @@ namespace
 struct HKBook
 {
     const HSHKStockRealTime& d;
-    double pc;
-    double unit;
-    int dec;
-    int lot;
-    int32_t bidCounts[5];
-    int32_t askCounts[5];
-    int16_t bidOrders[5];
-    int16_t askOrders[5];
+    double pc = 0;
+    double unit = 1;
+    int dec = 0;
+    int lot = 1;
+    int32_t bidCounts[5] = {};
+    int32_t askCounts[5] = {};
+    int16_t bidOrders[5] = {};
+    int16_t askOrders[5] = {};
     double buys = 0;
     double sells = 0;
     double bidStep = 0;
@@ -318,7 +318,7 @@ void QMVCReportBase::SetForeignGridData(const QMVUserNewReportData& row, int nRo
                 case 10077:
                     if (d.m_lNewPrice == 0)
                         return false;
-                    Price(cell, double(int64_t(unit) * unit / d.m_lNewPrice), pc, unit, dec);
+                    Price(cell, double(QMVInverseRate(int64_t(unit), d.m_lNewPrice)), pc, unit, dec);
                     return true;
                 default:
                     return false;

@@ -128,7 +128,7 @@ double QMVCReportBase::GetStockPaimingCalData(const QMVUserNewReportData& row) c
     {
     case 10051:
     case 10171:
-        return Key(double(d.m_lTotal / uint32_t(lot)), 1);
+        return Key(QMVWholeLots(d.m_lTotal, lot), 1);
     case 10052:
     case 10175:
         return Key(row.m_othData.m_lCurrent, lot);
@@ -139,9 +139,9 @@ double QMVCReportBase::GetStockPaimingCalData(const QMVUserNewReportData& row) c
     case 10064:
         return Key(sells, volUnit);
     case 10065:
-        return Key(double(row.m_othData.m_lInside / uint32_t(lot)), 1);
+        return Key(QMVWholeLots(row.m_othData.m_lInside, lot), 1);
     case 10066:
-        return Key(double(row.m_othData.m_lOutside / uint32_t(lot)), 1);
+        return Key(QMVWholeLots(row.m_othData.m_lOutside, lot), 1);
     case 10067:
         return Key(d.m_fAvgPrice, 1);
     case 10069:
@@ -187,7 +187,7 @@ double QMVCReportBase::GetIndexPaimingCalData(const QMVUserNewReportData& row) c
         return Key(d.m_fAvgPrice, 1);
     case 10051:
     case 10171:
-        return Key(double(d.m_lTotal / uint32_t(lot)), 1);
+        return Key(QMVWholeLots(d.m_lTotal, lot), 1);
     case 10062:
         return Key(buys, lot);
     case 10064:
@@ -231,10 +231,10 @@ double QMVCReportBase::GetHKStockPaimingCalData(const QMVUserNewReportData& row)
         return Key(OrderRatio(buys, sells, true), 100);
     case 10051:
     case 10171:
-        return Key(double(d.m_lTotal / uint32_t(lot)), 1);
+        return Key(QMVWholeLots(d.m_lTotal, lot), 1);
     case 10052:
     case 10175:
-        return Key(double(row.m_othData.m_lCurrent / uint32_t(lot)), 1);
+        return Key(QMVWholeLots(row.m_othData.m_lCurrent, lot), 1);
     case 10062:
         return Key(std::trunc(buys / lot), 1);
     case 10064:
@@ -361,7 +361,7 @@ double QMVCReportBase::GetForeignPaimingCalData(const QMVUserNewReportData& row)
     switch (m_nSortColumn)
     {
     case 10077:
-        return d.m_lNewPrice ? Key(double(int64_t(b.unit) * b.unit / d.m_lNewPrice), b.unit) : 0;
+        return d.m_lNewPrice ? Key(double(QMVInverseRate(b.unit, d.m_lNewPrice)), b.unit) : 0;
     default:
         return 0;
     }
@@ -403,7 +403,7 @@ void QMVCReportBase::SortPaimingRow(int nStart, int nEnd)
         std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key > b.key; });
     for (int i = 0; i < n; ++i)
     {
-        m_pData[size_t(i)] = std::move(entries[size_t(i)].row);
+        m_pData[size_t(i)] = entries[size_t(i)].row;
         if (QMVComCodeInfo(&m_pData[size_t(i)].Stock.m_ciStockCode, &codes[size_t(i)]) != 0)
             m_ayPos.push_back(i);
     }

@@ -57,6 +57,18 @@ double QMVVolumeRatio(double total, int lot, uint32_t fiveDay, uint16_t minutes)
 // (the empty mark) without a five-day volume.
 bool VolumeRatioCell(const QMVUserNewReportData& row, double total, int lot, QMVReportCell& cell);
 
+// Whole lots of a volume in shares (lot 1 or more).
+constexpr uint32_t QMVWholeLots(uint32_t shares, int lot)
+{
+    return shares / uint32_t(lot);
+}
+// A currency pair's rate the other way round, in the same price units, cut
+// to a whole unit; 0 without a rate.
+constexpr int64_t QMVInverseRate(int64_t unit, int32_t rate)
+{
+    return rate != 0 ? unit * unit / rate : 0;
+}
+
 // The sort key of the figure: value / unit, percentages against the base.
 double PriceKey(QMVPriceFigure figure, const QMVPriceRow& row);
 // The cell of the figure; false where the row shows the empty mark.

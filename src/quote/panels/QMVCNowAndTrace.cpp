@@ -30,14 +30,14 @@ void QMVCNowAndTrace::Install()
 
 void QMVCNowAndTrace::TurnUp()
 {
-    m_cPos = int8_t(m_cPos - m_cPage);
+    m_cPos -= m_cPage;
     if (m_cPos < 0)
-        m_cPos = int8_t(m_cRow - 1);
+        m_cPos = m_cRow - 1;
 }
 
 void QMVCNowAndTrace::TurnDown()
 {
-    m_cPos = int8_t(m_cPos + m_cPage);
+    m_cPos += m_cPage;
     if (m_cPos >= m_cRow)
         m_cPos = 0;
 }
@@ -196,12 +196,15 @@ void QMVCNowAndTrace::GetAvgPriceString(double value, int hand, int32_t preClose
     if (!str)
         return;
     const int h = std::max(1, hand);
-    if (value > double(100000000 / h))
+    // The limits in lots, truncated.
+    const int hundredMillion = 100000000 / h;
+    const int tenThousand = 10000 / h;
+    if (value > double(hundredMillion))
     {
         QMVCMsgWnd::LongToString3(value, 0, 1000000, 2, str, 0);
         str->AddStr("亿");
     }
-    else if (value > double(10000 / h))
+    else if (value > double(tenThousand))
     {
         QMVCMsgWnd::LongToString(QMVToInt32(value), 0, 100, 0, str);
         str->AddStr("万");

@@ -30,10 +30,10 @@ public:
     static void Install();
 
     // Paging and layout fields of the grid drawn last.
-    int8_t m_cPos = 0;
-    int8_t m_cRow = 32 / 3 + 1;
-    int8_t m_cCount = 32;
-    int8_t m_cPage = 2;
+    int m_cPos = 0;
+    int m_cRow = 32 / 3 + 1;
+    int m_cCount = 32;
+    int m_cPage = 2;
     uint32_t m_uFBCount = 0;
     bool m_bIsPanauision = true;
     int m_nMaiMaiRang = kCellCount;

@@ -247,8 +247,8 @@ int SelectClassicFont(QMVPanelText::FontScope& fonts, uint16_t mode, const Layou
                       float C)
 {
     const int size = m_szFont.width;
-    const int F = mode == QMVShowMode::TraceAndNow ? int(H + 0.5f)
-                  : mode == QMVShowMode::NewPrice  ? int(H + 0.5f) - 8
+    const int F = mode == QMVShowMode::TraceAndNow ? qRound(H)
+                  : mode == QMVShowMode::NewPrice  ? qRound(H) - 8
                                                    : size;
     if (layout.ticks)
         fonts.Select(F, int(C * 100 / float(layout.parts) / 100));
@@ -368,7 +368,7 @@ void DrawReport(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int r
     ctx.w = C;
 
     QMVPanelText::FontScope fonts(dc);
-    const int F = mode == QMVShowMode::NewPrice ? int(H + 0.5f) - 8 : layout.ticks ? int(H + 0.5f) : size;
+    const int F = mode == QMVShowMode::NewPrice ? qRound(H) - 8 : layout.ticks ? qRound(H) : size;
     if (layout.ticks)
         fonts.Select(F, int(C * 100 / 4 / 100));
     else

@@ -284,7 +284,7 @@ void QMVCNowAndTrace::DrawGridNowDataHK(QMVCVugCDC& dc, int left, int top, int r
     ctx.w = float(right - left) / float(columns);
 
     QMVPanelText::FontScope fonts(dc);
-    const int size = mode == QMVShowMode::NewPrice ? int(h + 0.5f) - 4 : ticks ? int(h + 0.5f) : H + 4;
+    const int size = mode == QMVShowMode::NewPrice ? qRound(h) - 4 : ticks ? qRound(h) : H + 4;
     if (ticks || mode == QMVShowMode::LevelTrace)
         fonts.SelectChineseSize(size, int(ctx.w * 100 / float(rows) / 100));
     else
@@ -299,7 +299,8 @@ void QMVCNowAndTrace::DrawGridNowDataHK(QMVCVugCDC& dc, int left, int top, int r
         ctx.L = m_pMsgWnd->GetStockHKHand(&stock->m_ciStockCode, 0);
         // Rows whose text stands wholly inside the panel, ending with the
         // newest tick: as many of the oldest are passed over as do not fit.
-        const float first = float(ctx.top + v + v / 2);
+        const int halfOffset = v / 2;
+        const float first = float(ctx.top + v + halfOffset);
         const float last = float(bottom - m_szFont.height);
         int fitting = 0;
         for (float y = first; y <= last && fitting < rows; y = float(int(y + h)))
@@ -433,7 +434,7 @@ void QMVCNowAndTrace::DrawGridReportDataHK(QMVCVugCDC& dc, int left, int top, in
     ctx.w = float(right - left) / 2;
 
     QMVPanelText::FontScope fonts(dc);
-    const int size = mode == QMVShowMode::NewPrice ? int(h + 0.5f) - 4 : ticks ? int(h + 0.5f) : H + 4;
+    const int size = mode == QMVShowMode::NewPrice ? qRound(h) - 4 : ticks ? qRound(h) : H + 4;
     if (ticks)
         fonts.Select(size, int(ctx.w * 100 / 4 / 100));
     else

@@ -54,7 +54,7 @@ std::array<Level, 10> SideLevels(const QMVPanelContext& ctx, bool bid)
     const LevelRealTime& book = ctx.wnd.m_DataLevel;
     const void* deep = bid ? &book.m_lBuyPrice6 : &book.m_lSellPrice6;
     for (int k = 0; k < 5; ++k)
-        levels[size_t(5 + k)] = {QMVFieldAt(deep, 2 * k), QMVFieldAt(deep, 2 * k + 1)};
+        levels[5 + size_t(k)] = {QMVFieldAt(deep, 2 * k), QMVFieldAt(deep, 2 * k + 1)};
     return levels;
 }
 } // namespace
@@ -132,8 +132,8 @@ void QMVCNowAndTrace::DrawLadder(QMVCVugCDC& dc, const QMVCVugRect& rect, int le
 
     QMVPanelText::FontScope fonts(dc);
     std::shared_ptr<QMVCMacFont> font =
-        deep ? dc.GetTextObjeceFont(int(h + 0.5f) + 1, int(ctx.w * 100 * 0.25f / 100), nullptr)
-             : dc.GetTextObjeceFont(int(h + 0.5f) - 4, int(ctx.w * 100 / 5 / 100), nullptr);
+        deep ? dc.GetTextObjeceFont(qRound(h) + 1, int(ctx.w * 100 * 0.25f / 100), nullptr)
+             : dc.GetTextObjeceFont(qRound(h) - 4, int(ctx.w * 100 / 5 / 100), nullptr);
     int t = int(h * 0.5f);
     if (font)
     {
@@ -197,7 +197,8 @@ void QMVCNowAndTrace::DrawTrace(QMVCVugCDC& dc, int left, int right, int top, in
     const int x2 = int(std::max(float(left + 4 + wT + cw), float(left) + slot));
     const int wP = m_pMsgWnd->DrawText(dc, tick.m_lNewPrice, lPreClose, iUnit, sDecimal, x2, top, -1, false, true,
                                        false, false, 0);
-    const int x3 = int(std::max(float(x2 + wP + cw / 2), float(left) + 2 * slot));
+    const int halfCell = cw / 2;
+    const int x3 = int(std::max(float(x2 + wP + halfCell), float(left) + 2 * slot));
     const int wC = tick.m_lNewPrice > 0
                        ? m_pMsgWnd->DrawText(dc, QMVToInt32(double(tick.m_lNewPrice) - lPreClose), 0, iUnit, sDecimal,
                                              x3, top, -1, false, true, true, false, 0, 0x1F1)

@@ -126,7 +126,8 @@ void QMVCNowAndTrace::DrawZijinLiuxiang(QMVCVugCDC& dc, int left, int top, int r
     m_cRow = 10;
     const auto& style = QMVPanelText::Style();
     const StockUserInfo* stock = m_pMsgWnd->GetCurrentStock();
-    const float h = float((bottom - top) / (m_cRow + 1));
+    const int rowHeight = (bottom - top) / (m_cRow + 1); // whole pixels
+    const float h = float(rowHeight);
     const int c = (right - left) / 6;
     // The rows stand one row height apart: a taller font would run into
     // the row under it.
@@ -191,9 +192,9 @@ namespace
 // The main buys and sells of the four order classes, largest first.
 struct ClassVolumes
 {
-    float buy[4];
-    float sell[4];
-    int32_t lot;
+    float buy[4] = {};
+    float sell[4] = {};
+    int32_t lot = 100;
     double B = 0; // all buys
     double S = 0; // all sells
 };
@@ -203,7 +204,9 @@ struct ClassVolumes
 // middle of the height.
 std::pair<int, int> PieCircle(QMVCVugCDC& dc, int left, int top, int right, int bottom)
 {
-    int r = int(std::min(float((right - left) / 2 - 2), float((bottom - top) / 2 - 2)));
+    const int halfWidth = (right - left) / 2;
+    const int halfHeight = (bottom - top) / 2;
+    int r = std::min(halfWidth - 2, halfHeight - 2);
     int cy = top + r + 2;
     const auto width = [&](const char* t) { return int(dc.GetTextExtent(t).width); };
     const int half = dc.GetChineseTextExtent(kSquare, nullptr, 14).width + width("特大 ") + width("000.00万") +
@@ -355,7 +358,8 @@ void QMVCNowAndTrace::DrawGridLevel2OrderQueue(QMVCVugCDC& dc, int left, int top
     QMVPanelContext ctx(*this, dc, left, top, right, bottom);
     const auto& style = ctx.style;
     const float h = float(bottom - top) / 10.0f;
-    const float w = (float((right - left) / 2) - 2) / 8.0f;
+    const int half = (right - left) / 2;
+    const float w = (float(half) - 2) / 8.0f;
     const int xm = int(float(left) + float(right - left) * 0.5f);
     QMVPanelText::FontScope fonts(dc);
     fonts.SelectChinese(m_szFont.height, int(w));

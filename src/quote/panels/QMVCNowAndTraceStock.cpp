@@ -438,11 +438,10 @@ int SelectStockFont(QMVPanelText::FontScope& fonts, uint16_t mode, bool full, fl
 {
     if (!full)
     {
-        fonts.SelectChinese(mode == QMVShowMode::NewPrice ? int(double(h) + 0.5) - 4 : H, int(w * 100 / 6 / 100));
+        fonts.SelectChinese(mode == QMVShowMode::NewPrice ? qRound(h) - 4 : H, int(w * 100 / 6 / 100));
         return 2;
     }
-    const int height =
-        mode == QMVShowMode::LevelTrace ? H : int(double(h) + 0.5) - (mode == QMVShowMode::NewPrice ? 4 : 0);
+    const int height = mode == QMVShowMode::LevelTrace ? H : qRound(h) - (mode == QMVShowMode::NewPrice ? 4 : 0);
     const int size = fonts.SelectChineseSize(height, int(w * 100 * 0.0625f / 100));
     return int((h - float(size)) * 0.5f + 1);
 }
@@ -485,9 +484,9 @@ void QMVCNowAndTrace::DrawGridNowDataStock(QMVCVugCDC& dc, int left, int top, in
     const uint16_t mode = m_pMsgWnd->m_ShowNowAndTrace;
     const int T = ctx.TraceCount();
     const StockShape shape = StockShapeOf(mode, T, mode == QMVShowMode::ZhuBi ? ctx.LevelTraceCount() : 0);
-    m_cRow = int8_t(shape.quoteRows);
+    m_cRow = shape.quoteRows;
     m_cPos = 0;
-    m_cCount = int8_t(shape.quoteCells);
+    m_cCount = shape.quoteCells;
     const bool tickOnly = mode == QMVShowMode::TraceAndNow || mode == QMVShowMode::LevelTrace;
     const bool full = tickOnly || mode == QMVShowMode::ZhuBi;
     const int W = right - left;
@@ -584,9 +583,9 @@ void DrawStockReport(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, 
 
     QMVPanelText::FontScope fonts(dc);
     if (tickOnly)
-        fonts.Select(int(double(h) + 0.5), int(ctx.w * 100 / 4 / 100));
+        fonts.Select(qRound(h), int(ctx.w * 100 / 4 / 100));
     else
-        fonts.SelectChinese(mode == QMVShowMode::NewPrice ? int(double(h) + 0.5) - 4 : H, int(ctx.w * 100 / 6 / 100));
+        fonts.SelectChinese(mode == QMVShowMode::NewPrice ? qRound(h) - 4 : H, int(ctx.w * 100 / 6 / 100));
     const int v = std::max(0, int((h - float(fonts.Height())) * 0.5f));
     if (tickOnly)
         ctx.top = QMVDrawTickHeading(ctx, h, 4, v, latest && rows > 1);

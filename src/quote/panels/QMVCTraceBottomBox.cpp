@@ -188,7 +188,7 @@ void QMVCTraceBottomBox::DrawGridBoxEx(QMVCVugCDC& dc, int left, int top, int ri
     const auto& style = QMVPanelText::Style();
     const double width = right - left;
     const double row = BeginRows(top, bottom, 2);
-    const double h = int(row + 0.5);
+    const double h = qRound(row);
 
     QMVPanelText::FontScope fonts(dc);
     fonts.Select(h, width * 2 / 3 / 13);
@@ -200,7 +200,7 @@ void QMVCTraceBottomBox::DrawGridBoxEx(QMVCVugCDC& dc, int left, int top, int ri
         return;
     // The latest price fills the left two thirds; the canvas has one pixel
     // per point, so the figures are as high as the two rows they stand in.
-    const int digit = fonts.Select(int(2 * row + 0.5), width * 2 / 3 / figures.digits);
+    const int digit = fonts.Select(qRound(2 * row), width * 2 / 3 / figures.digits);
     DrawPrice(dc, figures, left + (width * 2 / 3 - figures.digits * digit) / 2, top + (2 * row - fonts.Height()) / 2);
 
     fonts.Select(h, width / 26);
@@ -216,7 +216,7 @@ void QMVCTraceBottomBox::DrawGridBox(QMVCVugCDC& dc, int left, int top, int righ
     const auto& style = QMVPanelText::Style();
     const double width = right - left;
     const double row = BeginRows(top, bottom, 3);
-    const double h = int(row + 0.5);
+    const double h = qRound(row);
     const double middle = left + width / 2;
 
     QMVPanelText::FontScope fonts(dc);

@@ -73,7 +73,7 @@ float QMVFinanceData::GetDataByID(int32_t nID) const
 
 float QMVFinanceData::GetDataByPos(int p) const
 {
-    return p >= -1 && p < kCount - 1 ? data.m_fFinanceData[size_t(p + 1)] : kMissing;
+    return p >= -1 && p < kCount - 1 ? data.m_fFinanceData[size_t(p) + 1] : kMissing;
 }
 
 void QMVFinanceData::SetDataByPos(float value, int nPos)

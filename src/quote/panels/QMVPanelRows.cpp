@@ -168,7 +168,7 @@ int QMVPanelContext::BigPrice(int32_t price, float rowHeight, int minChars, int 
     const int k = std::max(length, minChars);
     int digit = 0;
     const auto saved = dc.m_pFont();
-    if (auto font = dc.GetTextObjeceFont(2 * int(rowHeight + 0.5) - 4, int((double(w) + 0.5) * 100 / k / 100), &digit))
+    if (auto font = dc.GetTextObjeceFont(2 * qRound(rowHeight) - 4, int((double(w) + 0.5) * 100 / k / 100), &digit))
         dc.SelectObjectFont(std::move(font));
     const int x = x0 + int((w - float(k * digit)) * 0.5f);
     QMVCMsgWnd::PriceCell drawn;
@@ -472,5 +472,6 @@ int QMVDrawTickHeading(QMVPanelContext& ctx, float rowHeight, int parts, int v, 
                 break;
         }
     }
-    return int(float(ctx.top) + rowHeight - float(v / 2));
+    const int halfOffset = v / 2;
+    return int(float(ctx.top) + rowHeight - float(halfOffset));
 }

@@ -133,7 +133,7 @@ int32_t QMVToInt32(double value);
 using QMVCellDraw = int (*)(QMVPanelContext& ctx, int x, int y);
 struct QMVPanelCell
 {
-    const char* label;
+    const char* label = nullptr;
     QMVCellDraw value = nullptr;
 };
 

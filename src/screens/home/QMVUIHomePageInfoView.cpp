@@ -346,10 +346,15 @@ void QMVUIHomePageInfoView::CreateInfoView()
             tile->deleteLater();
         m_tiles.pop_back();
     }
+    // Two tiles a row.
     for (std::size_t i = 0; i < m_tiles.size(); ++i)
+    {
+        const std::size_t row = i / 2;
+        const std::size_t column = i % 2;
         if (QMVUIInfoView* tile = m_tiles[i])
-            tile->setFrame(QRect(int((i % 2) * m_fCellWidth), int(5 + (i / 2) * m_fCellHeigth), int(m_fCellWidth),
-                                 int(m_fCellHeigth)));
+            tile->setFrame(
+                QRect(int(column * m_fCellWidth), int(5 + row * m_fCellHeigth), int(m_fCellWidth), int(m_fCellHeigth)));
+    }
     SetInfoViewValue();
     if (m_empty)
         m_empty->setVisible(n == 0);

@@ -2,8 +2,10 @@
 
 void QMVUIStockRZRQBankCardTrans::viewDidDisappear(bool animated)
 {
-    // The requester stays registered: only the base's hiding happens here.
-    QMVUIBaseTradeView::viewDidDisappear(animated);
+    // The requester stays registered, so the stock form's hiding is passed
+    // over; a margin form has no available-money row, so no balance query
+    // waits to go either.
+    QMVUIBaseTradeView::viewDidDisappear(animated); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void QMVUIStockRZRQBankCardTransDealer::InitData()

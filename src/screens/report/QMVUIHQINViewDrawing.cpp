@@ -48,7 +48,7 @@ const CellFont& FontOf(int pixelSize, bool bold)
 
 int TextOffset(qreal boxHeight, qreal textHeight)
 {
-    return int((boxHeight - textHeight) / 2 + 0.5);
+    return qRound((boxHeight - textHeight) / 2);
 }
 
 int FitSize(const QString& text, int start, int minimum, qreal width, bool bold)

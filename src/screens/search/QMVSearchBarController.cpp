@@ -10,9 +10,9 @@ namespace
 {
 struct LabelRow
 {
-    int tag;
+    int tag = 0;
     QRect frame;
-    const char* colour;
+    const char* colour = nullptr;
 };
 // A left margin of 7, gaps of 30 and widths of 73 and 75.
 constexpr LabelRow kLabels[] = {

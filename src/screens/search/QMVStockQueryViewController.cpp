@@ -101,8 +101,8 @@ QRect KeyCell(const QRect& keypad, int rows, int columns, int row, int column, i
 // used). The newer digit pad: the nib's order puts "000" before "0".
 struct KeyPlace
 {
-    int row;
-    int column;
+    int row = 0;
+    int column = 0;
     int span = 1;
 };
 

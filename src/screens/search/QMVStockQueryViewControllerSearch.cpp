@@ -94,7 +94,7 @@ QString QMVSearchRecordName(const StockInitInfo& record)
     for (int attempt = 0; attempt < 2 && size > 0; ++attempt, --size)
     {
         auto gbk = QStringDecoder("GB18030", QStringDecoder::Flag::Stateless);
-        const QString name = QString(gbk(QByteArrayView(bytes, size))).trimmed();
+        QString name = QString(gbk(QByteArrayView(bytes, size))).trimmed();
         if (!gbk.hasError() && !name.isEmpty())
             return name;
     }

@@ -250,19 +250,19 @@ void QMVSystermSettingViewController::CreateTableViewdata()
 void QMVSystermSettingViewController::AddSwitch(uint32_t nFlag, Row::Location type, const QString& name,
                                                 std::vector<Row>& array)
 {
-    AddRow(nFlag, std::move(type), name, array, {});
+    AddRow(nFlag, type, name, array, {});
 }
 
 void QMVSystermSettingViewController::AddColorset(uint32_t nFlag, Row::Location type, const QString& name,
                                                   std::vector<Row>& array)
 {
-    AddRow(nFlag, std::move(type), name, array, {});
+    AddRow(nFlag, type, name, array, {});
 }
 
 void QMVSystermSettingViewController::AddCombox(uint32_t nFlag, Row::Location type, const QString& name,
                                                 std::vector<Row>& array, const QStringList& arrayCom)
 {
-    AddRow(nFlag, std::move(type), name, array, arrayCom);
+    AddRow(nFlag, type, name, array, arrayCom);
 }
 
 void QMVSystermSettingViewController::AddRow(uint32_t nFlag, Row::Location type, const QString& name,
@@ -270,7 +270,7 @@ void QMVSystermSettingViewController::AddRow(uint32_t nFlag, Row::Location type,
 {
     Row row;
     row.m_nFlag = nFlag | (uint32_t(array.size()) & Row::kPositionMask);
-    row.m_nType = std::move(type);
+    row.m_nType = type;
     row.m_ayCombox = choices;
     QWidget* container = nullptr;
     if (row.m_nFlag & (Row::kOpensPicker | Row::kOpensNumber))

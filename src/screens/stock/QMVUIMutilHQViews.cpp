@@ -274,7 +274,7 @@ void QMVUIMutilHQViews::ResetButtonList(const QRect& rect)
     for (int page = 0; page < m_nShowButton && page < pages; ++page)
         for (int copy = 0; copy < kCopiesPerPage; ++copy)
         {
-            QMVUIHQTitlebarItem* item = m_ayButtonList[size_t(page * kCopiesPerPage + copy)];
+            QMVUIHQTitlebarItem* item = m_ayButtonList[size_t(page) * kCopiesPerPage + size_t(copy)];
             QRect at = item->drawRect();
             at.moveLeft(kPassedX);
             place(item, at, false);
@@ -289,7 +289,7 @@ void QMVUIMutilHQViews::ResetButtonList(const QRect& rect)
         if (overflow)
             at.moveLeft(kParkedX);
         for (int copy = 0; copy < kCopiesPerPage; ++copy)
-            place(m_ayButtonList[size_t(page * kCopiesPerPage + copy)], at, !overflow);
+            place(m_ayButtonList[size_t(page) * kCopiesPerPage + size_t(copy)], at, !overflow);
         running.translate(kTabStep, 0);
     }
 }

@@ -25,8 +25,8 @@ struct Scheme
 {
     QColor background;
     QColor separator;
-    int first;
-    int second;
+    int first = 0;
+    int second = 0;
 };
 
 Scheme SchemeOf(int format)

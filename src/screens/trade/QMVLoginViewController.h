@@ -46,7 +46,7 @@ public:
     static QString TitleOfKind(int kind);
 
     int GetLoginType() override { return m_cLoginType; }
-    void setM_cLoginType(char kind) { m_cLoginType = kind; }
+    void setM_cLoginType(int kind) { m_cLoginType = kind; }
     void setSelfViewLogin(bool value) { selfViewLogin = value; }
     void setM_pTabBarShowVC(qmv::Screen* screen) { m_pTabBarShowVC = screen; }
 
@@ -135,7 +135,7 @@ public:
     std::vector<QMVCHqDataBuffer> m_ayAccountType;
     QPointer<qmv::Screen> m_pTabBarShowVC;
     bool selfViewLogin = true;
-    char m_cLoginType = 1;
+    int m_cLoginType = 1;
     std::unique_ptr<QMVAccountData> m_pLoginViewData;
 
 protected:

@@ -47,7 +47,7 @@ void DrawCellText(QPainter& painter, QRect cell, const QString& text)
 {
     const QRect measured = painter.fontMetrics().boundingRect(QRect(0, 0, cell.width(), cell.height()),
                                                               Qt::TextWrapAnywhere | Qt::AlignHCenter, text);
-    cell.translate(0, int((cell.height() - measured.height()) / 2.0 + 0.5));
+    cell.translate(0, qRound((cell.height() - measured.height()) / 2.0));
     painter.drawText(cell, Qt::TextWrapAnywhere | Qt::AlignHCenter | Qt::AlignTop, text);
 }
 
@@ -129,7 +129,7 @@ void QMVINGridView::paintEvent(QPaintEvent*)
             if (ayColWidth && c + 1 < int(ayColWidth->size()))
             {
                 cx += width;
-                width = (*ayColWidth)[std::size_t(c + 1)];
+                width = (*ayColWidth)[std::size_t(c) + 1];
             }
             else
             {
@@ -237,7 +237,7 @@ void QMVINHeaderView::paintEvent(QPaintEvent*)
         if (ayColWidth && i + 1 < int(ayColWidth->size()))
         {
             cx += width;
-            width = (*ayColWidth)[std::size_t(i + 1)];
+            width = (*ayColWidth)[std::size_t(i) + 1];
         }
         else
         {

@@ -452,7 +452,7 @@ void QMVMyMenuView::OnPopSubMenu()
         std::vector<std::shared_ptr<QMVTMenuViewData>> rows;
         for (int i = 0; i <= row; ++i)
             rows.push_back(RowCopy(*shown[size_t(i)]));
-        for (size_t i = size_t(row + m_nSubMenuCount + 1); i < shown.size(); ++i)
+        for (size_t i = size_t(row) + size_t(m_nSubMenuCount) + 1; i < shown.size(); ++i)
             rows.push_back(RowCopy(*shown[i]));
         m_nSubMenuCount = 0;
         Refill(std::move(rows));
