@@ -183,7 +183,7 @@ bool QMVCHqDataBufferArray_Mek::SetText(MekKey key, std::string_view text)
     for (const char c : text)
         if (c != '\r' && c != '\n')
             value += c;
-    return Store(key, std::move(value));
+    return Store(key, value);
 }
 
 bool QMVCHqDataBufferArray_Mek::ResetToDefault()

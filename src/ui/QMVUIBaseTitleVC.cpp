@@ -275,9 +275,9 @@ void QMVUIBaseTitleVC::SetLeftButtonItem(uint16_t kind)
     SetLeftButtonItem(kind, QString(""), {});
 }
 
-// An empty hook; the action is a sink that the screens with a button keep.
-void QMVUIBaseTitleVC::SetLeftButtonItem(uint16_t, const QString&, std::function<void()>) {
-} // NOLINT(performance-unnecessary-value-param)
+// An empty hook for the screens with a left button to build it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a sink, which those screens keep
+void QMVUIBaseTitleVC::SetLeftButtonItem(uint16_t, const QString&, std::function<void()>) {}
 
 void QMVUIBaseTitleVC::doShowInfo()
 {
@@ -292,9 +292,9 @@ void QMVUIBaseTitleVC::SetRightButtonItem(long kind)
         SetRightButtonItem(kind, QString(""), [this] { OnF10Info(); });
 }
 
-// An empty hook, like the left one.
-void QMVUIBaseTitleVC::SetRightButtonItem(long, const QString&, std::function<void()>) {
-} // NOLINT(performance-unnecessary-value-param)
+// An empty hook for the screens with a right button to build it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a sink, which those screens keep
+void QMVUIBaseTitleVC::SetRightButtonItem(long, const QString&, std::function<void()>) {}
 
 void QMVUIBaseTitleVC::OnQueryStock()
 {

@@ -45,7 +45,7 @@ bool QMVCFenshiAnalysis::OnUpdateDataExchange(const QByteArray& packet)
         return false;
     const auto head = qmv::ReadDataHead(packet);
     const DataSubHead sub = At<DataSubHead>(packet, sizeof(DataHead));
-    if (!head || packet.size() < qsizetype(sizeof(DataHead) + sizeof(DataSubHead)))
+    if (!head || packet.size() < qsizetype(sizeof(DataHead)) + qsizetype(sizeof(DataSubHead)))
         return false;
     if (sub.m_nSubType == QMVLevelSubType::Push)
         return OnUpdateDataExchangeAutoPush(packet);

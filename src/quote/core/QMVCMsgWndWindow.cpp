@@ -84,7 +84,8 @@ bool IsPush(const QByteArray& packet, const DataHead& head)
 {
     if (head.m_nType == QMVQuoteType::RT_AUTOPUSH || head.m_nType == QMVQuoteType::RT_LEVEL_AUTOPUSH)
         return true;
-    if (head.m_nType != QMVQuoteType::RT_LEVEL2_EX || packet.size() < qsizetype(sizeof(DataHead) + sizeof(DataSubHead)))
+    if (head.m_nType != QMVQuoteType::RT_LEVEL2_EX ||
+        packet.size() < qsizetype(sizeof(DataHead)) + qsizetype(sizeof(DataSubHead)))
         return false;
     DataSubHead sub{};
     std::memcpy(&sub, packet.constData() + sizeof(DataHead), sizeof(sub));

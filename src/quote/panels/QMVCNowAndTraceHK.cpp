@@ -273,7 +273,7 @@ void QMVCNowAndTrace::DrawGridNowDataHK(QMVCVugCDC& dc, int left, int top, int r
         m_cPos = 0;
         rows = 14;
         if (ticks)
-            m_cCount = int8_t(kItems + T);
+            m_cCount = kItems + T;
     }
     const int H = m_szFont.height;
     float h = float(bottom - top) / float(rows);
@@ -409,7 +409,7 @@ void QMVCNowAndTrace::DrawGridReportDataHK(QMVCVugCDC& dc, int left, int top, in
     const uint16_t mode = m_pMsgWnd->m_ShowNowAndTrace;
     const bool ticks = mode == QMVShowMode::TraceAndNow;
     const int cells = int(std::size(kHKVariantCells));
-    m_cCount = int8_t(cells);
+    m_cCount = cells;
     m_cRow = 9;
     int rows = 3;
     if (mode == QMVShowMode::NewPrice || ticks)
@@ -417,7 +417,7 @@ void QMVCNowAndTrace::DrawGridReportDataHK(QMVCVugCDC& dc, int left, int top, in
         m_cPos = 0;
         rows = 9;
         if (ticks)
-            m_cCount = int8_t(cells + ctx.TraceCount());
+            m_cCount = cells + ctx.TraceCount();
     }
     const int H = m_szFont.height;
     float h = 0;

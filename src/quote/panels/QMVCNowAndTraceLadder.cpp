@@ -120,9 +120,9 @@ void QMVCNowAndTrace::DrawLadder(QMVCVugCDC& dc, const QMVCVugRect& rect, int le
 {
     QMVPanelContext ctx(*this, dc, rect.left, rect.top, rect.right, rect.bottom);
     const int rows = 2 * levels;
-    m_cRow = int8_t(rows);
+    m_cRow = rows;
     m_cPos = 0;
-    m_cCount = int8_t(rows * 3);
+    m_cCount = rows * 3;
     float h = float(rect.bottom - rect.top) / float(rows);
     if (h <= float(m_szFont.height))
         h = float(m_szFont.height - 1);

@@ -793,8 +793,8 @@ void QMVCNowAndTrace::DrawGridReportDataIndex(QMVCVugCDC& dc, int left, int top,
     const int rows = tall ? 13 : 8;
     const int columns = tall ? 1 : 2;
     m_cPos = 0;
-    m_cRow = int8_t(rows);
-    m_cCount = int8_t(rows * columns);
+    m_cRow = rows;
+    m_cCount = rows * columns;
     const float h = RowHeight(top, bottom, rows);
     const float P = std::min(h, 30.0f);
     ctx.w = float(W) / float(columns);

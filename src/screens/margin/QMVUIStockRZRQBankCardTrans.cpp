@@ -2,10 +2,10 @@
 
 void QMVUIStockRZRQBankCardTrans::viewDidDisappear(bool animated)
 {
-    // The requester stays registered, so the stock form's hiding is passed
-    // over; a margin form has no available-money row, so no balance query
-    // waits to go either.
-    QMVUIBaseTradeView::viewDidDisappear(animated); // NOLINT(bugprone-parent-virtual-call)
+    // A margin form has no available-money row, so no balance query waits to
+    // go that the stock form's hiding would stop.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the requester stays registered
+    QMVUIBaseTradeView::viewDidDisappear(animated);
 }
 
 void QMVUIStockRZRQBankCardTransDealer::InitData()

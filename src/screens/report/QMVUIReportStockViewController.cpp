@@ -731,8 +731,8 @@ bool QMVUIReportStockViewController::SetStock(const StockUserInfo* stock, bool b
         didClearText();
     if (!stock || stock->m_ciStockCode.m_cCodeType == 0)
         return false;
-    // The report screen's own one-stock form would come back here.
-    QMVUIBaseHQViewController::SetStock(stock); // NOLINT(bugprone-parent-virtual-call)
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the list screen's one-stock form would come back here
+    QMVUIBaseHQViewController::SetStock(stock);
     // Right after the screen appeared the first row is not handed to the
     // hidden stock view; a view on show always takes the stock the title
     // names, so that a list that comes in late never retitles another

@@ -725,7 +725,7 @@ void QMVLoginViewController::DelAccountActionVQ(int row)
     for (const ZJAccountInfo& record : g_ZJAccountArray)
         if (account == std::string(record.m_szAccount, strnlen(record.m_szAccount, 64)))
         {
-            const char kind = m_cLoginType;
+            const int kind = m_cLoginType;
             m_cLoginType = 1; // the stock list's record
             OnDelAccountEx(&record);
             m_cLoginType = kind;

@@ -160,8 +160,9 @@ void QMVUIScrollView::PlaceOverhangs()
 
 bool QMVUIScrollView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_scrollEnabled)                                // a list that does not scroll takes no drag
-        return QScrollArea::eventFilter(watched, event); // NOLINT(bugprone-parent-virtual-call)
+    if (!m_scrollEnabled)
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): a list that does not scroll takes no drag
+        return QScrollArea::eventFilter(watched, event);
     const bool was = dragging();
     const bool taken = qmv::ScrollView::eventFilter(watched, event);
     const bool now = dragging();
