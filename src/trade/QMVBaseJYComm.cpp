@@ -21,6 +21,22 @@ void CopyText(char* field, std::size_t size, std::string_view text)
     std::memcpy(field, text.data(), std::min(size - 1, text.size()));
 }
 
+// The request number a request text carries on its "Reqno" line; 0 without.
+int ReqnoOf(std::string_view text)
+{
+    constexpr std::string_view key = "Reqno=";
+    for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1))
+    {
+        if (at != 0 && text[at - 1] != '\n')
+            continue;
+        const std::size_t from = at + key.size();
+        const std::size_t end = std::min(text.find("\r\n", from), text.size());
+        int32_t value = 0;
+        return qmv::ParseInt(text.substr(from, end - from), value) ? value : 0;
+    }
+    return 0;
+}
+
 std::string CellText(const QMVCHqDataBuffer* cell)
 {
     if (!cell || cell->IsEmpty())
@@ -109,6 +125,8 @@ void QMVBaseJYComm::OnTimeOut()
 void QMVBaseJYComm::EndWait(bool message)
 {
     const bool pending = m_cWaitRecvData || m_cSend || m_bMoneyWait;
+    // Only a wait this requester started holds the screen's progress.
+    const bool shown = m_cWaitRecvData != 0;
     // A money request that never left cannot have gone through.
     const bool money = m_bMoneyWait && !m_bMoneyUnsent;
     AnswerMoneyWait();
@@ -117,7 +135,7 @@ void QMVBaseJYComm::EndWait(bool message)
     if (!pending)
         return;
     m_cWaitRecvData = 0;
-    if (CJYBaseMSg* delegate = Delegate())
+    if (CJYBaseMSg* delegate = Delegate(); delegate && shown)
         delegate->StopProcessBar();
     if (!message || m_bQuiet)
         return;
@@ -143,6 +161,34 @@ void QMVBaseJYComm::MarkMoneyWait()
 {
     m_bMoneyWait = true;
     m_bMoneyUnsent = m_cSend == 1;
+    m_nMoneyReqno = ReqnoOf(m_strSending.View());
+}
+
+void QMVBaseJYComm::AnswerMoneyWait(const QMVCJyDataParse& reply)
+{
+    // A reply without a request number is taken as the answer.
+    const int reqno = reply.GetReqno();
+    if (m_nMoneyReqno != 0 && reqno != 0 && reqno != m_nMoneyReqno)
+        return;
+    AnswerMoneyWait();
+}
+
+bool QMVBaseJYComm::SentAtOnce(int sent, bool money)
+{
+    bool awaited = false;
+    if (m_strSending.GetLength() <= 0)
+        QMVTradeMessage(QMVTradeText::BadChars);
+    else if (sent <= 0)
+        QMVTradeMessage(QMVTradeText::LinkLost);
+    else
+    {
+        OnSendDataStatus(false);
+        if (money)
+            MarkMoneyWait();
+        awaited = true;
+    }
+    m_strSending.Empty();
+    return awaited;
 }
 
 void QMVBaseJYComm::OnRecvDataStatus()
@@ -150,6 +196,10 @@ void QMVBaseJYComm::OnRecvDataStatus()
     // The answer to a query cannot end the wait of an order, withdrawal or
     // transfer sent before it: that wait keeps its progress and time-out.
     if (m_bMoneyWait)
+        return;
+    // Nothing awaited (an answer to a request sent without progress, or one
+    // that comes after its wait ended): the progress is not this reply's.
+    if (!m_cWaitRecvData)
         return;
     m_cWaitRecvData = 0;
     if (CJYBaseMSg* delegate = Delegate())
@@ -168,7 +218,9 @@ void QMVBaseJYComm::OnSendDataStatus(bool reconnect)
         m_cSend = 1;
         QMVCCommDataManager::InitExchangeComm(QString(), 0, false);
     }
-    if (CJYBaseMSg* delegate = Delegate())
+    // One progress for one wait: a second request before the answer (which
+    // replaces the text that waits) raises it no further.
+    if (CJYBaseMSg* delegate = Delegate(); delegate && !m_cWaitRecvData)
         delegate->StarProcessBar(1);
     m_cWaitRecvData = 1;
 }
@@ -206,7 +258,7 @@ unsigned QMVBaseJYComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Gen
     // withdrawal, a repo order or a sweep between fund accounts.
     const bool query = m_QuestInfo.m_action[0] && reply->IsAction(m_QuestInfo.m_action);
     if (!query)
-        AnswerMoneyWait();
+        AnswerMoneyWait(*reply);
     OnRecvDataStatus();
     const int errorNo = reply->GetErrorNo();
     if (errorNo < 0)

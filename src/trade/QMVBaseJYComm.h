@@ -97,6 +97,7 @@ inline constexpr const char* Title = "系统提示";
 inline constexpr const char* LinkLost = "通信中断：本次通信可能中断，请重试。";
 inline constexpr const char* MayHaveGone = "委托、撤单或转账可能已经成功，请先查询确认，再决定是否重试。";
 inline constexpr const char* BadChars = "输入内容含有回车、换行等非法字符，本次请求未发送。";
+inline constexpr const char* TooLong = "输入内容过长，本次请求未发送。";
 inline constexpr const char* LoggedOut = "交易已经登出，请重新登录交易。";
 inline constexpr const char* BadDate = "选择日期错误:结束日期小于开始日期!";
 inline constexpr const char* LastPage = "最后一页！";
@@ -241,11 +242,23 @@ protected:
     // message, tells the customer the exchange may have broken off.
     void EndWait(bool message);
     // An order, withdrawal or transfer has just been sent, or marked to go
-    // with the next ready link: its wait ends only with its own answer (or
-    // the end of the wait), not with the answer to a query meanwhile.
+    // with the next ready link: its wait ends only with its own answer (the
+    // reply that carries the request number of m_strSending) or the end of
+    // the wait, not with the answer to a query meanwhile, nor with the late
+    // answer to an earlier one that timed out.
     void MarkMoneyWait();
-    // The answer to the order, withdrawal or transfer has come.
-    void AnswerMoneyWait() { m_bMoneyWait = m_bMoneyUnsent = false; }
+    // The wait for the order, withdrawal or transfer is over.
+    void AnswerMoneyWait()
+    {
+        m_bMoneyWait = m_bMoneyUnsent = false;
+        m_nMoneyReqno = 0;
+    }
+    // A money reply: the wait ends when it answers the request waited for.
+    void AnswerMoneyWait(const QMVCJyDataParse& reply);
+    // After a builder that sends its text at once (sent > 0 when it went
+    // out): refused input or a lost link is said, else the answer is awaited,
+    // as an order's with money. The text never waits to be sent again.
+    bool SentAtOnce(int sent, bool money);
     static int ReadInt(const QMVCJyDataParse& reply, const char* key, int fallback);
 
 private:
@@ -257,4 +270,5 @@ private:
     bool m_bRegistered = false;
     bool m_bMoneyWait = false;
     bool m_bMoneyUnsent = false; // the money request still waits in m_strSending
+    int m_nMoneyReqno = 0;       // its request number, 0 when it has none
 };

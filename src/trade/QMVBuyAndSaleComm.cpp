@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -78,6 +79,22 @@ bool QMVBuyAndSaleComm::OnSendBuySellData(std::string_view code, std::string_vie
             QMVTradeMessage(QMVTradeText::BadChars);
             return false;
         }
+    // A value cut to fit its field would be another security, account,
+    // price, quantity or agreement: such an order is refused instead.
+    const std::string priceText = price.ToString();
+    const std::string amountText = amount.ToString();
+    const JYBuyData& d = m_pBuyData;
+    const std::pair<std::size_t, std::size_t> sizes[] = {
+        {code.size(), sizeof(d.m_stockcode)},          {account.size(), sizeof(d.m_account)},
+        {accountType.size(), sizeof(d.m_accountType)}, {priceText.size(), sizeof(d.m_price)},
+        {amountText.size(), sizeof(d.m_amount)},       {conferNo.size(), sizeof(d.m_CONFERNO)},
+        {opposeatNo.size(), sizeof(d.m_OPPOSEATNO)}};
+    for (const auto& [length, field] : sizes)
+        if (length >= field)
+        {
+            QMVTradeMessage(QMVTradeText::TooLong);
+            return false;
+        }
     m_nPageType = pageType;
     m_nsCode = std::string(code);
     m_strSending.Empty();
@@ -86,8 +103,8 @@ bool QMVBuyAndSaleComm::OnSendBuySellData(std::string_view code, std::string_vie
     CopyText(m_pBuyData.m_stockcode, sizeof(m_pBuyData.m_stockcode), code);
     CopyText(m_pBuyData.m_account, sizeof(m_pBuyData.m_account), account);
     CopyText(m_pBuyData.m_accountType, sizeof(m_pBuyData.m_accountType), accountType);
-    CopyText(m_pBuyData.m_price, sizeof(m_pBuyData.m_price), price.ToString());
-    CopyText(m_pBuyData.m_amount, sizeof(m_pBuyData.m_amount), amount.ToString());
+    CopyText(m_pBuyData.m_price, sizeof(m_pBuyData.m_price), priceText);
+    CopyText(m_pBuyData.m_amount, sizeof(m_pBuyData.m_amount), amountText);
     CopyText(m_pBuyData.m_CONFERNO, sizeof(m_pBuyData.m_CONFERNO), conferNo);
     CopyText(m_pBuyData.m_OPPOSEATNO, sizeof(m_pBuyData.m_OPPOSEATNO), opposeatNo);
     if (const OrderKind* kind = KindOfPage(pageType))
@@ -97,22 +114,7 @@ bool QMVBuyAndSaleComm::OnSendBuySellData(std::string_view code, std::string_vie
     }
     const int sent = IsBuy() ? QMVExchangeDealRequest::BuyData(m_pBuyData, &m_strSending)
                              : QMVExchangeDealRequest::SellData(m_pBuyData, &m_strSending);
-    const bool built = m_strSending.GetLength() > 0;
-    // The text has gone out or not at all: it never waits to be sent again.
-    m_strSending.Empty();
-    if (!built)
-    {
-        QMVTradeMessage(QMVTradeText::BadChars);
-        return false;
-    }
-    if (sent <= 0)
-    {
-        QMVTradeMessage(QMVTradeText::LinkLost);
-        return false;
-    }
-    OnSendDataStatus(false);
-    MarkMoneyWait();
-    return true;
+    return SentAtOnce(sent, true);
 }
 
 void QMVBuyAndSaleComm::InquireStockData(std::string_view code, int pageType)
@@ -200,7 +202,7 @@ unsigned QMVBuyAndSaleComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI
     // While an order waits, only its answer ends the wait: an inquiry's
     // answer must not stop the time-out that reports a lost order answer.
     if (order)
-        AnswerMoneyWait();
+        AnswerMoneyWait(*reply);
     OnRecvDataStatus();
     if (order)
     {

@@ -541,7 +541,7 @@ unsigned QMVBankCardTransComm::OnCommNotify(const QMVCJyDataParse* reply, const 
         return 0;
     // The balance queries move nothing; every other answer is a transfer's.
     if (!(reply->IsBankBalanceEx() || reply->IsAction("346") || reply->IsAction("194")))
-        AnswerMoneyWait();
+        AnswerMoneyWait(*reply);
     OnRecvDataStatus();
     const int errorNo = reply->GetErrorNo();
     if (errorNo < 0)

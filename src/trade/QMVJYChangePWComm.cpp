@@ -43,6 +43,12 @@ bool QMVJYChangePWComm::ChangePW(std::string_view oldPassword, std::string_view 
         return false;
     }
     ChangePWData data{};
+    // A new password cut to fit would not be the one the customer typed.
+    if (oldPassword.size() >= sizeof data.m_strOldPwd || newPassword.size() >= sizeof data.m_strNewPwd)
+    {
+        QMVTradeMessage(QMVTradeText::TooLong);
+        return false;
+    }
     data.m_nKey = m_nKey;
     if (!oldPassword.empty())
         CopyText(data.m_strOldPwd, oldPassword);

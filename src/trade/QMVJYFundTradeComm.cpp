@@ -24,6 +24,14 @@ void CopyText(char (&field)[N], std::string_view text)
     std::memcpy(field, text.data(), std::min(N - 1, text.size()));
 }
 
+// Whether a text fits its field whole: a cut amount, price or account would
+// be another order.
+template <std::size_t N>
+bool Fits(const char (&)[N], std::string_view text)
+{
+    return text.size() < N;
+}
+
 bool AllSafe(std::initializer_list<std::string_view> values)
 {
     for (std::string_view value : values)
@@ -81,8 +89,13 @@ bool QMVJYFundTradeComm::JJFundOUTTrade(std::string_view code, std::string_view 
 {
     if (code.empty() || !AllSafe({code, company, volume}))
         return false;
-    m_strSending.Empty();
     JJTradeOutData data{};
+    if (!Fits(data.m_szFundCode, code) || !Fits(data.m_szCompany, company) || !Fits(data.m_szAmount, volume))
+    {
+        QMVTradeMessage(QMVTradeText::TooLong);
+        return false;
+    }
+    m_strSending.Empty();
     data.m_nKey = m_nKey;
     CopyText(data.m_szFundCode, code);
     CopyText(data.m_szCompany, company);
@@ -114,8 +127,14 @@ bool QMVJYFundTradeComm::JJFundINTrade(std::string_view code, std::string_view p
 {
     if (code.empty() || !AllSafe({code, price, volume, account, accountType}))
         return false;
-    m_strSending.Empty();
     JJTradeInData data{};
+    if (!Fits(data.m_szFundCode, code) || !Fits(data.m_szPrice, price) || !Fits(data.m_szVolume, volume) ||
+        !Fits(data.m_szAccount, account) || !Fits(data.m_szAccountType, accountType))
+    {
+        QMVTradeMessage(QMVTradeText::TooLong);
+        return false;
+    }
+    m_strSending.Empty();
     data.m_nKey = m_nKey;
     CopyText(data.m_szFundCode, code);
     CopyText(data.m_szPrice, price);
@@ -250,7 +269,7 @@ unsigned QMVJYFundTradeComm::OnCommNotify(const QMVCJyDataParse* reply, const CN
     const bool order = IsOrderAction(*reply);
     // While an order waits, only its own answer ends the wait.
     if (order)
-        AnswerMoneyWait();
+        AnswerMoneyWait(*reply);
     OnRecvDataStatus();
     const int errorNo = reply->GetErrorNo();
     if (errorNo < 0)

@@ -37,28 +37,6 @@ std::string_view Value(const QMVCJyDataParse& reply, const char* key)
 
 QMVJYFuturesTradeComm::QMVJYFuturesTradeComm() = default;
 
-bool QMVJYFuturesTradeComm::Send(int sent, bool money)
-{
-    // The builders send at once: the text has gone out or not at all, and
-    // never waits to be sent again.
-    const bool built = m_strSending.GetLength() > 0;
-    m_strSending.Empty();
-    if (!built)
-    {
-        QMVTradeMessage(QMVTradeText::BadChars);
-        return false;
-    }
-    if (sent <= 0)
-    {
-        QMVTradeMessage(QMVTradeText::LinkLost);
-        return false;
-    }
-    OnSendDataStatus(false);
-    if (money)
-        MarkMoneyWait();
-    return true;
-}
-
 bool QMVJYFuturesTradeComm::CheckCode(std::string_view code)
 {
     if (code.empty() || !AllSafe({code}))
@@ -68,7 +46,7 @@ bool QMVJYFuturesTradeComm::CheckCode(std::string_view code)
     CopyText(data.m_szExchType, QMVFuturesExchType);
     CopyText(data.m_szCode, code);
     m_strSending.Empty();
-    return Send(QMVExchangeDealRequest::GetFuturesCodeCheck(data, &m_strSending), false);
+    return SentAtOnce(QMVExchangeDealRequest::GetFuturesCodeCheck(data, &m_strSending), false);
 }
 
 bool QMVJYFuturesTradeComm::SearchCanCount(std::string_view account, std::string_view code, std::string_view price,
@@ -85,7 +63,7 @@ bool QMVJYFuturesTradeComm::SearchCanCount(std::string_view account, std::string
     data.m_nBS = bs;
     data.m_nDirection = direction;
     m_strSending.Empty();
-    return Send(QMVExchangeDealRequest::GetFuturesEntrustPrice(data, &m_strSending), false);
+    return SentAtOnce(QMVExchangeDealRequest::GetFuturesEntrustPrice(data, &m_strSending), false);
 }
 
 bool QMVJYFuturesTradeComm::Entrust(std::string_view code, std::string_view price, std::string_view amount, int bs,
@@ -102,13 +80,13 @@ bool QMVJYFuturesTradeComm::Entrust(std::string_view code, std::string_view pric
     data.m_nBS = bs;
     data.m_nDirection = direction;
     m_strSending.Empty();
-    return Send(QMVExchangeDealRequest::GetFuturesEntrust(data, &m_strSending), true);
+    return SentAtOnce(QMVExchangeDealRequest::GetFuturesEntrust(data, &m_strSending), true);
 }
 
 bool QMVJYFuturesTradeComm::SearchFund()
 {
     m_strSending.Empty();
-    return Send(QMVExchangeDealRequest::GetSimpleQuest("164", m_nKey, &m_strSending), false);
+    return SentAtOnce(QMVExchangeDealRequest::GetSimpleQuest("164", m_nKey, &m_strSending), false);
 }
 
 unsigned QMVJYFuturesTradeComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* /*event*/)
@@ -118,7 +96,7 @@ unsigned QMVJYFuturesTradeComm::OnCommNotify(const QMVCJyDataParse* reply, const
     const bool order = reply->IsAction("168");
     // While an order waits, only its own answer ends the wait.
     if (order)
-        AnswerMoneyWait();
+        AnswerMoneyWait(*reply);
     OnRecvDataStatus();
     // The session token the server hands on with an answer.
     if (const std::string_view token = Value(*reply, "Token"); !token.empty() && QMVTradeValueSafe(token))

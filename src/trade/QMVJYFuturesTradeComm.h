@@ -41,9 +41,4 @@ public:
 
     unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override;
     int GetLoginType() override { return 4; }
-
-private:
-    // Ends a request that its builder sent at once; false, with the customer
-    // told, when it did not leave.
-    bool Send(int sent, bool money);
 };

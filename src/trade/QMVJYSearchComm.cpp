@@ -350,7 +350,7 @@ void QMVJYSearchDRWTComm::doRequestBJHGWithDraw(std::string_view accountType, st
         fits = fits && RepoLine(text, "BEGINDATE", beginDate);
     if (!fits)
     {
-        QMVTradeMessage("输入内容过长，本次请求未发送。");
+        QMVTradeMessage(QMVTradeText::TooLong);
         return;
     }
     m_strSending.Empty();
@@ -378,7 +378,7 @@ void QMVJYSearchDRWTComm::doRequestBJHGEntrust(std::string_view accountType, std
            RepoLine(text, "BEGINDATE", beginDate);
     if (!fits)
     {
-        QMVTradeMessage("输入内容过长，本次请求未发送。");
+        QMVTradeMessage(QMVTradeText::TooLong);
         return;
     }
     m_strSending.Empty();

@@ -12,7 +12,6 @@ namespace
 
 constexpr const char* kNoCode = "请输入正确的证券代码！";
 constexpr const char* kUnknownCode = "该股票代码不存在。";
-constexpr const char* kTooLong = "输入内容过长，本次请求未发送。";
 // The repayment's lines, with their line end, are at most 63 characters;
 // the collateral transfer's at most 255.
 constexpr std::size_t kRepayLine = 63;
@@ -70,7 +69,7 @@ bool QMVRZRQTradeComm::SendLines(const std::vector<std::pair<std::string, std::s
         line.append("=").append(value).append("\r\n");
         if (line.size() > longest)
         {
-            QMVTradeMessage(kTooLong);
+            QMVTradeMessage(QMVTradeText::TooLong);
             return false;
         }
         text += line;
@@ -104,29 +103,13 @@ bool QMVRZRQTradeComm::doVoting(std::string_view code, std::string_view account,
     const std::string amountText = amount.ToString(6);
     if (priceText.size() >= sizeof(data.m_price) || amountText.size() >= sizeof(data.m_amount))
     {
-        QMVTradeMessage(kTooLong);
+        QMVTradeMessage(QMVTradeText::TooLong);
         return false;
     }
     CopyText(data.m_price, sizeof(data.m_price), priceText);
     CopyText(data.m_amount, sizeof(data.m_amount), amountText);
     m_strSending.Empty();
-    const int sent = QMVExchangeDealRequest::BuyData(data, &m_strSending);
-    const bool built = m_strSending.GetLength() > 0;
-    // The text has gone out or not at all: it never waits to be sent again.
-    m_strSending.Empty();
-    if (!built)
-    {
-        QMVTradeMessage(QMVTradeText::BadChars);
-        return false;
-    }
-    if (sent <= 0)
-    {
-        QMVTradeMessage(QMVTradeText::LinkLost);
-        return false;
-    }
-    OnSendDataStatus(false);
-    MarkMoneyWait();
-    return true;
+    return SentAtOnce(QMVExchangeDealRequest::BuyData(data, &m_strSending), true);
 }
 
 bool QMVRZRQTradeComm::doFundReturn(std::string_view account, const qmv::Decimal& volume, std::string_view moneyType)
@@ -207,14 +190,7 @@ void QMVRZRQTradeComm::Inquire(std::string_view code, bool credit)
         CopyText(data.m_PRICETYPE, sizeof(data.m_PRICETYPE), "2");
     }
     m_strSending.Empty();
-    const int sent = QMVExchangeDealRequest::InquireSellStock(data, &m_strSending);
-    m_strSending.Empty();
-    if (sent <= 0)
-    {
-        QMVTradeMessage(QMVTradeText::LinkLost);
-        return;
-    }
-    OnSendDataStatus(false);
+    SentAtOnce(QMVExchangeDealRequest::InquireSellStock(data, &m_strSending), false);
 }
 
 void QMVRZRQTradeComm::doSendCCQueryStock(std::string_view code, int type)
@@ -252,7 +228,7 @@ unsigned QMVRZRQTradeComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI_
                        reply->IsAction("429") || reply->IsAction("406") || reply->IsAction("441");
     // Only the answer to the repayment, transfer or vote ends its wait.
     if (!query)
-        AnswerMoneyWait();
+        AnswerMoneyWait(*reply);
     OnRecvDataStatus();
     const int errorNo = reply->GetErrorNo();
     if (errorNo < 0)

@@ -2,6 +2,8 @@
 #include "net/QMVCCommDataManager.h"
 #include "trade/QMVBuyAndSaleComm.h"
 #include "trade/QMVCardBankTransform.h"
+#include "trade/QMVJYChangePWComm.h"
+#include "trade/QMVJYFundTradeComm.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "trade/QMVJYSearchComm.h"
 #include "trade/QMVTradePageKind.h"
@@ -163,6 +165,37 @@ TEST_F(Requesters, AnOrderGoesOutOnceAndNeverWaitsToBeResent)
     EXPECT_EQ(sender.sent.size(), 1u);
 }
 
+TEST_F(Requesters, AValueThatWouldBeCutToFitIsRefused)
+{
+    // Cut to its field, each would be another price, agreement, amount or
+    // password than the one confirmed.
+    QMVBuyAndSaleComm order;
+    order.setm_pDelegate(&screen);
+    order.setM_BuyOrSell(true);
+    const auto hundred = qmv::Decimal::FromUnits(100, 0);
+    EXPECT_FALSE(order.OnSendBuySellData("600000", "A001", "1", *qmv::Decimal::Parse("12345678901.12345678"), hundred,
+                                         "", "", 3803));
+    EXPECT_FALSE(order.OnSendBuySellData("600000", "A001", "1", qmv::Decimal::FromUnits(1000, 2), hundred, "1234567890",
+                                         "77", 3903));
+    QMVJYFundTradeComm funds;
+    EXPECT_FALSE(funds.JJFundOUTTrade("000001", "01", std::string(32, '9'), QMVFundPage::OutPurchase));
+    QMVJYChangePWComm password;
+    EXPECT_FALSE(password.ChangePW("111111", std::string(64, '7'), QMVPasswordKind::Trade, 0x1000, 3807));
+    EXPECT_TRUE(sender.sent.empty());
+    EXPECT_TRUE(funds.m_strSending.IsEmpty());
+    EXPECT_TRUE(password.m_strSending.IsEmpty());
+    EXPECT_EQ(order.m_cWaitRecvData, 0);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>(4, QMVTradeText::TooLong));
+
+    // What just fits goes out whole.
+    ASSERT_TRUE(order.OnSendBuySellData("600000", "A001", "1", *qmv::Decimal::Parse("1234567890.12345678"), hundred, "",
+                                        "", 3803));
+    ASSERT_EQ(sender.sent.size(), 1u);
+    const QMVCJyDataParse sent{QByteArray::fromStdString(sender.sent[0])};
+    EXPECT_EQ(sent.GetByName("Price")->View(), "1234567890.12345678");
+    order.RemoveComm();
+}
+
 TEST_F(Requesters, OrderKindsByPage)
 {
     struct Case
@@ -241,6 +274,47 @@ TEST_F(Requesters, ALostLinkEndsTheWaitAndSaysAnOrderMayHaveGone)
     EXPECT_EQ(query.m_cSend, 0);
     query.RemoveComm();
     EXPECT_TRUE(messages.Take().empty()) << "leaving shows nothing";
+}
+
+TEST_F(Requesters, ALateAnswerLeavesTheNextOrdersWaitAndProgress)
+{
+    QMVBuyAndSaleComm order;
+    order.setm_pDelegate(&screen);
+    order.setM_BuyOrSell(true);
+    const auto send = [&]
+    {
+        sender.sent.clear();
+        EXPECT_TRUE(order.OnSendBuySellData("600000", "A001", "1", qmv::Decimal::FromUnits(1000, 2),
+                                            qmv::Decimal::FromUnits(100, 0), "", "", 3803));
+        const QMVCJyDataParse sent{QByteArray::fromStdString(sender.sent.at(0))};
+        return std::string(sent.GetByName("Reqno")->View());
+    };
+    const std::string first = send();
+    order.OnTimeOut();
+    messages.Take();
+    const std::string second = send();
+    ASSERT_NE(first, second);
+    EXPECT_EQ(screen.busy, 1);
+
+    // The first order's answer comes late: the second still waits, with its
+    // progress, and a lost answer to it is still said to may have gone.
+    Feed(order, Text({"Action=110", Key(order), "Reqno=" + first, "ErrorNo=0", "ErrorMessage=委托成功"}));
+    EXPECT_TRUE(order.WaitIsMoney());
+    EXPECT_EQ(screen.busy, 1);
+    messages.Take();
+    order.OnTimeOut();
+    EXPECT_EQ(screen.busy, 0);
+    EXPECT_EQ(messages.Take(),
+              std::vector<std::string>{std::string(QMVTradeText::LinkLost) + "\n" + QMVTradeText::MayHaveGone});
+    // An answer that comes after its wait has ended lowers nobody's progress.
+    Feed(order, Text({"Action=110", Key(order), "Reqno=" + second, "ErrorNo=0"}));
+    EXPECT_EQ(screen.busy, 0);
+
+    send();
+    Feed(order, Text({"Action=110", Key(order), "ErrorNo=0"}));
+    EXPECT_FALSE(order.WaitIsMoney()) << "an answer without a request number is the answer";
+    EXPECT_EQ(screen.busy, 0);
+    order.RemoveComm();
 }
 
 TEST_F(Requesters, Paging)
