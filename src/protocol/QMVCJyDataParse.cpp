@@ -161,8 +161,21 @@ int QMVCJyDataParse::GetErrorNo() const
     const QMVCHqDataBuffer* value = m_ayMap.Find("ErrorNo");
     if (!value)
         return 0;
-    const long long number = ToNumber(value->View());
-    return number < INT32_MIN || number > INT32_MAX ? 0 : int(number);
+    // A number that cannot be read, or a refusal beyond the range, is a
+    // failure: a garbled refusal must not read as an acceptance.
+    std::string_view text = Trim(value->View());
+    if (text.empty())
+        return 0;
+    const bool negative = text.front() == '-';
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    long long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end != text.data() + text.size() || error == std::errc::invalid_argument)
+        return -1;
+    if (error == std::errc::result_out_of_range || number < INT32_MIN || number > INT32_MAX)
+        return negative ? -1 : 0;
+    return int(number);
 }
 
 const char* QMVCJyDataParse::GetErrorMessage() const

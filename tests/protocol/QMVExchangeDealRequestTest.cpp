@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -261,5 +262,11 @@ TEST(QMVCJyDataParse, AGridLengthBeyondTheTextStopsTheParse)
     EXPECT_TRUE(reply.m_ayRetGrid.empty());
     EXPECT_FALSE(QMVCJyDataParse(QByteArray("GridData=x\r\n")).IsValid());
     EXPECT_FALSE(QMVCJyDataParse(QByteArray("Action=1")).IsIphoneKey(0)) << "no key is no match";
-    EXPECT_EQ(QMVCJyDataParse(QByteArray("ErrorNo=99999999999\r\n")).GetErrorNo(), 0);
+    // A garbled refusal never reads as an acceptance.
+    const std::pair<const char*, int> errorNos[] = {{"ErrorNo=99999999999\r\n", 0}, {"ErrorNo=\r\n", 0},
+                                                    {"ErrorNo=+7\r\n", 7},          {"ErrorNo= -3 \r\n", -3},
+                                                    {"ErrorNo=-204009x\r\n", -1},   {"ErrorNo=-99999999999\r\n", -1},
+                                                    {"ErrorNo=ok\r\n", -1},         {"Action=1\r\n", 0}};
+    for (const auto& [text, number] : errorNos)
+        EXPECT_EQ(QMVCJyDataParse(QByteArray(text)).GetErrorNo(), number) << text;
 }
