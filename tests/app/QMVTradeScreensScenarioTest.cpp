@@ -178,9 +178,9 @@ TEST_F(TradeScreensScenario, TheMarkedOrderIsWithdrawnThoughTheListReloads)
     page->OnSelectLine(page.get(), 1); // the older order, newest first
     page->Operator();
     ASSERT_TRUE(page->confirmation());
-    page->LoadPage(); // a reload under the box marks row 0
+    page->LoadPage(); // a reload under the box keeps the order chosen
     ASSERT_TRUE(Answered(page->Requester()));
-    EXPECT_EQ(page->m_nSelectRow, 0);
+    EXPECT_EQ(page->m_nSelectRow, 1);
     page->confirmation()->answer(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return broker.Orders()[0].withdrawn; }, 20000));
     EXPECT_TRUE(broker.Orders()[1].Open());

@@ -25,7 +25,12 @@ public:
     void DealGetTradeDataSucc(const QMVTradeResult& result) override;
     // Takes a query result into the grid, with the requester's account,
     // order-number and withdrawable-flag columns.
+    // The order chosen stays chosen when the list comes again with it, at
+    // whatever row: a reload under the customer's hand moves no mark to
+    // another order.
     void DealGetSearchDataSucc(const QMVBaseJYComm& requester);
+    using QMVUIBaseSearchView::OnSelectLine;
+    void OnSelectLine(QObject* sender, int row) override;
     void OnDealOtherDataSucc();
     // The account changed: an order marked for withdrawal under the former
     // account is not withdrawn.
@@ -45,6 +50,8 @@ protected:
 
 private:
     std::optional<BatchWithdraw> m_marked;
+    // The order number of the row chosen last.
+    std::string m_chosenContact;
     QPointer<qmv::Alert> m_confirm;
 };
 

@@ -625,6 +625,21 @@ void QMVUITradeGridView::ClearSubViewArray()
     }
 }
 
+void QMVUITradeGridView::SelectRow(int row)
+{
+    if (row < 0)
+        return;
+    if (m_pINTitleView)
+    {
+        m_pINTitleView->selectRow = {row};
+        m_pINTitleView->curIndexRow = row;
+        m_pINTitleView->preIndexRow = -1;
+        m_pINTitleView->update();
+    }
+    if (m_pINGridView)
+        m_pINGridView->DoselectRow({row});
+}
+
 void QMVUITradeGridView::setNeedsDisplay()
 {
     update();

@@ -175,6 +175,8 @@ public:
     void setYinKuiIndex(int index);
     // Selection back to row 0, in the first column and in the cells.
     void ClearSubViewArray();
+    // Marks the row in the first column and in the cells; tells nobody.
+    void SelectRow(int row);
     void setNeedsDisplay();
     int maxCalcWidth() const { return m_nMaxCalcWidth; }
     int GetTitleArrayCount() const;

@@ -287,6 +287,32 @@ TEST_F(TradeQueries, TheMarkedOrderIsWithdrawnWhateverLoadsUnderTheConfirmation)
     EXPECT_EQ(messages.Take(), std::vector<std::string>{"交易已经登出，请重新登录交易。"});
 }
 
+TEST_F(TradeQueries, AReloadKeepsTheChosenOrderChosenWhereverItNowStands)
+{
+    auto page = Page<QMVUISearchDRWTView>(3823);
+    page->viewDidAppear(true);
+    auto* requester = page->Requester();
+    const std::initializer_list<std::string> keys = {"Action=113", "AccountIndex=1", "ContactIndex=0", "DrawIndex=3",
+                                                     "MaxCount=4"};
+    Feed(*requester, keys, kOrders);
+    page->gridView()->titleView()->TapAt(34 * 2 + 5); // C3, withdrawable
+    ASSERT_EQ(page->m_nSelectRow, 2);
+    // The list comes again with a filled order on top, under the customer's
+    // hand: C3 is still the order chosen, and the one withdrawn.
+    requester->m_cWaitRecvData = 0;
+    Feed(*requester, keys, "合同|股东|代码|可撤\r\nC4|A001|600000|0\r\n" + kOrders.substr(kOrders.find("\r\n") + 2));
+    EXPECT_EQ(page->m_nSelectRow, 3);
+    EXPECT_EQ(page->gridView()->titleView()->curIndexRow, 3);
+    page->Operator();
+    ASSERT_TRUE(page->confirmation()) << "no 该委托不可撤！ for the filled order on top";
+    page->confirmation()->answer(0);
+    EXPECT_STREQ(page->WithdrawRequester()->m_pBatchWithDraw.m_contact, "C3");
+    // An order no longer listed leaves row 0 chosen.
+    requester->m_cWaitRecvData = 0;
+    Feed(*requester, keys, "合同|股东|代码|可撤\r\nC4|A001|600000|0\r\n");
+    EXPECT_EQ(page->m_nSelectRow, 0);
+}
+
 TEST_F(TradeQueries, AnAcceptedWithdrawalReloadsAfterASecond)
 {
     auto page = Page<QMVUISearchWithdrawView>(3805);
