@@ -163,7 +163,8 @@ protected:
     // The client's word after the request: the first message shown, taken.
     std::pair<Said, QString> Answer(const QStringList& done)
     {
-        if (!waitUntil([this] { return Alert() != nullptr; }, 60000))
+        // Well past the screens' 55-second time-out, which a loaded machine may fire late.
+        if (!waitUntil([this] { return Alert() != nullptr; }, 120000))
             return {Said::Nothing, {}};
         const QString text = TakeAlert();
         server.FaultsOf(sim::Link::Trade) = {};

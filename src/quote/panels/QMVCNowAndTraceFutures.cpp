@@ -247,9 +247,7 @@ int SelectClassicFont(QMVPanelText::FontScope& fonts, uint16_t mode, const Layou
                       float C)
 {
     const int size = m_szFont.width;
-    const int F = mode == QMVShowMode::TraceAndNow ? qRound(H)
-                  : mode == QMVShowMode::NewPrice  ? qRound(H) - 8
-                                                   : size;
+    const int F = mode == QMVShowMode::TraceAndNow ? qRound(H) : mode == QMVShowMode::NewPrice ? qRound(H) - 8 : size;
     if (layout.ticks)
         fonts.Select(F, int(C * 100 / float(layout.parts) / 100));
     else
