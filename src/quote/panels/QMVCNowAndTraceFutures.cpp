@@ -217,7 +217,15 @@ enum class Block
     OverseasReport, // the same, with the change and percent as classic
 };
 
-// The nine-row block of a futures or overseas contract.
+// The height of each of the rows between top and bottom, at least the font's
+// width less one.
+float ContractRowHeight(int top, int bottom, int rows)
+{
+    const int size = m_szFont.width;
+    const float h = float(bottom - top) / float(std::max(1, rows));
+    return h <= float(size) ? float(size - 1) : h;
+}
+
 // How the block is cut up in a display mode, with T ticks to show; the
 // panel's quote rows and cells are set to match.
 Layout ClassicLayout(QMVCNowAndTrace& panel, uint16_t mode, bool report, int T)
@@ -297,6 +305,7 @@ void PlaceClassicFigures(QMVPanelContext& ctx, Block form, uint16_t mode, const 
     }
 }
 
+// The nine-row block of a futures or overseas contract.
 void DrawClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int right, int bottom, Block form)
 {
     QMVPanelContext ctx(panel, dc, left, top, right, bottom);
@@ -309,12 +318,7 @@ void DrawClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int 
         return;
     }
     const Layout layout = ClassicLayout(panel, mode, report, ctx.TraceCount());
-    const int size = m_szFont.width;
-    const float H = [&]
-    {
-        const float h = float(bottom - top) / float(std::max(1, layout.rows));
-        return h <= float(size) ? float(size - 1) : h;
-    }();
+    const float H = ContractRowHeight(top, bottom, layout.rows);
     const float C = layout.ticks ? float(right - left) : float(right - left) / 5 + float(right - left) / 5;
     ctx.h = H;
     ctx.w = C;
@@ -334,12 +338,10 @@ void DrawClassic(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int 
     QMVDrawPanelValues(ctx, kClassic, shown);
 }
 
-// The report panel: seventeen labelled rows of one figure each.
-void DrawReport(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int right, int bottom, bool overseas)
+// How the report panel is cut up in a display mode, with T ticks to show;
+// the panel's quote rows and cells are set to match.
+Layout ReportLayout(QMVCNowAndTrace& panel, uint16_t mode, int T)
 {
-    QMVPanelContext ctx(panel, dc, left, top, right, bottom);
-    const uint16_t mode = ctx.wnd.m_ShowNowAndTrace;
-    const int T = ctx.TraceCount();
     panel.m_cCount = kReportCells;
     panel.m_cRow = kReportCells / 3;
     Layout layout{17, kReportCells};
@@ -354,12 +356,17 @@ void DrawReport(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int r
         layout.ticks = true;
         layout.rows = T;
     }
+    return layout;
+}
+
+// The report panel: seventeen labelled rows of one figure each.
+void DrawReport(QMVCNowAndTrace& panel, QMVCVugCDC& dc, int left, int top, int right, int bottom, bool overseas)
+{
+    QMVPanelContext ctx(panel, dc, left, top, right, bottom);
+    const uint16_t mode = ctx.wnd.m_ShowNowAndTrace;
+    const Layout layout = ReportLayout(panel, mode, ctx.TraceCount());
     const int size = m_szFont.width;
-    const float H = [&]
-    {
-        const float h = float(bottom - top) / float(std::max(1, layout.rows));
-        return h <= float(size) ? float(size - 1) : h;
-    }();
+    const float H = ContractRowHeight(top, bottom, layout.rows);
     const float W = float(right - left);
     const float C = layout.ticks ? W : overseas ? W / 6 + W / 6 : W / 5 + W / 5;
     ctx.h = H;
