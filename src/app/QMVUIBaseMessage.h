@@ -43,11 +43,9 @@ constexpr int ReqUserStockList = 3594;
 constexpr int ClearLog = 3596;
 constexpr int HomeRangeFirst = 3701; // 3701 to 3799 act as 3400
 constexpr int HomeRangeLast = 3799;
-constexpr int FuturesLogin = 4201;
 constexpr int FuturesLogout = 4205;
 constexpr int MarginLogout = 4600;
 constexpr int OtherLogin = 4468;
-constexpr int MarginLogin = 4599;
 } // namespace QMVFunc
 
 // The command dispatcher: screens send a function number with two parameters

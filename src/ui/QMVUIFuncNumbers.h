@@ -30,6 +30,8 @@ constexpr int TradeLogout = 3802;
 constexpr int Buy = 3803;
 constexpr int Sell = 3804;
 constexpr int LoginChange = 3835; // w 2 a logout, 3 a login or an account switch
+constexpr int FuturesLogin = 4201;
+constexpr int MarginLogin = 4599;
 // l of a login change made while another trading's workspace is in front:
 // the watch list follows the login, that workspace is not told.
 constexpr uint32_t LoginElsewhere = 1;

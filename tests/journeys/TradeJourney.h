@@ -222,9 +222,11 @@ protected:
         typeText(add->tfPasswd.data(), password);
         EXPECT_EQ(add->tfPasswd->echoMode(), QLineEdit::Password);
         click(find(QStringLiteral("添加")));
-        // The broker's word on it, then the sheet closes by itself.
+        // The broker's word on it, then the sheet closes by itself and the
+        // login it was opened from comes back.
         EXPECT_EQ(TakeAlert(), QStringLiteral("账号已添加"));
         ASSERT_TRUE(waitUntil([this] { return Sheet<QMVAddAccountViewController>() == nullptr; }));
+        ASSERT_TRUE(waitUntil([this] { return LoginSheet() != nullptr; }));
     }
     // Chooses the entry of the workspace's trading menu, scrolled to as a
     // customer would.

@@ -154,6 +154,9 @@ TEST_F(TradePopupJourney, ATappedPriceAndTheStocksButtonsOpenTheOrderPopup)
     // An account saved beforehand; nobody is logged in.
     TouchTab(QStringLiteral("股票交易"));
     AddAccount(QStringLiteral("10000001"), QStringLiteral("111111"));
+    // The login comes back; the customer leaves it for now.
+    Tap(LoginSheet()->view(), QStringLiteral("取消"));
+    ASSERT_TRUE(waitUntil([this] { return LoginSheet() == nullptr; }));
     ASSERT_FALSE(LoggedIn());
     const StockUserInfo share = ShowShare(3);
     ASSERT_TRUE(Stock());

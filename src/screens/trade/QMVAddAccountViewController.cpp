@@ -450,8 +450,10 @@ void QMVAddAccountViewController::OnCancel()
     }
     else if (loginType > 0 && show)
     {
+        // The login comes back over any screen but a chart screen with an
+        // order pending, which resumes that order instead.
         auto* front = qobject_cast<QMVUIBaseHQViewController*>(g_pCurrentShowVC.data());
-        if (front && front->nFlag == QMVUIBaseHQViewController::kNoAction)
+        if (!front || front->nFlag == QMVUIBaseHQViewController::kNoAction)
             QMVUIOnMsg(loginType, QMVMsgParam(static_cast<const qmv::Screen*>(show.data())), 4u);
     }
     qmv::Timer::singleShot(qApp, 300, [] { OnDealOption(); });

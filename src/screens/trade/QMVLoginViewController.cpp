@@ -922,7 +922,10 @@ void QMVLoginViewController::goAddAccount()
     auto add = std::make_unique<QMVAddAccountViewController>();
     add->setTitle(QStringLiteral("添加帐户"));
     add->m_pTabBarShowVC = m_pTabBarShowVC;
-    add->m_nLoginType = m_cLoginType == 4 ? 4201 : QMVFunc::TradeLogin;
+    // The function that opens this login again once the account is added.
+    add->m_nLoginType = m_cLoginType == QMVTradeLoginKind::Futures  ? QMVFunc::FuturesLogin
+                        : m_cLoginType == QMVTradeLoginKind::Margin ? QMVFunc::MarginLogin
+                                                                    : QMVFunc::TradeLogin;
     ClearSecrets();
     const QPointer<qmv::Screen> over = g_pCurrentShowVC;
     shell->DismissModal(this, false);
