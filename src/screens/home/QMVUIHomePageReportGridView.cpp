@@ -149,6 +149,10 @@ void QMVUIHomePageReportGridView::PlaceTitle()
         m_title = new QLabel(this);
         m_title->setTextFormat(Qt::PlainText);
         m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The colour's sheet states the label's font size: it is set first.
+        QFont font = m_title->font();
+        font.setPixelSize(20);
+        m_title->setFont(font);
         QMVSetTextColor(m_title, Qt::white);
     }
     m_title->setGeometry((width() - 80) / 2, 10, 80, 20);

@@ -140,6 +140,14 @@ TEST_F(HomePage, PanesSitInTheirColumnsAndAreMadeOnce)
     EXPECT_EQ(home->m_pGuoJiIndex()->m_lbTitle()->text(), QStringLiteral("国际指数"));
     EXPECT_EQ(home->m_pHuShenAStock()->m_lbTitle()->text(), QStringLiteral("沪深A股"));
     EXPECT_EQ(home->m_pUserStock()->m_lbTitle()->text(), QStringLiteral("我的自选"));
+    // Every pane's title is drawn at the index pane's 20 pixels (the label's
+    // sheet states the size it is drawn at).
+    for (QLabel* title : {home->m_pUserStock()->m_lbTitle(), home->m_pGuoJiIndex()->m_lbTitle(),
+                          home->m_pHuShenAStock()->m_lbTitle(), home->m_pSZIndex()->m_lbTitle()})
+    {
+        title->ensurePolished();
+        EXPECT_EQ(title->font().pixelSize(), 20) << title->text().toStdString();
+    }
     EXPECT_FALSE(home->m_pGuoJiIndex()->m_btEditStock() || home->m_pGuoJiIndex()->m_pEditStock());
     EXPECT_FALSE(home->m_pUserStock()->m_btEditStock()->isHidden());
 
