@@ -188,7 +188,7 @@ struct Broker::FuturesCall
 
     Broker& broker;
     Account& account;
-    const int action;
+    const int action = 0;
     const TradeFields& request;
     FuturesBook& book;
     int today = 0;

@@ -227,5 +227,6 @@ int32_t QMVCVolume::LabelStep(int nYGridCount) const
 
 std::string QMVCVolume::GetVerticalText(int32_t y) const
 {
-    return VolumeAxisText(double(GetVerticalValue(y) / LabelDivisor()));
+    const int32_t labelled = GetVerticalValue(y) / LabelDivisor(); // in whole hands
+    return VolumeAxisText(double(labelled));
 }
