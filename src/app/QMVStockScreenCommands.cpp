@@ -82,6 +82,7 @@ void OpenStockScreen(const QMVMsgParam& w, const QMVMsgParam& l)
         QMVUIBaseMessage::OnMsg(QMVFunc::Back, 0u, 0u);
         return;
     }
+    QMVCMsgWnd::AddRecentBrowse(stock);
     const bool kline = l.Value() == 1;
     if (auto* shown = TopAs<QMVUIStockDisplayNewViewController>())
     {
@@ -104,6 +105,7 @@ void OpenPagingScreen(const QMVMsgParam& w, const QMVMsgParam&)
     const StockUserInfo* stock = Stock(w);
     if (!stock)
         return;
+    QMVCMsgWnd::AddRecentBrowse(stock);
     auto screen = std::make_unique<QMVUIScrollerStockInfoViewControl>();
     screen->SetStock(stock);
     Push(std::move(screen));
@@ -114,6 +116,7 @@ void ShowStockOnTop(const QMVMsgParam& w, const QMVMsgParam& l)
     const StockUserInfo* stock = Stock(w);
     if (!stock)
         return;
+    QMVCMsgWnd::AddRecentBrowse(stock);
     if (auto* chart = TopChartScreen())
     {
         chart->SetStock(stock);

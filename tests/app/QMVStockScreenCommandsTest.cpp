@@ -37,6 +37,7 @@ protected:
     }
     void TearDown() override
     {
+        g_ayRecentBrowse.clear();
         g_navigationController = nullptr;
         g_pCurrentShowVC = nullptr;
         m_nav.reset();
@@ -136,4 +137,18 @@ TEST_F(StockScreenCommands, APastDayOpensOneHistoryPopUpOverTheScreenOnTop)
     Send(QMVFunc::HisTrend, &m_share, 20261208);
     EXPECT_EQ(top->PopoverContent(), stack) << "the pop-up on show takes the day";
     EXPECT_EQ(history->Chart()->GetActiveDate(), 20261208);
+}
+
+TEST_F(StockScreenCommands, AStockOpenedOnAScreenOrChosenIsTheNewestRecentlyViewed)
+{
+    g_ayRecentBrowse.clear();
+    Send(QMVFunc::StockDisplay, &m_share, 1);
+    Send(QMVFunc::StockScreen, &m_other);
+    ASSERT_EQ(g_ayRecentBrowse.size(), 2u);
+    EXPECT_EQ(CodeText(g_ayRecentBrowse[0].m_ciStockCode), "000001");
+    Send(QMVFunc::ChosenStock, &m_share);
+    ASSERT_EQ(g_ayRecentBrowse.size(), 2u) << "a stock viewed again moves up, once";
+    EXPECT_EQ(CodeText(g_ayRecentBrowse[0].m_ciStockCode), "600000");
+    Send(QMVFunc::StockDisplay, nullptr, 1);
+    EXPECT_EQ(g_ayRecentBrowse.size(), 2u) << "nothing without a stock";
 }
