@@ -162,6 +162,8 @@ bool FigureCell(const StockBook& book, const QMVUserNewReportData& row, int code
 {
     const HSStockRealTime& d = book.d;
     const auto& style = Style();
+    if (TotalsCell({book.buys, book.sells, book.ld, true}, code, cell))
+        return true;
     switch (code)
     {
     case 10051:
@@ -180,12 +182,6 @@ bool FigureCell(const StockBook& book, const QMVUserNewReportData& row, int code
         return true;
     case 10060:
         return VolumeRatioCell(row, d.m_lTotal, book.lot, cell);
-    case 10062:
-        Count(cell, book.buys, book.ld, style.m_FixTextColor);
-        return true;
-    case 10064:
-        Count(cell, book.sells, book.ld, style.m_FixTextColor);
-        return true;
     case 10065:
     case 10066:
     {
@@ -200,12 +196,6 @@ bool FigureCell(const StockBook& book, const QMVUserNewReportData& row, int code
         return true;
     case 10069:
         return AverageCell(book, cell);
-    case 10071:
-        OrderRatio(cell, book.buys, book.sells, true);
-        return true;
-    case 10072:
-        Price(cell, std::trunc((book.buys - book.sells) / book.ld), 0, 1, 0);
-        return true;
     default:
         return false;
     }
@@ -249,6 +239,8 @@ void QMVCReportBase::SetIndexGridData(const QMVUserNewReportData& row, int nRow)
             {
                 if (const auto figure = PriceFigureOf(code))
                     return PriceCell(*figure, prices, cell);
+                if (TotalsCell({double(d.m_lBuyCount), double(d.m_lSellCount), lot, false}, code, cell))
+                    return true;
                 switch (code)
                 {
                 case 10051:
@@ -259,21 +251,9 @@ void QMVCReportBase::SetIndexGridData(const QMVUserNewReportData& row, int nRow)
                 case 10175:
                     Count(cell, row.m_othData.m_lCurrent, 1, style.m_clXianShou);
                     return true;
-                case 10062:
-                    Count(cell, d.m_lBuyCount, lot, style.m_FixTextColor);
-                    return true;
-                case 10064:
-                    Count(cell, d.m_lSellCount, lot, style.m_FixTextColor);
-                    return true;
                 case 10067:
                     // Index amounts are held in hundreds.
                     Amount(cell, d.m_fAvgPrice, 100.0, style.m_clJinE);
-                    return true;
-                case 10071:
-                    OrderRatio(cell, d.m_lBuyCount, d.m_lSellCount, false);
-                    return true;
-                case 10072:
-                    Price(cell, std::trunc((double(d.m_lBuyCount) - double(d.m_lSellCount)) / lot), 0, 1, 0);
                     return true;
                 default:
                     return false;

@@ -117,6 +117,8 @@ bool FigureCell(const HKBook& book, const QMVUserNewReportData& row, int code, Q
     const HSHKStockRealTime& d = book.d;
     const auto& style = Style();
     const int lot = book.lot;
+    if (TotalsCell({book.buys, book.sells, lot, true}, code, cell))
+        return true;
     switch (code)
     {
     case 10051:
@@ -129,23 +131,11 @@ bool FigureCell(const HKBook& book, const QMVUserNewReportData& row, int code, Q
         return true;
     case 10060:
         return VolumeRatioCell(row, d.m_lTotal, lot, cell);
-    case 10062:
-        Count(cell, book.buys, lot, style.m_FixTextColor);
-        return true;
-    case 10064:
-        Count(cell, book.sells, lot, style.m_FixTextColor);
-        return true;
     case 10067:
         Amount(cell, d.m_fAvgPrice, 10000.0, style.m_clJinE);
         return true;
     case 10069:
         return AverageCell(book, cell);
-    case 10071:
-        OrderRatio(cell, book.buys, book.sells, true);
-        return true;
-    case 10072:
-        Price(cell, std::trunc((book.buys - book.sells) / lot), 0, 1, 0);
-        return true;
     case 10160:
     case 10161:
         LotsAndOrders(cell, book, code == 10161, 0);

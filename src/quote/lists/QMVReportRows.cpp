@@ -62,6 +62,28 @@ bool VolumeRatioCell(const QMVUserNewReportData& row, double total, int lot, QMV
     return true;
 }
 
+bool TotalsCell(const QMVBookTotals& totals, int code, QMVReportCell& cell)
+{
+    const auto& style = QMVReportText::Style();
+    switch (code)
+    {
+    case 10062:
+        QMVReportText::Count(cell, totals.buys, totals.lot, style.m_FixTextColor);
+        return true;
+    case 10064:
+        QMVReportText::Count(cell, totals.sells, totals.lot, style.m_FixTextColor);
+        return true;
+    case 10071:
+        QMVReportText::OrderRatio(cell, totals.buys, totals.sells, totals.roundRatio);
+        return true;
+    case 10072:
+        QMVReportText::Price(cell, std::trunc((totals.buys - totals.sells) / totals.lot), 0, 1, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::optional<QMVPriceFigure> PriceFigureOf(int code)
 {
     if (code <= 0)

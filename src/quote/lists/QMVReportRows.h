@@ -57,6 +57,20 @@ double QMVVolumeRatio(double total, int lot, uint32_t fiveDay, uint16_t minutes)
 // (the empty mark) without a five-day volume.
 bool VolumeRatioCell(const QMVUserNewReportData& row, double total, int lot, QMVReportCell& cell);
 
+// A row's bid and ask totals in shares, the lot they are shown in (1 or
+// more) and whether their ratio is rounded (else cut).
+struct QMVBookTotals
+{
+    double buys = 0;
+    double sells = 0;
+    int lot = 1;
+    bool roundRatio = true;
+};
+// The columns that read the totals: each in lots (10062, 10064), their
+// ratio (10071) and their difference in lots (10072); false, with the cell
+// untouched, for any other code.
+bool TotalsCell(const QMVBookTotals& totals, int code, QMVReportCell& cell);
+
 // Whole lots of a volume in shares (lot 1 or more).
 constexpr uint32_t QMVWholeLots(uint32_t shares, int lot)
 {

@@ -1,3 +1,4 @@
+#include "foundation/QMVMarketType.h"
 #include "quote/lists/ReportFixture.h"
 
 namespace
@@ -97,6 +98,36 @@ TEST_F(QMVReportGridRows, StockFiguresAtTheirBoundaries)
     loss.pShare->m_nowData.m_lNewPrice = 10000;
     m_window.finance[11200] = -0.5f;
     Check(loss, {{10124, "-20.00", uint32_t(Style().m_clTotalHand)}});
+}
+
+// The bid and ask totals of each family: both in its lots, their ratio
+// (rounded for shares, cut for indices) and their difference in lots.
+TEST_F(QMVReportGridRows, BidAndAskTotalsInTheLotsOfEachFamily)
+{
+    m_window.hkHand = 100;
+    auto stock = Row(0x1101, "600000", 10000);
+    stock.pShare->m_nowData.m_nHand = 100;
+    // A share traded by the share still counts its levels in hundreds.
+    auto byShare = Row(QMVMarket::ShanghaiByShare, "600010", 10000);
+    byShare.pShare->m_nowData.m_nHand = 1;
+    for (auto* d : {&stock.pShare->m_nowData, &byShare.pShare->m_nowData})
+        d->m_lBuyCount1 = 300, d->m_lBuyCount2 = 200, d->m_lSellCount5 = 100;
+    auto index = Row(0x1100, "000001", 3000000);
+    index.pShare->m_indData.m_nHand = 100;
+    index.pShare->m_indData.m_lBuyCount = 500;
+    index.pShare->m_indData.m_lSellCount = 100;
+    auto hk = Row(0x2100, "00700", 10000);
+    hk.pShare->m_hkData.m_lBuyCount1 = 400;
+    hk.pShare->m_hkData.m_lBuyCount4 = 100;
+    hk.pShare->m_hkData.m_lSellCount3 = 100;
+    const uint32_t fixed = uint32_t(Style().m_FixTextColor);
+    const std::pair<const QMVUserNewReportData*, const char*> rows[] = {
+        {&stock, "66.67%"}, {&byShare, "66.67%"}, {&index, "66.66%"}, {&hk, "66.67%"}};
+    for (const auto& [row, ratio] : rows)
+    {
+        SCOPED_TRACE(row->Stock.m_ciStockCode.m_cCodeType);
+        Check(*row, {{10062, "5", fixed}, {10064, "1", fixed}, {10071, ratio, up()}, {10072, "4", up()}});
+    }
 }
 
 TEST_F(QMVReportGridRows, IndexRowsShowAmountsInHundreds)
