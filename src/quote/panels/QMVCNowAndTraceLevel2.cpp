@@ -87,6 +87,14 @@ bool Level2Denied(QMVCVugCDC& dc, const QMVCMsgWnd& wnd, int left, int top, int 
     return true;
 }
 
+// Whether a Level-2 panel draws its figures: it is one for the window's
+// stock and page, and its data is not withheld (which it says in place).
+bool Level2Shown(QMVCVugCDC& dc, const QMVCMsgWnd* wnd, int nType, bool needLevelMarket, int left, int top, int right,
+                 int bottom)
+{
+    return Level2Entry(wnd, nType, needLevelMarket) && !Level2Denied(dc, *wnd, left, top, right, bottom);
+}
+
 void ShareText(double part, double total, QMVCHqDataBuffer* text)
 {
     if (total > 0)
@@ -103,9 +111,7 @@ void QMVCNowAndTrace::DrawLevelTractor(QMVCVugCDC& dc, int left, int top, int ri
                                        int nType)
 {
     (void)bottom, (void)lineCol;
-    if (!Level2Entry(m_pMsgWnd, nType, true))
-        return;
-    if (Level2Denied(dc, *m_pMsgWnd, left, top, right, bottom))
+    if (!Level2Shown(dc, m_pMsgWnd, nType, true, left, top, right, bottom))
         return;
     m_cRow = 10;
     const auto& style = QMVPanelText::Style();
@@ -119,9 +125,7 @@ void QMVCNowAndTrace::DrawZijinLiuxiang(QMVCVugCDC& dc, int left, int top, int r
                                         int nType)
 {
     (void)lineCol;
-    if (!Level2Entry(m_pMsgWnd, nType, true))
-        return;
-    if (Level2Denied(dc, *m_pMsgWnd, left, top, right, bottom))
+    if (!Level2Shown(dc, m_pMsgWnd, nType, true, left, top, right, bottom))
         return;
     m_cRow = 10;
     const auto& style = QMVPanelText::Style();
@@ -321,9 +325,7 @@ void QMVCNowAndTrace::DrawDadanJiankong(QMVCVugCDC& dc, int left, int top, int r
                                         int nType)
 {
     (void)lineCol;
-    if (!Level2Entry(m_pMsgWnd, nType, true))
-        return;
-    if (Level2Denied(dc, *m_pMsgWnd, left, top, right, bottom))
+    if (!Level2Shown(dc, m_pMsgWnd, nType, true, left, top, right, bottom))
         return;
     const StockUserInfo& stock = *m_pMsgWnd->GetCurrentStock();
     const VolStatistics& s = m_pMsgWnd->m_VolStatistics;
@@ -350,9 +352,7 @@ void QMVCNowAndTrace::DrawGridLevel2OrderQueue(QMVCVugCDC& dc, int left, int top
                                                int32_t lineCol, int nType)
 {
     (void)lineCol;
-    if (!Level2Entry(m_pMsgWnd, nType, false))
-        return;
-    if (Level2Denied(dc, *m_pMsgWnd, left, top, right, bottom))
+    if (!Level2Shown(dc, m_pMsgWnd, nType, false, left, top, right, bottom))
         return;
     m_cRow = 10;
     QMVPanelContext ctx(*this, dc, left, top, right, bottom);
