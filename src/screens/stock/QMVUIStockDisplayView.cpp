@@ -98,6 +98,16 @@ void Ask(QMVUIBaseView* pane, const StockUserInfo* stock)
     if (Visible(pane))
         pane->RequestData(stock);
 }
+
+// Where a pane of the band under the chart stands: under the band's tabs,
+// as wide as the chart.
+QRect BandPaneFrame(const QWidget& view)
+{
+    using View = QMVUIStockDisplayView;
+    constexpr int kBandPaneHeight = 160;
+    return QRect(0, view.height() - View::kBandHeight + View::kTitleHeight, view.width() - View::kColumnWidth,
+                 kBandPaneHeight);
+}
 } // namespace
 
 // The delegate of the panes: what they report goes to the view.
@@ -287,16 +297,15 @@ void QMVUIStockDisplayView::DealyNewInfoView()
 {
     if (pInfoView)
         return;
-    const int w = width() - kColumnWidth;
-    const int h = height() - kBandHeight;
-    auto pane = QMVUIMutilHQViews::GetBaseView(kPageInfo, QRect(0, 0, w, 160), Relay());
+    const QRect frame = BandPaneFrame(*this);
+    auto pane = QMVUIMutilHQViews::GetBaseView(kPageInfo, QRect(QPoint(0, 0), frame.size()), Relay());
     if (!pane)
         return;
     pInfoView = pane.release();
     pInfoView->setParent(this);
     if (auto* news = qobject_cast<QMVUIBaseInfoView*>(pInfoView.data()))
         news->setInfoDelegate(new NewsPaneRelay(news, this));
-    pInfoView->setFrame(QRect(0, h + kTitleHeight, w, 160));
+    pInfoView->setFrame(frame);
     pInfoView->setVisible(!Visible(hqViewLevelView));
     if (!HasStock(&m_pStock))
         return;
@@ -371,16 +380,7 @@ void QMVUIStockDisplayView::OnMidTitleSegment(int index)
         seg_MidTLJD->hide();
     }
     if (index == 0)
-    {
-        Show(pInfoView, true);
-        Show(hqViewLevelView, false);
-        Show(pBtnClose, false);
-        if (pInfoView && HasStock(&m_pStock))
-        {
-            pInfoView->SetStock(&m_pStock);
-            pInfoView->RequestData(&m_pStock);
-        }
-    }
+        HiddenLevelOrderQueue();
     else
     {
         Show(pInfoView, false);
@@ -398,10 +398,8 @@ void QMVUIStockDisplayView::ShowTljAllStockPane()
         seg_MidTitle->setSelectedIndex(-1);
     Show(pInfoView, false);
     Show(hqViewLevelView, false);
-    const int w = width() - kColumnWidth;
-    const int b = height() - kBandHeight;
     if (!hqViewLevelTLJ)
-        hqViewLevelTLJ = MakePane(kPageLevelTLJAll, QRect(0, b + kTitleHeight, w, 160), this, false);
+        hqViewLevelTLJ = MakePane(kPageLevelTLJAll, BandPaneFrame(*this), this, false);
     if (hqViewLevelTLJ)
     {
         if (auto* list = qobject_cast<QMVUIHqListInfoView*>(hqViewLevelTLJ.data()))
@@ -424,10 +422,8 @@ void QMVUIStockDisplayView::ShowLevelOrderQueue()
     if (!hqViewLevelView)
     {
         // The news pane's order button, before any Level-2 tab: the order queue.
-        const int w = width() - kColumnWidth;
-        const int b = height() - kBandHeight;
         if (!hqViewLevelOrderQueue)
-            hqViewLevelOrderQueue = MakePane(kPageOrderQueue, QRect(0, b + kTitleHeight, w, 160), this, false);
+            hqViewLevelOrderQueue = MakePane(kPageOrderQueue, BandPaneFrame(*this), this, false);
         hqViewLevelView = hqViewLevelOrderQueue;
     }
     if (!hqViewLevelView)
