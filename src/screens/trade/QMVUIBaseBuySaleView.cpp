@@ -374,20 +374,12 @@ void QMVUIBaseBuySaleView::LayoutAgreed()
     // captions begin at x 262.
     Place(tfCode, 95, 15, 90, 23);
     Place(lblNameText, 187, 10, 75, 30);
-    Place(tfAccout, 95, 55, 120, 28);
-    Place(btnAccout, 215, 50, 28, 28);
-    Place(tfPrice, 115, 90, 100, 29);
-    Place(m_steppers[0], 85, 94, 30, 22);
-    Place(m_steppers[1], 220, 94, 30, 22);
-    Place(tfCount, 115, 125, 100, 29);
-    Place(m_steppers[2], 85, 129, 30, 22);
-    Place(m_steppers[3], 220, 129, 30, 22);
+    Caption(QStringLiteral("股票代码"), QRect(5, 15, 85, 23));
+    LayoutAccountRow(55);
+    LayoutSteppedRow(tfPrice, 0, QStringLiteral("价格"), 90);
+    LayoutSteppedRow(tfCount, 2, QStringLiteral("数量"), 125);
     Place(OrderField, 115, 163, 120, 29);
     Place(XwhField, 115, 199, 120, 29);
-    Caption(QStringLiteral("股票代码"), QRect(5, 15, 85, 23));
-    Caption(QStringLiteral("股东帐号"), QRect(5, 55, 85, 28));
-    Caption(QStringLiteral("价格"), QRect(5, 90, 75, 29));
-    Caption(QStringLiteral("数量"), QRect(5, 125, 75, 29));
     Caption(QStringLiteral("约定序号"), QRect(5, 163, 105, 29));
     Caption(QStringLiteral("对方席位号"), QRect(5, 199, 105, 29));
 }
@@ -396,21 +388,32 @@ void QMVUIBaseBuySaleView::LayoutStandard()
 {
     Place(tfCode, 95, 15, 150, 23);
     Place(lblNameText, 90, 45, 160, 30);
-    Place(tfAccout, 95, 85, 120, 28);
-    Place(btnAccout, 215, 80, 28, 28);
-    Place(tfPrice, 115, 120, 100, 29);
-    Place(m_steppers[0], 85, 124, 30, 22);
-    Place(m_steppers[1], 220, 124, 30, 22);
-    Place(tfCount, 115, 155, 100, 29);
-    Place(m_steppers[2], 85, 159, 30, 22);
-    Place(m_steppers[3], 220, 159, 30, 22);
-    Place(btnCanCount, 60, 194, 150, 30);
     Caption(QStringLiteral("股票代码"), QRect(5, 15, 85, 23));
-    Caption(QStringLiteral("股东帐号"), QRect(5, 85, 85, 28));
-    Caption(QStringLiteral("价格"), QRect(5, 120, 75, 29));
-    Caption(QStringLiteral("数量"), QRect(5, 155, 75, 29));
+    LayoutAccountRow(85);
+    LayoutSteppedRow(tfPrice, 0, QStringLiteral("价格"), 120);
+    LayoutSteppedRow(tfCount, 2, QStringLiteral("数量"), 155);
+    Place(btnCanCount, 60, 194, 150, 30);
     if (m_variant == Variant::Standard)
         Caption(QStringLiteral("可用"), QRect(5, 194, 50, 30));
+}
+
+// The shareholder account's field, the button of its list beside it, and
+// its caption.
+void QMVUIBaseBuySaleView::LayoutAccountRow(int y)
+{
+    Place(tfAccout, 95, y, 120, 28);
+    Place(btnAccout, 215, y - 5, 28, 28);
+    Caption(QStringLiteral("股东帐号"), QRect(5, y, 85, 28));
+}
+
+// A field between its down and up steppers (m_steppers[firstStepper] and
+// the one after), with its caption.
+void QMVUIBaseBuySaleView::LayoutSteppedRow(QWidget* field, std::size_t firstStepper, const QString& caption, int y)
+{
+    Place(field, 115, y, 100, 29);
+    Place(m_steppers[firstStepper], 85, y + 4, 30, 22);
+    Place(m_steppers[firstStepper + 1], 220, y + 4, 30, 22);
+    Caption(caption, QRect(5, y, 75, 29));
 }
 
 // The day's figures under the form: the latest price, the volume, the

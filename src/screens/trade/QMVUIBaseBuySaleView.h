@@ -184,6 +184,8 @@ private:
     void LayoutNoPrice();
     void LayoutAgreed();
     void LayoutStandard();
+    void LayoutAccountRow(int y);
+    void LayoutSteppedRow(QWidget* field, std::size_t firstStepper, const QString& caption, int y);
     void LayoutFigures();
     void LayoutLadder();
     QString BackgroundImage() const;
