@@ -3,9 +3,12 @@
 #include "platform/Images.h"
 #include "platform/Theme.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUINavigationItem.h"
 
 namespace
 {
+constexpr int kCloseTag = 4; // the kind, and so the tag, of the bar's "关闭"
+
 // A null title compares equal to any text.
 bool TitleIs(const QString& title, const char* text)
 {
@@ -107,4 +110,14 @@ void QMVUINavgationbarView::MakeRight(const QString& title, int kind)
     {
         setGeometry(0, 0, 50, 44);
     }
+}
+
+void QMVSetCloseButton(QMVUINavigationItem* item, long kind, std::function<void()> close)
+{
+    if (!item)
+        return;
+    item->setRightBarButton(nullptr);
+    if (kind == -1)
+        return;
+    item->setRightBarButton(new QMVUINavgationbarView(QStringLiteral("关闭"), kCloseTag, std::move(close), false));
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QMVUINavigationItem;
+
 // An image button of the navigation bar, made by kind and side in the dark or
 // white skin (g_nQMVBlackTitle). Its tag and actionid hold the kind, which the
 // title base reads when the left button is pressed. A null title matches
@@ -32,3 +34,8 @@ private:
     int m_nActionId = 0;
     int m_nTag = 0;
 };
+
+// Makes "关闭", calling close, the one right button of the item's bar, as a
+// sheet's SetRightButtonItem(kind) does; kind -1 leaves the bar without a
+// right button.
+void QMVSetCloseButton(QMVUINavigationItem* item, long kind, std::function<void()> close);

@@ -10,14 +10,12 @@
 #include "ui/QMVUIBaseNavController.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUINavgationbarView.h"
-#include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUIShell.h"
 
 #include <QLabel>
 
 namespace
 {
-constexpr int kCloseKind = 4;
 
 const QStringList* ListOf(int section)
 {
@@ -69,11 +67,7 @@ void QMVAddAndDelectServerIp::viewDidAppear(bool animated)
 
 void QMVAddAndDelectServerIp::SetRightButtonItem(long kind, const QString&, std::function<void()>)
 {
-    navigationItem()->setRightBarButton(nullptr);
-    if (kind == -1)
-        return;
-    navigationItem()->setRightBarButton(new QMVUINavgationbarView(
-        QStringLiteral("关闭"), kCloseKind, [this] { OnCancel(); }, false));
+    QMVSetCloseButton(navigationItem(), kind, [this] { OnCancel(); });
 }
 
 void QMVAddAndDelectServerIp::OnCancel()

@@ -9,7 +9,6 @@
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUINavgationbarView.h"
-#include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUIShell.h"
 #include "ui/widgets/QMVUIBaseTextField.h"
 
@@ -17,7 +16,6 @@
 
 namespace
 {
-constexpr int kCloseKind = 4;
 constexpr int kMargin = 30;
 } // namespace
 
@@ -86,11 +84,7 @@ void QMVSubAddServerIP::viewDidAppear(bool animated)
 
 void QMVSubAddServerIP::SetRightButtonItem(long kind, const QString&, std::function<void()>)
 {
-    navigationItem()->setRightBarButton(nullptr);
-    if (kind == -1)
-        return;
-    navigationItem()->setRightBarButton(new QMVUINavgationbarView(
-        QStringLiteral("关闭"), kCloseKind, [this] { OnCancel(); }, false));
+    QMVSetCloseButton(navigationItem(), kind, [this] { OnCancel(); });
 }
 
 void QMVSubAddServerIP::GetText(QObject* /*sender*/)

@@ -10,14 +10,12 @@
 #include "ui/QMVUIBaseStyle.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUINavgationbarView.h"
-#include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUIStockQuery.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int kCloseKind = 4;
 constexpr int kCodeLength = 6;
 constexpr uint32_t kWhiteThemeText = 0x222222;
 constexpr uint32_t kWhiteThemeLine = 0xE3E6EA;
@@ -123,11 +121,7 @@ void QMVUIEditUserStockViewController::LoadLayoutMutilViews(uint32_t pageInfo, u
 
 void QMVUIEditUserStockViewController::SetRightButtonItem(long kind, const QString&, std::function<void()>)
 {
-    navigationItem()->setRightBarButton(nullptr);
-    if (kind == -1)
-        return;
-    navigationItem()->setRightBarButton(new QMVUINavgationbarView(
-        QStringLiteral("关闭"), kCloseKind, [this] { OnReturnBack(); }, false));
+    QMVSetCloseButton(navigationItem(), kind, [this] { OnReturnBack(); });
 }
 
 void QMVUIEditUserStockViewController::LoadUserStock()

@@ -13,6 +13,7 @@
 #include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
+#include "ui/QMVUINavgationbarView.h"
 #include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUIShell.h"
 #include "ui/QMVUITags.h"
@@ -243,7 +244,7 @@ void QMVUIStockDisplayNewViewController::LayoutTitleView()
 
 void QMVUIStockDisplayNewViewController::SetRightButtonItem(long kind, const QString&, std::function<void()>)
 {
-    QMVSetCloseButton(*this, kind);
+    QMVSetCloseButton(navigationItem(), kind, [this] { OnReturnBack(); });
 }
 
 // Layout.

@@ -5,12 +5,9 @@
 #include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUINavgationbarView.h"
-#include "ui/QMVUINavigationItem.h"
 
 namespace
 {
-constexpr int kCloseTag = 4;
-
 void MakeCurrent(qmv::Screen* screen)
 {
     g_pCurrentShowVC = screen;
@@ -20,16 +17,6 @@ void MakeCurrent(qmv::Screen* screen)
 QString QMVStockTitleText(const StockUserInfo& stock)
 {
     return QStringLiteral("%1  %2").arg(GetStockInfoName(&stock).GetNsString(), qmv::StockCodeText(stock));
-}
-
-void QMVSetCloseButton(QMVUIBaseTitleVC& screen, long kind)
-{
-    QMVUINavigationItem* item = screen.navigationItem();
-    item->setRightBarButton(nullptr);
-    if (kind == -1)
-        return;
-    item->setRightBarButton(new QMVUINavgationbarView(
-        QStringLiteral("关闭"), kCloseTag, [&screen] { screen.OnReturnBack(); }, false));
 }
 
 // The common base.
@@ -55,7 +42,7 @@ void QMVUIStockPopScreen::SetTitle(const StockUserInfo* stock)
 
 void QMVUIStockPopScreen::SetRightButtonItem(long kind, const QString&, std::function<void()>)
 {
-    QMVSetCloseButton(*this, kind);
+    QMVSetCloseButton(navigationItem(), kind, [this] { OnReturnBack(); });
 }
 
 // One view.

@@ -12,10 +12,6 @@
 // (at most six characters); an empty name leaves the two spaces.
 QString QMVStockTitleText(const StockUserInfo& stock);
 
-// Puts "关闭" on the right of the screen's navigation bar, which closes the
-// screen; kind -1 leaves the bar without a right button.
-void QMVSetCloseButton(QMVUIBaseTitleVC& screen, long kind);
-
 // The base of the small stock screens: titled with the stock's name and
 // code, and closed by "关闭".
 class QMVUIStockPopScreen : public QMVUIBaseHQViewController

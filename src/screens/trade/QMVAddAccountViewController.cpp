@@ -14,7 +14,6 @@
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIImageView.h"
 #include "ui/QMVUINavgationbarView.h"
-#include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUIShell.h"
 
 #include <QApplication>
@@ -350,11 +349,7 @@ void QMVAddAccountViewController::FitSheet()
 
 void QMVAddAccountViewController::SetRightButtonItem(long kind, const QString&, std::function<void()>)
 {
-    navigationItem()->setRightBarButton(nullptr);
-    if (kind == -1)
-        return;
-    navigationItem()->setRightBarButton(new QMVUINavgationbarView(
-        QStringLiteral("关闭"), kSheetCloseKind, [this] { OnCancel(); }, false));
+    QMVSetCloseButton(navigationItem(), kind, [this] { OnCancel(); });
 }
 
 void QMVAddAccountViewController::SetTitleView(const QString& first, const QString& second, const QString& third)

@@ -18,7 +18,6 @@
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIImageView.h"
 #include "ui/QMVUINavgationbarView.h"
-#include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUIShell.h"
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 #include "ui/widgets/QMVUIBaseSwitch.h"
@@ -335,11 +334,7 @@ void QMVLoginViewController::ReSetNavTitleWidth()
 
 void QMVLoginViewController::SetRightButtonItem(long kind, const QString&, std::function<void()>)
 {
-    navigationItem()->setRightBarButton(nullptr);
-    if (kind == -1)
-        return;
-    navigationItem()->setRightBarButton(new QMVUINavgationbarView(
-        QStringLiteral("关闭"), kSheetCloseKind, [this] { OnCancel(); }, false));
+    QMVSetCloseButton(navigationItem(), kind, [this] { OnCancel(); });
 }
 
 void QMVLoginViewController::SetTitleView(const QString& first, const QString& second, const QString& third)

@@ -14,5 +14,3 @@ void QMVCentreSheetTitle(QMVUINavigationItem* item);
 void QMVFitSheetToContent(QWidget* view, int contentBottom);
 
 inline constexpr int kSheetMargin = 14;
-// The kind of the bar's "关闭" button.
-inline constexpr int kSheetCloseKind = 4;

@@ -211,12 +211,7 @@ void QMVUIBasePopEmpytViewController::LoadLayoutMutilViews(uint32_t pageInfo, ui
 
 void QMVUIBasePopEmpytViewController::SetRightButtonItem(long kind, const QString&, std::function<void()>)
 {
-    navigationItem()->setRightBarButton(nullptr);
-    if (kind == -1)
-        return;
-    auto* close = new QMVUINavgationbarView(
-        QStringLiteral("关闭"), kCloseTag, [this] { OnReturnBack(); }, false);
-    navigationItem()->setRightBarButton(close);
+    QMVSetCloseButton(navigationItem(), kind, [this] { OnReturnBack(); });
 }
 
 QRect QMVUIBasePopEmpytViewController::StripRect() const
