@@ -1,13 +1,12 @@
 #include "screens/home/QMVUIHomePageReportGridView.h"
 
 #include "foundation/QMVCVugRect.h"
-#include "platform/Images.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/lists/QMVCReportBase.h"
+#include "screens/home/QMVHomePane.h"
 #include "screens/home/QMVUIHomeTabs.h"
 #include "screens/report/QMVUIEditStockView.h"
 #include "screens/report/QMVUIReportViewController.h"
-#include "ui/QMVUIColors.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIImageView.h"
 
@@ -20,12 +19,6 @@ const QString kBackground = QStringLiteral("QMVUIHomePageReport.png");
 const QString kFullScreen = QStringLiteral("QMVUIHomePageFullScreen.png");
 const QString kButton = QStringLiteral("QMVUIHomePageButton.png");
 const QString kButtonHigh = QStringLiteral("QMVNavButtonBGHight.png");
-
-QSize PictureSize(const QString& name, QSize fallback)
-{
-    const QSize size = qmv::Images::naturalSize(name);
-    return size.isEmpty() ? fallback : size;
-}
 
 QString TitleOf(int32_t pageType)
 {
@@ -105,15 +98,11 @@ void QMVUIHomePageReportGridView::ViewDidLoad()
     }
     m_background->setFrame(QRect(0, 0, w, h));
     PlaceTitle();
-    const QSize full = PictureSize(kFullScreen, QSize(kDefaultButton, kDefaultButton));
+    const QSize full = QMVHomeButtonSize(kFullScreen);
     if (!m_fullButton)
     {
-        m_fullButton = new QMVUIImageButton(this);
-        m_fullButton->setBackgroundImage(kFullScreen, kFullScreen);
-        m_fullButton->setTitleColor(Qt::white, Qt::white);
-        m_fullButton->setFontSize(16);
+        m_fullButton = QMVHomePaneButton(this, kFullScreen, kFullScreen, Qt::white, [this] { ChangeFullScreenView(); });
         m_fullButton->setToolTip(QStringLiteral("全屏"));
-        m_fullButton->setAction([this] { ChangeFullScreenView(); });
     }
     m_fullButton->setGeometry(w - 5 - full.width(), 5, full.width(), full.height());
     const QRect gridRect(2, 40, w - 4, h - 42);
@@ -145,16 +134,7 @@ void QMVUIHomePageReportGridView::ViewDidLoad()
 void QMVUIHomePageReportGridView::PlaceTitle()
 {
     if (!m_title)
-    {
-        m_title = new QLabel(this);
-        m_title->setTextFormat(Qt::PlainText);
-        m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        // The colour's sheet states the label's font size: it is set first.
-        QFont font = m_title->font();
-        font.setPixelSize(20);
-        m_title->setFont(font);
-        QMVSetTextColor(m_title, Qt::white);
-    }
+        m_title = QMVHomePaneTitle(this);
     m_title->setGeometry((width() - 80) / 2, 10, 80, 20);
     m_title->setText(TitleOf(m_pageType));
     QFont font = m_title->font();
@@ -177,15 +157,9 @@ void QMVUIHomePageReportGridView::PlaceEditor(const QRect& gridRect)
     }
     m_edit->setFrame(gridRect);
     m_edit->LoadUserStock();
-    const QSize button = PictureSize(kButton, QSize(kDefaultButton, kDefaultButton));
+    const QSize button = QMVHomeButtonSize(kButton);
     if (!m_editButton)
-    {
-        m_editButton = new QMVUIImageButton(this);
-        m_editButton->setBackgroundImage(kButton, kButtonHigh);
-        m_editButton->setTitleColor(Qt::black, Qt::black);
-        m_editButton->setFontSize(16);
-        m_editButton->setAction([this] { ShowEditStockView(); });
-    }
+        m_editButton = QMVHomePaneButton(this, kButton, kButtonHigh, Qt::black, [this] { ShowEditStockView(); });
     m_editButton->setGeometry(5, 5, button.width(), button.height());
     m_editButton->setText(m_isEdit ? QStringLiteral("完成") : QStringLiteral("编辑"));
     m_editButton->show();

@@ -33,7 +33,6 @@ public:
         PageGuoJiIndex = 1,
         PageHuShenAStock = 2,
     };
-    static constexpr int kDefaultButton = 30;
     static constexpr int kCellWidth = 91;
     static constexpr uint32_t kEditSeparator = 0xDCDCDC;
 

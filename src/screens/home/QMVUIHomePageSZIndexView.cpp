@@ -3,13 +3,12 @@
 #include "foundation/QMVMarketType.h"
 #include "foundation/QMVVugColor.h"
 #include "net/QMVCCommDataManager.h"
-#include "platform/Images.h"
 #include "platform/SegmentedControl.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "screens/home/QMVHomePane.h"
 #include "screens/stock/QMVUIStockTechView.h"
 #include "screens/stock/QMVUIStockTrendViewEx.h"
-#include "ui/QMVUIColors.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIImageView.h"
 
@@ -143,15 +142,7 @@ void QMVUIHomePageSZIndexView::GreatView()
 void QMVUIHomePageSZIndexView::PlaceTitle()
 {
     if (!m_title)
-    {
-        m_title = new QLabel(this);
-        m_title->setTextFormat(Qt::PlainText);
-        m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        QFont font = m_title->font();
-        font.setPixelSize(20);
-        m_title->setFont(font);
-        QMVSetTextColor(m_title, Qt::white);
-    }
+        m_title = QMVHomePaneTitle(this);
     m_title->setGeometry((width() - 80) / 2, 10, 80, 20);
 }
 
@@ -159,17 +150,11 @@ void QMVUIHomePageSZIndexView::PlaceTitle()
 // K-line chart is always at hand.
 void QMVUIHomePageSZIndexView::PlaceChangeButton()
 {
-    QSize button = qmv::Images::naturalSize(kButton);
-    if (button.isEmpty())
-        button = QSize(kDefaultButton, kDefaultButton);
+    const QSize button = QMVHomeButtonSize(kButton);
     if (!m_change)
     {
-        m_change = new QMVUIImageButton(this);
-        m_change->setBackgroundImage(kButton, kButtonHigh);
-        m_change->setTitleColor(Qt::black, Qt::black);
-        m_change->setFontSize(16);
+        m_change = QMVHomePaneButton(this, kButton, kButtonHigh, Qt::black, [this] { ChangeViewState(); });
         m_change->setText(QStringLiteral("K线"));
-        m_change->setAction([this] { ChangeViewState(); });
     }
     m_change->setGeometry(5, 5, button.width(), button.height());
     m_change->show();

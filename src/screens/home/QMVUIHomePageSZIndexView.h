@@ -21,7 +21,6 @@ class QMVUIHomePageSZIndexView : public QMVUIBaseView, public QMVUIBaseHQViewDel
 {
     Q_OBJECT
 public:
-    static constexpr int kDefaultButton = 30;
     static constexpr int kIntradayPage = 11;
     static constexpr int kKLinePage = 10;
 
