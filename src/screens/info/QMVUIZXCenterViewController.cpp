@@ -189,7 +189,13 @@ void QMVUIZXCenterViewController::TakeMenu(const QMVCInfoBase& client)
         fSelectRow = 0;
     if (fSelectRow >= int(firstArray.size()))
         return;
-    const QMVImforItem& item = firstArray[std::size_t(fSelectRow)];
+    AskEntryList(firstArray[std::size_t(fSelectRow)]);
+}
+
+// Asks for the list of a menu entry; nothing for an entry that stands for a
+// refusal.
+void QMVUIZXCenterViewController::AskEntryList(const QMVImforItem& item)
+{
     if (item.m_nIsIndex == -1)
         return;
     NewClient();
@@ -315,14 +321,7 @@ void QMVUIZXCenterViewController::DealLeftSelectRow(QMVUIInfoLeftView* pane, qmv
     copysecondArray.clear();
     if (pane->leftTableV)
         pane->leftTableV->reloadData();
-    const QMVImforItem& item = firstArray[std::size_t(index)];
-    if (item.m_nIsIndex == -1)
-        return;
-    NewClient();
-    m_pInfoBase->m_sMenuID = item.m_nIndex;
-    reflushType = kStageList;
-    centernum = 0;
-    OnRequestInfoData();
+    AskEntryList(firstArray[std::size_t(index)]);
 }
 
 void QMVUIZXCenterViewController::DealCenterSelectRow(QMVUIInfoCenterView* pane, qmv::IndexPath path)

@@ -111,6 +111,7 @@ private:
     void TakeEntryList(const std::shared_ptr<QMVCInfoBase>& client);
     void TakeTitleList(const std::shared_ptr<QMVCInfoBase>& client);
     void TakeArticle(const QMVCInfoBase& client);
+    void AskEntryList(const QMVImforItem& item);
     // The client in use leaves the link; it is released once its own reply
     // handler, which may be running, has returned.
     void RetireClient();
