@@ -272,6 +272,18 @@ Table OrderTable()
     return table;
 }
 
+// An order of the fund for the fund (or holder) account, its business and
+// amount still to be set.
+FundOrder OrderOf(const Security& fund, std::string fundAccount)
+{
+    FundOrder order;
+    order.type = fund.type;
+    order.code = fund.code;
+    order.name = fund.name;
+    order.fundAccount = std::move(fundAccount);
+    return order;
+}
+
 } // namespace
 
 void Broker::SeedFundHistory(const Market& market)
@@ -408,9 +420,11 @@ struct Broker::FundCall
 
     // Places the order now, under a fresh contract number.
     TradeFields Place(FundOrder order);
-    // Holds the money of a subscription or purchase given by the request's
-    // key; the refusal when it cannot.
-    std::optional<TradeFields> HoldMoney(FundOrder& order, const char* key, FundBusiness business);
+    // Places a subscription or purchase, holding the money the request's
+    // key gives; the refusal when it cannot.
+    TradeFields PlaceBuying(FundOrder order, const char* key, FundBusiness business);
+    // Places a redemption of shares already frozen.
+    TradeFields PlaceRedemption(FundOrder order, std::int64_t shares);
 
     Broker& broker;
     Account& account;
@@ -474,7 +488,7 @@ TradeFields Broker::FundCall::Place(FundOrder order)
     return Done(QStringLiteral("委托已提交，合同号%1").arg(QString::fromStdString(order.contact)));
 }
 
-std::optional<TradeFields> Broker::FundCall::HoldMoney(FundOrder& order, const char* key, FundBusiness business)
+TradeFields Broker::FundCall::PlaceBuying(FundOrder order, const char* key, FundBusiness business)
 {
     std::int64_t cents = 0;
     if (!ParseCents(Get(request, key), &cents) || cents <= 0)
@@ -484,7 +498,14 @@ std::optional<TradeFields> Broker::FundCall::HoldMoney(FundOrder& order, const c
     account.cashCents -= cents;
     order.business = business;
     order.cents = cents;
-    return std::nullopt;
+    return Place(std::move(order));
+}
+
+TradeFields Broker::FundCall::PlaceRedemption(FundOrder order, std::int64_t shares)
+{
+    order.business = FundBusiness::Redeem;
+    order.shares = shares;
+    return Place(std::move(order));
 }
 
 TradeFields Broker::FundCall::Cash()
@@ -603,12 +624,8 @@ TradeFields Broker::FundCall::PlaceOffExchange()
     const FundAccount* fundAccount = FundAccountWith(account, company);
     if (!fundAccount)
         return Fail(kRefused, QStringLiteral("尚未开立%1的基金帐户").arg(CompanyName(*fund)));
-    FundOrder order;
-    order.type = fund->type;
-    order.code = fund->code;
-    order.name = fund->name;
+    FundOrder order = OrderOf(*fund, fundAccount->number);
     order.company = company;
-    order.fundAccount = fundAccount->number;
     if (action == 140)
     {
         std::int64_t shares = 0;
@@ -618,13 +635,9 @@ TradeFields Broker::FundCall::PlaceOffExchange()
         if (!f || shares > f->shares - f->frozen)
             return Fail(kRefused, QStringLiteral("可用份额不足"));
         f->frozen += shares;
-        order.business = FundBusiness::Redeem;
-        order.shares = shares;
-        return Place(order);
+        return PlaceRedemption(std::move(order), shares);
     }
-    if (auto refused = HoldMoney(order, "MONEY", action == 144 ? FundBusiness::Subscribe : FundBusiness::Purchase))
-        return *refused;
-    return Place(order);
+    return PlaceBuying(std::move(order), "MONEY", action == 144 ? FundBusiness::Subscribe : FundBusiness::Purchase);
 }
 
 TradeFields Broker::FundCall::PlaceOnExchange()
@@ -635,11 +648,7 @@ TradeFields Broker::FundCall::PlaceOnExchange()
     const std::string holder = broker.HolderOf(account, fund->type);
     if (holder.empty() || Get(request, "WTACCOUNT") != holder)
         return Fail(kRefused, QStringLiteral("股东帐户不正确"));
-    FundOrder order;
-    order.type = fund->type;
-    order.code = fund->code;
-    order.name = fund->name;
-    order.fundAccount = holder;
+    FundOrder order = OrderOf(*fund, holder);
     order.onExchange = true;
     if (action == 148)
     {
@@ -650,13 +659,9 @@ TradeFields Broker::FundCall::PlaceOnExchange()
         if (!h || shares > h->quantity - h->frozen)
             return Fail(kRefused, QStringLiteral("可用份额不足"));
         h->frozen += shares;
-        order.business = FundBusiness::Redeem;
-        order.shares = shares;
-        return Place(order);
+        return PlaceRedemption(std::move(order), shares);
     }
-    if (auto refused = HoldMoney(order, "VOLUME", action == 146 ? FundBusiness::Subscribe : FundBusiness::Purchase))
-        return *refused;
-    return Place(order);
+    return PlaceBuying(std::move(order), "VOLUME", action == 146 ? FundBusiness::Subscribe : FundBusiness::Purchase);
 }
 
 TradeFields Broker::FundCall::WithdrawOrder()

@@ -18,6 +18,13 @@
 namespace
 {
 
+// An option that names a port, with its default.
+QCommandLineOption PortOption(const char* name, const char* description, const char* port)
+{
+    return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description), QStringLiteral("port"),
+                              QString::fromLatin1(port));
+}
+
 // The command line's options, with their defaults.
 struct Options
 {
@@ -25,17 +32,11 @@ struct Options
                                QStringLiteral("dir"), QDir::current().filePath(QStringLiteral("qmv-sim-data"))};
     QCommandLineOption seed{QStringLiteral("seed"), QStringLiteral("Seed of the market."), QStringLiteral("n"),
                             QStringLiteral("1")};
-    QCommandLineOption quotePort{QStringLiteral("quote-port"), QStringLiteral("Quote server port."),
-                                 QStringLiteral("port"), QStringLiteral("8001")};
-    QCommandLineOption tradePort{QStringLiteral("trade-port"), QStringLiteral("Trading server port."),
-                                 QStringLiteral("port"), QStringLiteral("7778")};
-    QCommandLineOption directoryPort{QStringLiteral("directory-port"),
-                                     QStringLiteral("Directory (load-balancing) server port."), QStringLiteral("port"),
-                                     QStringLiteral("7779")};
-    QCommandLineOption proxyPort{QStringLiteral("proxy-port"), QStringLiteral("HTTP proxy port."),
-                                 QStringLiteral("port"), QStringLiteral("8808")};
-    QCommandLineOption webPort{QStringLiteral("web-port"), QStringLiteral("Web server port."), QStringLiteral("port"),
-                               QStringLiteral("8090")};
+    QCommandLineOption quotePort = PortOption("quote-port", "Quote server port.", "8001");
+    QCommandLineOption tradePort = PortOption("trade-port", "Trading server port.", "7778");
+    QCommandLineOption directoryPort = PortOption("directory-port", "Directory (load-balancing) server port.", "7779");
+    QCommandLineOption proxyPort = PortOption("proxy-port", "HTTP proxy port.", "8808");
+    QCommandLineOption webPort = PortOption("web-port", "Web server port.", "8090");
     QCommandLineOption pushMs{QStringLiteral("push-ms"), QStringLiteral("Push interval in milliseconds."),
                               QStringLiteral("ms"), QStringLiteral("3000")};
     QCommandLineOption speed{QStringLiteral("speed"), QStringLiteral("Simulated seconds per second."),
