@@ -22,17 +22,7 @@ protected:
     // the stock one.
     bool AdjustBundle(const QString& settingsFile) override
     {
-        QFile file(settingsFile);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        QString text = QString::fromUtf8(file.readAll());
-        file.close();
-        if (!text.contains(QStringLiteral("|Futures|")))
-            return false;
-        text.replace(QStringLiteral("|Futures|"), QStringLiteral("|"));
-        text.replace(QStringLiteral("PageIDList=Home|UserStock|Market|Trade|"),
-                     QStringLiteral("PageIDList=Home|UserStock|Market|Trade|Futures|"));
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
+        return MoveTabOntoBar(settingsFile, QStringLiteral("Futures"));
     }
     static bool FuturesIn() { return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Futures); }
     void OpenFutures()

@@ -405,17 +405,7 @@ class MarginTabJourney : public MarginJourney
 protected:
     bool AdjustBundle(const QString& settingsFile) override
     {
-        QFile file(settingsFile);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        QString text = QString::fromUtf8(file.readAll());
-        file.close();
-        if (!text.contains(QStringLiteral("|Margin|")))
-            return false;
-        text.replace(QStringLiteral("|Margin|"), QStringLiteral("|"));
-        text.replace(QStringLiteral("PageIDList=Home|UserStock|Market|Trade|"),
-                     QStringLiteral("PageIDList=Home|UserStock|Market|Trade|Margin|"));
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
+        return MoveTabOntoBar(settingsFile, QStringLiteral("Margin"));
     }
 };
 

@@ -87,6 +87,23 @@ protected:
 
     // A journey's own changes to the bundle's settings file before start.
     virtual bool AdjustBundle(const QString& /*settingsFile*/) { return true; }
+    // Moves the profile's tab of the page name (as "Margin") from behind
+    // "更多" onto the bar, after the stock trading one.
+    static bool MoveTabOntoBar(const QString& settingsFile, const QString& page)
+    {
+        QFile file(settingsFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        const QString entry = QLatin1Char('|') + page + QLatin1Char('|');
+        if (!text.contains(entry))
+            return false;
+        text.replace(entry, QStringLiteral("|"));
+        text.replace(QStringLiteral("PageIDList=Home|UserStock|Market|Trade|"),
+                     QStringLiteral("PageIDList=Home|UserStock|Market|Trade|") + page + QLatin1Char('|'));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
+    }
 
     void TouchTab(const QString& name)
     {
