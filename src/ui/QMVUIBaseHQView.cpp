@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVVugColor.h"
 #include "net/QMVCCommDataManager.h"
 #include "platform/Clock.h"
 #include "platform/Gestures.h"
@@ -27,6 +28,9 @@ namespace
 {
 
 constexpr int kMsgHisTrend = 3438;
+// The stock's name and code over a trading pane's chart.
+constexpr uint32_t kStockNameOnDark = 0xE1E1E1;
+constexpr uint32_t kStockNameOnWhite = 0x161616;
 
 // The screen in front for the quote window's messages.
 QMVUIBaseViewController* FrontScreen()
@@ -259,7 +263,10 @@ void QMVUIBaseHQView::drawStockName(QPainter& painter, const QRectF& rect)
     font.setBold(true);
     font.setPixelSize(16);
     painter.setFont(font);
-    painter.setPen(QColor(0xE1, 0xE1, 0xE1));
+    // Light grey on the dark ground; on the white one, the near-black of the
+    // chart views' other titles.
+    const bool white = g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
+    painter.setPen(colorByCOLORREF(white ? kStockNameOnWhite : kStockNameOnDark));
     QTextOption option(Qt::AlignRight);
     option.setWrapMode(QTextOption::WrapAnywhere);
     painter.drawText(rect, text, option);

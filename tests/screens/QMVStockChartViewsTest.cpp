@@ -206,16 +206,20 @@ TEST_F(ChartViews, ThePickerOpensOnTheIndicatorChosenInTheList)
     wnd->SetSender({});
 }
 
-TEST_F(ChartViews, TheKLineDrawsOverAGroundPassAndTradingPanesCaptionTheStock)
+TEST_F(ChartViews, TheKLineDrawsOverAGroundPassAndTradingPanesCaptionTheStockReadablyInEitherTheme)
 {
-    const auto caption = [](QMVUIBaseHQView& view)
+    QColor colour;
+    const auto caption = [&colour](QMVUIBaseHQView& view)
     {
         TextRecorder texts(600, 400);
         QPainter painter(&texts);
         view.drawRect(painter);
         for (const auto& run : texts.Runs())
             if (run.text.endsWith(QStringLiteral("  600000")))
+            {
+                colour = run.colour;
                 return run.point.x();
+            }
         return -1.0;
     };
     StockUserInfo stock = Stock(0x1101, "600000");
@@ -249,6 +253,13 @@ TEST_F(ChartViews, TheKLineDrawsOverAGroundPassAndTradingPanesCaptionTheStock)
     EXPECT_GT(x, 300);
     EXPECT_LT(x, 420);
     EXPECT_EQ(caption(*trend), x);
+    // Light on the dark ground, near-black on the white one.
+    EXPECT_EQ(colour.rgb() & 0xFFFFFF, 0xE1E1E1u);
+    g_pDefStyle->m_nBackStyle = 1;
+    EXPECT_EQ(caption(*trend), x);
+    EXPECT_EQ(colour.rgb() & 0xFFFFFF, 0x161616u);
+    EXPECT_EQ(caption(*tech), x);
+    EXPECT_EQ(colour.rgb() & 0xFFFFFF, 0x161616u);
 }
 
 TEST_F(ChartViews, TheTickerRenewsThePushOfTheListOnShow)
