@@ -39,6 +39,8 @@ constexpr int kContainerHeight = 372;
 constexpr int kSwitchWidth = 100;
 constexpr int kSwitchHeight = 30;
 constexpr int kCheckCodeWidth = 90;
+// The account list's chevron, inside the right end of the account field.
+constexpr int kListButtonWidth = 30;
 constexpr const char* kAccountChars = "0123456789QWERTYUIOPLKJHGFDSAZXCVBNMqwertyuioplkjhgfdsazxcvbnm";
 
 QMVUIImageButton* DialogButton(QWidget* parent, const QString& title, std::function<void()> action)
@@ -247,23 +249,27 @@ int QMVLoginViewController::AddLoginButtons(QWidget* centre, int top)
     return top;
 }
 
-// The list button and, when the account is picked, an invisible button over
-// the account field open the account list.
+// The list button, a chevron at the right end inside the account field, and,
+// when the account is picked, an invisible button over the whole field open
+// the account list.
 void QMVLoginViewController::AddAccountPickers(QWidget* centre)
 {
-    btnSelectAccount = new QMVUIImageButton(centre);
-    btnSelectAccount->setBackgroundImage(QStringLiteral("QMVBaseTextFieldCmbBG.png"),
-                                         QStringLiteral("QMVBaseTextFieldCmbBG.png"));
     const QRect fieldFrame = tfAccount->frame();
-    btnSelectAccount->setGeometry(fieldFrame.x() - 34, fieldFrame.y() - 2, 34, 34);
+    if (!handleInput())
+    {
+        auto* over = new QMVUIImageButton(centre);
+        over->setGeometry(fieldFrame);
+        over->setAction([this] { showAccounts(); });
+        over->raise();
+    }
+    btnSelectAccount = new QMVUIImageButton(centre);
+    const QString chevron = QStringLiteral("QMVBaseTextFieldCmbBG.png");
+    btnSelectAccount->setImage(chevron, chevron);
+    btnSelectAccount->setGeometry(fieldFrame.right() + 1 - kListButtonWidth, fieldFrame.y(), kListButtonWidth,
+                                  fieldFrame.height());
     btnSelectAccount->setAction([this] { showAccounts(); });
     btnSelectAccount->hide();
-    if (handleInput())
-        return;
-    auto* over = new QMVUIImageButton(centre);
-    over->setGeometry(fieldFrame);
-    over->setAction([this] { showAccounts(); });
-    over->raise();
+    btnSelectAccount->raise();
 }
 
 // Under the login buttons: "删除", with "刷新" and "添加" of the account list

@@ -155,6 +155,21 @@ TEST_F(TradeLogin, TheLoginIsForThePickedRecordWithTheTypedCommunicationPassword
     EXPECT_STREQ(repeated.m_strPwd, "old");
 }
 
+TEST_F(TradeLogin, TheAccountListsChevronShowsInsideTheAccountFieldOnceThereAreAccounts)
+{
+    g_ZJAccountArray = {QMVLocalZJAccount("2002", "0101")};
+    auto login = std::make_unique<QMVLoginViewController>();
+    login->view();
+    EXPECT_TRUE(login->btnSelectAccount->isHidden()) << "nothing to list yet";
+    login->OnSetPicker();
+    ASSERT_FALSE(login->btnSelectAccount->isHidden());
+    const QRect field = login->tfAccount->geometry();
+    const QRect chevron = login->btnSelectAccount->geometry();
+    EXPECT_EQ(login->btnSelectAccount->parentWidget(), login->tfAccount->parentWidget());
+    EXPECT_TRUE(field.contains(chevron)) << "clear of the field's left border, inside its right end";
+    EXPECT_EQ(chevron.right(), field.right());
+}
+
 TEST_F(TradeLogin, TheSheetIsAsTallAsTheRowsOnShow)
 {
     ZJAccountInfo second = QMVLocalZJAccount("2002", "0202");
