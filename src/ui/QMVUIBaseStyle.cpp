@@ -25,6 +25,11 @@ constexpr uint32_t kCompactFormPage = 4560;
 constexpr const char* kBackgroundName = "qmvCellBackground";
 constexpr const char* kSelectedName = "qmvCellSelectedBackground";
 constexpr const char* kHelperName = "qmvCellBackgrounds";
+constexpr const char* kInsetProperty = "qmvCellInset";
+// A grouped row's artwork: its ends up to where its separator line starts
+// are kept as drawn; the group stands this far in from the table's sides.
+constexpr int kGroupCapWidth = 12;
+constexpr int kGroupInset = 20;
 
 bool IsDark()
 {
@@ -77,12 +82,14 @@ public:
         return new CellBackgrounds(cell);
     }
 
-    void Set(const char* name, QWidget* view)
+    // The view covers the cell but for `inset` points at either side.
+    void Set(const char* name, QWidget* view, int inset = 0)
     {
         delete m_cell->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
         if (!view)
             return;
         view->setObjectName(QString::fromLatin1(name));
+        view->setProperty(kInsetProperty, inset);
         view->setParent(m_cell);
         view->setAttribute(Qt::WA_TransparentForMouseEvents);
         Sync();
@@ -103,22 +110,28 @@ private:
         auto* selected = m_cell->findChild<QWidget*>(QString::fromLatin1(kSelectedName), Qt::FindDirectChildrenOnly);
         if (selected)
         {
-            selected->setGeometry(m_cell->rect());
+            selected->setGeometry(Inside(m_cell->rect(), selected));
             selected->setVisible(m_cell->isSelected());
             selected->lower();
         }
         if (background)
         {
-            background->setGeometry(m_cell->rect());
+            background->setGeometry(Inside(m_cell->rect(), background));
             background->setVisible(!selected || !m_cell->isSelected());
             background->lower();
         }
     }
 
+    static QRect Inside(const QRect& cell, const QWidget* view)
+    {
+        const int inset = view->property(kInsetProperty).toInt();
+        return cell.adjusted(inset, 0, -inset, 0);
+    }
+
     qmv::TableCell* m_cell;
 };
 
-QWidget* ImageBackground(const QString& name)
+QMVUIImageView* ImageBackground(const QString& name)
 {
     if (!qmv::Images::exists(name))
         return nullptr;
@@ -237,8 +250,13 @@ void QMVUIBaseStyle::SetTableCellStyle(qmv::TableCell* cell, int nRow)
     if (!cell)
         return;
     cell->setProperty("selectionStyle", QStringLiteral("none"));
+    // A group of rows stands in from the table's sides, its borders and
+    // corners as wide as the artwork draws them however wide the table.
     if (auto* background = ImageBackground(QMVBaseCellBackImage(GetTabelCellSubViewMode(nRow))))
-        CellBackgrounds::Of(cell)->Set(kBackgroundName, background);
+    {
+        background->setCapWidth(kGroupCapWidth);
+        CellBackgrounds::Of(cell)->Set(kBackgroundName, background, kGroupInset);
+    }
 }
 
 void QMVUIBaseStyle::SetTableCellStyleQuery(qmv::TableCell* cell, int)

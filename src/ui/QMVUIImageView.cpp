@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 QMVUIImageView::QMVUIImageView(QWidget* parent)
     : qmv::View(parent)
 {
@@ -34,6 +36,12 @@ void QMVUIImageView::setPattern(bool pattern)
     update();
 }
 
+void QMVUIImageView::setCapWidth(int points)
+{
+    m_nCapWidth = std::max(0, points);
+    update();
+}
+
 void QMVUIImageView::paintEvent(QPaintEvent* event)
 {
     qmv::View::paintEvent(event);
@@ -47,5 +55,21 @@ void QMVUIImageView::paintEvent(QPaintEvent* event)
             painter.drawTiledPixmap(rect(), qmv::Images::pixmap(m_strImage, tile));
         return;
     }
-    painter.drawPixmap(rect(), qmv::Images::pixmap(m_strImage, size()));
+    const int cap = m_nCapWidth;
+    const int artWidth = imageSize().width();
+    if (cap == 0 || artWidth <= 2 * cap || width() <= 2 * cap)
+    {
+        painter.drawPixmap(rect(), qmv::Images::pixmap(m_strImage, size()));
+        return;
+    }
+    // The artwork at its own width and the view's height, then its three
+    // slices: the ends as they are, the middle stretched.
+    const QPixmap art = qmv::Images::pixmap(m_strImage, QSize(artWidth, height()));
+    const qreal ratio = art.devicePixelRatio();
+    const qreal h = height();
+    const auto slice = [&](qreal to, qreal toWidth, qreal from, qreal fromWidth)
+    { painter.drawPixmap(QRectF(to, 0, toWidth, h), art, QRectF(from * ratio, 0, fromWidth * ratio, h * ratio)); };
+    slice(0, cap, 0, cap);
+    slice(cap, width() - 2 * cap, cap, artWidth - 2 * cap);
+    slice(width() - cap, cap, artWidth - cap, cap);
 }

@@ -5,7 +5,8 @@
 #include <QString>
 
 // A picture from the bundle's artwork, asked for by its image name
-// ("Name.png"), drawn stretched over the view or repeated as a pattern.
+// ("Name.png"), drawn stretched over the view, stretched between two ends
+// kept at their own width, or repeated as a pattern.
 class QMVUIImageView : public qmv::View
 {
     Q_OBJECT
@@ -24,6 +25,12 @@ public:
     void setPattern(bool pattern);
     bool isPattern() const { return m_bPattern; }
 
+    // Keeps the picture's left and right `points` at their own width and
+    // stretches only what lies between, so that a wide view keeps the
+    // artwork's borders and corners as drawn; 0 stretches the whole.
+    void setCapWidth(int points);
+    int capWidth() const { return m_nCapWidth; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -31,4 +38,5 @@ private:
     QString m_strImage;
     bool m_bHasImage = false;
     bool m_bPattern = false;
+    int m_nCapWidth = 0;
 };

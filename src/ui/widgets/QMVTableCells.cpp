@@ -71,6 +71,8 @@ void QMVMyTableViewCellEx::SetContentText(const QString& text, QWidget* subView,
     m_subView = subView;
 }
 
+void QMVMyTableViewCellEx::paintEvent(QPaintEvent*) {}
+
 void QMVMyTableViewCellEx::ResetFrame(const QRect&)
 {
     if (QLabel* title = QMVCellLabel(this, kTitleTag))

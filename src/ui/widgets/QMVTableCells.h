@@ -26,6 +26,12 @@ public:
     void ResetFrame(const QRect& = {});
     QWidget* SubView() const { return m_subView; }
 
+protected:
+    // Its background art is the whole of its look: the table's ground shows
+    // beside a group that stands in from the table's sides, without a ground
+    // or divider of the cell's own.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QWidget* m_subView = nullptr;
 };

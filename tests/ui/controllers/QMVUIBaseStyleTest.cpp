@@ -5,7 +5,9 @@
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageView.h"
 #include "ui/QMVUITags.h"
+#include "ui/widgets/QMVTableCells.h"
 
+#include <QImage>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -186,5 +188,43 @@ TEST(QMVUIBaseStyle, MenuRowsFollowTheSkin)
         QMVUIBaseStyle::SetTableViewStyleMenu(&table, 0);
         EXPECT_EQ(table.viewport()->palette().color(QPalette::Window), c.tableGround);
     }
+    g_nQMVBlackTitle = 1;
+}
+
+TEST(QMVUIBaseStyle, AGroupedRowStandsInFromAWideTableWithItsBordersAsDrawn)
+{
+    g_nQMVBlackTitle = 0;
+    QMVMyTableViewCellEx cell;
+    cell.resize(764, 43);
+    cell.show();
+    QMVUIBaseStyle::SetTableCellStyle(&cell, 1);
+    auto* ground = cell.findChild<QMVUIImageView*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->image(), QStringLiteral("QMVTableGroupCellCenterWhite.png"));
+    EXPECT_EQ(ground->geometry(), QRect(20, 0, 724, 43)) << "clear of the table's sides";
+    cell.resize(600, 64);
+    EXPECT_EQ(ground->geometry(), QRect(20, 0, 560, 64));
+    // Beside the group the table's ground shows, with no divider of the cell's.
+    QImage table(cell.size(), QImage::Format_ARGB32);
+    table.fill(QColor(0xF5, 0xF5, 0xF5));
+    cell.render(&table, {}, {}, QWidget::DrawChildren);
+    for (const int x : {2, 10, 590})
+        EXPECT_EQ(table.pixel(x, cell.height() - 1), QColor(0xF5, 0xF5, 0xF5).rgb()) << x;
+
+    // The artwork's one-point side border stays one point wide; stretched
+    // whole, it would be more than two.
+    const auto borderColumns = [&](int capWidth)
+    {
+        ground->setCapWidth(capWidth);
+        QImage drawn(ground->size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        ground->render(&drawn);
+        int columns = 0;
+        for (int x = drawn.width() - 1; x >= 0 && qGray(drawn.pixel(x, drawn.height() / 2)) < 250; --x)
+            ++columns;
+        return columns;
+    };
+    EXPECT_EQ(borderColumns(12), 1);
+    EXPECT_GT(borderColumns(0), 1);
     g_nQMVBlackTitle = 1;
 }
