@@ -109,15 +109,17 @@ TEST_F(ServiceJourney, EveryEntryOpensWhatItNames)
         EXPECT_TRUE(waitUntil([&] { return reads(QString::fromUtf8(page.row)); })) << page.row;
     }
 
-    // The server settings stand at the top left of the centre.
+    // The server settings fill the centre.
     Choose(QStringLiteral("服务器设置"));
+    QPointer<QMVServerSettingViewController> servers;
     ASSERT_TRUE(waitUntil(
-        [this]
+        [&]
         {
-            auto* servers = qobject_cast<QMVServerSettingViewController*>(service->showViewController.get());
+            servers = qobject_cast<QMVServerSettingViewController*>(service->showViewController.get());
             return servers && servers->view()->isVisible() && reads(QStringLiteral("指定服务器"));
         }));
-    EXPECT_EQ(service->showInView->geometry().topLeft(), service->m_pCenterView->frame().topLeft());
+    EXPECT_EQ(servers->m_pPanel->geometry(), service->m_pCenterView->rect());
+    shot(QStringLiteral("service-server-settings"));
 
     // Each refresh reaches the quote server each time it is chosen.
     const std::size_t tables = QuoteRequests(QMVQuoteType::RT_INITIALINFO);

@@ -364,9 +364,9 @@ void QMVUIServiceCenterViewController::ShowServerSettings()
 {
     if (!m_pCenterView)
         return;
+    // Its form fills the centre, as the display settings do.
     auto* servers = qmv::make<QMVServerSettingViewController>();
     servers->setTitle(QStringLiteral("服务器设置"));
-    servers->view()->setFrame(QRect(m_pCenterView->frame().topLeft(), QMVServerSettingViewController::kPanelSize));
     showViewController.reset(servers);
     ShowInView(servers->view());
 }

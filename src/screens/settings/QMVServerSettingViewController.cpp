@@ -14,21 +14,38 @@
 #include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
+#include "ui/QMVUIImageView.h"
 #include "ui/QMVUIShell.h"
 #include "ui/widgets/QMVUIBaseTextField.h"
 
 #include <QLabel>
+
+#include <algorithm>
 
 namespace
 {
 
 constexpr int kLoginChange = 3835;
 constexpr uint32_t kLoginsEnded = 2;
-constexpr int kToolbarTop = 372;
 constexpr int kToolbarHeight = 44;
-// Centred in the row under the group's title.
-constexpr QRect kSwitchFrame{220, 53, 80, 38};
+constexpr QSize kSwitchSize{80, 38};
 constexpr int kPickerButtonWidth = 30;
+// The rows stand this far in from the pane's sides, as the other settings
+// pages' groups do; their artwork keeps its ends up to its separator line.
+constexpr int kRowInset = 20;
+constexpr int kRowCapWidth = 12;
+// Inside a row: the caption at its left, the switch and each field's ground
+// at its right.
+constexpr int kCaptionLeft = 18;
+constexpr int kFieldGroundRight = 24;
+constexpr int kFieldInGround = 16; // the field's left edge in its ground
+// A form row as built, in the narrowest panel.
+constexpr int kFormRowLeft = 8;
+constexpr int kFormRowWidth = 304;
+constexpr int kButtonsGap = 20;
+constexpr QSize kButtonSize{133, 38};
+constexpr int kButtonsLeft = 12; // the first button's left edge in the rows' column
+constexpr int kButtonsApart = 147;
 
 // Every kind of trading login: stock, futures, the other kind and margin.
 constexpr int kAllTradeLogins =
@@ -64,16 +81,30 @@ QMVUIBaseTextField* Field(QWidget* parent)
 }
 
 // The chevron at the right end of a field that opens its list.
+void PlacePickerButton(QWidget* button, const QWidget* field)
+{
+    const QRect f = field->geometry();
+    button->setGeometry(f.right() + 1 - kPickerButtonWidth, f.y(), kPickerButtonWidth, f.height());
+}
+
 QMVUIImageButton* PickerButton(QWidget* parent, const QWidget* field, std::function<void()> action)
 {
     auto* button = new QMVUIImageButton(parent);
     const QString image = QStringLiteral("QMVBaseTextFieldCmbBG.png");
     button->setImage(image, image);
-    const QRect f = field->geometry();
-    button->setGeometry(f.right() + 1 - kPickerButtonWidth, f.y(), kPickerButtonWidth, f.height());
+    PlacePickerButton(button, field);
     button->setAction(std::move(action));
     button->show();
     return button;
+}
+
+// The row ground that a form row of the parent was given at the top.
+QMVUIImageView* RowAt(QWidget* parent, int top)
+{
+    for (auto* row : parent->findChildren<QMVUIImageView*>(Qt::FindDirectChildrenOnly))
+        if (row->y() == top && !row->isPattern())
+            return row;
+    return nullptr;
 }
 
 QMVUIImageButton* PanelButton(QWidget* parent, const QString& title, const QString& image, const QString& pressed,
@@ -162,14 +193,15 @@ void QMVServerSettingViewController::BuildPanel()
     QMVUIBaseStyle::SetDialogBackgroud(panel, QStringLiteral("QMVServerSetting.png"));
 
     int top = 0;
-    QMVUIBaseStyle::initQMVUIBaseCellSection(panel, QStringLiteral("服务器设置"), &top);
+    m_pSection = QMVUIBaseStyle::initQMVUIBaseCellSection(panel, QStringLiteral("服务器设置"), &top);
 
     // The switch's row: the row ground only, the switch over it.
     QLabel* fixed = Caption(panel, QStringLiteral("指定服务器"));
+    const int switchTop = top;
     top = QMVUIBaseStyle::SetDialogTableCell(panel, top, QMVUIBaseStyle::kKindField | QMVUIBaseStyle::kNoBackground,
                                              fixed, nullptr);
     auto* toggle = new QMVUIBaseSwitch(panel);
-    toggle->setFrame(kSwitchFrame);
+    m_ayRows.push_back({RowAt(panel, switchTop), fixed, toggle});
     toggle->setOnText(QStringLiteral("ON"));
     toggle->setOffText(QStringLiteral("OFF"));
     toggle->setOn(DoUsed, false);
@@ -193,9 +225,15 @@ void QMVServerSettingViewController::BuildPanel()
     for (const Row& row : rows)
     {
         *row.field = Field(panel);
-        top = QMVUIBaseStyle::SetDialogTableCell(panel, top, row.mode, Caption(panel, QString::fromUtf8(row.caption)),
-                                                 *row.field);
+        QLabel* caption = Caption(panel, QString::fromUtf8(row.caption));
+        const int rowTop = top;
+        top = QMVUIBaseStyle::SetDialogTableCell(panel, top, row.mode, caption, *row.field);
+        m_ayRows.push_back({RowAt(panel, rowTop), caption, row.field->data()});
     }
+    for (const FormRow& row : m_ayRows)
+        if (row.ground)
+            row.ground->setCapWidth(kRowCapWidth);
+    m_nRowsBottom = top;
     // The margin link's row stays hidden; its fields keep their values.
     m_lblZXAddr = Caption(panel, QStringLiteral("资讯地址"));
     m_lblZXPort = Caption(panel, QStringLiteral("资讯端口"));
@@ -216,11 +254,8 @@ void QMVServerSettingViewController::BuildPanel()
 
     const QString modify = QStringLiteral("QMVServerSettingModify.png");
     const QString modifyPressed = QStringLiteral("QMVServerSettingModify1.png");
-    const int buttonsTop = top + 20;
     m_Modify = PanelButton(panel, QStringLiteral("增减服务器"), modify, modifyPressed, [this] { addAndDelectIp(); });
-    m_Modify->setGeometry(20, buttonsTop, 133, 38);
     m_Resume = PanelButton(panel, QStringLiteral("默认服务器"), modify, modifyPressed, [this] { doResume(); });
-    m_Resume->setGeometry(167, buttonsTop, 133, 38);
     m_ok = PanelButton(panel, QStringLiteral("确定"), modify, modifyPressed, [this] { doOk(); });
     m_return = PanelButton(panel, QStringLiteral("返回"), modify, modifyPressed, [this] { doReturn(); });
     m_ok->hide();
@@ -233,7 +268,6 @@ void QMVServerSettingViewController::createToolbar()
         return;
     m_pToolbar = qmv::make<qmv::Toolbar>(m_pPanel.data());
     m_pToolbar->setItems({{QStringLiteral("确定"), {}, [this] { doOk(); }}});
-    m_pToolbar->setFrame(QRect(0, kToolbarTop, kPanelSize.width(), kToolbarHeight));
     m_pToolbar->show();
 }
 
@@ -241,11 +275,69 @@ void QMVServerSettingViewController::LayoutPanel()
 {
     if (!m_pPanel)
         return;
-    // Centred in a view wider or higher than the panel.
-    const QSize room = view()->size();
-    const int x = std::max(0, (room.width() - kPanelSize.width()) / 2);
-    const int y = room.height() > kPanelSize.height() + 40 ? 20 : 0;
-    m_pPanel->setFrame(QRect(QPoint(x, y), kPanelSize));
+    // The panel fills the view, at least the form's own size.
+    const QSize size = view()->size().expandedTo(kPanelSize);
+    m_pPanel->setFrame(QRect(QPoint(0, 0), size));
+    for (auto* pattern : m_pPanel->findChildren<QMVUIImageView*>(Qt::FindDirectChildrenOnly))
+        if (pattern->isPattern())
+            pattern->setFrame(m_pPanel->bounds());
+    if (m_pSection)
+    {
+        m_pSection->setFrame(QRect(0, 0, size.width(), m_pSection->height()));
+        for (auto* pattern : m_pSection->findChildren<QMVUIImageView*>(Qt::FindDirectChildrenOnly))
+            pattern->setFrame(m_pSection->bounds());
+    }
+    // The rows span the pane: captions at their left, the switch and the
+    // fields at their right.
+    const int inset = std::clamp((size.width() - kFormRowWidth) / 2, kFormRowLeft, kRowInset);
+    const int rowWidth = size.width() - 2 * inset;
+    for (const FormRow& row : m_ayRows)
+    {
+        if (!row.ground)
+            continue;
+        const QRect rowFrame(inset, row.ground->y(), rowWidth, row.ground->height());
+        row.ground->setFrame(rowFrame);
+        if (row.caption)
+            row.caption->move(rowFrame.x() + kCaptionLeft, row.caption->y());
+        if (row.control == Is_used.data())
+        {
+            // Level with the fields' right ends, centred on the row's ground
+            // below the first row's top margin.
+            const int margin = QMVUIBaseStyle::QMVBaseCellVCenter(0);
+            Is_used->setFrame(
+                QRect(QPoint(rowFrame.right() + 1 - kFieldGroundRight - kSwitchSize.width(),
+                             rowFrame.y() + margin + (rowFrame.height() - margin - kSwitchSize.height()) / 2),
+                      kSwitchSize));
+            continue;
+        }
+        auto* ground = row.ground->findChild<QMVUIImageView*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!ground || !row.control)
+            continue;
+        const int groundX = rowWidth - kFieldGroundRight - ground->width();
+        ground->move(groundX, ground->y());
+        row.control->move(rowFrame.x() + groundX + kFieldInGround, row.control->y());
+    }
+    const std::pair<QPointer<QMVUIImageButton>, QPointer<QMVUIBaseTextField>> pickers[] = {
+        {m_Button_jiaoyi, m_jiaoyiIP},    {m_JYduankou, m_jiaoyiDuanKou}, {m_Button_hangqing, m_hangqingIP},
+        {m_HQduankou, m_hangqingDuanKou}, {m_Button_Info, m_InfoIP},      {m_ZXduankou, m_InfoDuanKou},
+    };
+    for (const auto& [button, field] : pickers)
+        if (button && field)
+            PlacePickerButton(button, field);
+    const int buttonsTop = m_nRowsBottom + kButtonsGap;
+    if (m_Modify)
+        m_Modify->setGeometry(QRect(QPoint(inset + kButtonsLeft, buttonsTop), kButtonSize));
+    if (m_Resume)
+        m_Resume->setGeometry(QRect(QPoint(inset + kButtonsLeft + kButtonsApart, buttonsTop), kButtonSize));
+    // The toolbar runs along the foot of the pane.
+    if (m_pToolbar)
+        m_pToolbar->setFrame(QRect(0, size.height() - kToolbarHeight, size.width(), kToolbarHeight));
+}
+
+void QMVServerSettingViewController::SetViewSize(const QRect& rect)
+{
+    view()->setFrame(QRect(0, rect.y(), rect.width(), rect.height()));
+    LayoutPanel();
 }
 
 void QMVServerSettingViewController::viewDidAppear(bool animated)

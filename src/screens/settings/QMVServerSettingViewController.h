@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/QMVUIBaseIPadViewController.h"
+#include "ui/QMVUIBaseTitleVCDelegate.h"
 #include "ui/widgets/QMVCMyComboxView.h"
 #include "ui/widgets/QMVUIBaseSwitch.h"
 
@@ -9,10 +10,12 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QMVUIBaseTextField;
 class QMVUIImageButton;
+class QMVUIImageView;
 
 namespace qmv
 {
@@ -23,12 +26,13 @@ class Toolbar;
 // ports. With the switch on, the servers typed or picked here are fixed;
 // with it off, "确定" lets the system pick an address of the list. "确定"
 // saves the server list, restarts the connections and ends every trading
-// login, since none of them holds on another server. Its content is a
-// 320 × 416 panel, placed at the top left of the view (the service centre
-// gives it just that frame) or centred in a wider one.
+// login, since none of them holds on another server. Its form fills the
+// view, at least 320 × 416: the rows span it, the toolbar runs along its
+// foot; the service centre hands it its whole pane.
 class QMVServerSettingViewController : public QMVUIBaseIPadViewController,
                                        public QMVUIBaseSwitchDelegate,
-                                       public QMVMyComboxSelect
+                                       public QMVMyComboxSelect,
+                                       public QMVUIBaseTitleVCDelegate
 {
     Q_OBJECT
 public:
@@ -75,6 +79,8 @@ public:
     void GetInitData();
     void SetInterfaceData();
     void createToolbar();
+    // Fits the view to the host's pane and lays the form out across it.
+    void SetViewSize(const QRect& rect) override;
 
     QPointer<QMVUIBaseSwitch> Is_used;
     QPointer<QMVUIBaseTextField> m_jiaoyiIP;
@@ -100,15 +106,27 @@ public:
     QString HQPort, JYPort, ZXPort;
     QPointer<qmv::Toolbar> m_pToolbar;
     QPointer<qmv::View> m_pPanel;
+    QPointer<qmv::View> m_pSection;
 
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
 
 private:
+    // A row of the form: its ground, its caption and its switch or field.
+    struct FormRow
+    {
+        QPointer<QMVUIImageView> ground;
+        QPointer<QLabel> caption;
+        QPointer<QWidget> control;
+    };
+
     void BuildPanel();
     void LayoutPanel();
     void OpenPicker(Picker id, const QStringList& list, const QString& current, const QString& title);
     // Every trading login ends: the server that held them is left.
     static void EndTradeLogins();
+
+    std::vector<FormRow> m_ayRows;
+    int m_nRowsBottom = 0;
 };

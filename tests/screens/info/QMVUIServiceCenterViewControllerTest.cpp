@@ -7,6 +7,7 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVfrom.h"
 #include "platform/Clock.h"
+#include "platform/Navigation.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVQuoteHost.h"
@@ -14,8 +15,10 @@
 #include "screens/settings/QMVSystermSettingViewController.h"
 #include "screens/trade/QMVUIStockTradeChangePWView.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIProcessBar.h"
 #include "ui/QMVUISettingPages.h"
+#include "ui/widgets/QMVUIBaseTextField.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -228,7 +231,7 @@ TEST_F(ServiceCentre, TheSettingsPagesShowInTheCentreAndEndWithTheNextEntry)
     EXPECT_FALSE(settings);
 }
 
-TEST_F(ServiceCentre, TheServerSettingsStandAtTheCentresCornerUnderTheMenu)
+TEST_F(ServiceCentre, TheServerSettingsFillTheCentreWithTheirRowsAndToolbar)
 {
     Make();
     Choose(Service::kServerSettings);
@@ -236,9 +239,21 @@ TEST_F(ServiceCentre, TheServerSettingsStandAtTheCentresCornerUnderTheMenu)
     ASSERT_TRUE(servers);
     EXPECT_EQ(servers->title(), "服务器设置");
     EXPECT_EQ(screen->showInView, servers->view());
-    EXPECT_EQ(servers->view()->parentWidget(), screen->view());
-    EXPECT_EQ(servers->view()->geometry(),
-              QRect(screen->m_pCenterView->frame().topLeft(), QMVServerSettingViewController::kPanelSize));
+    EXPECT_EQ(servers->view()->parentWidget(), screen->m_pCenterView.data());
+    const QRect centre = screen->m_pCenterView->rect();
+    ASSERT_GT(centre.width(), 2 * QMVServerSettingViewController::kPanelSize.width());
+    EXPECT_EQ(servers->view()->geometry(), centre);
+    EXPECT_EQ(servers->m_pPanel->geometry(), centre);
+    EXPECT_EQ(servers->m_pToolbar->geometry(), QRect(0, centre.height() - 44, centre.width(), 44));
+    // Captions at the rows' left; the switch and the fields at their right,
+    // clear of the pane's edge.
+    for (QWidget* right : std::initializer_list<QWidget*>{servers->Is_used, servers->m_jiaoyiIP,
+                                                          servers->m_hangqingDuanKou, servers->m_HQduankou})
+    {
+        EXPECT_GT(right->geometry().right(), centre.width() - 80) << right->metaObject()->className();
+        EXPECT_LT(right->geometry().right(), centre.width() - 20) << right->metaObject()->className();
+    }
+    EXPECT_TRUE(servers->m_jiaoyiIP->geometry().contains(servers->m_Button_jiaoyi->geometry()));
     Choose(Service::kRefreshCodes);
     EXPECT_FALSE(screen->showViewController);
 }
