@@ -38,6 +38,8 @@
 #include "ui/QMVInfoMinePage.h"
 #include "ui/QMVInitReportMarketMenu.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUINewsBar.h"
+#include "ui/widgets/QMVUIProgressView.h"
 
 #include <QObject>
 
@@ -292,11 +294,22 @@ bool QMVIPadAppObj::IsStartupPending()
     return State().startupPending;
 }
 
-void QMVIPadAppObj::ResetForTests()
+void QMVIPadAppObj::ReleaseData()
 {
+    AppObjState& state = State();
+    if (!state.initialised)
+        return;
     qmv::NotificationCenter::instance().removeObserver(ObserverOwner());
-    State().initialised = false;
-    State().startupPending = true;
+    QMVCCommDataManager::SaveTrafficCount();
+    // Whatever asks over a link leaves it while the link still exists.
+    g_pReportMarket.reset();
+    QMVJYLoginInfo::SetLoginAllOut();
+    g_pDealInitStock.reset();
+    QMVCCommDataManager::ReleaseAllComm();
+    QMVServerList::releaseServerList();
+    QMVUIGlobalData::deleteQmvGlobalData();
+    state.initialised = false;
+    state.startupPending = true;
 }
 
 void QMVUIGlobalData::deleteQmvGlobalData()
@@ -309,8 +322,11 @@ void QMVUIGlobalData::deleteQmvGlobalData()
     g_nsJyAccount.clear();
     g_nsJyCurAccount.clear();
     QMVWipe(g_nsJyCurAccountPW);
-    // The news bar and the busy overlay belong to the canvas, which deletes them.
+    // Between two screens the news bar stands alone, so no window takes it
+    // with its own; the busy overlay goes with its canvas, or here.
+    delete g_pScrollNews.data();
     g_pQMVTabBarProfile.reset();
+    delete g_pNewProgress.data();
 }
 
 void SetKeyboardType(int setting)

@@ -44,9 +44,13 @@ public:
     // Whether start-up is still under way (the token then waits).
     static bool IsStartupPending();
 
-    // Forgets the once-flag and the pending flag, so that a test can start
-    // the process state again.
-    static void ResetForTests();
+    // The end of the run, once its screens have gone; nothing before
+    // InitData. The holder stops observing, the traffic total is kept, every
+    // trading login is logged out and the report menu, the start-up data
+    // keeper, the connections and the server list are released before the
+    // global objects are cleaned up (QMVUIGlobalData). The process is then
+    // as it started: InitData builds everything again.
+    static void ReleaseData();
 };
 
 // Keyboard kind of the text fields: 1 or 2.
@@ -61,8 +65,8 @@ extern bool g_bIsIPhone4OS;
 class QMVUIGlobalData
 {
 public:
-    // Empties the lists and releases the style, the account texts and the
-    // tab profile.
+    // Empties the lists and releases the style, the account texts, the news
+    // bar, the tab profile and the busy overlay.
     static void deleteQmvGlobalData();
 };
 

@@ -73,6 +73,10 @@ VelmoAppDelegate::VelmoAppDelegate()
 
 VelmoAppDelegate::~VelmoAppDelegate()
 {
+    // The run ends with its delegate: the screens it put in the window go at
+    // once, while everything they use still stands, then the run's objects.
+    if (window)
+        window->takeRootScreen().reset();
     qmv::NotificationCenter::instance().removeObserver(this);
     qmv::Push::setHandlers({});
     if (Current() == this)
@@ -82,6 +86,7 @@ VelmoAppDelegate::~VelmoAppDelegate()
     if (QMVGetQuoteHost() == &m_quoteHost)
         QMVSetQuoteHost(nullptr);
     QMVTradePopViewMaker::Uninstall();
+    QMVIPadAppObj::ReleaseData();
 }
 
 VelmoAppDelegate* VelmoAppDelegate::instance()

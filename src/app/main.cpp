@@ -1,13 +1,11 @@
 // qmv: the desktop trading client.
 #include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCMacFilePath.h"
-#include "net/QMVCCommDataManager.h"
 #include "platform/Application.h"
 #include "platform/Bundle.h"
 #include "platform/Theme.h"
 #include "platform/UserDefaults.h"
 #include "platform/Window.h"
-#include "ui/QMVInitReportMarketMenu.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -214,9 +212,7 @@ int main(int argc, char** argv)
     delegate.didFinishLaunchingWithOptions(&window);
     window.show();
     quitOnTerminationSignals(&app);
-    const int status = app.exec();
-    QMVCCommDataManager::SaveTrafficCount();
-    // The menu's requester leaves the trading link while the link still exists.
-    g_pReportMarket.reset();
-    return status;
+    // The delegate, going first, ends the run: the traffic total is kept and
+    // the links are closed while the window still stands.
+    return app.exec();
 }

@@ -18,6 +18,21 @@ namespace
 
 QPointer<Window> g_window;
 
+// The root screen disappears, when on show, and its view is hidden. The
+// focus leaves it while all of it still stands, so that none of its widgets
+// is torn down holding it.
+void leaveRoot(Screen& root, bool onShow)
+{
+    if (onShow)
+        root.sendDisappear(false);
+    if (!root.isViewLoaded())
+        return;
+    QWidget* rootView = root.view();
+    if (QWidget* focus = QApplication::focusWidget(); focus && rootView->isAncestorOf(focus))
+        focus->clearFocus();
+    rootView->hide();
+}
+
 } // namespace
 
 Window::Window()
@@ -52,20 +67,9 @@ qreal Window::fitScale(QSize available)
 
 void Window::setRootScreen(std::unique_ptr<Screen> screen)
 {
-    const bool onShow = isVisible() && !m_background;
     if (m_root)
     {
-        if (onShow)
-            m_root->sendDisappear(false);
-        if (m_root->isViewLoaded())
-        {
-            // The focus leaves the old root while all of it still stands, so
-            // none of its widgets is torn down holding it.
-            QWidget* rootView = m_root->view();
-            if (QWidget* focus = QApplication::focusWidget(); focus && rootView->isAncestorOf(focus))
-                focus->clearFocus();
-            rootView->hide();
-        }
+        leaveRoot(*m_root, isVisible() && !m_background);
         m_root.release()->deleteLater();
     }
     m_root = std::move(screen);
@@ -73,18 +77,17 @@ void Window::setRootScreen(std::unique_ptr<Screen> screen)
         return;
     m_root->setParent(nullptr);
     placeRoot();
-    if (onShow)
+    if (isVisible() && !m_background)
         m_root->sendAppear(false);
 }
 
 std::unique_ptr<Screen> Window::takeRootScreen()
 {
-    if (m_root && isVisible())
-        m_root->sendDisappear(false);
-    if (m_root && m_root->isViewLoaded())
+    if (m_root)
     {
-        m_root->view()->hide();
-        m_root->view()->setParent(nullptr);
+        leaveRoot(*m_root, isVisible() && !m_background);
+        if (m_root->isViewLoaded())
+            m_root->view()->setParent(nullptr);
     }
     return std::move(m_root);
 }

@@ -1,6 +1,7 @@
 #include "app/QMVIPadAppObj.h"
 
 #include "app/QMVTabBarProfile.h"
+#include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVCSystermConfig.h"
 #include "net/QMVCCommDataManager.h"
@@ -11,8 +12,10 @@
 #include "platform/UserDefaults.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "quote/core/QMVCDealInitStock.h"
-#include "ui/QMVInitReportMarketMenu.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUINewsBar.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,6 +34,11 @@ struct Recorder : QMVTradeSender
     std::vector<std::string> texts;
 };
 
+struct StrayBar : QMVUINewsBar
+{
+    void StarScroll(bool, bool) override {}
+};
+
 class AppObj : public ::testing::Test
 {
 protected:
@@ -39,19 +47,13 @@ protected:
         ASSERT_TRUE(m_data.isValid());
         QMVCMacFilePath::SetDataFolder(m_data.path());
         qmv::UserDefaults::open(m_data.filePath(QStringLiteral("UserDefaults.ini")));
-        QMVIPadAppObj::ResetForTests();
         QMVIPadAppObj::InitData();
         QMVExchangeDealRequest::SetSender(&m_sent);
     }
     void TearDown() override
     {
+        QMVIPadAppObj::ReleaseData();
         QMVExchangeDealRequest::SetSender(nullptr);
-        g_nsdeviceToken.clear();
-        g_pDealInitStock.reset();
-        g_pReportMarket.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
         qmv::UserDefaults::open({});
     }
     void Post(const char* name, const char* object)
@@ -100,6 +102,35 @@ TEST_F(AppObj, InitDataRunsOnce)
     ASSERT_TRUE(g_pComm);
     ASSERT_TRUE(g_pExchangeComm);
     EXPECT_TRUE(g_pQMVTabBarProfile != nullptr);
+}
+
+TEST_F(AppObj, TheEndOfTheRunReleasesWhatItMadeAndANewRunMakesItAgain)
+{
+    Post("QMV_OnSendDeviceToken", "FinishInit");
+    ASSERT_FALSE(QMVIPadAppObj::IsStartupPending());
+    g_nRecSendCount = 4096;
+    g_nsJyCurAccountPW = "111111";
+    g_ayUserStock.emplace_back();
+    // The news bar, between two screens, belongs to no window.
+    g_pScrollNews = new StrayBar;
+
+    QMVIPadAppObj::ReleaseData();
+    EXPECT_FALSE(g_pScrollNews);
+    EXPECT_EQ(qmv::UserDefaults::value(QStringLiteral("QMVReceSendCount")).toDouble(), 4096);
+    EXPECT_TRUE(g_nsJyCurAccountPW.empty());
+    EXPECT_FALSE(g_pComm || g_pExchangeComm || g_pServerList || g_pDefStyle || g_pQMVTabBarProfile);
+    EXPECT_TRUE(g_ayUserStock.empty() && g_ayKeyboard.empty());
+    // The holder no longer hears the token.
+    g_nsdeviceToken = QStringLiteral("0123");
+    Post("QMV_OnSendDeviceToken", "FinishInit");
+    EXPECT_EQ(TokensSent(), 0);
+
+    QMVIPadAppObj::InitData();
+    EXPECT_TRUE(QMVIPadAppObj::IsStartupPending());
+    EXPECT_TRUE(g_pComm && g_pExchangeComm && g_pServerList && g_pDefStyle && g_pQMVTabBarProfile);
+    EXPECT_FALSE(g_ayKeyboard.empty());
+    Post("QMV_OnSendDeviceToken", "FinishInit");
+    EXPECT_EQ(TokensSent(), 1) << "heard once again, not twice";
 }
 
 TEST_F(AppObj, ReLoginWaitsForAPendingChange)

@@ -3,8 +3,6 @@
 #include "app/QMVIPadAppObj.h"
 #include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVCSystermConfig.h"
-#include "net/QMVCCommDataManager.h"
-#include "net/QMVServerList.h"
 #include "platform/Bundle.h"
 #include "platform/Clock.h"
 #include "platform/Notifications.h"
@@ -39,8 +37,6 @@ protected:
         ini.close();
         qmv::Bundle::setOverlay(m_data.filePath(QStringLiteral("bundle")));
         qmv::Clock::setManual(true);
-        QMVIPadAppObj::ResetForTests();
-        g_pDealInitStock.reset();
 
         m_controller.reset(qmv::make<QMVInitViewController>());
         QObject::connect(m_controller.get(), &QMVInitViewController::tipShown,
@@ -68,9 +64,7 @@ protected:
     void TearDown() override
     {
         m_controller.reset();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
+        QMVIPadAppObj::ReleaseData();
         qmv::Clock::setManual(false);
         qmv::Bundle::setOverlay({});
         qmv::UserDefaults::open({});

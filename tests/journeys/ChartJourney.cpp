@@ -5,13 +5,11 @@
 // history, changed quickly between periods and stocks, an off-exchange fund's
 // net values and the moving-average editor.
 #include "SimBundle.h"
-#include "app/QMVIPadAppObj.h"
 #include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVCVugCDC.h"
 #include "net/QMVCCommDataManager.h"
-#include "net/QMVServerList.h"
 #include "platform/ActionSheet.h"
 #include "platform/Bundle.h"
 #include "platform/Navigation.h"
@@ -138,13 +136,8 @@ protected:
     void TearDown() override
     {
         host = nullptr;
-        window().setRootScreen(nullptr);
-        settle();
         delegate.reset();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
+        settle();
         qmv::Bundle::setOverlay({});
         Journey::TearDown();
     }

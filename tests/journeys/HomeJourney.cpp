@@ -2,19 +2,15 @@
 // with the simulator's figures and still moving after a visit to another tab;
 // each shortcut; the news paged by pulls and an article opened from a tile.
 #include "SimBundle.h"
-#include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUITabBar.h"
 #include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCMacFilePath.h"
-#include "net/QMVCCommDataManager.h"
-#include "net/QMVServerList.h"
 #include "platform/Bundle.h"
 #include "platform/Navigation.h"
 #include "platform/Popover.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
-#include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/home/QMVUINewHomePageViewController.h"
@@ -53,14 +49,8 @@ protected:
     }
     void TearDown() override
     {
-        window().setRootScreen(nullptr);
-        settle();
         delegate.reset();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
-        g_ayUserStock.clear();
+        settle();
         qmv::Bundle::setOverlay({});
         Journey::TearDown();
     }

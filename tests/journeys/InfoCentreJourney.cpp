@@ -3,22 +3,18 @@
 // an article chosen from the list and the step to the next one. Titles are
 // the simulator's own.
 #include "SimBundle.h"
-#include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUITabBar.h"
 #include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCMacFilePath.h"
 #include "net/QMVCCommDataManager.h"
-#include "net/QMVServerList.h"
 #include "platform/Bundle.h"
 #include "platform/HtmlView.h"
 #include "platform/Navigation.h"
-#include "quote/core/QMVCDealInitStock.h"
 #include "screens/info/QMVUIZXCenterViewController.h"
 #include "sim/Information.h"
 #include "sim/Server.h"
 #include "support/Journey.h"
-#include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
 
@@ -43,14 +39,8 @@ protected:
     }
     void TearDown() override
     {
-        window().setRootScreen(nullptr);
-        settle();
         delegate.reset();
-        QMVJYLoginInfo::SetLoginAllOut();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
+        settle();
         qmv::Bundle::setOverlay({});
         Journey::TearDown();
     }

@@ -3,17 +3,13 @@
 // indices, the list subscribes the ticker's stocks with its own, and a touch
 // opens the whole text in the message page.
 #include "SimBundle.h"
-#include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUITabBar.h"
 #include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCMacFilePath.h"
-#include "net/QMVCCommDataManager.h"
-#include "net/QMVServerList.h"
 #include "platform/Bundle.h"
 #include "platform/Screen.h"
 #include "protocol/QMVQuoteTypes.h"
-#include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/lists/QMVScrolReport.h"
 #include "screens/info/QMVUIBaseInfoView.h"
@@ -54,13 +50,8 @@ protected:
     }
     void TearDown() override
     {
-        window().setRootScreen(nullptr);
-        settle();
         delegate.reset();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
+        settle();
         qmv::Bundle::setOverlay({});
         Journey::TearDown();
     }

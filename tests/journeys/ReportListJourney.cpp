@@ -3,18 +3,15 @@
 // changes one row, a list of every other market family and the prices moving
 // again after the quote link dropped.
 #include "SimBundle.h"
-#include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseMessage.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCMacFilePath.h"
 #include "net/QMVCCommDataManager.h"
-#include "net/QMVServerList.h"
 #include "platform/Bundle.h"
 #include "platform/Navigation.h"
 #include "platform/TableView.h"
 #include "protocol/QMVQuoteTypes.h"
-#include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/report/QMVUIHQINTopView.h"
 #include "screens/report/QMVUIReportViewController.h"
@@ -85,13 +82,8 @@ protected:
     }
     void TearDown() override
     {
-        window().setRootScreen(nullptr);
-        settle();
         delegate.reset();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
+        settle();
         qmv::Bundle::setOverlay({});
         Journey::TearDown();
     }

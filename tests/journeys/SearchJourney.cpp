@@ -2,19 +2,16 @@
 // its stocks, one is added to the watch list from its row, and it is still
 // there after a restart.
 #include "SimBundle.h"
-#include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUITabBar.h"
 #include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCMacFilePath.h"
 #include "net/QMVCCommDataManager.h"
-#include "net/QMVServerList.h"
 #include "platform/Alert.h"
 #include "platform/Bundle.h"
 #include "platform/Navigation.h"
 #include "platform/Overlay.h"
 #include "protocol/QMVQuoteTypes.h"
-#include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "screens/search/QMVStockQueryViewController.h"
@@ -67,14 +64,8 @@ protected:
     // What ends the process's run: the window's screens and the global objects.
     void Stop()
     {
-        window().setRootScreen(nullptr);
-        settle();
         delegate.reset();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
-        g_ayUserStock.clear();
+        settle();
     }
 
     // The stock market tab lists its first market, "上证指数", with every row named.

@@ -3,7 +3,6 @@
 // bundle's web addresses pointed at this run's server: the ground of the
 // journeys through web pages.
 #include "SimBundle.h"
-#include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUIDisplayMoreTabBarItem.h"
 #include "app/QMVUITabBar.h"
@@ -40,14 +39,8 @@ protected:
     }
     void TearDown() override
     {
-        window().setRootScreen(nullptr);
-        settle();
         delegate.reset();
-        QMVJYLoginInfo::SetLoginAllOut();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
+        settle();
         qmv::Bundle::setOverlay({});
         Journey::TearDown();
     }

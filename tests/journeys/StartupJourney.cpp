@@ -2,13 +2,11 @@
 // balancing, the start-up data and the tab bar; a second start the same day,
 // a dead directory address, minimising and restoring, and a lost network.
 #include "SimBundle.h"
-#include "app/QMVIPadAppObj.h"
 #include "app/QMVInitViewController.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCMacFilePath.h"
 #include "net/QMVCCommDataManager.h"
-#include "net/QMVServerList.h"
 #include "platform/Alert.h"
 #include "platform/Bundle.h"
 #include "platform/Clock.h"
@@ -16,7 +14,6 @@
 #include "platform/Navigation.h"
 #include "platform/UserDefaults.h"
 #include "protocol/QMVQuoteTypes.h"
-#include "quote/core/QMVCDealInitStock.h"
 #include "sim/Server.h"
 #include "support/Journey.h"
 #include "ui/QMVUIGlobals.h"
@@ -75,13 +72,8 @@ protected:
     // What ends the process's run: the window's screens and the global objects.
     void Stop()
     {
-        window().setRootScreen(nullptr);
-        settle();
         delegate.reset();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
+        settle();
     }
 
     bool OnTabs()

@@ -5,13 +5,11 @@
 // is down leaves the company page and the price-alert panel tidy, with no
 // busy overlay.
 #include "SimBundle.h"
-#include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUITabBar.h"
 #include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCMacFilePath.h"
 #include "net/QMVCCommDataManager.h"
-#include "net/QMVServerList.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Navigation.h"
 #include "platform/Picker.h"
@@ -19,7 +17,6 @@
 #include "platform/TableView.h"
 #include "platform/WebView.h"
 #include "protocol/QMVQuoteTypes.h"
-#include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVLevelRight.h"
 #include "screens/report/QMVUIHQINCenterView.h"
@@ -38,7 +35,6 @@
 #include "sim/Server.h"
 #include "sim/WebServer.h"
 #include "support/Journey.h"
-#include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/widgets/QMVCMyComboxView.h"
@@ -128,15 +124,8 @@ protected:
     }
     void TearDown() override
     {
-        window().setRootScreen(nullptr);
-        settle();
         delegate.reset();
-        QMVJYLoginInfo::SetLoginAllOut();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
-        g_ayUserStock.clear();
+        settle();
         qmv::Bundle::setOverlay({});
         Journey::TearDown();
     }

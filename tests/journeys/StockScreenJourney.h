@@ -3,7 +3,6 @@
 // started against the simulator, the tab and menu chosen by touch, the list
 // and the stock beside it read back.
 #include "SimBundle.h"
-#include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCMacFilePath.h"
@@ -62,14 +61,8 @@ protected:
     }
     void Stop()
     {
-        window().setRootScreen(nullptr);
-        settle();
         delegate.reset();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
-        g_ayUserStock.clear();
+        settle();
     }
 
     void ShowTab(const QString& title)

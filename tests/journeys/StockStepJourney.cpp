@@ -4,16 +4,12 @@
 // chosen, never to one chosen before it, and in the end each pane shows the
 // simulator's figures of the last one.
 #include "SimBundle.h"
-#include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCMacFilePath.h"
-#include "net/QMVCCommDataManager.h"
-#include "net/QMVServerList.h"
 #include "platform/Bundle.h"
 #include "platform/TableView.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
-#include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/report/QMVUIHQINLeftView.h"
@@ -66,14 +62,8 @@ protected:
     void TearDown() override
     {
         server.FaultsOf(sim::Link::Quote).delayMs = 0;
-        window().setRootScreen(nullptr);
-        settle();
         delegate.reset();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
-        g_ayUserStock.clear();
+        settle();
         qmv::Bundle::setOverlay({});
         Journey::TearDown();
     }

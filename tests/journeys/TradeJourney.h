@@ -4,7 +4,6 @@
 // simulated market and the broker's demonstration accounts, with the
 // customer's ways through the login sheets and the trading workspace.
 #include "SimBundle.h"
-#include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUITabBar.h"
 #include "app/VelmoAppDelegate.h"
@@ -73,14 +72,8 @@ protected:
     }
     void TearDown() override
     {
-        window().setRootScreen(nullptr);
-        settle();
         delegate.reset();
-        QMVJYLoginInfo::SetLoginAllOut();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
+        settle();
         qmv::Bundle::setOverlay({});
         Journey::TearDown();
     }

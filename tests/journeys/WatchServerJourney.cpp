@@ -120,15 +120,8 @@ protected:
     // Ends the run and starts the client again on a new data folder.
     void RestartIn(const QString& folder)
     {
-        window().setRootScreen(nullptr);
-        settle();
         delegate.reset();
-        QMVJYLoginInfo::SetLoginAllOut();
-        g_pDealInitStock.reset();
-        QMVCCommDataManager::ReleaseAllComm();
-        QMVServerList::releaseServerList();
-        QMVIPadAppObj::ResetForTests();
-        g_ayUserStock.clear();
+        settle();
         QMVCMacFilePath::SetDataFolder(folder);
         delegate = std::make_unique<VelmoAppDelegate>();
         delegate->didFinishLaunchingWithOptions(&window());
