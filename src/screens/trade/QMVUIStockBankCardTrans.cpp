@@ -7,10 +7,8 @@
 #include "platform/Navigation.h"
 #include "platform/TextField.h"
 #include "trade/QMVJYLoginInfo.h"
-#include "ui/QMVUIBaseStyle.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
-#include "ui/QMVUIImageView.h"
 #include "ui/widgets/QMVUINumTextField.h"
 #include "ui/widgets/QMVUIRowField.h"
 
@@ -27,15 +25,10 @@ constexpr int kTimeOutMs = 55000;
 constexpr int kQueryDelayMs = 100;
 constexpr int kFormWidth = 320;
 constexpr int kWideExtra = 70;
-constexpr int kSecondColumnX = 330;
 constexpr int kWideColumn = 400; // the wide rows of 3815: 374 from x 8
-
-constexpr int kArrowSize = 16;
-constexpr const char* kArrowName = "dropArrow";
 
 constexpr int kAmountLength = 20;
 constexpr int kPasswordLength = 6;
-constexpr int kNumberPad = 4;
 
 const char* const kNoAmount = "请输入金额!";
 const char* const kBadAmount = "输入金额无效";
@@ -99,47 +92,6 @@ void AppendOnce(std::vector<T>& list, const T& value)
 {
     if (std::find(list.begin(), list.end(), value) == list.end())
         list.push_back(value);
-}
-
-QLabel* RowCaption(QWidget* form, const QString& text)
-{
-    QLabel* made = QMVUIBaseStyle::CreateLabelWithFrame(QRect(0, 0, 100, 43), text, 17);
-    made->setParent(form);
-    return made;
-}
-
-QMVUINumTextField* TypedRowField(QWidget* form, const QString& placeholder, int length, int type, bool secure)
-{
-    QMVUINumTextField* made = QMVUIBaseStyle::CreateNumTextFieldWithFrame(QRect(0, 0, 160, 30), placeholder, kNumberPad,
-                                                                          length, type, secure);
-    made->setParent(form);
-    QMVSetRowFieldStyle(made);
-    if (secure)
-        made->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    return made;
-}
-
-// A field whose value is chosen from a list, never typed.
-qmv::TextField* PickedRowField(QWidget* form, const QString& placeholder)
-{
-    qmv::TextField* made = QMVUIBaseStyle::CreateTextFieldWithFrame(QRect(0, 0, 160, 30), placeholder);
-    made->setParent(form);
-    QMVSetRowFieldStyle(made);
-    made->setReadOnly(true);
-    made->setFocusPolicy(Qt::NoFocus);
-    return made;
-}
-
-// A picker field: the clear button over it opens the picker, and the
-// arrow at its right end says so.
-QMVUIImageButton* PickerButton(QWidget* form, qmv::TextField* field, std::function<void()> action)
-{
-    auto* arrow = new QMVUIImageView(QStringLiteral("QMVBaseTextFieldCmbBG.png"), field);
-    arrow->setObjectName(QString::fromLatin1(kArrowName));
-    field->setTextMargins(0, 0, kArrowSize + 6, 0);
-    auto* button = new QMVUIImageButton(form);
-    button->setAction(std::move(action));
-    return button;
 }
 
 } // namespace
@@ -286,55 +238,57 @@ void QMVUIStockBankCardTrans::BuildControls()
         switch (row)
         {
         case Row::Money:
-            m_lblMoneyType = RowCaption(this, QStringLiteral("转帐币种"));
-            T_KindOfMoney = PickedRowField(this, QStringLiteral("请选择币种"));
-            B_KindOfMoney = PickerButton(this, T_KindOfMoney, [this] { doSelectMoney(); });
+            m_lblMoneyType = QMVRowForm::Caption(this, QStringLiteral("转帐币种"));
+            T_KindOfMoney = QMVRowForm::Picker(
+                this, QStringLiteral("请选择币种"), [this] { doSelectMoney(); }, &B_KindOfMoney);
             break;
         case Row::Bank:
-            m_lblBank = RowCaption(this, QStringLiteral("转帐银行"));
-            T_Bank = PickedRowField(this, QStringLiteral("请选择银行"));
-            B_Bank = PickerButton(this, T_Bank, [this] { doSelectBank(); });
+            m_lblBank = QMVRowForm::Caption(this, QStringLiteral("转帐银行"));
+            T_Bank = QMVRowForm::Picker(
+                this, QStringLiteral("请选择银行"), [this] { doSelectBank(); }, &B_Bank);
             break;
         case Row::FundAccount:
-            fechAccountLabel = RowCaption(this, QStringLiteral("资金帐号"));
-            m_FechAccount = TypedRowField(this, QStringLiteral("资金帐号"), kAmountLength, QMVTextType::Decimal, false);
+            fechAccountLabel = QMVRowForm::Caption(this, QStringLiteral("资金帐号"));
+            m_FechAccount =
+                QMVRowForm::Typed(this, QStringLiteral("资金帐号"), kAmountLength, QMVTextType::Decimal, false);
             m_FechAccount->setEnabled(false);
             break;
         case Row::Available:
-            AvailableVolumeLabel = RowCaption(this, QStringLiteral("可取金额"));
+            AvailableVolumeLabel = QMVRowForm::Caption(this, QStringLiteral("可取金额"));
             m_textAvailableVolume =
-                TypedRowField(this, QStringLiteral("可取金额"), kAmountLength, QMVTextType::Decimal, false);
+                QMVRowForm::Typed(this, QStringLiteral("可取金额"), kAmountLength, QMVTextType::Decimal, false);
             m_textAvailableVolume->setEnabled(false);
             break;
         case Row::Amount:
-            m_lblMoneyVolume = RowCaption(this, QStringLiteral("转帐金额"));
-            SeliverMoney = TypedRowField(this, QStringLiteral("转帐金额"), kAmountLength, QMVTextType::Decimal, false);
+            m_lblMoneyVolume = QMVRowForm::Caption(this, QStringLiteral("转帐金额"));
+            SeliverMoney =
+                QMVRowForm::Typed(this, QStringLiteral("转帐金额"), kAmountLength, QMVTextType::Decimal, false);
             break;
         case Row::BankPassword:
-            m_lblBankpwd = RowCaption(this, QStringLiteral("银行密码"));
-            m_Bankpwd =
-                TypedRowField(this, QStringLiteral("银行密码"), kPasswordLength, QMVTextType::DigitsAndLetters, true);
+            m_lblBankpwd = QMVRowForm::Caption(this, QStringLiteral("银行密码"));
+            m_Bankpwd = QMVRowForm::Typed(this, QStringLiteral("银行密码"), kPasswordLength,
+                                          QMVTextType::DigitsAndLetters, true);
             break;
         case Row::FundPassword:
-            m_lblFechpwd = RowCaption(this, QStringLiteral("资金密码"));
-            m_Fechpwd =
-                TypedRowField(this, QStringLiteral("资金密码"), kPasswordLength, QMVTextType::DigitsAndLetters, true);
+            m_lblFechpwd = QMVRowForm::Caption(this, QStringLiteral("资金密码"));
+            m_Fechpwd = QMVRowForm::Typed(this, QStringLiteral("资金密码"), kPasswordLength,
+                                          QMVTextType::DigitsAndLetters, true);
             break;
         case Row::OutAccount:
-            outAccountTextLabel = RowCaption(this, QStringLiteral("转出帐号"));
-            outAccountTextField = PickedRowField(this, QStringLiteral("转出帐号"));
-            outAccountButton = PickerButton(this, outAccountTextField, [this] { doSelectAccount(kOutAccountList); });
+            outAccountTextLabel = QMVRowForm::Caption(this, QStringLiteral("转出帐号"));
+            outAccountTextField = QMVRowForm::Picker(
+                this, QStringLiteral("转出帐号"), [this] { doSelectAccount(kOutAccountList); }, &outAccountButton);
             break;
         case Row::InAccount:
-            InAccountTextLabel = RowCaption(this, QStringLiteral("转入帐号"));
-            InAccountTextField = PickedRowField(this, QStringLiteral("转入帐号"));
-            m_btnInAccount = PickerButton(this, InAccountTextField, [this] { doSelectAccount(kInAccountList); });
+            InAccountTextLabel = QMVRowForm::Caption(this, QStringLiteral("转入帐号"));
+            InAccountTextField = QMVRowForm::Picker(
+                this, QStringLiteral("转入帐号"), [this] { doSelectAccount(kInAccountList); }, &m_btnInAccount);
             break;
         }
     }
 }
 
-QMVUIStockBankCardTrans::RowControls QMVUIStockBankCardTrans::ControlsOf(Row row) const
+QMVRowForm::Row QMVUIStockBankCardTrans::ControlsOf(Row row) const
 {
     switch (row)
     {
@@ -360,89 +314,31 @@ QMVUIStockBankCardTrans::RowControls QMVUIStockBankCardTrans::ControlsOf(Row row
     return {};
 }
 
-qmv::View* QMVUIStockBankCardTrans::NewRowLayer(const QRect& frame)
-{
-    auto* layer = new qmv::View(this);
-    layer->setObjectName(QStringLiteral("rowLayer"));
-    layer->setFrame(frame);
-    return layer;
-}
-
-void QMVUIStockBankCardTrans::PlaceRows(qmv::View* layer, const std::vector<Row>& rows, std::size_t from,
-                                        std::size_t to, int top, bool wide)
-{
-    int y = top;
-    for (std::size_t i = from; i < to; ++i)
-    {
-        const int mode = i == from ? 0x10 : i + 1 == to ? 0x13 : 0x11;
-        const RowControls row = ControlsOf(rows[i]);
-        for (QWidget* widget : {static_cast<QWidget*>(row.caption), row.field, row.button})
-            if (widget)
-            {
-                widget->setParent(layer);
-                widget->show();
-            }
-        y = wide ? QMVUIBaseStyle::SetDialogTableCellBig(layer, y, mode, row.caption, row.field)
-                 : QMVUIBaseStyle::SetDialogTableCell(layer, y, mode, row.caption, row.field, row.tag);
-        if (row.button && row.field)
-        {
-            row.button->setGeometry(row.field->geometry());
-            row.button->raise();
-            if (auto* arrow = row.field->findChild<QMVUIImageView*>(QString::fromLatin1(kArrowName)))
-                arrow->setFrame(QRect(row.field->width() - kArrowSize - 4, (row.field->height() - kArrowSize) / 2,
-                                      kArrowSize, kArrowSize));
-        }
-    }
-}
-
 void QMVUIStockBankCardTrans::OnAddSubViews()
 {
     // The rows are laid anew: the bank password's row comes and goes with the
-    // bank on show, and the group closes up without it.
-    for (const Row row : {Row::Money, Row::Bank, Row::FundAccount, Row::Available, Row::Amount, Row::BankPassword,
-                          Row::FundPassword, Row::OutAccount, Row::InAccount})
-    {
-        const RowControls controls = ControlsOf(row);
-        for (QWidget* control : {static_cast<QWidget*>(controls.caption), controls.field, controls.button})
-            if (control)
-                control->setParent(this);
-    }
-    for (auto* layer : findChildren<qmv::View*>(QStringLiteral("rowLayer"), Qt::FindDirectChildrenOnly))
-        delete layer;
+    // bank on show, and the group closes up without it. Its controls, when
+    // hidden, wait outside the layers.
     std::vector<Row> rows = Rows();
     if (!m_bNeedBankPWFlag)
+    {
         std::erase(rows, Row::BankPassword);
-    const bool wide = m_nTransferType == 3815;
-
-    // The rows go into one column, or into two side by side when one would
-    // reach under the toolbar.
-    qmv::View* first =
-        NewRowLayer(QRect(0, 0, wide ? kWideColumn : kSecondColumnX, std::max(0, height() - kToolbarHeight)));
-    int top = 0;
-    QMVUIBaseStyle::initQMVUIBaseCellSection(first, SectionTitle(), &top);
-    int total = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        total += QMVUIBaseStyle::QMVBaseCellHeight(i == 0 ? 0x10 : i + 1 == rows.size() ? 0x13 : 0x11);
-    const std::size_t split = top + total > first->height() ? (rows.size() + 1) / 2 : rows.size();
-    qmv::View* second =
-        split < rows.size() ? NewRowLayer(QRect(kSecondColumnX, 0, kSecondColumnX, first->height())) : nullptr;
-    PlaceRows(first, rows, 0, split, top, wide);
-    if (second)
-        PlaceRows(second, rows, split, rows.size(), top, wide);
-    // The hidden bank password's controls wait outside the layers.
-    if (!m_bNeedBankPWFlag)
         for (QWidget* widget : {static_cast<QWidget*>(m_lblBankpwd), static_cast<QWidget*>(m_Bankpwd)})
             if (widget)
             {
                 widget->setParent(this);
                 widget->hide();
             }
-    for (qmv::View* layer : {first, second})
-        if (layer)
-        {
-            layer->show();
-            layer->lower();
-        }
+    }
+    std::vector<QMVRowForm::Row> controls;
+    controls.reserve(rows.size());
+    for (const Row row : rows)
+        controls.push_back(ControlsOf(row));
+    // The rows go into one column, or into two side by side when one would
+    // reach under the toolbar.
+    const bool wide = m_nTransferType == 3815;
+    QMVRowForm::LayRows(this, SectionTitle(), controls, height() - kToolbarHeight, wide,
+                        wide ? kWideColumn : QMVRowForm::kSecondColumnX);
 }
 
 void QMVUIStockBankCardTrans::CreateToolbar()

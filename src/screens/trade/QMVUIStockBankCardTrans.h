@@ -4,6 +4,7 @@
 #include "screens/trade/QMVUIBaseTradeView.h"
 #include "trade/QMVCardBankTransform.h"
 #include "ui/widgets/QMVCMyComboxView.h"
+#include "ui/widgets/QMVUIRowField.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -124,18 +125,7 @@ private:
     QMVCardBankTransform* CurrentModel() const;
     void BuildControls();
     // A row's caption, field, the picker button over it and its tag.
-    struct RowControls
-    {
-        QLabel* caption = nullptr;
-        QWidget* field = nullptr;
-        QWidget* button = nullptr;
-        int tag = 0;
-    };
-    RowControls ControlsOf(Row row) const;
-    qmv::View* NewRowLayer(const QRect& frame);
-    // Lays rows from to to of the list into the layer, from the top given.
-    void PlaceRows(qmv::View* layer, const std::vector<Row>& rows, std::size_t from, std::size_t to, int top,
-                   bool wide);
+    QMVRowForm::Row ControlsOf(Row row) const;
     void OnAddSubViews();
     // The steps of "确定": the bank and currency on show go into the model
     // (none shown stops silently); the amount typed; the fund password and
