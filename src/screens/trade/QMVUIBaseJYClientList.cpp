@@ -197,12 +197,14 @@ void QMVUIBaseJYClientList::LoadJYSwitchControl()
     {
         QMVUIImageView* background = QMVUIBaseStyle::GetTabelCellSubViewBG(16);
         background->setParent(m_pLeftBaseView);
-        background->setFrame(QRect(10, 5, 200, 30));
+        const QRect ground(10, 5, 200, 30);
+        background->setFrame(ground);
         background->show();
         background->lower();
         QMVUIBaseTextField* field = QMVUIBaseStyle::GetTabelCellSubTextField(m_pLeftBaseView, 1);
         field->setParent(m_pLeftBaseView);
-        field->setFrame(QRect(20, 10, 180, 30));
+        // Level with its ground, so the account reads centred in the box.
+        field->setFrame(ground.adjusted(10, 0, -10, 0));
         field->setEnabled(false);
         field->setHaveRight(0);
         field->setPlaceholderAlignment(1);

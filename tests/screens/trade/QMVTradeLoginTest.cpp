@@ -22,6 +22,7 @@
 #include "ui/QMVUIBaseHQViewController.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIImageView.h"
 #include "ui/QMVUIShell.h"
 #include "ui/widgets/QMVUIBaseSwitch.h"
 #include "ui/widgets/QMVUIBaseTextField.h"
@@ -398,6 +399,16 @@ TEST_F(TradeLogin, TheSwitcherMakesThePickedLoginTheOneOnShowAndTrading)
     EXPECT_EQ(g_nsCurLoginAccount, "1001");
     EXPECT_EQ(workspace->loginAccount, QStringLiteral("1001"));
     EXPECT_EQ(workspace->tfAccount->text(), QStringLiteral("1**1"));
+    // The masked account reads centred in its box.
+    const QRect field = workspace->tfAccount->geometry();
+    int boxes = 0;
+    for (const QWidget* box : workspace->m_pLeftBaseView->findChildren<QMVUIImageView*>(Qt::FindDirectChildrenOnly))
+        if (box->geometry().contains(field.center()))
+        {
+            ++boxes;
+            EXPECT_EQ(box->geometry().center().y(), field.center().y());
+        }
+    EXPECT_EQ(boxes, 1);
     EXPECT_EQ(g_JYCurrentAccountIndex, 0);
     EXPECT_STREQ(g_pJyLoginInfo->m_account, "1001");
 }
