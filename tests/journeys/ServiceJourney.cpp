@@ -3,6 +3,7 @@
 // firm's hotline, the three pages of the settings, the server settings, the
 // refreshes of the code tables and the blocks (each reaching the quote
 // server), and the price-alert page of the user's telephone.
+#include "LayoutFaults.h"
 #include "SimWebJourney.h"
 #include "platform/Alert.h"
 #include "platform/Navigation.h"
@@ -107,6 +108,7 @@ TEST_F(ServiceJourney, EveryEntryOpensWhatItNames)
             << page.entry;
         EXPECT_EQ(settings->view()->width(), service->m_pCenterView->width());
         EXPECT_TRUE(waitUntil([&] { return reads(QString::fromUtf8(page.row)); })) << page.row;
+        EXPECT_EQ(layout::LayoutFaults(*window().canvas()).join(QLatin1Char('\n')).toStdString(), "") << page.entry;
     }
 
     // The server settings fill the centre.
@@ -119,6 +121,7 @@ TEST_F(ServiceJourney, EveryEntryOpensWhatItNames)
             return servers && servers->view()->isVisible() && reads(QStringLiteral("指定服务器"));
         }));
     EXPECT_EQ(servers->m_pPanel->geometry(), service->m_pCenterView->rect());
+    EXPECT_EQ(layout::LayoutFaults(*window().canvas()).join(QLatin1Char('\n')).toStdString(), "");
     shot(QStringLiteral("service-server-settings"));
 
     // Each refresh reaches the quote server each time it is chosen.
