@@ -115,6 +115,10 @@ bool QMVCDrawPKLine::SetTechAnaObj(std::unique_ptr<QMVCTechMasterObj> obj, int16
 
 void QMVCDrawPKLine::SetDrawRect(const QMVCVugRect& rect)
 {
+    // Whether the newest bar stands in the last cell (or a short series
+    // fills the pane from its left), before the cells change.
+    const bool newestShown = m_nHoriPoints > 0 && m_nFirstPoint >= 0 && m_nFirstPoint + m_nHoriCellNum >= m_nHoriPoints;
+    const int cells = m_nHoriCellNum;
     m_rectValue = rect;
     m_DrawRect = rect;
     m_rectDraw = rect;
@@ -126,6 +130,11 @@ void QMVCDrawPKLine::SetDrawRect(const QMVCVugRect& rect)
     }
     const int zoom = std::clamp(int(m_nZoomIndex), 0, KLineWidth_len - 1);
     SetHoriCellWidth(KLineWidth[zoom]);
+    // A pane laid out narrower or wider while it shows the newest bar keeps
+    // it at its right edge, whatever width the bars were scrolled for; one
+    // scrolled back into the past keeps its first bar.
+    if (newestShown && m_nHoriCellNum != cells)
+        ScrollTo(std::max(0, m_nHoriPoints - m_nHoriCellNum));
 }
 
 int32_t QMVCDrawPKLine::SetHoriCellWidth(float width)

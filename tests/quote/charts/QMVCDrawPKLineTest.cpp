@@ -70,6 +70,42 @@ TEST_F(PaneTest, APaneNarrowerThanItsRequestKeepsTheNewestBarAtTheRightEdge)
     }
 }
 
+TEST_F(PaneTest, APaneLaidOutAnewWhileItShowsTheNewestBarKeepsItAtTheRightEdge)
+{
+    const auto bars = DayBars(300);
+    struct Case
+    {
+        int right;  // of the new rectangle
+        int cells;  // it holds
+        int scroll; // the first bar before the layout, -1 for the newest bars
+        int first;  // after it
+    };
+    const Case cases[] = {
+        {405, 27, -1, 273},  // narrower: the bars laid out for more cells move left
+        {805, 63, -1, 237},  // wider: older bars come in at the left
+        {405, 27, 100, 100}, // scrolled back: the first bar stays
+    };
+    for (const Case& c : cases)
+    {
+        auto pane = Pane(TECH_PKLINE, bars);
+        if (c.scroll >= 0)
+            pane->ScrollTo(c.scroll);
+        pane->SetDrawRect({100, 50, c.right, 450});
+        ASSERT_EQ(pane->GetHoriCellNum(), c.cells) << c.right;
+        EXPECT_EQ(pane->GetFirstPoint(), c.first) << c.right;
+        // The range is that of the bars now on show.
+        int32_t high = 0;
+        for (int i = pane->GetFirstPoint(); i < pane->GetLastPoint(); ++i)
+            high = std::max(high, bars[std::size_t(i)].m_lMaxPrice);
+        EXPECT_GE(pane->GetMaxValue(), high) << c.right;
+    }
+    // A series shorter than the pane keeps its oldest bar at the left.
+    const auto few = DayBars(20);
+    auto pane = Pane(TECH_PKLINE, few);
+    pane->SetDrawRect({100, 50, 405, 450});
+    EXPECT_EQ(pane->GetFirstPoint(), 0);
+}
+
 TEST_F(PaneTest, NewAveragePeriodsKeepTheVolumeDivisor)
 {
     const auto bars = DayBars(30);
