@@ -30,7 +30,7 @@ public:
     void drawPoints(const QPointF*, int) override {}
     void drawTextItem(const QPointF& point, const QTextItem& item) override
     {
-        runs.push_back({item.text(), m_pen, point});
+        runs.push_back({item.text(), m_pen, point, item.font()});
     }
     Type type() const override { return QPaintEngine::User; }
 

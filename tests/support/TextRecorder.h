@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPointF>
@@ -19,6 +20,7 @@ public:
         QString text;
         QColor colour;
         QPointF point;
+        QFont font;
     };
 
     TextRecorder(int width, int height);

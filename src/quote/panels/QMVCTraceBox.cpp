@@ -17,6 +17,7 @@ namespace
 {
 constexpr int kGap = 2;               // between a value and the next label
 constexpr qreal kLeastRowPoints = 10; // the smallest font a row is fitted in
+constexpr qreal kRowPointStep = 0.5;  // the steps down to it
 
 // The working values of a drawing: taken from the window's stock at the start
 // of each draw, and kept from the draw before when there is none. All boxes
@@ -140,22 +141,32 @@ void QMVCTraceBox::DrawFitted(QMVCVugCDC& dc, int left, int right, int y,
                               const std::function<int(QMVCVugCDC&, int)>& drawRow) const
 {
     const std::shared_ptr<QMVCMacFont> font = dc.m_pFont();
-    QPicture unseen;
-    int end = left;
+    // The row's width in a font, drawn where nothing shows.
+    const auto widthIn = [&](const std::shared_ptr<QMVCMacFont>& probeFont)
     {
+        QPicture unseen;
         QPainter painter(&unseen);
         QMVCVugCDC probe(&painter);
-        probe.setM_pFont(font);
-        end = drawRow(probe, y);
-    }
+        probe.setM_pFont(probeFont);
+        return drawRow(probe, y) - left;
+    };
     const int room = right - kGap - left;
-    if (!font || end - left <= room || room <= 0)
+    const int natural = font && room > 0 ? widthIn(font) : 0;
+    if (!font || natural <= room)
     {
         drawRow(dc, y);
         return;
     }
-    const qreal points = std::max(kLeastRowPoints, font->PointSize() * room / qreal(end - left));
-    const auto smaller = QMVCMacFont::Create(font->Family(), points);
+    // Glyphs are set on whole pixels, so a size in proportion may still be a
+    // little too wide: smaller steps follow until the row fits or the
+    // smallest size is reached.
+    qreal points = std::max(kLeastRowPoints, font->PointSize() * room / qreal(natural));
+    std::shared_ptr<QMVCMacFont> smaller = QMVCMacFont::Create(font->Family(), points);
+    while (smaller && points > kLeastRowPoints && widthIn(smaller) > room)
+    {
+        points = std::max(kLeastRowPoints, points - kRowPointStep);
+        smaller = QMVCMacFont::Create(font->Family(), points);
+    }
     if (!smaller)
     {
         drawRow(dc, y);

@@ -109,16 +109,38 @@ TEST_F(TraceBoxTest, TheKLineRowShowsTheBarAndItsVolume)
 
 TEST_F(TraceBoxTest, ARowTooLongForANarrowBoxIsSetSmallerAndKeepsItsLastFigure)
 {
-    QMVCTraceBox* box = Open(2676, 10000, 330);
-    ASSERT_NE(box, nullptr);
-    box->TraceBoxFill()->SetTimeText("2026/12/28");
-    box->TraceBoxFill()->SetValues({318046, 321960, 317646, 318185, 58400, 0, 320000});
-    const QStringList texts = Draw(box);
-    ASSERT_EQ(texts.size(), 13) << texts.join(' ').toStdString();
-    EXPECT_EQ(texts.last(), QStringLiteral("5.84万"));
-    const auto& last = m_texts->Runs().back();
-    const QFontMetrics smallest(QMVCMacFont::Create(QMVCMacFont::SystemFamily(), 10)->m_hFont());
-    EXPECT_LE(last.point.x() + smallest.horizontalAdvance(last.text), box->GetRect().right);
+    struct Case
+    {
+        StockUserInfo stock;
+        int32_t reference;
+        std::array<int32_t, 7> values;
+        const char* volume;
+        std::vector<int> widths; // from the narrowest to one the row fits at its own size
+    };
+    const Case cases[] = {
+        {Stock(0x1101, "600000"), 320000, {318046, 321960, 317646, 318185, 58400, 0, 320000}, "5.84万", {330, 800}},
+        {Stock(0x1100, "1A0001"),
+         3200000,
+         {3214170, 3214560, 3190690, 3209620, 97300, 0, 3200000},
+         "9.73万",
+         {420, 470, 498, 520, 800}},
+    };
+    for (const Case& c : cases)
+        for (const int width : c.widths)
+        {
+            m_stock = c.stock;
+            QMVCTraceBox* box = Open(2676, c.reference, width);
+            ASSERT_NE(box, nullptr);
+            box->TraceBoxFill()->SetTimeText("2026/12/29");
+            box->TraceBoxFill()->SetValues(c.values);
+            const QStringList texts = Draw(box);
+            ASSERT_EQ(texts.size(), 13) << texts.join(' ').toStdString();
+            EXPECT_EQ(texts.last(), QString::fromUtf8(c.volume));
+            // Every figure ends inside the box, measured in the font it was set in.
+            for (const auto& run : m_texts->Runs())
+                EXPECT_LE(run.point.x() + QFontMetricsF(run.font).horizontalAdvance(run.text), box->GetRect().right)
+                    << width << " " << run.text.toStdString();
+        }
 }
 
 TEST_F(TraceBoxTest, IntervalStatisticsAgainstTheFirstOpen)
