@@ -182,12 +182,20 @@ std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutCells(co
         const qreal boxW = cell.textBox.width();
         const qreal boxH = cell.textBox.height();
         const qreal largeWidth = large.Width(cell.text);
-        const qreal h =
-            largeWidth <= boxW ? large.LineHeight() : qmv::hqin::WrappedHeight(large, cell.text, boxW, boxH);
+        // The value is drawn on one line, however wide: it is placed as one
+        // line, so that a value too wide for its cell stays centred in its row.
+        const qreal h = large.LineHeight();
         const qreal textTop = cell.textBox.top() + qmv::hqin::TextOffset(boxH, h);
-        const Fitted fitted = Fit(cell.text, base, boxW);
-        cell.fontSize = fitted.size;
+        Fitted fitted = Fit(cell.text, base, boxW);
         const auto& font = *fitted.font;
+        if (fitted.width > boxW)
+        {
+            // Too wide even at the smallest size: cut, and marked as cut,
+            // rather than drawn over the next column's value.
+            cell.text = font.m_metrics.elidedText(cell.text, Qt::ElideRight, boxW);
+            fitted.width = font.Width(cell.text);
+        }
+        cell.fontSize = fitted.size;
         // The fitted line is centred on the line of the measuring font.
         const qreal lineTop = textTop + (large.LineHeight() - font.LineHeight()) / 2;
         cell.baseline = QPointF(cell.textBox.left() + (boxW - fitted.width) / 2, lineTop + font.Baseline());

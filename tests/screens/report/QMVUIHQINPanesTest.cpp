@@ -153,6 +153,24 @@ TEST_F(PaneTest, CellsAreCentredShrunkToFitAndDrawnInTheirColour)
     EXPECT_EQ(cells[2].fontSize, QMVUIHQINCenterView::kMinFontSize);
     EXPECT_GT(cells[0].baseline.x(), 0);
     EXPECT_LT(cells[0].baseline.x(), 42);
+    // A value wider than its cell is centred on the line of the others, and
+    // one too wide at the smallest size is cut within its cell, marked as cut.
+    const auto middle = [](const QMVUIHQINCenterView::CellLayout& cell)
+    {
+        const auto& font = qmv::hqin::FontOf(cell.fontSize);
+        return cell.baseline.y() - font.Baseline() + font.LineHeight() / 2;
+    };
+    EXPECT_NEAR(middle(cells[2]), middle(cells[0]), 0.5);
+    EXPECT_TRUE(cells[2].text.endsWith(QChar(0x2026))) << cells[2].text.toStdString();
+    EXPECT_GE(cells[2].baseline.x(), 2 * 85);
+    EXPECT_LE(qmv::hqin::FontOf(cells[2].fontSize).Width(cells[2].text), 85);
+    for (const char* wide : {"31161.51亿", "2316151.5万"})
+    {
+        body.ayGridData[1][1].nsName = QString::fromUtf8(wide);
+        const auto row = body.LayoutRow(1);
+        EXPECT_NEAR(middle(row[1]), middle(row[0]), 0.5) << wide;
+        EXPECT_EQ(row[1].text, QString::fromUtf8(wide));
+    }
     // The light skin draws white cells in black.
     QMVGridData white(QStringLiteral("x"), 0xFFFFFF);
     EXPECT_EQ(body.TextColor(white), QColor(Qt::white));
