@@ -176,7 +176,13 @@ void QMVUIFundSearchDRWTView::DealGetSearchDataSucc(const QMVBaseJYComm& request
         m_nJJMCIndex = fund->m_nJJMCIndex;
         m_nJJGSDMIndex = fund->m_nJJGSDMIndex;
     }
-    QMVFundFillGrid(*this, requester);
+    m_chosen.Refill(*this, m_nContactIndex, [&] { QMVFundFillGrid(*this, requester); });
+}
+
+void QMVUIFundSearchDRWTView::OnSelectLine(QObject* sender, int row)
+{
+    QMVUIBaseSearchView::OnSelectLine(sender, row);
+    m_chosen.Remember(GridRows(), row, m_nContactIndex);
 }
 
 void QMVUIFundSearchDRWTView::OnDealOtherDataSucc()
@@ -187,6 +193,7 @@ void QMVUIFundSearchDRWTView::OnDealOtherDataSucc()
 void QMVUIFundSearchDRWTView::ClearInterface()
 {
     m_marked.reset();
+    m_chosen.Forget();
     if (m_confirm)
         m_confirm->answer(1);
     QMVUIBaseSearchView::ClearInterface();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Alert.h"
+#include "screens/trade/QMVChosenRow.h"
 #include "screens/trade/QMVUIBaseSearchView.h"
 
 #include <optional>
@@ -34,7 +35,11 @@ public:
     // Sends the withdrawal of the order marked by "撤单", once.
     void OnWithdraw();
     void DealGetTradeDataSucc(const QMVTradeResult& result) override;
+    // Fills the grid; the order chosen stays chosen when the list comes
+    // again with it, at whatever row.
     void DealGetSearchDataSucc(const QMVBaseJYComm& requester);
+    using QMVUIBaseSearchView::OnSelectLine;
+    void OnSelectLine(QObject* sender, int row) override;
     void OnDealOtherDataSucc();
     // The account changed: an order marked under the former account is not
     // withdrawn.
@@ -59,6 +64,7 @@ protected:
 
 private:
     std::optional<MarkedOrder> m_marked;
+    QMVChosenRow m_chosen; // by its order number
     QPointer<qmv::Alert> m_confirm;
 };
 

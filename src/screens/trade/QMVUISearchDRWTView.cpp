@@ -178,37 +178,22 @@ void QMVUISearchDRWTView::DealGetTradeDataSucc(const QMVTradeResult& result)
 
 void QMVUISearchDRWTView::DealGetSearchDataSucc(const QMVBaseJYComm& requester)
 {
-    const std::string chosen = m_chosenContact;
     m_nAccountIndex = requester.m_nAccountIndex;
     m_nContactIndex = requester.m_nContactIndex;
     m_nDrawIndex = requester.m_nDrawIndex;
-    TakeSearchData(requester);
-    if (chosen.empty() || m_nContactIndex < 0)
-        return;
-    const auto& rows = GridRows();
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        if (std::size_t(m_nContactIndex) < rows[i].size() && rows[i][std::size_t(m_nContactIndex)] == chosen)
-        {
-            if (m_pGridView)
-                m_pGridView->SelectRow(int(i));
-            OnSelectLine(this, int(i));
-            return;
-        }
+    m_chosen.Refill(*this, m_nContactIndex, [&] { TakeSearchData(requester); });
 }
 
 void QMVUISearchDRWTView::OnSelectLine(QObject* sender, int row)
 {
     QMVUIBaseSearchView::OnSelectLine(sender, row);
-    const auto& rows = GridRows();
-    const bool named = row >= 0 && row < int(rows.size()) && m_nContactIndex >= 0 &&
-                       m_nContactIndex < int(rows[std::size_t(row)].size());
-    m_chosenContact = named ? rows[std::size_t(row)][std::size_t(m_nContactIndex)] : std::string();
+    m_chosen.Remember(GridRows(), row, m_nContactIndex);
 }
 
 void QMVUISearchDRWTView::ClearInterface()
 {
     m_marked.reset();
-    m_chosenContact.clear();
+    m_chosen.Forget();
     if (m_confirm)
         m_confirm->answer(1);
     QMVUIBaseSearchView::ClearInterface();

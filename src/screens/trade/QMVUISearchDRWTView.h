@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/trade/QMVChosenRow.h"
 #include "screens/trade/QMVUIBaseSearchView.h"
 
 #include <optional>
@@ -50,8 +51,7 @@ protected:
 
 private:
     std::optional<BatchWithdraw> m_marked;
-    // The order number of the row chosen last.
-    std::string m_chosenContact;
+    QMVChosenRow m_chosen; // by its order number
     QPointer<qmv::Alert> m_confirm;
 };
 

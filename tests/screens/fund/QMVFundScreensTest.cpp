@@ -255,15 +255,17 @@ TEST_F(FundScreens, AListedFundIsOrderedWithTheHolderAccountItsLookupGave)
     EXPECT_TRUE(form->m_btfAccount->text().isEmpty());
 }
 
+const std::initializer_list<std::string> kDayOrderKeys = {"Action=134",  "ErrorNo=0",      "DateIndex=0",
+                                                          "JJDMIndex=1", "ContactIndex=2", "JJAccountIndex=3",
+                                                          "JJGSDM=4",    "DrawIndex=5"};
+const std::string kDayOrdersHead = "日期|代码|合同号|基金帐号|公司|可撤\r\n";
+const std::string kDayOrders = kDayOrdersHead + "20261228|050001|J1|98001|001|1\r\n20261228|050002|J2|98001|001|0\r\n"
+                                                "20261228|050003|J3|98001|001| \r\n";
+
 TEST_F(FundScreens, TheWithdrawalIsOfTheOrderMarkedAndOnlyWhenItCanBe)
 {
     auto page = Page<QMVUIFundSearchDRWTView>(4007);
-    const std::initializer_list<std::string> keys = {"Action=134",  "ErrorNo=0",      "DateIndex=0",
-                                                     "JJDMIndex=1", "ContactIndex=2", "JJAccountIndex=3",
-                                                     "JJGSDM=4",    "DrawIndex=5"};
-    const std::string rows = "日期|代码|合同号|基金帐号|公司|可撤\r\n20261228|050001|J1|98001|001|1\r\n"
-                             "20261228|050002|J2|98001|001|0\r\n20261228|050003|J3|98001|001| \r\n";
-    Feed(*page->Requester(), keys, rows);
+    Feed(*page->Requester(), kDayOrderKeys, kDayOrders);
     page->OnSelectLine(page.get(), 1);
     page->Withdraw();
     EXPECT_EQ(messages.Take(), std::vector<std::string>{"该委托不可撤！"});
@@ -272,7 +274,7 @@ TEST_F(FundScreens, TheWithdrawalIsOfTheOrderMarkedAndOnlyWhenItCanBe)
     page->Withdraw();
     ASSERT_TRUE(page->confirmation());
     // A reload under the box chooses row 0 of other orders: the marked one goes.
-    Feed(*page->Requester(), keys, "日期|代码|合同号|基金帐号|公司|可撤\r\n20261228|050009|J9|98001|001|1\r\n");
+    Feed(*page->Requester(), kDayOrderKeys, kDayOrdersHead + "20261228|050009|J9|98001|001|1\r\n");
     Answer(page->confirmation(), 0);
     const std::string sent = Sent(*page->Requester());
     EXPECT_TRUE(Has(sent, "Action=141")) << sent;
@@ -286,6 +288,33 @@ TEST_F(FundScreens, TheWithdrawalIsOfTheOrderMarkedAndOnlyWhenItCanBe)
     page->Withdraw();
     EXPECT_EQ(messages.Take(), std::vector<std::string>{"该委托不可撤！"});
     EXPECT_FALSE(page->confirmation() && page->confirmation()->isVisible());
+}
+
+TEST_F(FundScreens, AReloadKeepsTheChosenOrderChosenWhereverItNowStands)
+{
+    auto page = Page<QMVUIFundSearchDRWTView>(4007);
+    page->viewDidAppear(true);
+    auto* requester = page->Requester();
+    const std::string j1 = "20261228|050001|J1|98001|001|1\r\n";
+    const std::string j3 = "20261228|050003|J3|98001|001|1\r\n";
+    const std::string j4 = "20261228|050004|J4|98001|001|1\r\n";
+    Feed(*requester, kDayOrderKeys, kDayOrdersHead + j1 + j3);
+    page->gridView()->titleView()->TapAt(34 + 5); // J3
+    ASSERT_EQ(page->m_nSelectRow, 1);
+    // The list comes again with a new order on top, under the customer's
+    // hand: J3 is still the order chosen, and the one withdrawn.
+    requester->m_cWaitRecvData = 0;
+    Feed(*requester, kDayOrderKeys, kDayOrdersHead + j4 + j1 + j3);
+    EXPECT_EQ(page->m_nSelectRow, 2);
+    EXPECT_EQ(page->gridView()->titleView()->curIndexRow, 2);
+    page->Withdraw();
+    Answer(page->confirmation(), 0);
+    EXPECT_TRUE(Has(Sent(*requester), "ContactID=J3")) << Sent(*requester);
+    // An order no longer listed leaves row 0 chosen.
+    requester->m_cWaitRecvData = 0;
+    Feed(*requester, kDayOrderKeys, kDayOrdersHead + j4);
+    EXPECT_EQ(page->m_nSelectRow, 0);
+    EXPECT_EQ(page->gridView()->titleView()->curIndexRow, 0);
 }
 
 TEST_F(FundScreens, ANewAccountSendsNoNumberEvenWithTextTypedForAnother)
