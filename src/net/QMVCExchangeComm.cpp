@@ -85,7 +85,10 @@ void QMVCExchangeComm::ClearLogin()
     if (m_bMargin)
         info.m_strRZToken.clear();
     else
+    {
         info.m_strToken.clear();
+        info.m_strJYToken.clear();
+    }
 }
 
 void QMVCExchangeComm::SetAcceptedLogin(const JYLoginData& login)
@@ -157,7 +160,8 @@ void QMVCExchangeComm::OnReply(const CNI_ReceiveData& event)
     const bool login = reply.IsJYLogin() || reply.IsQHLogin() || reply.IsRZRQLogin();
     // A token belongs to the login that an accepted reply answers (a token
     // in any other reply is not the session's): the request number tells a
-    // margin login from a stock one.
+    // margin login from a stock or futures one, and the action a stock login
+    // from a futures one.
     const char* token = login ? reply.GetToken() : nullptr;
     if (errorNo >= 0 && token && *token)
     {
@@ -165,7 +169,11 @@ void QMVCExchangeComm::OnReply(const CNI_ReceiveData& event)
         if (reply.GetReqno() >= kMarginReqnoBase || m_bMargin)
             info.m_strRZToken = token;
         else
+        {
             info.m_strToken = token;
+            if (reply.IsJYLogin())
+                info.m_strJYToken = token;
+        }
     }
     if (reply.IsIphoneKey(m_nKey))
     {

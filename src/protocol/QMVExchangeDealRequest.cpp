@@ -339,7 +339,9 @@ int QMVExchangeDealRequest::RZRQLogin(const JYLoginData& data, QMVCHqDataBuffer*
         .Line("YybCode", FieldText(data.m_cellIndex))
         .Line("password", FieldText(data.m_strPwd))
         .Line("ComPassword", FieldText(data.m_strCommPwd))
-        .Line("JYToken", HeaderInfo().m_strToken);
+        // The stock session's own: a futures login that trades meanwhile
+        // holds a session of its own, which is no stock login's.
+        .Line("JYToken", HeaderInfo().m_strJYToken);
     WriteRZRQHeader(text, data.m_nKey);
     return Finish(text, retStr, false);
 }

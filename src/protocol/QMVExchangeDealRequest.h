@@ -34,8 +34,9 @@ struct QMVTradeHeaderInfo
     std::string m_strVersion;              // client version
     std::string m_strMobileType;           // device model ("MobileType")
     std::string m_strDeviceId;             // persistent device identifier
-    std::string m_strToken;                // token of the current stock-trading login; never logged
+    std::string m_strToken;                // token of the login that trades (stock or futures); never logged
     std::string m_strRZToken;              // token of the current margin login; never logged
+    std::string m_strJYToken;              // token of the stock-trading login in force; never logged
     int m_nTokenSlot = 0;                  // token slot of the current login, 0 to 9
 };
 

@@ -72,6 +72,31 @@ void WipeRepeatedLogin(const QMVJYLoginInfo& login)
     QMVClearLoginData(g_pJyLoginInfo);
 }
 
+// The token in a slot; a slot claimed before its login's answer holds the
+// mark "1", slot 0 any text.
+std::string_view SlotToken(int slot)
+{
+    if (slot < 0 || slot > 9)
+        return {};
+    const std::string& token = g_aJYTokenSlots[std::size_t(slot)];
+    return token.size() > 1 || (slot == 0 && !token.empty()) ? std::string_view(token) : std::string_view();
+}
+
+bool IsStockLogin(const JYLoginData& sent)
+{
+    return sent.m_nLoginType == QMVTradeLoginKind::Stock || sent.m_nLoginType == 0;
+}
+
+// A login leaving the list that holds the stock session takes the session's
+// token with it: no margin login goes on it any more.
+void ForgetStockSession(const QMVJYLoginInfo& login)
+{
+    auto& header = QMVExchangeDealRequest::HeaderInfo();
+    const std::string_view own = SlotToken(login.m_TokenID);
+    if (!own.empty() && own == header.m_strJYToken)
+        QMVWipe(header.m_strJYToken);
+}
+
 QVariantList ToList(const std::vector<std::string>& list)
 {
     QVariantList out;
@@ -225,6 +250,7 @@ int QMVJYLoginInfo::SetLoginInAccount(const QMVCJyDataParse& reply, std::string_
         while (!g_LoginAccountArray.empty())
         {
             WipeRepeatedLogin(*g_LoginAccountArray.back());
+            ForgetStockSession(*g_LoginAccountArray.back());
             g_LoginAccountArray.pop_back();
         }
     }
@@ -323,7 +349,11 @@ void QMVJYLoginInfo::GetCurJYLoginInfo()
         if (g_pExchangeComm)
             g_pExchangeComm->SetAcceptedLogin(login->m_loginData);
     }
-    SetSysLoginInfoData(login->m_TokenID >= 1 && login->m_TokenID <= 9 ? login->m_TokenID : 0);
+    const int slot = login->m_TokenID >= 1 && login->m_TokenID <= 9 ? login->m_TokenID : 0;
+    SetSysLoginInfoData(slot);
+    // A stock login made current is the stock session a margin login goes on.
+    if (const std::string_view own = SlotToken(slot); !own.empty() && IsStockLogin(login->m_loginData))
+        header.m_strJYToken = std::string(own);
 }
 
 int QMVJYLoginInfo::SetLoginOutAccount(int index)
@@ -336,6 +366,7 @@ int QMVJYLoginInfo::SetLoginOutAccount(int index)
         SetRecentAccount(g_curJYLoginInfo);
     const bool current = g_LoginAccountArray[std::size_t(index)].get() == g_curJYLoginInfo;
     WipeRepeatedLogin(*g_LoginAccountArray[std::size_t(index)]);
+    ForgetStockSession(*g_LoginAccountArray[std::size_t(index)]);
     if (current)
     {
         QMVWipe(g_nsJyAccountPW);
@@ -367,6 +398,7 @@ int QMVJYLoginInfo::SetLoginAllOut()
     auto& header = QMVExchangeDealRequest::HeaderInfo();
     QMVWipe(header.m_strToken);
     QMVWipe(header.m_strRZToken);
+    QMVWipe(header.m_strJYToken);
     header.m_nTokenSlot = 0;
     if (g_pJyLoginInfo)
         QMVClearLoginData(g_pJyLoginInfo);
@@ -480,10 +512,8 @@ void QMVJYLoginInfo::SetSysLoginInfoData(int slot)
     slot = std::clamp(slot, 0, 9);
     auto& header = QMVExchangeDealRequest::HeaderInfo();
     header.m_nTokenSlot = slot;
-    const std::string& token = g_aJYTokenSlots[std::size_t(slot)];
-    // A claimed slot without a token yet holds the mark "1".
-    if (token.size() > 1 || (slot == 0 && !token.empty()))
-        header.m_strToken = token;
+    if (const std::string_view token = SlotToken(slot); !token.empty())
+        header.m_strToken = std::string(token);
 }
 
 int QMVJYLoginInfo::SetAccountList(const QMVCJyDataParse& reply, int /*kind*/)

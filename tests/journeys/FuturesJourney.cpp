@@ -134,3 +134,56 @@ TEST_F(FuturesJourney, TheFuturesAndStockLoginsExcludeEachOther)
     EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
     EXPECT_FALSE(FuturesIn());
 }
+
+// The credit tab beside the futures one on the bar: a customer trading
+// futures logs in to his margin account too.
+class FuturesAndMarginJourney : public FuturesJourney
+{
+protected:
+    bool AdjustBundle(const QString& settingsFile) override
+    {
+        // Each goes right after the stock tab: the credit one first.
+        return MoveTabOntoBar(settingsFile, QStringLiteral("Margin")) &&
+               MoveTabOntoBar(settingsFile, QStringLiteral("Futures"));
+    }
+};
+
+TEST_F(FuturesAndMarginJourney, AMarginLoginWhileTradingFuturesOpensTheCreditWorkspace)
+{
+    OpenFutures();
+    const QString marginTab = QStringLiteral("融资融券");
+    const QString customer = QStringLiteral("20000001");
+    TouchTab(marginTab);
+    AddAccount(customer, QStringLiteral("333333"), QStringLiteral("模拟营业部0002"));
+    TouchTab(marginTab);
+    ASSERT_TRUE(waitUntil([this] { return LoginSheet() && LoginSheet()->m_cLoginType == QMVTradeLoginKind::Margin; }));
+    LogIn(customer, QStringLiteral("333333"));
+    ASSERT_TRUE(waitUntil(
+        [this]
+        {
+            return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Margin) && LoginSheet() == nullptr &&
+                   Workspace() != nullptr;
+        }))
+        << (Alert() ? Alert()->message().toStdString() : "no alert");
+    EXPECT_EQ(Alert(), nullptr);
+    // The margin login named no stock session: the futures one is none.
+    ASSERT_FALSE(Asked("104").empty());
+    EXPECT_EQ(Asked("104").back().Field("JYToken"), "");
+    QMVUIBaseJYClientList* workspace = Workspace();
+    const QString masked = QString::fromStdString(QMVJYAccountOperate::EncryptString("20000001", 2, 0));
+    ASSERT_TRUE(waitUntil([&] { return workspace->tfAccount && workspace->tfAccount->text() == masked; }));
+    ASSERT_TRUE(waitUntil([&] { return workspace->GetMenuIDIndexByName(QStringLiteral("融资买入")) >= 0; }));
+    ASSERT_TRUE(NotBusy());
+    shot(QStringLiteral("margin-after-futures"));
+
+    // The futures workspace still trades on its own login.
+    TouchTab(kFuturesTab);
+    ASSERT_TRUE(waitUntil(
+        [this] { return Workspace() && Workspace()->GetMenuIDIndexByName(QStringLiteral("期货委托")) >= 0; }));
+    Choose(QStringLiteral("查询账户"));
+    QMVUIBaseSearchView* accounts = Loaded<QMVUIBaseSearchView>(4219);
+    ASSERT_NE(accounts, nullptr);
+    ASSERT_FALSE(accounts->m_ayFirstColData.isEmpty());
+    EXPECT_EQ(accounts->m_ayFirstColData[0], QStringLiteral("F10000002"));
+    EXPECT_EQ(Alert(), nullptr);
+}

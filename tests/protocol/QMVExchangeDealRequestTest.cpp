@@ -88,6 +88,31 @@ TEST_F(TradeTexts, LoginCarriesNoTokenAndTheHeaderCarriesTheKey)
     EXPECT_EQ(QMVCJyDataParse(QByteArray(query.m_lpszBuffer())).GetByName("token")->View(), "TOK1");
 }
 
+TEST_F(TradeTexts, AMarginLoginGoesOnTheStockSessionUnderTheMarginHeader)
+{
+    // A futures login trades: its token is the one that goes out, not the
+    // stock session's.
+    auto& header = QMVExchangeDealRequest::HeaderInfo();
+    header.m_strToken = "FUTURES";
+    header.m_strRZToken = "MARGIN";
+    JYLoginData login{};
+    login.m_nKey = 42;
+    qmv::SetFieldText(login.m_account, "20001");
+    qmv::SetFieldText(login.m_strPwd, "pw");
+    for (const std::string& stock : {std::string(), std::string("STOCK")})
+    {
+        header.m_strJYToken = stock;
+        QMVCHqDataBuffer out;
+        ASSERT_GT(QMVExchangeDealRequest::RZRQLogin(login, &out), 0);
+        EXPECT_EQ(Body(out), "Action=104\r\naccount=20001\r\naccounttype=\r\nYybCode=\r\npassword=pw\r\n"
+                             "ComPassword=\r\nJYToken=" +
+                                 stock + "\r\n");
+        QMVCJyDataParse parsed(QByteArray(out.m_lpszBuffer()));
+        EXPECT_STREQ(parsed.GetToken(), "MARGIN");
+        EXPECT_GE(QMVCJyDataParse::ToNumber(parsed.GetByName("Reqno")->View()), 1000000);
+    }
+}
+
 TEST_F(TradeTexts, OrderKindChoosesActionLinesAndHeader)
 {
     const struct

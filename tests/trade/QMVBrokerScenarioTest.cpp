@@ -413,3 +413,87 @@ TEST_F(BrokerScenario, ALostAnswerSaysAnOrderWithdrawalOrTransferMayHaveGoneThro
 }
 
 } // namespace
+
+namespace
+{
+
+// Beside the two stock accounts, a futures one and a margin one.
+class SessionTokens : public BrokerScenario
+{
+protected:
+    void SetUp() override
+    {
+        BrokerScenario::SetUp();
+        ASSERT_TRUE(broker.LoadText(QStringLiteral("[8001]\npassword=111111\nname=测试客户\nbranch=0001\n"
+                                                   "[8002]\npassword=222222\nname=期货客户\nbranch=0001\nfutures=1\n"
+                                                   "[8003]\npassword=333333\nname=两融客户\nbranch=0001\nmargin=1\n")));
+    }
+    // Sends the login of the kind and waits for its result.
+    bool LogInAs(const char* account, const char* password, int kind)
+    {
+        const std::size_t from = desk.codes.size();
+        login.setm_pDelegate(&desk);
+        login.AddComm();
+        login.setM_pLoginData(QMVMakeLoginData(login.m_nKey, QMVLocalZJAccount(account, "0001"), password, "", kind));
+        const int code = kind == QMVTradeLoginKind::Futures  ? QMVTradeCode::QHLogin
+                         : kind == QMVTradeLoginKind::Margin ? QMVTradeCode::RZRQLogin
+                                                             : QMVTradeCode::JYLogin;
+        if (kind == QMVTradeLoginKind::Margin)
+            login.RZRQLogin();
+        else
+            login.Login();
+        return Heard(code, from);
+    }
+    // The account whose session the last margin login named as its stock one.
+    const sim::Account* MarginLoginsStockSession() const
+    {
+        const auto asked = server.RequestsOf(sim::Link::Trade);
+        for (auto r = asked.rbegin(); r != asked.rend(); ++r)
+            if (r->Field("Action") == "104")
+                return r->Field("JYToken").empty() ? nullptr : broker.CheckToken(r->Field("JYToken"));
+        return nullptr;
+    }
+    const sim::Account* Owner(const std::string& token) const { return broker.CheckToken(token); }
+    const sim::Account* Account(const char* number) const { return broker.Find(number); }
+};
+
+} // namespace
+
+TEST_F(SessionTokens, AMarginLoginAfterAFuturesLoginGoesOnNoStockSession)
+{
+    ASSERT_TRUE(LogInAs("8002", "222222", QMVTradeLoginKind::Futures));
+    const auto& header = QMVExchangeDealRequest::HeaderInfo();
+    EXPECT_EQ(Owner(header.m_strToken), Account("8002"));
+    EXPECT_TRUE(header.m_strJYToken.empty());
+
+    ASSERT_TRUE(LogInAs("8003", "333333", QMVTradeLoginKind::Margin));
+    EXPECT_EQ(MarginLoginsStockSession(), nullptr);
+    EXPECT_EQ(Owner(header.m_strRZToken), Account("8003"));
+    EXPECT_TRUE(messages.Take().empty());
+    // Back at the futures login, its own token goes out again.
+    ASSERT_EQ(g_LoginAccountArray.size(), 2u);
+    ASSERT_EQ(QMVJYAccountOperate::OnTradeLoginAccount(g_LoginAccountArray[0].get()), 1);
+    EXPECT_EQ(Owner(header.m_strToken), Account("8002"));
+    EXPECT_EQ(Owner(header.m_strRZToken), Account("8003"));
+}
+
+TEST_F(SessionTokens, AMarginLoginGoesOnTheStockLoginThatTradesUntilItsLogout)
+{
+    ASSERT_TRUE(LogInAs("8003", "333333", QMVTradeLoginKind::Stock));
+    ASSERT_TRUE(LogInAs("8001", "111111", QMVTradeLoginKind::Stock));
+    const auto& header = QMVExchangeDealRequest::HeaderInfo();
+    EXPECT_EQ(Owner(header.m_strJYToken), Account("8001"));
+    // The credit customer's stock login made current again is the session.
+    ASSERT_EQ(QMVJYAccountOperate::OnTradeLoginAccount(g_LoginAccountArray[0].get()), 1);
+    EXPECT_EQ(Owner(header.m_strJYToken), Account("8003"));
+    ASSERT_TRUE(LogInAs("8003", "333333", QMVTradeLoginKind::Margin));
+    EXPECT_EQ(MarginLoginsStockSession(), Account("8003"));
+    EXPECT_EQ(Owner(header.m_strRZToken), Account("8003"));
+
+    // The logout of the other stock login leaves the session; the logout of
+    // its own ends it.
+    ASSERT_EQ(QMVJYLoginInfo::SetLoginOutAccount(1), 1);
+    EXPECT_EQ(Owner(header.m_strJYToken), Account("8003"));
+    QMVJYLoginInfo::SetLoginAllOut();
+    EXPECT_TRUE(header.m_strJYToken.empty());
+}
