@@ -293,11 +293,14 @@ QByteArray FuturesTotalReply(const Market& market, const Security& s, const AskD
 }
 
 // A page of ticks, oldest first: start -1 is the newest page, and a start of
-// 0 or more counts back from the newest tick.
+// 0 or more counts back from the newest tick. A tick's running total is in
+// the units of the security's real-time block, as the pushes that extend the
+// list count it.
 QByteArray TickReply(const Market& market, const Security& s, const AskData& ask, std::uint16_t type,
                      std::int16_t count, std::int16_t start)
 {
     const auto ticks = market.Ticks(s);
+    const auto unit = static_cast<std::uint64_t>(VolumeUnit(market, s));
     const std::size_t wanted = std::min<std::size_t>(std::size_t(std::max<std::int16_t>(count, 0)), kMaxTicks);
     const std::size_t back = start < 0 ? 0 : std::min<std::size_t>(std::size_t(start), ticks.size());
     const std::size_t end = ticks.size() - back;
@@ -315,7 +318,8 @@ QByteArray TickReply(const Market& market, const Security& s, const AskData& ask
         tick.m_nTime = static_cast<std::int16_t>(t.point); // the minute of the trading day
         tick.m_nBuyOrSell = t.buy ? 1 : 2;
         tick.m_lNewPrice = t.price;
-        tick.m_lCurrent = ClampU32(double(total));
+        // Whole hands, as the real-time block truncates them.
+        tick.m_lCurrent = static_cast<std::uint32_t>(std::min<std::uint64_t>(total / unit, UINT32_MAX));
         tick.m_lBuyPrice = t.bid;
         tick.m_lSellPrice = t.ask;
         tick.m_nChiCangLiang = static_cast<std::uint32_t>(i + 1);

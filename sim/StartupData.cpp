@@ -79,7 +79,8 @@ void FillIndex(HSIndexRealTime& r, const Market& market, const Security& securit
     r.m_lBuyCount = ClampU32(q.outside / 100);
     r.m_lSellCount = ClampU32(q.inside / 100);
     r.m_lPreClose = q.prevClose;
-    r.m_nHand = 100;
+    // The volumes above are counted in hands already.
+    r.m_nHand = 1;
     // Rising and falling issues of the exchange, in step with the index's
     // own move: a walk of every share would cost more than a quote is worth.
     const auto exchange = static_cast<std::uint16_t>(security.type & 0xFF00);

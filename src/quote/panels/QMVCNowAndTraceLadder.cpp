@@ -210,8 +210,11 @@ void QMVCNowAndTrace::DrawTrace(QMVCVugCDC& dc, int left, int right, int top, in
     const int direction = tick.m_lNewPrice <= before.m_lBuyPrice ? -1 : tick.m_lNewPrice >= before.m_lSellPrice ? 1 : 0;
     m_pMsgWnd->DrawText(dc, direction, 0, 1, 0, x4, top, -1, true, false, false, false, 0);
 
+    // A running total below the one before it was counted afresh (a new day,
+    // or a list that began again): it tells no hand of its own, and its
+    // difference would show the whole count as one trade.
+    const double hand = double(tick.m_lCurrent) - double(before.m_lCurrent);
     QMVCHqDataBuffer volume;
-    QMVCMsgWnd::LongToString(QMVToInt32(double(tick.m_lCurrent) - double(before.m_lCurrent)), 0, std::max(1, nHand), 0,
-                             &volume);
+    QMVCMsgWnd::LongToString(hand > 0 ? QMVToInt32(hand) : 0, 0, std::max(1, nHand), 0, &volume);
     dc.TextOut(x4 + 4, top, volume.m_lpszBuffer() + 1, style.m_clXianShou, 0);
 }

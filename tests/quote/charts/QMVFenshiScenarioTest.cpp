@@ -214,6 +214,31 @@ TEST_F(FenshiScenario, TheTickListPagesBackFromTheNewest)
         [&] { return m_wnd->m_ptraData[count - 1].m_lNewPrice == ticks[ticks.size() - count - 1].price; }, kWaitMs));
 }
 
+TEST_F(FenshiScenario, AnIndexsTicksCountHandsAsItsPushesDo)
+{
+    const sim::Security& index = Find(sim::Board::Index, 0x1100);
+    QMVCFenshiAnalysis& page = OpenOn(index, QMVShowMode::TraceAndNow);
+    const size_t count = size_t(page.m_uTraceCount);
+    const int points = int(m_market.Trend(index).size());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page.m_nValueNum == points && m_wnd->m_ptraData[count - 1].m_lNewPrice != 0; }, kWaitMs));
+    const uint32_t before = sim::RealTimeRowOf(m_market, index).block.m_indData.m_lTotal;
+    EXPECT_EQ(+m_wnd->m_ptraData[count - 1].m_lCurrent, before);
+
+    // A push's tick follows the reply's: its hand is what traded between them.
+    const CodeInfo code = m_stock.m_ciStockCode;
+    const size_t subscribed = m_server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).size();
+    ASSERT_TRUE(m_wnd->SendAuotPushData(std::span(&code, 1)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).size() > subscribed; }, kWaitMs));
+    m_market.SetNow(m_market.Now() + 120);
+    m_server.PushNow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.m_nOffset > 0; }, kWaitMs));
+    const uint32_t after = sim::RealTimeRowOf(m_market, index).block.m_indData.m_lTotal;
+    ASSERT_GT(after, before);
+    EXPECT_EQ(m_wnd->m_ptraData[count - 1].m_lCurrent - m_wnd->m_ptraData[count - 2].m_lCurrent, after - before);
+}
+
 TEST_F(FenshiScenario, APastDayComesWithItsNotice)
 {
     const sim::Security& share = Find(sim::Board::Stock, 0x1100);

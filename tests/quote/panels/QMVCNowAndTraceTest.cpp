@@ -295,18 +295,23 @@ TEST_F(NowAndTraceTest, TickRows)
     ticks[0] = {0, 0, 0, 10000, 100, 9990, 10010, 0};
     ticks[1] = {1, 0, 0, 10010, 600, 10000, 10020, 0};
     ticks[2] = {2, 0, 0, 10000, 700, 9990, 10010, 0};
-    m_wnd->m_nCurTraceDataCount = 3;
+    // The day's count began again: tick 3's total is no trade of its own.
+    ticks[3] = {3, 0, 0, 10000, 50, 9990, 10010, 0};
+    m_wnd->m_nCurTraceDataCount = 4;
     Record(
         [this](QMVCVugCDC& dc)
         {
             Panel().DrawTrace(dc, 0, 300, 0, -1, 0x1101, 10000, 1000, 2, 100, 4);
             Panel().DrawTrace(dc, 0, 300, 20, 0, 0x1101, 10000, 1000, 2, 100, 4);
-            Panel().DrawTrace(dc, 0, 300, 40, 2, 0x1101, 10000, 1000, 2, 100, 4);
+            Panel().DrawTrace(dc, 0, 300, 40, 3, 0x1101, 10000, 1000, 2, 100, 4);
         });
     EXPECT_EQ(RunsOf("09:31").size(), 1u);
     EXPECT_EQ(Colour("10.01"), Rgb(Style().m_UpColor));
     EXPECT_TRUE(Shows(" 0.01")); // the change shows no plus sign
     EXPECT_TRUE(Shows("5"));     // 500 shares in hands
+    Record([this](QMVCVugCDC& dc) { Panel().DrawTrace(dc, 0, 300, 0, 2, 0x1101, 10000, 1000, 2, 100, 4); });
+    ASSERT_EQ(RunsOf("09:33").size(), 1u);
+    EXPECT_EQ(m_recorder->Runs().back().text, QStringLiteral("—")); // the hand, the row's last text
 }
 
 TEST_F(NowAndTraceTest, ATickMarkerInALargerFontStandsClearOfTheChange)
