@@ -1,12 +1,12 @@
 #include "trade/QMVBaseJYComm.h"
 
-#include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVTextUtil.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
+#include "trade/QMVFundRows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -391,39 +391,17 @@ int QMVBaseJYComm::CheckValidRow(const std::vector<QMVCHqDataBuffer>* row, int r
 {
     if (m_nStartPos == 0 && rowIndex < 1)
         return 1;
-    if (!IsNeedFilterQuest())
-        return 1;
-    if (!row)
-        return 0;
-    if (m_nCodeIndex < 0 || m_nCodeIndex >= int(row->size()))
-        return -1;
-    const QMVCHqDataBuffer& code = (*row)[std::size_t(m_nCodeIndex)];
-    if (code.IsEmpty())
-        return 0;
-    return IsNeedFilter(code.m_lpszBuffer()) ? 0 : 1;
+    return QMVCheckFundRow(row, m_nQuestType, m_nCodeIndex);
 }
 
 bool QMVBaseJYComm::IsNeedFilterQuest() const
 {
-    switch (m_nQuestType)
-    {
-    case 4016:
-    case 4057:
-    case 4058:
-    case 4060:
-    case 4061:
-    case 4063:
-    case 4065:
-    case 4070:
-        return true;
-    default:
-        return false;
-    }
+    return QMVKeepsOnlyFundRows(m_nQuestType);
 }
 
 bool QMVBaseJYComm::IsNeedFilter(const char* code)
 {
-    return !(g_pSystermConfig && code && g_pSystermConfig->IsFundCode(code));
+    return QMVIsNotFundCode(code);
 }
 
 bool QMVBaseJYComm::GetArrayDataFromReceivedData()

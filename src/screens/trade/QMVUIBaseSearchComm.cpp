@@ -1,6 +1,5 @@
 #include "screens/trade/QMVUIBaseSearchComm.h"
 
-#include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVTextUtil.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "net/QMVCCommDataManager.h"
@@ -8,6 +7,7 @@
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "trade/QMVBaseJYComm.h"
+#include "trade/QMVFundRows.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "trade/QMVTradePageKind.h"
 #include "ui/QMVUIGlobals.h"
@@ -404,27 +404,17 @@ int QMVUIBaseSearchComm::CheckValidRow(const std::vector<QMVCHqDataBuffer>* row,
 {
     if (m_StartPos == 0 && rowIndex == 0)
         return 1;
-    if (!IsNeedFilterQuest())
-        return 1;
-    if (!row)
-        return 0;
-    if (m_nCodeIndex < 0 || m_nCodeIndex >= int(row->size()))
-        return -1;
-    const QMVCHqDataBuffer& code = (*row)[std::size_t(m_nCodeIndex)];
-    if (code.IsEmpty())
-        return 0;
-    return IsNeedFilter(code.m_lpszBuffer()) ? 0 : 1;
+    return QMVCheckFundRow(row, m_nQuestType, m_nCodeIndex);
 }
 
 bool QMVUIBaseSearchComm::IsNeedFilterQuest() const
 {
-    static constexpr int kPages[] = {4016, 4057, 4058, 4060, 4061, 4063, 4065, 4070};
-    return std::find(std::begin(kPages), std::end(kPages), m_nQuestType) != std::end(kPages);
+    return QMVKeepsOnlyFundRows(m_nQuestType);
 }
 
 bool QMVUIBaseSearchComm::IsNeedFilter(const char* code)
 {
-    return !(g_pSystermConfig && code && g_pSystermConfig->IsFundCode(code));
+    return QMVIsNotFundCode(code);
 }
 
 bool QMVUIBaseSearchComm::IsWITHDRAW(int pageType)
