@@ -149,6 +149,28 @@ void SetHidden(QWidget* widget, bool hidden)
         widget->setHidden(hidden);
 }
 
+// Opens a full-screen page of a company's web figures, with its search bar;
+// the stock, when given, becomes the page's.
+void PushCompanyPage(const QString& url, const QString& title, bool bF9, const StockUserInfo* stock)
+{
+    if (url.isEmpty() || !g_navigationController)
+        return;
+    auto* page = qmv::make<QMVUIBasePopEmpytViewController>();
+    std::unique_ptr<qmv::Screen> owner(page);
+    page->m_nFullScreen = 1;
+    page->setTitle(title);
+    page->m_nPageID = 0;
+    page->showType = 1;
+    page->showWebView = true;
+    page->showURLData = url;
+    page->showSearchBar = true;
+    page->showF9WebView = bF9;
+    page->view();
+    if (stock)
+        page->SetStock(stock);
+    g_navigationController->push(std::move(owner), false);
+}
+
 } // namespace
 
 QMVUIReportStockViewController::QMVUIReportStockViewController(QObject* parent)
@@ -934,38 +956,12 @@ void QMVUIReportStockViewController::SendAutoPush()
 
 void QMVUIReportStockViewController::OpenWebViewF10(const QString& url, const QString& title, bool bF9)
 {
-    if (url.isEmpty() || !g_navigationController)
-        return;
-    auto* page = qmv::make<QMVUIBasePopEmpytViewController>();
-    std::unique_ptr<qmv::Screen> owner(page);
-    page->m_nFullScreen = 1;
-    page->setTitle(title);
-    page->m_nPageID = 0;
-    page->showType = 1;
-    page->showWebView = true;
-    page->showURLData = url;
-    page->showSearchBar = true;
-    page->showF9WebView = bF9;
-    page->view();
-    g_navigationController->push(std::move(owner), false);
+    PushCompanyPage(url, title, bF9, nullptr);
 }
 
 void QMVUIReportStockViewController::OpenWebViewF10(const QString& url, const QString& title)
 {
-    if (url.isEmpty() || !g_navigationController)
-        return;
-    auto* page = qmv::make<QMVUIBasePopEmpytViewController>();
-    std::unique_ptr<qmv::Screen> owner(page);
-    page->m_nFullScreen = 1;
-    page->setTitle(title);
-    page->m_nPageID = 0;
-    page->showType = 1;
-    page->showWebView = true;
-    page->showURLData = url;
-    page->showSearchBar = true;
-    page->view();
-    page->SetStock(GetStock());
-    g_navigationController->push(std::move(owner), false);
+    PushCompanyPage(url, title, false, GetStock());
 }
 
 // Past-day intraday charts.
