@@ -2,6 +2,7 @@
 // and coloured, sorting by a header, paging to the last page, a push that
 // changes one row, a list of every other market family and the prices moving
 // again after the quote link dropped.
+#include "LeftMenuJourney.h"
 #include "SimBundle.h"
 #include "app/QMVUIBaseMessage.h"
 #include "app/QMVUIBaseTabBarViewController.h"
@@ -65,7 +66,7 @@ double Figure(const QMVGridData& cell)
 
 } // namespace
 
-class ReportListJourney : public qmv::test::Journey
+class ReportListJourney : public WithLeftMenu<qmv::test::Journey>
 {
 protected:
     void SetUp() override
@@ -159,36 +160,6 @@ protected:
                                    [](const QMVGridRow& row) { return !row.empty() && !row.front().nsName.isEmpty(); });
             },
             20000);
-    }
-
-    // The first left-menu row from the given one that reads the text, -1
-    // when none does.
-    int MenuRow(const QString& text, int from = 0) const
-    {
-        QMVMyMenuView* menu = Screen() ? Screen()->m_pLeftView.data() : nullptr;
-        if (!menu)
-            return -1;
-        for (int row = from; row < menu->m_tvMenu()->rowCount(0); ++row)
-            if (menu->RowText(row).trimmed().endsWith(text))
-                return row;
-        return -1;
-    }
-    // Touches the first left-menu row from the given one that reads the text.
-    bool ChooseMenu(const QString& text, int from = 0)
-    {
-        const int row = MenuRow(text, from);
-        if (row < 0)
-            return false;
-        qmv::TableView* table = Screen()->m_pLeftView->m_tvMenu();
-        table->scrollToRow({0, row});
-        settle();
-        QWidget* cell = table->cellAt({0, row});
-        if (!cell)
-            return false;
-        // A request's busy overlay would take the touch.
-        waitUntil([] { return !(g_pNewProgress && g_pNewProgress->isVisible()); }, 20000);
-        click(cell);
-        return true;
     }
 
     // The stock market tab opens on its first market; the user picks "上证A股".

@@ -146,32 +146,6 @@ protected:
             }
         ASSERT_TRUE(waitUntil([this, title] { return Screen() && Screen()->title() == title; }));
     }
-    int MenuRow(const QString& text, int from = 0) const
-    {
-        QMVMyMenuView* menu = Screen() ? Screen()->m_pLeftView.data() : nullptr;
-        if (!menu)
-            return -1;
-        for (int row = from; row < menu->m_tvMenu()->rowCount(0); ++row)
-            if (menu->RowText(row).trimmed().endsWith(text))
-                return row;
-        return -1;
-    }
-    bool ChooseMenu(const QString& text, int from = 0)
-    {
-        const int row = MenuRow(text, from);
-        if (row < 0)
-            return false;
-        qmv::TableView* table = Screen()->m_pLeftView->m_tvMenu();
-        table->scrollToRow({0, row});
-        settle();
-        QWidget* cell = table->cellAt({0, row});
-        if (!cell)
-            return false;
-        // A request's busy overlay would take the touch.
-        waitUntil([] { return !(g_pNewProgress && g_pNewProgress->isVisible()); }, 20000);
-        click(cell);
-        return true;
-    }
     // The busy overlay holds back every touch until the replies are in; the
     // news pane's refusal by a trading server without a login is answered.
     bool Idle()

@@ -65,26 +65,6 @@ protected:
             }
         ASSERT_TRUE(waitUntil([this, title] { return Screen() && Screen()->title() == title; }));
     }
-    bool ChooseMenu(const QString& text)
-    {
-        QMVMyMenuView* menu = Screen()->m_pLeftView.data();
-        if (!menu)
-            return false;
-        for (int row = 0; row < menu->m_tvMenu()->rowCount(0); ++row)
-            if (menu->RowText(row).trimmed().endsWith(text))
-            {
-                menu->m_tvMenu()->scrollToRow({0, row});
-                settle();
-                if (QWidget* cell = menu->m_tvMenu()->cellAt({0, row}))
-                {
-                    // A request's busy overlay would take the touch.
-                    waitUntil([] { return !(g_pNewProgress && g_pNewProgress->isVisible()); }, 20000);
-                    click(cell);
-                    return true;
-                }
-            }
-        return false;
-    }
     QMVUIBaseInfoView* Pane() const
     {
         QMVUIStockDisplayView* stock = Screen() ? Screen()->m_pStockView() : nullptr;

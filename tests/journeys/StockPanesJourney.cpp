@@ -4,6 +4,7 @@
 // user without them, and the company page in the web view. A web server that
 // is down leaves the company page and the price-alert panel tidy, with no
 // busy overlay.
+#include "LeftMenuJourney.h"
 #include "SimBundle.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUITabBar.h"
@@ -99,7 +100,7 @@ std::uint16_t DeadPort()
 
 } // namespace
 
-class StockPanesJourney : public qmv::test::Journey
+class StockPanesJourney : public WithLeftMenu<qmv::test::Journey>
 {
 protected:
     void SetUp() override
@@ -190,26 +191,6 @@ protected:
             if (ok)
                 click(ok);
         }
-        return false;
-    }
-    // Touches the left-menu row that reads the text.
-    bool ChooseMenu(const QString& text)
-    {
-        QMVMyMenuView* menu = Screen()->m_pLeftView.data();
-        if (!menu)
-            return false;
-        for (int row = 0; row < menu->m_tvMenu()->rowCount(0); ++row)
-            if (menu->RowText(row).trimmed().endsWith(text))
-            {
-                qmv::TableView* table = menu->m_tvMenu();
-                table->scrollToRow({0, row});
-                settle();
-                if (QWidget* cell = table->cellAt({0, row}))
-                {
-                    click(cell);
-                    return true;
-                }
-            }
         return false;
     }
     // Shows a Shanghai A share of the market tab beside its list and gives it.

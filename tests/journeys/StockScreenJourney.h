@@ -2,6 +2,7 @@
 // The ground of the journeys on the watch-list and market tabs: the client
 // started against the simulator, the tab and menu chosen by touch, the list
 // and the stock beside it read back.
+#include "LeftMenuJourney.h"
 #include "SimBundle.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/VelmoAppDelegate.h"
@@ -31,7 +32,7 @@ inline std::string Code(const StockUserInfo& stock)
     return std::string(CodeText(stock.m_ciStockCode));
 }
 
-class StockScreenJourney : public qmv::test::Journey
+class StockScreenJourney : public WithLeftMenu<qmv::test::Journey>
 {
 protected:
     void SetUp() override
@@ -93,26 +94,6 @@ protected:
         return waitUntil([this, rows] { return Grid() && int(Grid()->m_ayNameData.size()) >= rows; }, 20000);
     }
 
-    // Touches the left-menu row that reads the text.
-    bool ChooseMenu(const QString& text)
-    {
-        QMVMyMenuView* menu = List()->m_pLeftView.data();
-        if (!menu)
-            return false;
-        for (int row = 0; row < menu->m_tvMenu()->rowCount(0); ++row)
-            if (menu->RowText(row).trimmed().endsWith(text))
-            {
-                qmv::TableView* table = menu->m_tvMenu();
-                table->scrollToRow({0, row});
-                settle();
-                if (QWidget* cell = table->cellAt({0, row}))
-                {
-                    click(cell);
-                    return true;
-                }
-            }
-        return false;
-    }
     // Taps a row of the list by its name.
     void TapRow(int row)
     {

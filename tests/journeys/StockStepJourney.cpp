@@ -3,6 +3,7 @@
 // view's name and the figures of every pane belong to the one security
 // chosen, never to one chosen before it, and in the end each pane shows the
 // simulator's figures of the last one.
+#include "LeftMenuJourney.h"
 #include "SimBundle.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/VelmoAppDelegate.h"
@@ -44,7 +45,7 @@ constexpr int kReplyDelayMs = 400;
 
 } // namespace
 
-class StockStepJourney : public qmv::test::Journey
+class StockStepJourney : public WithLeftMenu<qmv::test::Journey>
 {
 protected:
     void SetUp() override
@@ -85,34 +86,6 @@ protected:
         return qobject_cast<QMVUIReportStockViewController*>(g_pCurrentShowVC.data());
     }
     QMVUIStockDisplayView* View() const { return Screen() ? Screen()->m_pStockView() : nullptr; }
-
-    // The first left-menu row from the given one that ends with the text, -1 when none.
-    int MenuRow(const QString& text, int from = 0) const
-    {
-        QMVMyMenuView* menu = Screen() ? Screen()->m_pLeftView.data() : nullptr;
-        if (!menu)
-            return -1;
-        for (int row = from; row < menu->m_tvMenu()->rowCount(0); ++row)
-            if (menu->RowText(row).trimmed().endsWith(text))
-                return row;
-        return -1;
-    }
-    bool ChooseMenu(const QString& text, int from = 0)
-    {
-        const int row = MenuRow(text, from);
-        if (row < 0)
-            return false;
-        qmv::TableView* table = Screen()->m_pLeftView->m_tvMenu();
-        table->scrollToRow({0, row});
-        settle();
-        QWidget* cell = table->cellAt({0, row});
-        if (!cell)
-            return false;
-        // A request's busy overlay would take the touch.
-        waitUntil([] { return !(g_pNewProgress && g_pNewProgress->isVisible()); }, 20000);
-        click(cell);
-        return true;
-    }
 
     // Alerts over the screen (the news pane's request meets a trading
     // server without a login) are answered, and the loading box is tapped

@@ -1,6 +1,7 @@
 // The order pop-up over the stock beside the quote list: a price tapped on
 // the ladder before the trading login opens the login, and the pop-up once
 // logged in; the stock's "卖出" opens the same pop-up at once.
+#include "LeftMenuJourney.h"
 #include "TradeJourney.h"
 #include "platform/TableView.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -27,7 +28,7 @@ std::string Code(const StockUserInfo& stock)
 }
 } // namespace
 
-class TradePopupJourney : public TradeJourney
+class TradePopupJourney : public WithLeftMenu<TradeJourney>
 {
 protected:
     QMVUIReportStockViewController* Screen() const
@@ -35,28 +36,6 @@ protected:
         return qobject_cast<QMVUIReportStockViewController*>(g_pCurrentShowVC.data());
     }
     QMVUIReportGridView* Grid() const { return Screen() ? Screen()->m_pGridView() : nullptr; }
-    // Touches the left-menu row that reads the text.
-    bool ChooseMenu(const QString& text)
-    {
-        QMVMyMenuView* menu = Screen()->m_pLeftView.data();
-        if (!menu)
-            return false;
-        for (int row = 0; row < menu->m_tvMenu()->rowCount(0); ++row)
-            if (menu->RowText(row).trimmed().endsWith(text))
-            {
-                qmv::TableView* table = menu->m_tvMenu();
-                table->scrollToRow({0, row});
-                settle();
-                if (QWidget* cell = table->cellAt({0, row}))
-                {
-                    // A request's busy overlay would take the touch.
-                    waitUntil([] { return !(g_pNewProgress && g_pNewProgress->isVisible()); }, 20000);
-                    click(cell);
-                    return true;
-                }
-            }
-        return false;
-    }
     // The busy overlay gone and no alert left standing: the news pane's
     // request meets the trading server without a login, whose refusal
     // stands as an alert over the screen.
