@@ -38,8 +38,6 @@
 #include "ui/widgets/QMVCMyComboxView.h"
 #include "ui/widgets/QMVUIBaseTextField.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QToolButton>
 
@@ -134,12 +132,6 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return window().findChildren<QMVCMyComboxView*>().isEmpty(); }));
         settle();
     }
-    QMVUIBaseJYClientList* Workspace()
-    {
-        auto* front = qobject_cast<QMVUIBaseJYClientList*>(g_pCurrentShowVC.data());
-        return front && front->isVisible() ? front : nullptr;
-    }
-    bool LoggedIn() const { return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Stock); }
 
     // Adds the account through the login sheet's "添加".
     void AddAccount(const QString& account, const QString& password)
@@ -172,18 +164,6 @@ protected:
         EXPECT_EQ(TakeAlert(), QStringLiteral("账号已添加"));
         ASSERT_TRUE(waitUntil([this] { return Sheet<QMVAddAccountViewController>() == nullptr; }));
     }
-    // Chooses the entry of the workspace's trading menu, scrolled to as a
-    // customer would.
-    void Choose(const QString& entry)
-    {
-        QMVUIBaseJYClientList* workspace = Workspace();
-        ASSERT_NE(workspace, nullptr);
-        const int index = workspace->GetMenuIDIndexByName(entry);
-        ASSERT_GE(index, 0) << entry.toStdString();
-        workspace->m_pLeftView->SetSelect(index);
-        settle();
-    }
-    QMVLoginViewController* LoginSheet() { return Sheet<QMVLoginViewController>(); }
     // Logs in with the account of the list's row.
     void LogIn(const QString& account, const QString& password)
     {
@@ -197,29 +177,8 @@ protected:
         typeText(login->tfPasswd.data(), password);
         click(login->btLogin.data());
     }
-    void ExpectNoSecretsOnDisk(const QStringList& secrets)
-    {
-        QDirIterator files(dataFolder(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext())
-        {
-            QFile file(files.next());
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QByteArray bytes = file.readAll();
-            for (const QString& secret : secrets)
-                EXPECT_FALSE(bytes.contains(secret.toUtf8())) << file.fileName().toStdString();
-        }
-    }
 
     bool shotAdd = false;
-
-    static sim::Broker DemoBroker()
-    {
-        sim::Broker demo;
-        QFile accounts(QStringLiteral(QMV_SOURCE_DIR "/sim/config/accounts.ini"));
-        if (accounts.open(QIODevice::ReadOnly))
-            demo.LoadText(QString::fromUtf8(accounts.readAll()));
-        return demo;
-    }
 };
 
 TEST_F(TradeLoginJourney, AddLogInSwitchAndLogOut)
