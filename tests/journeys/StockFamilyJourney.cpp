@@ -146,25 +146,6 @@ protected:
             }
         ASSERT_TRUE(waitUntil([this, title] { return Screen() && Screen()->title() == title; }));
     }
-    // The busy overlay holds back every touch until the replies are in; the
-    // news pane's refusal by a trading server without a login is answered.
-    bool Idle()
-    {
-        const auto busy = [] { return g_pNewProgress && g_pNewProgress->isVisible(); };
-        for (int round = 0; round < 10; ++round)
-        {
-            if (!waitUntil([&] { return !busy(); }, 20000))
-                return false;
-            settle();
-            QWidget* ok = find(QStringLiteral("确定"));
-            if (!ok && !busy())
-                return true;
-            if (ok)
-                click(ok);
-        }
-        return false;
-    }
-
     // Opens the family's list and waits for its rows.
     void OpenList(const Family& family)
     {
