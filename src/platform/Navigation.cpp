@@ -420,7 +420,7 @@ void NavigationController::layout()
     m_content->setFrame(content);
     if (Screen* top = topScreen())
     {
-        View* topView = top->view();
+        View* topView = top->viewIn(m_content);
         if (topView->parentWidget() != m_content)
             topView->setParent(m_content);
         topView->setFrame(QRect(QPoint(0, 0), content.size()));

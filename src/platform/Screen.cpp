@@ -19,12 +19,20 @@ Screen::~Screen()
 
 View* Screen::view()
 {
+    return viewIn(nullptr);
+}
+
+View* Screen::viewIn(QWidget* host)
+{
     if (!m_view && !m_loading)
     {
         m_loading = true;
         m_view = loadView();
         if (!m_view)
             m_view = new View;
+        // Placed before its content is built, which is then styled once.
+        if (host && m_view->parentWidget() != host)
+            m_view->setParent(host);
         m_view->resize(1024, 768);
         viewDidLoad();
         m_loading = false;

@@ -49,6 +49,10 @@ public:
     virtual void setUp() {}
 
     View* view();
+    // The view, made inside host when it is not made yet. Containers use it:
+    // a built view that moves into its container is styled again, with all it
+    // holds, so a view is better made where it will stand.
+    View* viewIn(QWidget* host);
     bool isViewLoaded() const { return m_view != nullptr; }
 
     QString title() const { return m_title; }

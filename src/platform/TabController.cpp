@@ -235,7 +235,7 @@ void TabController::layout()
     m_content->setFrame(content);
     if (Screen* now = selectedScreen())
     {
-        View* nowView = now->view();
+        View* nowView = now->viewIn(m_content);
         if (nowView->parentWidget() != m_content)
             nowView->setParent(m_content);
         nowView->setFrame(QRect(QPoint(0, 0), content.size()));

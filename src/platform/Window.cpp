@@ -96,7 +96,7 @@ void Window::placeRoot()
 {
     if (!m_root)
         return;
-    View* view = m_root->view();
+    View* view = m_root->viewIn(m_canvas);
     if (view->parentWidget() != m_canvas)
         view->setParent(m_canvas);
     view->setFrame(m_canvas->rect());

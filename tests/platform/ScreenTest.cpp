@@ -7,6 +7,7 @@
 #include "platform/Theme.h"
 #include "platform/Window.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -59,6 +60,37 @@ public:
     {
         if (label)
             label->setGeometry(0, 0, width(), 20);
+    }
+};
+
+// Counts the style changes a widget hears once watched.
+class StyleChanges : public QObject
+{
+public:
+    explicit StyleChanges(QWidget* watched) { watched->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::StyleChange;
+        return false;
+    }
+};
+
+// Builds a label in its view and notes where the view stood meanwhile.
+class BuildingScreen : public qmv::Screen
+{
+public:
+    QWidget* builtIn = nullptr;
+    QLabel* label = nullptr;
+    std::unique_ptr<StyleChanges> changes;
+
+protected:
+    void viewDidLoad() override
+    {
+        builtIn = view()->window();
+        label = new QLabel(QStringLiteral("行情"), view());
+        label->ensurePolished();
+        changes = std::make_unique<StyleChanges>(label);
     }
 };
 
@@ -188,6 +220,24 @@ TEST(TabController, ChoosingAsksFirstAndSwapsAppearance)
     EXPECT_EQ(tabController->selectedIndex(), 1);
     EXPECT_EQ(g_log, (std::vector<QString>{"quotes:willDisappear", "quotes:didDisappear", "trade:load",
                                            "trade:willAppear", "trade:didAppear"}));
+}
+
+TEST(Screen, AContainedScreenIsBuiltWhereItStandsAndStyledOnce)
+{
+    // Moving a built view into its container would style all it holds again.
+    qmv::Window window;
+    auto tabs = std::make_unique<qmv::TabController>();
+    auto stack = std::make_unique<qmv::NavigationController>(std::make_unique<BuildingScreen>());
+    auto* screen = static_cast<BuildingScreen*>(stack->rootScreen());
+    std::vector<std::unique_ptr<qmv::Screen>> screens;
+    screens.push_back(std::move(stack));
+    tabs->setScreens(std::move(screens), {{"行情", {}}});
+    window.setRootScreen(std::move(tabs));
+    window.show();
+    ASSERT_NE(screen->label, nullptr);
+    EXPECT_EQ(screen->builtIn, &window);
+    EXPECT_EQ(screen->changes->count, 0);
+    EXPECT_TRUE(screen->label->isVisible());
 }
 
 TEST(Window, MinimisingIsTheBackground)
