@@ -7,11 +7,26 @@
 
 namespace qmv
 {
+namespace
+{
+
+bool holds(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() == bytes.size() && file.readAll() == bytes;
+}
+
+} // namespace
 
 bool writeFileAtomic(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
         return false;
+    // A file that holds the bytes already stays as it is: rewriting it would
+    // change nothing and wait twice for the disk, which a busy machine makes
+    // slow.
+    if (holds(path, bytes))
+        return true;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

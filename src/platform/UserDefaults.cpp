@@ -22,6 +22,8 @@ struct Store
     // The copy could not be made (a full disk): the file itself is read and
     // nothing is written to it.
     bool readOnly = false;
+    // The file holds what the settings hold: false after a failed write.
+    bool written = true;
 };
 
 Store& state()
@@ -75,10 +77,11 @@ QString escaped(const QString& key)
 
 bool flush()
 {
-    auto& [path, settings, readOnly] = state();
+    auto& [path, settings, readOnly, written] = state();
     if (readOnly)
         return false;
     constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
+    written = false;
     settings->sync();
     if (settings->status() != QSettings::NoError)
     {
@@ -92,15 +95,38 @@ bool flush()
     if (!holdsEntries(bytes, settings->allKeys().size()) || !writeFileAtomic(path, bytes))
         return false;
     QFile::setPermissions(path, kPrivate);
+    written = true;
     return true;
+}
+
+// Whether the file holds value under key already. A number read back from
+// the file is its text.
+bool holds(const QString& key, const QVariant& value)
+{
+    if (!state().written || !store()->contains(key))
+        return false;
+    const QVariant stored = store()->value(key);
+    if (stored == value)
+        return true;
+    switch (value.typeId())
+    {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return stored.typeId() == QMetaType::QString && stored.toString() == value.toString();
+    default:
+        return false;
+    }
 }
 
 } // namespace
 
 void UserDefaults::open(const QString& path)
 {
-    auto& [current, settings, readOnly] = state();
+    auto& [current, settings, readOnly, written] = state();
     settings.reset();
+    written = true;
     current = path;
     if (path.isEmpty())
         return;
@@ -138,6 +164,10 @@ bool UserDefaults::setValue(const QString& key, const QVariant& value)
     }
     if (state().readOnly)
         return false;
+    // Start-up stores the same server lists each time: a value the file
+    // holds already is not written again.
+    if (holds(escaped(key), value))
+        return true;
     store()->setValue(escaped(key), value);
     return flush();
 }

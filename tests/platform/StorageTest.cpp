@@ -1,6 +1,7 @@
 #include "platform/Bundle.h"
 #include "platform/Images.h"
 #include "platform/PropertyList.h"
+#include "platform/SafeFile.h"
 #include "platform/UserDefaults.h"
 
 #include <QDateTime>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -19,7 +22,51 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// The file's inode: a safe write moves a new file over the old one.
+ino_t inode(const QString& path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
 } // namespace
+
+TEST(SafeFile, WritesWholeFilesAndLeavesOneThatHoldsTheBytesAlready)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.ini");
+    ASSERT_TRUE(qmv::writeFileAtomic(path, "a=1\n"));
+    const ino_t first = inode(path);
+    ASSERT_NE(first, ino_t(0));
+    EXPECT_TRUE(qmv::writeFileAtomic(path, "a=1\n"));
+    EXPECT_EQ(inode(path), first) << "the same bytes were written again";
+    EXPECT_TRUE(qmv::writeFileAtomic(path, "a=2\n"));
+    EXPECT_NE(inode(path), first);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "a=2\n");
+    EXPECT_FALSE(qmv::writeFileAtomic({}, "a"));
+}
+
+TEST(UserDefaults, AValueTheFileHoldsIsNotWrittenAgain)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("UserDefaults.ini");
+    qmv::UserDefaults::open(path);
+    ASSERT_TRUE(qmv::UserDefaults::setValue("qmvServer", "10.0.0.1:8001&10.0.0.2:8001"));
+    ASSERT_TRUE(qmv::UserDefaults::setValue("qmvJHSysDate", 20261229));
+    // Read back after a new start, the number is text and still the same value.
+    qmv::UserDefaults::open(path);
+    const ino_t stored = inode(path);
+    EXPECT_TRUE(qmv::UserDefaults::setValue("qmvServer", "10.0.0.1:8001&10.0.0.2:8001"));
+    EXPECT_TRUE(qmv::UserDefaults::setValue("qmvJHSysDate", 20261229));
+    EXPECT_EQ(inode(path), stored);
+    EXPECT_TRUE(qmv::UserDefaults::setValue("qmvJHSysDate", 20261230));
+    EXPECT_NE(inode(path), stored);
+    qmv::UserDefaults::open(path);
+    EXPECT_EQ(qmv::UserDefaults::value("qmvJHSysDate").toInt(), 20261230);
+    qmv::UserDefaults::open({});
+}
 
 TEST(UserDefaults, KeepsValuesAcrossReopenAndKeysWithSlashes)
 {
@@ -41,6 +88,7 @@ TEST(UserDefaults, KeepsValuesAcrossReopenAndKeysWithSlashes)
     qmv::UserDefaults::open(dir.filePath("missing/folder/UserDefaults.ini"));
     writeFile(dir.filePath("missing"), "a file where the folder should be");
     EXPECT_FALSE(qmv::UserDefaults::setValue("x", 1));
+    EXPECT_FALSE(qmv::UserDefaults::setValue("x", 1)) << "a value that was never written is tried again";
     qmv::UserDefaults::open({});
 }
 
