@@ -65,6 +65,18 @@ QStringList DirectoryList()
     return list;
 }
 
+// The splash at the size of the label that shows it. Scaled here, once: a
+// label left to scale its picture copies the whole of it on its first paint,
+// even when the sizes already agree.
+QPixmap FittedTo(const QPixmap& image, QSize size, qreal ratio)
+{
+    if (image.isNull() || image.deviceIndependentSize().toSize() == size)
+        return image;
+    QPixmap fitted = image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    return fitted;
+}
+
 } // namespace
 
 // The spinning indicator: an arc of the accent colour turning in steps.
@@ -153,8 +165,7 @@ QMVInitSysterm::QMVInitSysterm(const QRect& frame, QWidget* parent)
         m_imgInit = SplashImage(QStringLiteral("Default.png"));
     m_pImageView = new QLabel(this);
     m_pImageView->setGeometry(QRect(QPoint(0, 0), frame.size()));
-    m_pImageView->setScaledContents(true);
-    m_pImageView->setPixmap(m_imgInit);
+    m_pImageView->setPixmap(FittedTo(m_imgInit, frame.size(), m_pImageView->devicePixelRatioF()));
 
     m_pTips = new QLabel(this);
     m_pTips->setGeometry(20, frame.height() - 150, 280, 30);
@@ -198,7 +209,7 @@ void QMVInitSysterm::LayoutView(const QRect& rect)
     const int w = rect.width();
     const int h = rect.height();
     m_imgInit = SplashImage(h > w ? QStringLiteral("Default-Portrait.png") : QStringLiteral("Default.png"));
-    m_pImageView->setPixmap(m_imgInit);
+    m_pImageView->setPixmap(FittedTo(m_imgInit, rect.size(), m_pImageView->devicePixelRatioF()));
     m_pImageView->setGeometry(rect);
     m_pTips->move((w - m_pTips->width()) / 2, h - 200);
     m_pIndicator->move((w - m_pIndicator->width()) / 2, h - 250);
