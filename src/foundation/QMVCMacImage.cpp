@@ -13,15 +13,26 @@ std::shared_ptr<QMVCMacImage> QMVCMacImage::CreateImageName(const char* name)
 {
     auto image = std::make_shared<QMVCMacImage>();
     if (name && *name)
-        image->m_image = qmv::Images::pixmap(QString::fromUtf8(name), kImageScale);
+        image->m_name = QString::fromUtf8(name);
+    // Missing artwork is found out, and noted, at once.
+    if (image->m_name.isEmpty() || !qmv::Images::exists(image->m_name))
+        image->m_hImage();
     return image;
+}
+
+const QPixmap& QMVCMacImage::m_hImage() const
+{
+    if (!m_image)
+        m_image = m_name.isEmpty() ? QPixmap() : qmv::Images::pixmap(m_name, kImageScale);
+    return *m_image;
 }
 
 QMVCVugSize QMVCMacImage::GetImageSize() const
 {
-    if (m_image.isNull())
+    const QPixmap& image = m_hImage();
+    if (image.isNull())
         return {};
-    const QSizeF size = m_image.deviceIndependentSize();
+    const QSizeF size = image.deviceIndependentSize();
     return {int32_t(size.width()), int32_t(size.height())};
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // A bundle image for the drawing context, asked for as "Name.png".
 class QMVCMacImage
@@ -15,12 +16,15 @@ public:
     // has no such image.
     static std::shared_ptr<QMVCMacImage> CreateImageName(const char* name);
 
-    const QPixmap& m_hImage() const { return m_image; }
+    // Drawn from its artwork when first asked for: the pages make their
+    // images when they are made, most of them long before they draw.
+    const QPixmap& m_hImage() const;
     // The image's size in points, (0, 0) without image.
     QMVCVugSize GetImageSize() const;
 
 private:
-    QPixmap m_image;
+    QString m_name;
+    mutable std::optional<QPixmap> m_image;
 };
 
 class QMVCVugCDC;
