@@ -151,8 +151,9 @@ void QMVCTraceBox::DrawFitted(QMVCVugCDC& dc, int left, int right, int y,
         return drawRow(probe, y) - left;
     };
     const int room = right - kGap - left;
+    // A box with no room draws the row as it is.
     const int natural = font && room > 0 ? widthIn(font) : 0;
-    if (!font || natural <= room)
+    if (room <= 0 || natural <= room)
     {
         drawRow(dc, y);
         return;

@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <set>
+
 namespace
 {
 class TraceBoxTest : public QuoteWindowFixture
@@ -141,6 +143,24 @@ TEST_F(TraceBoxTest, ARowTooLongForANarrowBoxIsSetSmallerAndKeepsItsLastFigure)
                 EXPECT_LE(run.point.x() + QFontMetricsF(run.font).horizontalAdvance(run.text), box->GetRect().right)
                     << width << " " << run.text.toStdString();
         }
+}
+
+TEST_F(TraceBoxTest, ABoxWithNoRoomLeavesItsRowInTheChartFont)
+{
+    const auto fonts = [this](int width)
+    {
+        QMVCTraceBox* box = Open(2676, 320000, width);
+        box->TraceBoxFill()->SetTimeText("2026/12/29");
+        box->TraceBoxFill()->SetValues({318046, 321960, 317646, 318185, 58400, 0, 320000});
+        Draw(box);
+        std::set<int> sizes;
+        for (const auto& run : m_texts->Runs())
+            sizes.insert(run.font.pixelSize());
+        return sizes;
+    };
+    const std::set<int> wide = fonts(800);
+    ASSERT_EQ(wide.size(), 1u);
+    EXPECT_EQ(fonts(1), wide);
 }
 
 TEST_F(TraceBoxTest, IntervalStatisticsAgainstTheFirstOpen)
