@@ -1,5 +1,7 @@
 // The K-line page's cursor, scrolling, taps, keys and zoom.
 #include "foundation/QMVMarketType.h"
+#include "quote/charts/QMVCFenshiAnalysis.h"
+#include "quote/charts/QMVCPriceAVG.h"
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -439,8 +441,16 @@ bool QMVCTechAnalysis::OnFunctionKey(int key)
         if (container)
         {
             container->SetPageType(QMVPageType::FenShi, true);
-            if (const auto index = QMVCMsgWnd::GetStockUserInfo(key == 114 ? "1A0001" : "2A01"))
-                container->RequestData(&*index);
+            const auto index = QMVCMsgWnd::GetStockUserInfo(key == 114 ? "1A0001" : "2A01");
+            if (!index)
+                return true;
+            // The main index, taken (which clears the page), is shown with
+            // its lead line.
+            container->SetStock(&*index, -1);
+            if (auto* intraday = dynamic_cast<QMVCFenshiAnalysis*>(container->m_pFenSelObj());
+                intraday && intraday->m_pPrice)
+                intraday->m_pPrice->SetStockType(QMVFenshiStockType::MajorIndex);
+            container->RequestData(nullptr);
         }
         return true;
     case 116:

@@ -3,6 +3,8 @@
 #include "KLineSupport.h"
 #include "foundation/QMVCVugCDC.h"
 #include "platform/Notifications.h"
+#include "quote/charts/QMVCFenshiAnalysis.h"
+#include "quote/charts/QMVCPriceAVG.h"
 #include "support/TextRecorder.h"
 
 #include <QDate>
@@ -275,6 +277,27 @@ TEST_F(KLineFixture, ArrowKeysMoveTheCursorWithinTheBars)
     EXPECT_EQ(Page().m_nCursorPos, 27);
     Page().OnKey(VugMSG{256, 37, 17});
     EXPECT_EQ(Page().m_nCursorPos, 0);
+}
+
+TEST_F(KLineFixture, F3AndF4ShowTheMainIndexOnTheIntradayPageWithItsLeadLine)
+{
+    QMVCFenshiAnalysis::InstallPage();
+    QMVCFenShiObj& container = *m_wnd.GetFenShiObj();
+    container.SetPageType(QMVPageType::FenShi, true);
+    const auto* intraday = container.PageAs<QMVCFenshiAnalysis>(QMVPageRole::FenShi);
+    ASSERT_TRUE(intraday && intraday->m_pPrice);
+    // With its lower pane on show the intraday page would take the main
+    // index for a plain one.
+    intraday->m_pPrice->SetLiangBi(QMVLiangBiType::ADL);
+    for (const auto& [key, code] : {std::pair{114, "1A0001"}, std::pair{115, "2A01"}})
+    {
+        container.SetPageType(QMVPageType::Tech, true);
+        intraday->m_pPrice->SetStockType(QMVFenshiStockType::Stock);
+        EXPECT_TRUE(Page().OnKey(VugMSG{257, key, 0})) << key;
+        ASSERT_TRUE(container.IsFenShiPage()) << key;
+        EXPECT_EQ(intraday->m_pPrice->GetStockType(), QMVFenshiStockType::MajorIndex) << key;
+        EXPECT_EQ(CodeText(intraday->GetCurrentStock()->m_ciStockCode), code) << key;
+    }
 }
 
 TEST_F(KLineFixture, TheCursorNotificationStepsAndReportsTheDate)
