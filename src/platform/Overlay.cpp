@@ -1,5 +1,6 @@
 #include "platform/Overlay.h"
 
+#include "platform/Alert.h"
 #include "platform/Theme.h"
 #include "platform/Window.h"
 
@@ -11,6 +12,27 @@
 
 namespace qmv
 {
+
+namespace
+{
+
+void keepAlertsAbove(const Overlay* overlay)
+{
+    // An alert still waiting for its answer stays in front of a sheet or
+    // picker opened after it (an add that closes and brings the login back
+    // would otherwise bury the broker's word under the login), and so keeps
+    // the clicks and keys until it is answered.
+    if (!overlay->parentWidget())
+        return;
+    for (QObject* child : overlay->parentWidget()->children())
+    {
+        auto* alert = qobject_cast<Alert*>(child);
+        if (alert && alert != overlay && !alert->isClosing())
+            alert->raise();
+    }
+}
+
+} // namespace
 
 QWidget* Overlay::canvasOf(QWidget* host)
 {
@@ -38,6 +60,7 @@ Overlay::Overlay(QWidget* host)
     fitWindow();
     show();
     raise();
+    keepAlertsAbove(this);
     setFocus(Qt::OtherFocusReason);
 }
 

@@ -123,6 +123,30 @@ TEST(Alert, HoldsBackKeysAndClicksFromTheWindowBelow)
     w.field->removeEventFilter(&counter);
 }
 
+TEST(Alert, StaysInFrontOfASheetOpenedAfterIt)
+{
+    // A reply's message, then a sheet that comes up on its own a moment later:
+    // the message is still the one in front, and answering it hands the
+    // window's keys to the sheet.
+    Window w;
+    std::vector<int> answers;
+    auto* alert = qmv::Alert::show(&w.window, "系统提示", "账号已添加", {"确定"}, [&](int i) { answers.push_back(i); });
+    auto* content = new QLineEdit;
+    auto* sheet = new qmv::FormSheet(&w.window, content);
+    content->setFocus();
+    EXPECT_EQ(qmv::Overlay::topmost(&w.window), alert);
+    QTest::keyClicks(content, "1");
+    EXPECT_EQ(content->text(), "");
+    QTest::keyClick(content, Qt::Key_Return);
+    EXPECT_EQ(answers, std::vector<int>{0});
+    flush();
+    EXPECT_EQ(qmv::Overlay::topmost(&w.window), sheet);
+    QTest::keyClicks(content, "1");
+    EXPECT_EQ(content->text(), "1");
+    sheet->close();
+    flush();
+}
+
 TEST(Alert, TheSecondClickOfADoubleClickDoesNotConfirm)
 {
     Window w;
