@@ -316,6 +316,49 @@ TEST_F(FundJourney, EveryEntryOfTheFundMenuOpensItsFormOrItsRows)
     }
 }
 
+TEST_F(FundJourney, TheSwitchAndThePageFollowTheMenuOnShow)
+{
+    OpenFunds();
+    QMVUIBaseJYClientList* workspace = Workspace();
+    ASSERT_NE(workspace, nullptr);
+    auto fundsOnShow = [&]
+    {
+        return workspace->segTradeSwitch->selectedIndex() == 1 && workspace->m_pFundView->isVisible() &&
+               !workspace->m_pLeftView->isVisible();
+    };
+    ChooseFund(QStringLiteral("持仓基金"));
+    ASSERT_NE(Loaded<QMVUIBaseSearchView>(4011), nullptr);
+    // Away and back: still the fund menu, and the switch says so.
+    TouchTab(QStringLiteral("首页"));
+    settle();
+    TouchTab(QStringLiteral("股票交易"));
+    ASSERT_TRUE(waitUntil([&] { return Workspace() == workspace; }));
+    EXPECT_TRUE(fundsOnShow());
+
+    // An account added from the fund menu: its chosen entry is chosen again,
+    // not the stock menu's.
+    ChooseFund(QStringLiteral("多帐户登录"));
+    const std::size_t asked = server.RequestsOf(sim::Link::Trade).size();
+    AddAccount(QStringLiteral("10000002"), QStringLiteral("222222"), QStringLiteral("模拟营业部0001"), false);
+    ASSERT_TRUE(waitUntil([&] { return server.RequestsOf(sim::Link::Trade).size() > asked + 1 && NotBusy(); }));
+    ASSERT_NE(Loaded<QMVUIBaseSearchView>(4011), nullptr);
+    EXPECT_TRUE(fundsOnShow());
+
+    // A second account logged in: the stock menu's first page comes, with the
+    // stock menu and its segment.
+    ChooseFund(QStringLiteral("多帐户登录"));
+    LogIn(QStringLiteral("10000002"), QStringLiteral("222222"));
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            return LoginSheet() == nullptr && Page<QMVUIBaseTradeView>() &&
+                   int(Page<QMVUIBaseTradeView>()->pageType()) == 3803;
+        }));
+    EXPECT_EQ(workspace->segTradeSwitch->selectedIndex(), 0);
+    EXPECT_TRUE(workspace->m_pLeftView->isVisible());
+    EXPECT_FALSE(workspace->m_pFundView->isVisible());
+}
+
 TEST_F(FundJourney, TheFundOrdersAndDealsOfTheDateRangeOverSeveralPages)
 {
     OpenFunds(QStringLiteral("30000002"), QStringLiteral("555555"));

@@ -209,9 +209,10 @@ protected:
     }
     static bool LoggedIn() { return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Stock); }
 
-    // Adds the account of the branch through the login sheet's "添加".
+    // Adds the account of the branch through the login sheet's "添加"; the
+    // login comes back after it unless the sheet was opened from a menu.
     void AddAccount(const QString& account, const QString& password,
-                    const QString& branchName = QStringLiteral("模拟营业部0001"))
+                    const QString& branchName = QStringLiteral("模拟营业部0001"), bool loginComesBack = true)
     {
         QMVLoginViewController* login = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (login = LoginSheet()) != nullptr; }));
@@ -236,7 +237,10 @@ protected:
         // login it was opened from comes back.
         EXPECT_EQ(TakeAlert(), QStringLiteral("账号已添加"));
         ASSERT_TRUE(waitUntil([this] { return Sheet<QMVAddAccountViewController>() == nullptr; }));
-        ASSERT_TRUE(waitUntil([this] { return LoginSheet() != nullptr; }));
+        if (loginComesBack)
+        {
+            ASSERT_TRUE(waitUntil([this] { return LoginSheet() != nullptr; }));
+        }
     }
     // Chooses the entry of the workspace's trading menu, scrolled to as a
     // customer would.

@@ -486,5 +486,5 @@ void QMVAddAccountViewController::OnDealOption()
 {
     QMVLoginViewController::ResumeOrder();
     if (auto* workspace = qobject_cast<QMVUIBaseJYClientList*>(g_pCurrentShowVC.data()))
-        workspace->ReSelectMenu();
+        workspace->ReSelectShownMenu();
 }

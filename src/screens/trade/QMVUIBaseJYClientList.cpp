@@ -237,7 +237,10 @@ void QMVUIBaseJYClientList::LoadJYSwitchControl()
         segTradeSwitch->setTitles({QStringLiteral("融资融券")});
     else
         segTradeSwitch->setTitles({QStringLiteral("股票交易"), QStringLiteral("基金交易")});
-    segTradeSwitch->setSelectedIndex(0);
+    // The segment of the menu on show: back on the screen with the fund menu
+    // chosen, the switch still says "基金交易".
+    const bool fundOnShow = m_pFundView && m_pLeftBaseView->showInView() == m_pFundView.data();
+    segTradeSwitch->setSelectedIndex(fundOnShow && segTradeSwitch->count() > 1 ? 1 : 0);
     segTradeSwitch->setVisible(stockOrFund);
 }
 
@@ -265,6 +268,17 @@ void QMVUIBaseJYClientList::LoadTableViewCellDataEx(int menu)
         LoadTableViewCellData(0);
     else if (menu == 1 && m_pFundView)
         m_pFundView->SetSelect(0);
+}
+
+void QMVUIBaseJYClientList::ReSelectShownMenu()
+{
+    if (m_pFundView && m_pLeftBaseView && m_pLeftBaseView->showInView() == m_pFundView.data())
+    {
+        if (m_pFundView->m_nSelectIndex >= 0)
+            m_pFundView->SetSelect(m_pFundView->m_nSelectIndex);
+        return;
+    }
+    ReSelectMenu();
 }
 
 void QMVUIBaseJYClientList::loadLeftViewByAccount()
@@ -443,7 +457,12 @@ void QMVUIBaseJYClientList::TradeLoginChange(int change)
         }
         else
         {
+            // The stock menu's first entry was just opened: the switch and the
+            // menu on show say so, also when the fund menu was on show.
             segTradeSwitch->setTitles({QStringLiteral("股票交易"), QStringLiteral("基金交易")});
+            segTradeSwitch->setSelectedIndex(0);
+            if (m_pLeftBaseView)
+                m_pLeftBaseView->setShowInView(m_pLeftView);
         }
     }
 }

@@ -57,6 +57,9 @@ public:
     // Chooses the first entry of the stock menu (0) or the fund menu (1), as
     // a tap on it.
     void LoadTableViewCellDataEx(int menu);
+    // Chooses again the entry chosen in the menu on show: the fund menu's
+    // when the switch shows it, else the left menu's.
+    void ReSelectShownMenu();
 
     using QMVUIBaseIPadViewController::OnMenu;
     void OnMenu(uint32_t menuType, const QMVTMenuViewData* item) override;
