@@ -83,9 +83,11 @@ qmv::Alert* Show(const QString& title, const QString& message, QMVAlertViewDeleg
         };
     }
     auto* alert = qmv::Alert::show(host, TitleOrDefault(title), message, buttons, std::move(answer));
+    // The alignment is the message's; the title stays centred over it.
     if (alert)
         for (auto* label : alert->findChildren<QLabel*>())
-            label->setAlignment((label->alignment() & Qt::AlignVertical_Mask) | ToAlignment(alignment));
+            if (label->text() != alert->title())
+                label->setAlignment((label->alignment() & Qt::AlignVertical_Mask) | ToAlignment(alignment));
     return alert;
 }
 

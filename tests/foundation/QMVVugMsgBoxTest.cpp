@@ -101,13 +101,15 @@ TEST_F(VugMsgBoxTest, DelegateHearsTheTagAndButtonWhileItLives)
     late->answer(0); // must not reach the destroyed delegate
 }
 
-TEST_F(VugMsgBoxTest, LabelsTakeTheAlignmentAndPlainText)
+TEST_F(VugMsgBoxTest, TheMessageTakesTheAlignmentUnderACentredTitle)
 {
-    auto* alert = VugMsgBox6(QString(), QStringLiteral("<b>x</b>"), nullptr, 0, QMVTextAlignRight);
+    auto* alert = VugMsgBox6(QString(), QStringLiteral("<b>x</b>"), nullptr, 0, QMVTextAlignLeft);
     ASSERT_TRUE(alert);
     for (auto* label : alert->findChildren<QLabel*>())
     {
-        EXPECT_TRUE(label->alignment() & Qt::AlignRight);
+        const bool title = label->text() == QStringLiteral("系统提示");
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, title ? Qt::AlignHCenter : Qt::AlignLeft)
+            << label->text().toStdString();
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
     alert->close();
