@@ -249,6 +249,9 @@ void QMVUIInfoCenterView::setMyarray(const QMVImforList* items)
     if (!centerTableV)
         layoutSubviews();
     centerTableV->reloadData();
+    // The table's own highlight moves to the first row with the chosen one,
+    // so a row chosen in the list before stays plain.
+    centerTableV->selectRow(items->empty() ? std::nullopt : std::optional{qmv::IndexPath{0, 0}});
     ScrollToBottom(centerTableV, 0);
 }
 

@@ -287,6 +287,20 @@ TEST(InfoCentreArticle, HeadingAndTimeAreEscapedInOnePass)
     EXPECT_EQ(view.pendingImages(), 0);
 }
 
+TEST_F(InfoCentre, ANewListHighlightsOnlyItsFirstRow)
+{
+    OpenFirstEntry();
+    centre.DealRightViewButton(centre.rightView, centre.rightView->downButton);
+    qmv::TableView& list = *centre.centerView->centerTableV;
+    ASSERT_EQ(list.selectedRow(), (qmv::IndexPath{0, 1}));
+    // The next entry's articles: their first row alone is highlighted.
+    TapLeft(1);
+    ASSERT_EQ(Asked(), "2");
+    Reply(MenuRows({{"B1", 0}, {"B2", 0}}, "T"));
+    EXPECT_EQ(centre.centerView->m_selectRow, 0u);
+    EXPECT_EQ(list.selectedRow(), (qmv::IndexPath{0, 0}));
+}
+
 TEST_F(InfoCentre, PanesCountTheirRowsAndToggleFullScreen)
 {
     Reply(MenuRows({{"1", 1}, {"2", 1}, {"3", 1}, {"4", 1}, {"5", 1}}, "M"));
