@@ -66,6 +66,9 @@ Alert::Alert(QWidget* host, const QString& title, const QString& message, const 
     if (m_cancelIndex < 0 && buttons.size() == 1)
         m_cancelIndex = 0;
     relayout();
+    // The overlay put the alerts still open in front of the new one; the
+    // newest message is the one in front.
+    raise();
 }
 
 void Alert::setCancelIndex(int index)

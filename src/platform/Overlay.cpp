@@ -24,7 +24,9 @@ void keepAlertsAbove(const Overlay* overlay)
     // the clicks and keys until it is answered.
     if (!overlay->parentWidget())
         return;
-    for (QObject* child : overlay->parentWidget()->children())
+    // A copy: raising an alert reorders the children being walked.
+    const QObjectList children = overlay->parentWidget()->children();
+    for (QObject* child : children)
     {
         auto* alert = qobject_cast<Alert*>(child);
         if (alert && alert != overlay && !alert->isClosing())

@@ -360,7 +360,7 @@ TEST_F(MarginJourney, TheMarginPasswordChangesAndOnlyTheNewOneLogsIn)
     typeText(form->tfAgain.data(), QStringLiteral("654321"));
     shot(QStringLiteral("margin-password"));
     Tap(form, QStringLiteral("确定"));
-    // The broker's word, then the logout: the login sheet comes up over it.
+    // The broker's word, then the logout, and the login sheet under the word.
     const auto shows = [this](const QString& text)
     {
         for (auto* alert : window().findChildren<qmv::Alert*>())
@@ -374,10 +374,7 @@ TEST_F(MarginJourney, TheMarginPasswordChangesAndOnlyTheNewOneLogsIn)
     EXPECT_EQ(broker.Find("20000001")->password, "654321");
 
     // The old password is refused, the new one logs in.
-    for (auto* alert : window().findChildren<qmv::Alert*>())
-        if (alert->isVisible())
-            click(ButtonIn(alert, QStringLiteral("确定")));
-    settle();
+    AnswerAlerts();
     if (!LoginSheet())
         TouchTab(QStringLiteral("股票交易"));
     QMVLoginViewController* login = nullptr;

@@ -158,16 +158,10 @@ TEST_F(TradeHistoryJourney, AfterAPasswordChangeOnlyTheNewPasswordLogsIn)
     EXPECT_EQ(broker.Find("10000001")->password, "654321");
     EXPECT_TRUE(!form || form->tfOldPW->text().isEmpty()) << "no password stays on show after the logout";
 
-    // The old password is refused, the new one logs in. The login sheet
-    // has come up over the two messages; they are answered first.
-    QStringList answers;
-    for (auto* alert : window().findChildren<qmv::Alert*>())
-        if (alert->isVisible())
-        {
-            answers << alert->message();
-            click(ButtonIn(alert, QStringLiteral("确定")));
-        }
-    settle();
+    // The old password is refused, the new one logs in. The two messages
+    // stay in front of the login sheet that came up after them; they are
+    // answered first.
+    const QStringList answers = AnswerAlerts();
     EXPECT_TRUE(answers.contains(QStringLiteral("密码已修改"))) << answers.join('|').toStdString();
     if (!LoginSheet())
         TouchTab(QStringLiteral("股票交易"));

@@ -141,6 +141,22 @@ protected:
         settle();
         return text;
     }
+    // Answers "确定" on every alert on show, the one in front first, as a
+    // customer would; gives their texts in that order.
+    QStringList AnswerAlerts()
+    {
+        QStringList answered;
+        while (qmv::Alert* alert = Alert())
+        {
+            answered << alert->message();
+            QAbstractButton* own = ButtonIn(alert, QStringLiteral("确定"));
+            if (!own)
+                break;
+            click(own);
+            settle();
+        }
+        return answered;
+    }
     // Chooses the row of the list picker on show.
     void Pick(int row)
     {

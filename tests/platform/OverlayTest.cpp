@@ -125,20 +125,25 @@ TEST(Alert, HoldsBackKeysAndClicksFromTheWindowBelow)
 
 TEST(Alert, StaysInFrontOfASheetOpenedAfterIt)
 {
-    // A reply's message, then a sheet that comes up on its own a moment later:
-    // the message is still the one in front, and answering it hands the
-    // window's keys to the sheet.
+    // Two messages, then a sheet that comes up on its own a moment later:
+    // the messages are still in front, the later one first, and answering
+    // them hands the window's keys to the sheet.
     Window w;
     std::vector<int> answers;
-    auto* alert = qmv::Alert::show(&w.window, "系统提示", "账号已添加", {"确定"}, [&](int i) { answers.push_back(i); });
+    auto* first = qmv::Alert::show(&w.window, "系统提示", "密码已修改", {"确定"}, [&](int i) { answers.push_back(i); });
+    auto* second =
+        qmv::Alert::show(&w.window, "系统提示", "帐号已经登出。", {"确定"}, [&](int i) { answers.push_back(10 + i); });
     auto* content = new QLineEdit;
     auto* sheet = new qmv::FormSheet(&w.window, content);
     content->setFocus();
-    EXPECT_EQ(qmv::Overlay::topmost(&w.window), alert);
+    EXPECT_EQ(qmv::Overlay::topmost(&w.window), second);
     QTest::keyClicks(content, "1");
     EXPECT_EQ(content->text(), "");
     QTest::keyClick(content, Qt::Key_Return);
-    EXPECT_EQ(answers, std::vector<int>{0});
+    flush();
+    EXPECT_EQ(qmv::Overlay::topmost(&w.window), first);
+    QTest::keyClick(content, Qt::Key_Return);
+    EXPECT_EQ(answers, (std::vector<int>{10, 0}));
     flush();
     EXPECT_EQ(qmv::Overlay::topmost(&w.window), sheet);
     QTest::keyClicks(content, "1");
