@@ -5,10 +5,7 @@
 
 void QMVUIFundBaseOUTSearchView::InitData()
 {
-    QMVUIBaseSearchView::InitData();
-    m_nExtendViewFlag = 0x10;
-    m_nGridViewYPos = 0;
-    m_nGridViewXPos = QMVFundForm::kWidth;
+    QMVUIFundBaseSearchPage::InitData();
     m_nTradeType = QMVFundPage::OutSubscribe;
 }
 
@@ -39,69 +36,23 @@ void QMVUIFundBaseOUTSearchView::InitComm()
     m_pJYSearchComm->SetSearchSimple("137");
 }
 
-void QMVUIFundBaseOUTSearchView::LayoutSearchView(bool redraw)
+QMVUIFundBaseOrderForm* QMVUIFundBaseOUTSearchView::MakeForm()
 {
-    QRect rect(0, 0, QMVFundForm::kWidth, QMVFundForm::kHeight);
-    if ((m_nExtendViewFlag & 0xF0) != 0x10)
-        rect.moveLeft(width() - QMVFundForm::kWidth);
-    if ((m_nExtendViewFlag & 0x0F) == 2)
-        rect.moveTop(m_nGridViewYPos);
-    if (!m_form)
+    switch (m_nTradeType)
     {
-        switch (m_nTradeType)
-        {
-        case QMVFundPage::OutPurchase:
-            m_form = qmv::make<QMVUIFundBaseOUTShenGouView>(this);
-            break;
-        case QMVFundPage::OutRedeem:
-            m_form = qmv::make<QMVUIFundBaseOUTShuHuiView>(this);
-            break;
-        default:
-            m_form = qmv::make<QMVUIFundBaseOUTView>(this);
-            break;
-        }
-        // The form's requests pass the gate of the page it is made for.
-        m_form->setPageType(int32_t(g_nPageType));
-        m_form->setFrame(rect);
-        setDelegate(m_form.data());
-        if (m_nExtendViewFlag != 0)
-            m_form->show();
+    case QMVFundPage::OutPurchase:
+        return qmv::make<QMVUIFundBaseOUTShenGouView>(this);
+    case QMVFundPage::OutRedeem:
+        return qmv::make<QMVUIFundBaseOUTShuHuiView>(this);
+    default:
+        return qmv::make<QMVUIFundBaseOUTView>(this);
     }
-    else
-    {
-        m_form->setFrame(rect);
-    }
-    QMVUIBaseSearchView::LayoutSearchView(redraw);
-}
-
-void QMVUIFundBaseOUTSearchView::viewDidAppear(bool animated)
-{
-    QMVUIBaseSearchView::viewDidAppear(animated);
-    if (m_form)
-    {
-        m_form->setPageType(pageType());
-        m_form->viewDidAppear(animated);
-    }
-}
-
-void QMVUIFundBaseOUTSearchView::viewDidDisappear(bool animated)
-{
-    if (m_form)
-        m_form->viewDidDisappear(animated);
-    QMVUIBaseSearchView::viewDidDisappear(animated);
-}
-
-void QMVUIFundBaseOUTSearchView::ClearInterface()
-{
-    QMVUIBaseSearchView::ClearInterface();
-    if (m_form)
-        m_form->ClearInterface();
 }
 
 void QMVUIFundBaseOUTSearchView::AttachWorkspace(QMVUIBaseJYClientList* workspace, int searchToTrade)
 {
     if (m_form)
-        m_form->setDelegate(workspace);
-    if (searchToTrade == 0 || (searchToTrade == 2 && pageType() != kRedeemPage))
+        m_pDateView()->setDelegate(workspace);
+    if (ReportsToWorkspace(searchToTrade, kRedeemPage))
         setDelegate(workspace);
 }

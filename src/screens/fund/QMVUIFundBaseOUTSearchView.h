@@ -1,35 +1,28 @@
 #pragma once
 
 #include "screens/fund/QMVUIFundBaseOUTView.h"
-#include "screens/trade/QMVUIBaseSearchView.h"
-
-#include <QPointer>
+#include "screens/fund/QMVUIFundBaseSearchPage.h"
 
 // The off-exchange fund pages: the order form at the left and the fund
 // shares grid (query "137") to its right; a chosen row's fund goes into the
 // form. The trade type says which form: 4001, 4002 or 4003.
-class QMVUIFundBaseOUTSearchView : public QMVUIBaseSearchView
+class QMVUIFundBaseOUTSearchView : public QMVUIFundBaseSearchPage
 {
     Q_OBJECT
 public:
     static constexpr int kRedeemPage = 4003;
-    using QMVUIBaseSearchView::QMVUIBaseSearchView;
+    using QMVUIFundBaseSearchPage::QMVUIFundBaseSearchPage;
 
     void InitData() override;
     void InitComm() override;
-    void LayoutSearchView(bool redraw) override;
-    void viewDidAppear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
-    // The account changed: the grid and the form empty.
-    void ClearInterface() override;
     // The form reports to the workspace; the page too, by the setting.
     void AttachWorkspace(QMVUIBaseJYClientList* workspace, int searchToTrade) override;
 
-    QMVUIFundBaseOUTView* m_pDateView() const { return m_form; }
+    QMVUIFundBaseOUTView* m_pDateView() const { return static_cast<QMVUIFundBaseOUTView*>(m_form.data()); }
     int m_nTradeType = 4001;
 
-private:
-    QPointer<QMVUIFundBaseOUTView> m_form;
+protected:
+    QMVUIFundBaseOrderForm* MakeForm() override;
 };
 
 class QMVUIFundOUTRenGouView : public QMVUIFundBaseOUTSearchView
