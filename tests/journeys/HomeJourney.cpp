@@ -9,6 +9,7 @@
 #include "platform/Bundle.h"
 #include "platform/Navigation.h"
 #include "platform/Popover.h"
+#include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
 #include "quote/core/QMVCFenShiObj.h"
@@ -28,6 +29,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 class HomeJourney : public qmv::test::Journey
 {
@@ -206,6 +210,20 @@ protected:
         return shown;
     }
     std::size_t Pushes() const { return server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).size(); }
+    // The codes of each push subscription from the given one on.
+    std::vector<std::set<std::string>> SubscriptionsFrom(std::size_t first) const
+    {
+        std::vector<std::set<std::string>> subscriptions;
+        const auto asked = server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH);
+        for (std::size_t i = first; i < asked.size(); ++i)
+        {
+            std::set<std::string>& codes = subscriptions.emplace_back();
+            if (const auto ask = qmv::ReadAskData(asked[i].bytes))
+                for (const CodeInfo& code : ask->codes)
+                    codes.insert(std::string(CodeText(code)));
+        }
+        return subscriptions;
+    }
 
     sim::Market market{7, QDate::currentDate(), 10000};
     sim::Broker broker;
@@ -243,9 +261,26 @@ TEST_F(HomeJourney, HomeIsFilledAndStaysLiveAfterAnotherTab)
     settle();
     const std::size_t before = Pushes();
     ASSERT_TRUE(BackHome());
-    ASSERT_TRUE(waitUntil([&] { return Pushes() > before; }, 20000));
-    const auto last = server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).back();
-    EXPECT_GT(last.bytes.size(), 40);
+    // The server keeps one subscription a link. The ranking's new rows come
+    // with one of their own, without the index; the page's, with the index
+    // and every pane's stocks, follows it.
+    const std::string indexCode = "1A0001";
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            std::set<std::string> ranked;
+            for (const StockUserInfo& stock : home->m_pHuShenAStock()->m_pStockList())
+                ranked.insert(std::string(CodeText(stock.m_ciStockCode)));
+            const auto holdsRanked = [&](const std::set<std::string>& codes)
+            { return std::includes(codes.begin(), codes.end(), ranked.begin(), ranked.end()); };
+            const auto subscriptions = SubscriptionsFrom(before);
+            const auto alone =
+                std::find_if(subscriptions.rbegin(), subscriptions.rend(),
+                             [&](const auto& codes) { return holdsRanked(codes) && !codes.count(indexCode); });
+            return !ranked.empty() && alone != subscriptions.rend() && alone != subscriptions.rbegin() &&
+                   subscriptions.back().count(indexCode) && holdsRanked(subscriptions.back());
+        },
+        20000));
 
     // The index chart moves on with the next push.
     const int minutes = IndexTrend()->m_nValueNum;

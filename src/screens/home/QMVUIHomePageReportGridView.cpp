@@ -217,6 +217,13 @@ void QMVUIHomePageReportGridView::QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, 
     }
 }
 
+void QMVUIHomePageReportGridView::OnBackMsg(int nMsg, const QMVWndArg& wParam, const QMVWndArg& lParam)
+{
+    if (nMsg == QMVReportMsg::NewData)
+        emit listRenewed();
+    QMVUIReportListView::OnBackMsg(nMsg, wParam, lParam);
+}
+
 void QMVUIHomePageReportGridView::DealRecivedData(const QMVReportGridData& data)
 {
     auto page = QMVUIReportViewController::MakeReportPage(data);

@@ -57,6 +57,10 @@ public:
     void StopProcess() override {}
 
     void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, const QMVReportGridData& data) override;
+    // A reply that gives the list new rows also subscribes them, on their
+    // own, to server push: listRenewed tells the page, then the message goes
+    // its usual way.
+    void OnBackMsg(int nMsg, const QMVWndArg& wParam, const QMVWndArg& lParam) override;
     // One reply into the grid, the stock list and the paging figures.
     void DealRecivedData(const QMVReportGridData& data);
 
@@ -76,6 +80,9 @@ public:
     QMVUIImageView* m_uImageViewBG() const { return m_background; }
     bool m_bIsEdit() const { return m_isEdit; }
     const std::vector<StockUserInfo>& m_pStockList() const { return m_stocks; }
+
+signals:
+    void listRenewed();
 
 private:
     // The steps of ViewDidLoad.

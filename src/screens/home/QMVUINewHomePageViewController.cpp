@@ -146,6 +146,7 @@ QMVUIHomePageReportGridView* QMVUINewHomePageViewController::MakeReportGrid(QWid
                                                                             const QRect& frame, bool show)
 {
     auto* grid = qmv::make<QMVUIHomePageReportGridView>(parent);
+    connect(grid, &QMVUIHomePageReportGridView::listRenewed, this, &QMVUINewHomePageViewController::SendAutoPushLater);
     grid->setM_npagetype(pageType);
     grid->setFrame(frame);
     grid->LoadPageData();
@@ -198,6 +199,23 @@ std::vector<CodeInfo> QMVUINewHomePageViewController::PushCodes() const
     AppendCodes(m_guoJi, codes);
     AppendCodes(m_huShen, codes);
     return codes;
+}
+
+void QMVUINewHomePageViewController::SendAutoPushLater()
+{
+    if (m_pushPending)
+        return;
+    m_pushPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]
+        {
+            m_pushPending = false;
+            // A hidden page leaves the subscription to the screen on show.
+            if (isViewLoaded() && view()->isVisible())
+                SendAutoPush();
+        },
+        Qt::QueuedConnection);
 }
 
 void QMVUINewHomePageViewController::SendAutoPush()

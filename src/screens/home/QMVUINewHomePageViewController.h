@@ -42,7 +42,9 @@ public:
     void LoadLayoutMutilViews(uint32_t pageInfo, uint32_t mode) override;
     // Every list back to its first page and asked for, the news refreshed.
     virtual void LoadPageData();
-    // One push subscription for the stocks of the panes.
+    // One push subscription for the stocks of the panes. The server keeps
+    // one subscription a link, and a list that gets new rows subscribes them
+    // alone: while the page is on show it then subscribes all of them again.
     virtual void SendAutoPush();
     // The codes the subscription carries, in order: the watch list's page,
     // the four instruments, the international indices' page, the ranking's.
@@ -71,7 +73,10 @@ private:
     void PlaceBackground(qmv::View* root);
     template <typename T>
     void PlaceView(QPointer<T>& pane, const QRect& frame, qmv::View* root);
-    static QMVUIHomePageReportGridView* MakeReportGrid(QWidget* parent, int pageType, const QRect& frame, bool show);
+    QMVUIHomePageReportGridView* MakeReportGrid(QWidget* parent, int pageType, const QRect& frame, bool show);
+    // However many lists renew in one turn of the main loop, the page
+    // subscribes once.
+    void SendAutoPushLater();
     void PlacePager(qmv::View* root, const QRect& pagerRect);
 
     QPointer<QMVUIHomePageReportGridView> m_userStock;
@@ -84,4 +89,5 @@ private:
     QPointer<QMVUIImageView> m_background;
     // The pager's pages in order, made once.
     std::vector<QPointer<QMVUIHomePageReportGridView>> m_pages;
+    bool m_pushPending = false;
 };
