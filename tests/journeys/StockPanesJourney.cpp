@@ -12,7 +12,9 @@
 #include "foundation/QMVCMacFilePath.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVServerListDeal.h"
+#include "platform/Alert.h"
 #include "platform/Navigation.h"
+#include "platform/Overlay.h"
 #include "platform/Picker.h"
 #include "platform/SegmentedControl.h"
 #include "platform/TableView.h"
@@ -44,6 +46,7 @@
 #include "ui/widgets/QMVUIBaseTextField.h"
 #include "ui/widgets/QMVUIProgressView.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -178,6 +181,8 @@ protected:
     bool Busy() const { return g_pNewProgress && g_pNewProgress->isVisible(); }
     // The busy overlay holds back every touch until the replies are in; a
     // refusal of the trading server stands as an alert over the screen.
+    // Only an alert is answered: the order form of the trading tab has a
+    // "确定" of its own, which would send an order.
     bool Idle()
     {
         for (int round = 0; round < 10; ++round)
@@ -185,11 +190,15 @@ protected:
             if (!waitUntil([this] { return !Busy(); }, 20000))
                 return false;
             settle();
-            QWidget* ok = find(QStringLiteral("确定"));
-            if (!ok && !Busy())
+            auto* alert = qobject_cast<qmv::Alert*>(qmv::Overlay::topmost(window().canvas()));
+            if (!alert && !Busy())
                 return true;
-            if (ok)
-                click(ok);
+            for (auto* button : alert ? alert->findChildren<QAbstractButton*>() : QList<QAbstractButton*>())
+                if (button->isVisible() && button->text() == QStringLiteral("确定"))
+                {
+                    click(button);
+                    break;
+                }
         }
         return false;
     }
@@ -203,8 +212,12 @@ protected:
             ShowTab(QStringLiteral("股票市场"));
             waitUntil([this] { return OnShow(QStringLiteral("股票市场")); }, 5000);
         }
-        EXPECT_TRUE(OnShow(QStringLiteral("股票市场")));
-        EXPECT_TRUE(waitUntil([this] { return Grid() && !Grid()->m_ayNameData.empty(); }, 20000));
+        if (!OnShow(QStringLiteral("股票市场")) ||
+            !waitUntil([this] { return Grid() && !Grid()->m_ayNameData.empty(); }, 20000))
+        {
+            ADD_FAILURE() << "the market tab's list is not on show";
+            return {};
+        }
         const auto listed = [this] { return Screen()->m_ReportInfo().m_strPageName == QStringLiteral("上证A股"); };
         for (int attempt = 0; attempt < 4 && !listed(); ++attempt)
         {
@@ -213,14 +226,18 @@ protected:
             waitUntil(listed, 5000);
         }
         EXPECT_TRUE(listed());
-        EXPECT_TRUE(waitUntil(
-            [this]
-            {
-                const auto& rows = Screen()->m_pStockList();
-                return rows.size() > 10 && rows.front().m_ciStockCode.m_cCodeType == 0x1101 &&
-                       int(Grid()->m_ayNameData.size()) > 10;
-            },
-            20000));
+        if (!waitUntil(
+                [this]
+                {
+                    const auto& rows = Screen()->m_pStockList();
+                    return rows.size() > 10 && rows.front().m_ciStockCode.m_cCodeType == 0x1101 &&
+                           int(Grid()->m_ayNameData.size()) > 10;
+                },
+                20000))
+        {
+            ADD_FAILURE() << "the Shanghai A shares are not listed";
+            return {};
+        }
         EXPECT_TRUE(Idle());
         QMVUIHQINLeftView* names = Grid()->m_pINLeftView();
         click(names, QPoint(names->width() / 2, row * names->cellHeight + names->cellHeight / 2));
@@ -331,6 +348,7 @@ TEST_F(StockPanesJourney, FinanceShowsTheCompanyFiguresInTheirUnits)
     const sim::Security& security = SecurityOf(chosen);
     ASSERT_TRUE(security.hasFinance);
     QMVUIStockDisplayView* view = View();
+    ASSERT_TRUE(view);
     ASSERT_EQ(view->seg_hqInfo->titles(), (QStringList{QStringLiteral("报价"), QStringLiteral("财务")}));
     Tap(view->seg_hqInfo, QStringLiteral("财务"));
     auto* finance = qobject_cast<QMVUIFinanceView*>(view->hqViewFinance.data());
@@ -374,6 +392,7 @@ TEST_F(StockPanesJourney, TheLevelTwoPanesOfAnAccountWithTheRights)
     const StockUserInfo chosen = ChooseShare(3);
     const sim::Security& security = SecurityOf(chosen);
     QMVUIStockDisplayView* view = View();
+    ASSERT_TRUE(view);
     ASSERT_EQ(view->seg_MidTitle->titles(),
               (QStringList{QStringLiteral("最新要闻"), QStringLiteral("大单监控"), QStringLiteral("资金流向")}));
 
@@ -430,6 +449,7 @@ TEST_F(StockPanesJourney, WithoutTheRightsTheLevelTwoPaneStaysEmptyAndIdle)
     Start();
     const StockUserInfo chosen = ChooseShare(3);
     QMVUIStockDisplayView* view = View();
+    ASSERT_TRUE(view);
     Tap(view->seg_MidTitle, QStringLiteral("大单监控"));
     QMVUIBaseHQView* orders = view->hqViewLevelDDJK.data();
     ASSERT_TRUE(orders && orders->isVisible());
@@ -460,6 +480,7 @@ TEST_F(StockPanesJourney, FTenOpensTheStocksCompanyPage)
     const StockUserInfo chosen = ChooseShare(1);
     const sim::Security& security = SecurityOf(chosen);
     QMVUIStockDisplayView* view = View();
+    ASSERT_TRUE(view);
     ASSERT_TRUE(view->pBtnWebViewF10 && view->pBtnWebViewF10->isVisible());
     ASSERT_TRUE(Idle());
     click(view->pBtnWebViewF10.data());
@@ -513,6 +534,7 @@ TEST_F(StockPanesJourney, ADeadWebServerLeavesTidyPagesAndNoBusyOverlay)
     Start();
     ChooseShare(1);
     QMVUIStockDisplayView* view = View();
+    ASSERT_TRUE(view);
 
     // The price-alert panel says its page cannot be opened.
     ASSERT_TRUE(Idle());
@@ -538,6 +560,7 @@ TEST_F(StockPanesJourney, TheTractorOrdersOfAllStocksAndOfOneStockArePaged)
     LogIn(QStringLiteral("10000001"), QStringLiteral("111111"));
     const StockUserInfo chosen = ChooseShare(3);
     QMVUIStockDisplayView* view = View();
+    ASSERT_TRUE(view);
 
     // "全盘" lists the tractor orders of all stocks, ten at a time.
     Tap(view->seg_MidTLJD, QStringLiteral("全盘"));
