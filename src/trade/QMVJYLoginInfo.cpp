@@ -260,18 +260,33 @@ int QMVJYLoginInfo::SetLoginInAccount(const QMVCJyDataParse& reply, std::string_
         index = int(g_LoginAccountArray.size()) - 1;
     }
     QMVJYLoginInfo& login = *g_LoginAccountArray[std::size_t(index)];
-    QMVWipe(login.m_nsPassword);
-    login.m_nsPassword = std::string(password);
-    login.SetAccountInfo(info);
-    if (sent)
-        login.m_loginData = *sent;
-    if (const char* token = reply.GetToken(); token && *token)
+    // The margin login of a customer whose stock login is listed is his
+    // margin session beside it: the record stays the stock login's, with
+    // its password, token and login as sent, which a reconnection repeats
+    // and the margin logout leaves; the margin session keeps its own token.
+    const bool beside = reply.IsRZRQLogin() && login.m_bGetInfoSuc && login.m_loginData.m_account[0] != 0 &&
+                        IsStockLogin(login.m_loginData);
+    const char* token = reply.GetToken();
+    const std::string value = token ? std::string(token, std::min<std::size_t>(63, std::strlen(token))) : std::string();
+    if (beside)
     {
-        const int slot = login.GetTokenIndex();
-        std::string value(token, std::min<std::size_t>(63, std::strlen(token)));
-        QMVExchangeDealRequest::HeaderInfo().m_nTokenSlot = slot;
-        g_aJYTokenSlots[std::size_t(std::clamp(slot, 0, 9))] = value;
-        QMVExchangeDealRequest::HeaderInfo().m_strToken = value;
+        if (!value.empty())
+            QMVExchangeDealRequest::HeaderInfo().m_strRZToken = value;
+    }
+    else
+    {
+        QMVWipe(login.m_nsPassword);
+        login.m_nsPassword = std::string(password);
+        login.SetAccountInfo(info);
+        if (sent)
+            login.m_loginData = *sent;
+        if (!value.empty())
+        {
+            const int slot = login.GetTokenIndex();
+            QMVExchangeDealRequest::HeaderInfo().m_nTokenSlot = slot;
+            g_aJYTokenSlots[std::size_t(std::clamp(slot, 0, 9))] = value;
+            QMVExchangeDealRequest::HeaderInfo().m_strToken = value;
+        }
     }
     login.m_iCreditFund = iscreditfund(reply) ? 1 : 0;
     if (const char* list = reply.GetAccountList())

@@ -497,3 +497,20 @@ TEST_F(SessionTokens, AMarginLoginGoesOnTheStockLoginThatTradesUntilItsLogout)
     QMVJYLoginInfo::SetLoginAllOut();
     EXPECT_TRUE(header.m_strJYToken.empty());
 }
+
+TEST_F(SessionTokens, TheMarginLogoutOfACreditCustomerLeavesHisStockLogin)
+{
+    ASSERT_TRUE(LogInAs("8003", "333333", QMVTradeLoginKind::Stock));
+    const auto& header = QMVExchangeDealRequest::HeaderInfo();
+    const std::string stock = header.m_strToken;
+    ASSERT_TRUE(LogInAs("8003", "333333", QMVTradeLoginKind::Margin));
+    ASSERT_EQ(g_LoginAccountArray.size(), 1u) << "one customer, one login record";
+    // The margin logout drops the logins of its kind.
+    QMVServerListDeal::SetTradeLogState(0, QMVTradeLoginKind::Margin);
+    for (int i = int(g_LoginAccountArray.size()) - 1; i >= 0; --i)
+        if (g_LoginAccountArray[std::size_t(i)]->m_loginData.m_nLoginType == QMVTradeLoginKind::Margin)
+            QMVJYLoginInfo::SetLoginOutAccount(i);
+    ASSERT_EQ(g_LoginAccountArray.size(), 1u);
+    EXPECT_EQ(header.m_strToken, stock);
+    EXPECT_EQ(header.m_strJYToken, stock);
+}
