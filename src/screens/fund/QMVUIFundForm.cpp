@@ -49,7 +49,7 @@ QMVUINumTextField* TypedField(QWidget* form, int tag, int length, int textType)
     field->SetBackgroundState(false);
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // Typed text reads as the customer's own, brighter than the read-only rows.
-    QMVSetTextColor(field, colorByCOLORREF(g_nQMVBlackTitle == 1 ? 0xF0F0F0 : 0x1D1D1D));
+    QMVSetTextColor(field, colorByCOLORREF(QMVFieldText(g_nQMVBlackTitle == 1)));
     field->show();
     return field;
 }

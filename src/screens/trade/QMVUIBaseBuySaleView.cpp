@@ -5,6 +5,7 @@
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "platform/Navigation.h"
+#include "platform/Theme.h"
 #include "ui/QMVUIColors.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
@@ -34,12 +35,32 @@ constexpr int kLadderRowStep = 29;
 constexpr uint32_t kHundredMillion = 100000000;
 constexpr int kTimeOutMs = 55000;
 
-const QColor kQuoteYellow(0xFF, 0xD2, 0x3C);
-const QColor kCaptionColour(0xB8, 0xC0, 0xCC);
-const QColor kPanelColour(0x1C, 0x22, 0x2C);
+// The ticket takes the skin in force when it is made: the theme is read once
+// a start.
+bool Dark()
+{
+    return g_nQMVBlackTitle == 1;
+}
+
+QColor Colour(int32_t rgb)
+{
+    return colorByCOLORREF(uint32_t(rgb));
+}
+
+// A title's pressed form: brighter on the dark panel, deeper on the light one.
+QColor Pressed(const QColor& colour)
+{
+    return Dark() ? colour.lighter(130) : colour.darker(130);
+}
+
 // The input boxes of the panel: the artwork behind them is only a background.
-const QString kFieldStyle = QStringLiteral("QLineEdit{border:1px solid #3C4858;border-radius:4px;"
-                                           "background:#26303C;color:#F0F0F0;padding-left:4px;}");
+QString FieldStyle()
+{
+    const bool dark = Dark();
+    return QStringLiteral("QLineEdit{border:1px solid %1;border-radius:4px;background:%2;color:%3;padding-left:4px;}")
+        .arg(Colour(QMVFieldBorder(dark)).name(), Colour(QMVFieldGround(dark)).name(),
+             Colour(QMVFieldText(dark)).name());
+}
 
 // Ladder rows from the top: ask 5 … ask 1, bid 1 … bid 5.
 const char* const kLadderCaptions[10] = {"卖五", "卖四", "卖三", "卖二", "卖一",
@@ -128,10 +149,11 @@ void QMVUIBaseBuySaleView::InitData()
     m_DatePickertype = 0;
     m_fMoveStep = 100;
     m_nDotValid = 2;
-    setBackgroundColor(kPanelColour);
+    const QColor ground = Colour(QMVTicketGround(Dark()));
+    setBackgroundColor(ground);
 
     m_pLeftView = new qmv::View(this);
-    m_pLeftView->setBackgroundColor(kPanelColour);
+    m_pLeftView->setBackgroundColor(ground);
     m_pLeftView->setGeometry(0, 0, kPanelWidth, kPanelHeight);
     m_pBackground = new QMVUIImageView(m_pLeftView);
     m_pBackground->setTag(1);
@@ -150,18 +172,24 @@ void QMVUIBaseBuySaleView::InitData()
 
 QString QMVUIBaseBuySaleView::BackgroundImage() const
 {
+    const char* name = nullptr;
     switch (m_variant)
     {
     case Variant::NoPrice:
-        return QStringLiteral("QMVTradeBuySale_ok.png");
+        name = "QMVTradeBuySale_ok";
+        break;
     case Variant::Agreed:
-        return g_nPageType == 3904 ? QStringLiteral("QMVTradeSBSale.png") : QStringLiteral("QMVTradeSBBuy.png");
+        name = g_nPageType == 3904 ? "QMVTradeSBSale" : "QMVTradeSBBuy";
+        break;
     case Variant::StockReturn:
-        return QStringLiteral("QMVTradeRZRQHQ.png");
+        name = "QMVTradeRZRQHQ";
+        break;
     case Variant::Standard:
+        name = m_nBS ? "QMVTradeBuy" : "QMVTradeSale";
         break;
     }
-    return m_nBS ? QStringLiteral("QMVTradeBuy.png") : QStringLiteral("QMVTradeSale.png");
+    // The light skin's artwork is the twin whose name ends in "White".
+    return QString::fromLatin1(name) + (Dark() ? QString() : QStringLiteral("White")) + QStringLiteral(".png");
 }
 
 void QMVUIBaseBuySaleView::setFrame(const QRect& frame)
@@ -188,7 +216,8 @@ QMVUIImageButton* QMVUIBaseBuySaleView::CreateButtonSelf(const QRect& frame)
     auto* button = new QMVUIImageButton(m_pLeftView);
     button->setGeometry(frame);
     button->setFontSize(16, true);
-    button->setTitleColor(kQuoteYellow, kQuoteYellow.lighter(130));
+    const QColor figure = Colour(QMVFigureText(Dark()));
+    button->setTitleColor(figure, Pressed(figure));
     return button;
 }
 
@@ -201,7 +230,7 @@ QLabel* QMVUIBaseBuySaleView::Caption(const QString& text, const QRect& frame)
     QFont font = label->font();
     font.setPixelSize(14);
     label->setFont(font);
-    QMVSetTextColor(label, kCaptionColour);
+    QMVSetTextColor(label, Colour(QMVLabelText(Dark())));
     m_captions.push_back(label);
     return label;
 }
@@ -212,11 +241,12 @@ void QMVUIBaseBuySaleView::InitAllControls()
     tfAccout->setPlaceholderText(QStringLiteral("选择帐号"));
     tfAccout->setReadOnly(true);
     tfAccout->setFocusPolicy(Qt::NoFocus);
-    tfAccout->setStyleSheet(kFieldStyle);
+    tfAccout->setStyleSheet(FieldStyle());
     btnAccout = new QMVUIImageButton(m_pLeftView);
     btnAccout->setImage(QStringLiteral("QMVTradeValueDown.png"), QStringLiteral("QMVTradeValueDown.png"));
     btnAccout->setText(QStringLiteral("▾"));
-    btnAccout->setTitleColor(kQuoteYellow, kQuoteYellow);
+    const QColor figure = Colour(QMVFigureText(Dark()));
+    btnAccout->setTitleColor(figure, figure);
     btnAccout->setAction([this] { goSelectZH(); });
 
     lblNameText = new QLabel(m_pLeftView);
@@ -227,7 +257,7 @@ void QMVUIBaseBuySaleView::InitAllControls()
         font.setPixelSize(m_variant == Variant::Agreed ? 16 : 18);
         font.setBold(true);
         lblNameText->setFont(font);
-        QMVSetTextColor(lblNameText, kQuoteYellow);
+        QMVSetTextColor(lblNameText, figure);
     }
 
     if (m_variant != Variant::Agreed)
@@ -279,19 +309,20 @@ void QMVUIBaseBuySaleView::CreateNumberTextField()
         field->setPlaceholderColor(0x646464);
         field->setHaveRight(tag == kCodeTag ? QMVUIBaseTextField::kAccessoryWidth : 0);
         field->SetBackgroundState(false);
-        field->setStyleSheet(kFieldStyle);
+        field->setStyleSheet(FieldStyle());
         field->setDelegate(this);
         connect(field, &qmv::TextField::returnPressedFiltered, this, [this, field] { DealInputData(field, 1); });
         return field;
     };
+    const QColor figure = Colour(QMVFigureText(Dark()));
     const auto makeStepper =
-        [this](const char* normal, const char* pressed, const char* title, std::function<void()> action)
+        [this, figure](const char* normal, const char* pressed, const char* title, std::function<void()> action)
     {
         auto* button = new QMVUIImageButton(m_pLeftView);
         button->setImage(QString::fromLatin1(normal), QString::fromLatin1(pressed));
         button->setText(QString::fromUtf8(title));
         button->setFontSize(16, true);
-        button->setTitleColor(kQuoteYellow, kQuoteYellow.lighter(130));
+        button->setTitleColor(figure, Pressed(figure));
         button->setAction(std::move(action));
         return button;
     };
@@ -299,7 +330,7 @@ void QMVUIBaseBuySaleView::CreateNumberTextField()
     {
         lblMoneyAvailable = new QLabel(m_pLeftView);
         lblMoneyAvailable->setTextFormat(Qt::PlainText);
-        QMVSetTextColor(lblMoneyAvailable, kQuoteYellow);
+        QMVSetTextColor(lblMoneyAvailable, figure);
     }
     else
     {
@@ -695,13 +726,17 @@ void QMVUIBaseBuySaleView::ShowPrice(double price)
 
 QColor QMVUIBaseBuySaleView::GetColor(float reference, const std::optional<std::string>& value)
 {
-    const QColor grey = QColor::fromRgbF(0.8f, 0.8f, 0.8f, 1.0f);
+    // The platform's red and green and a neutral grey, each in the form
+    // that reads on the panel of the skin.
+    const bool dark = Dark();
+    const QColor grey = Colour(QMVLabelText(dark));
     if (!value)
         return grey;
     const float number = float(ToDouble(value));
     if (reference == 0 || number == 0 || number == reference)
         return grey;
-    return number > reference ? QColor(0xFF, 0x3B, 0x30) : QColor(0x34, 0xC7, 0x59);
+    const qmv::Palette& palette = qmv::Theme::palette(dark ? qmv::Theme::Kind::Dark : qmv::Theme::Kind::White);
+    return number > reference ? palette.rise : palette.fall;
 }
 
 void QMVUIBaseBuySaleView::SetButtonTitle(QMVUIImageButton* button, const std::optional<std::string>& text,
@@ -713,7 +748,7 @@ void QMVUIBaseBuySaleView::SetButtonTitle(QMVUIImageButton* button, const std::o
     if (coloured)
     {
         const QColor colour = GetColor(reference, text);
-        button->setTitleColor(colour, colour.lighter(130));
+        button->setTitleColor(colour, Pressed(colour));
     }
 }
 

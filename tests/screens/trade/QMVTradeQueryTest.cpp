@@ -10,6 +10,7 @@
 #include "screens/trade/QMVUIBaseSearchViewBS.h"
 #include "screens/trade/QMVUISearchDRWTView.h"
 #include "screens/trade/QMVUITradeGridView.h"
+#include "support/Contrast.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "trade/TradeFixture.h"
 #include "ui/QMVUIGlobals.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstring>
 
 using namespace tradetest;
@@ -139,22 +139,6 @@ TEST(QMVINGridView, ProfitAndLossColours)
     EXPECT_NE(cells.CellColour({"-1", "b"}, 0), cells.CellColour({"-1", "b"}, 1));
 }
 
-namespace
-{
-// Contrast ratio of two colours (relative luminance, sRGB).
-double Contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c)
-    {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double x = luminance(a) + 0.05;
-    const double y = luminance(b) + 0.05;
-    return std::max(x, y) / std::min(x, y);
-}
-} // namespace
-
 TEST(QMVINGridView, EveryTextReadsOnTheChosenRowInBothSkins)
 {
     const int kept = g_nQMVBlackTitle;
@@ -172,7 +156,7 @@ TEST(QMVINGridView, EveryTextReadsOnTheChosenRowInBothSkins)
             texts.push_back(cells.CellColour({"a", value}, 0));
         for (const int band : {colours.selected, colours.titleSelected})
             for (const QColor& text : texts)
-                EXPECT_GE(Contrast(text, QColor::fromRgb(QRgb(band))), 2.2)
+                EXPECT_GE(qmv::test::Contrast(text, QColor::fromRgb(QRgb(band))), 2.2)
                     << "skin " << skin << " text " << text.name().toStdString();
     }
     g_nQMVBlackTitle = kept;

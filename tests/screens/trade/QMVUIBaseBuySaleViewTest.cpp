@@ -5,6 +5,7 @@
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Clock.h"
+#include "support/Contrast.h"
 #include "trade/TradeFixture.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
@@ -137,6 +138,68 @@ TEST_F(OrderTicket, AnInquiryFillsNameAccountsLadderAndTheOtherSidesPrice)
     EXPECT_TRUE(form->accountField()->text().isEmpty());
     EXPECT_TRUE(form->priceField()->text().isEmpty());
     EXPECT_EQ(form->codeField()->text(), "600000");
+}
+
+TEST_F(OrderTicket, EveryTextReadsOnTheTicketOfEitherTheme)
+{
+    // The pixel of a control that stands out most from the ground under it:
+    // the core of its text's strokes.
+    const auto ink = [](const QImage& image, const QRect& rect, const QColor& ground)
+    {
+        QColor best = ground;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (const QColor c = image.pixelColor(x, y);
+                    qmv::test::Contrast(c, ground) > qmv::test::Contrast(best, ground))
+                    best = c;
+        return best;
+    };
+    const int kept = g_nQMVBlackTitle;
+    for (const int skin : {1, 2})
+    {
+        SCOPED_TRACE(skin == 1 ? "dark" : "white");
+        g_nQMVBlackTitle = skin;
+        delete form;
+        form = QMVMakeView<QMVUIBaseBuySaleView>(QRect(0, 0, 439, 335));
+        form->setPageType(3803);
+        Inquire("600000", Inquiry("600000"));
+        form->countField()->setText("100");
+        const QImage image = form->grab().toImage();
+        const QColor ground = image.pixelColor(2, 2);
+        // The workspace's ground under the light skin, a dark panel under
+        // the dark one.
+        EXPECT_EQ(ground.rgb() & 0xFFFFFF, skin == 1 ? 0x1C222Cu : 0xF5F5F5u);
+        const auto frame = [&](const QWidget* w) { return QRect(w->mapTo(form, QPoint()), w->size()); };
+        // Captions, the name, figures, quantities and steppers on the panel.
+        for (auto* label : form->findChildren<QLabel*>())
+        {
+            if (!label->isVisibleTo(form) || label->text().isEmpty())
+                continue;
+            EXPECT_GE(qmv::test::Contrast(ink(image, frame(label), ground), ground), 4.5)
+                << label->text().toStdString();
+        }
+        for (auto* button : form->findChildren<QMVUIImageButton*>())
+        {
+            if (!button->isVisibleTo(form) || button->text().isEmpty())
+                continue;
+            EXPECT_GE(qmv::test::Contrast(ink(image, frame(button), ground), ground), 3.0)
+                << button->text().toStdString();
+        }
+        // Typed text on the box's own ground.
+        for (QWidget* field : {static_cast<QWidget*>(form->codeField()), static_cast<QWidget*>(form->countField()),
+                               static_cast<QWidget*>(form->accountField())})
+        {
+            const QRect inside = frame(field).adjusted(3, 3, -3, -3);
+            const QColor box = image.pixelColor(inside.topLeft());
+            EXPECT_GE(qmv::test::Contrast(ink(image, inside, box), box), 4.5) << field->objectName().toStdString();
+        }
+        // Ask 1 above the reference is red, bid 1 below it green.
+        const QColor rise = ink(image, frame(form->quoteButton(8)), ground);
+        const QColor fall = ink(image, frame(form->quoteButton(3)), ground);
+        EXPECT_GT(rise.red(), rise.green() + 80) << rise.name().toStdString();
+        EXPECT_GT(fall.green(), fall.red() + 60) << fall.name().toStdString();
+    }
+    g_nQMVBlackTitle = kept;
 }
 
 TEST_F(OrderTicket, ARepeatedInquiryForANewCodeStaysNewUntilAnswered)
