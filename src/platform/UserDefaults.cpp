@@ -12,16 +12,18 @@ namespace qmv
 namespace
 {
 
-// The settings work on a copy beside the file ("<file>.saving"): what they
+// The settings write to a copy beside the file ("<file>.saving"): what they
 // write there is checked to be whole before it replaces the file, since their
 // own writer can leave a cut-off file in place of the old one on a full disk.
+// Until the first write they read the file itself, so that a start that only
+// reads makes no copy and waits for no disk.
 struct Store
 {
     QString path;
     std::unique_ptr<QSettings> settings;
-    // The copy could not be made (a full disk): the file itself is read and
-    // nothing is written to it.
-    bool readOnly = false;
+    // The settings work on the copy. While it cannot be made (a full disk)
+    // the file itself is read and nothing is written to it.
+    bool copied = false;
     // The file holds what the settings hold: false after a failed write.
     bool written = true;
 };
@@ -75,11 +77,25 @@ QString escaped(const QString& key)
     return out;
 }
 
+// Moves the settings to the working copy before their first write; false
+// while the copy cannot be made.
+bool writable()
+{
+    Store& current = state();
+    if (current.copied)
+        return true;
+    const QString copy = workingCopy(current.path);
+    QFile::remove(copy);
+    if (QFile::exists(current.path) && !QFile::copy(current.path, copy))
+        return false;
+    current.settings = std::make_unique<QSettings>(copy, QSettings::IniFormat);
+    current.copied = true;
+    return true;
+}
+
 bool flush()
 {
-    auto& [path, settings, readOnly, written] = state();
-    if (readOnly)
-        return false;
+    auto& [path, settings, copied, written] = state();
     constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
     written = false;
     settings->sync();
@@ -124,16 +140,16 @@ bool holds(const QString& key, const QVariant& value)
 
 void UserDefaults::open(const QString& path)
 {
-    auto& [current, settings, readOnly, written] = state();
+    auto& [current, settings, copied, written] = state();
     settings.reset();
+    copied = false;
     written = true;
     current = path;
     if (path.isEmpty())
         return;
-    const QString copy = workingCopy(path);
-    QFile::remove(copy);
-    readOnly = QFile::exists(path) && !QFile::copy(path, copy);
-    settings = std::make_unique<QSettings>(readOnly ? path : copy, QSettings::IniFormat);
+    // A copy left by a run that ended while writing is not read.
+    QFile::remove(workingCopy(path));
+    settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 QString UserDefaults::path()
@@ -162,12 +178,12 @@ bool UserDefaults::setValue(const QString& key, const QVariant& value)
         memory().insert(key, value);
         return true;
     }
-    if (state().readOnly)
-        return false;
     // Start-up stores the same server lists each time: a value the file
     // holds already is not written again.
     if (holds(escaped(key), value))
         return true;
+    if (!writable())
+        return false;
     store()->setValue(escaped(key), value);
     return flush();
 }
@@ -176,7 +192,7 @@ bool UserDefaults::remove(const QString& key)
 {
     if (!store())
         return memory().remove(key) > 0;
-    if (state().readOnly)
+    if (!writable())
         return false;
     store()->remove(escaped(key));
     return flush();

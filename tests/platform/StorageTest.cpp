@@ -61,6 +61,7 @@ TEST(UserDefaults, AValueTheFileHoldsIsNotWrittenAgain)
     EXPECT_TRUE(qmv::UserDefaults::setValue("qmvServer", "10.0.0.1:8001&10.0.0.2:8001"));
     EXPECT_TRUE(qmv::UserDefaults::setValue("qmvJHSysDate", 20261229));
     EXPECT_EQ(inode(path), stored);
+    EXPECT_FALSE(QFile::exists(path + ".saving")) << "a start that only reads makes no working copy";
     EXPECT_TRUE(qmv::UserDefaults::setValue("qmvJHSysDate", 20261230));
     EXPECT_NE(inode(path), stored);
     qmv::UserDefaults::open(path);
