@@ -209,29 +209,35 @@ void QMVUIBaseIPadViewController::LoadLayoutMutilViews(uint32_t, uint32_t)
         m_pRightChart->show();
     }
     const QRect leftRect = GetSplitViewRect(LeftPart);
+    // The panel is made in the view and its menu in the panel, where each
+    // stands: a built view that moves into its place is styled again.
+    QMVUIBaseLeftView* newPanel = nullptr;
+    if (!m_pLeftBaseView)
+    {
+        newPanel = qmv::make<QMVUIBaseLeftView>(host);
+        newPanel->setFrame(leftRect);
+        newPanel->setBackgroundColor(QColor());
+        newPanel->setM_delegate(this);
+        m_pLeftBaseView = newPanel;
+    }
+    else
+    {
+        m_pLeftBaseView->setFrame(leftRect);
+    }
     if (!m_pLeftView)
     {
-        auto* menu = qmv::make<QMVMyMenuView>();
+        auto* menu = qmv::make<QMVMyMenuView>(newPanel);
         menu->setFrame(leftRect);
         menu->setBackgroundColor(QColor());
         menu->setDelegate(this, m_nMenuType);
         menu->SetMenu(m_pLeftMenu.get());
         m_pLeftView = menu;
     }
-    if (!m_pLeftBaseView)
+    if (newPanel)
     {
-        auto* panel = qmv::make<QMVUIBaseLeftView>();
-        panel->setFrame(leftRect);
-        panel->setBackgroundColor(QColor());
-        panel->setM_delegate(this);
-        panel->setShowInView(m_pLeftView);
-        host->addSubview(panel);
-        panel->raise();
-        m_pLeftBaseView = panel;
-    }
-    else
-    {
-        m_pLeftBaseView->setFrame(leftRect);
+        newPanel->setShowInView(m_pLeftView);
+        newPanel->show();
+        newPanel->raise();
     }
     m_pLeftBaseView->setHidden(!HaveSplitPage(LeftPart));
     if (!m_pCenterView)
