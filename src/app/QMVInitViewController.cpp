@@ -10,6 +10,7 @@
 #include "net/QMVCExchangeComm.h"
 #include "net/QMVServerList.h"
 #include "net/QMVServerListDeal.h"
+#include "platform/Bundle.h"
 #include "platform/Clock.h"
 #include "platform/Images.h"
 #include "platform/Navigation.h"
@@ -21,11 +22,15 @@
 #include "ui/QMVInitReportMarketMenu.h"
 #include "ui/QMVUIGlobals.h"
 
+#include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 
+#include <cmath>
 #include <random>
 
 namespace
@@ -75,6 +80,15 @@ QPixmap FittedTo(const QPixmap& image, QSize size, qreal ratio)
     QPixmap fitted = image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
     return fitted;
+}
+
+// Shows the splash in its label. An opaque picture covers the whole label:
+// then nothing under it is painted first.
+void ShowSplash(QLabel* label, const QPixmap& image, QSize size)
+{
+    const QPixmap fitted = FittedTo(image, size, label->devicePixelRatioF());
+    label->setAttribute(Qt::WA_OpaquePaintEvent, !fitted.isNull() && !fitted.hasAlphaChannel());
+    label->setPixmap(fitted);
 }
 
 } // namespace
@@ -165,7 +179,7 @@ QMVInitSysterm::QMVInitSysterm(const QRect& frame, QWidget* parent)
         m_imgInit = SplashImage(QStringLiteral("Default.png"));
     m_pImageView = new QLabel(this);
     m_pImageView->setGeometry(QRect(QPoint(0, 0), frame.size()));
-    m_pImageView->setPixmap(FittedTo(m_imgInit, frame.size(), m_pImageView->devicePixelRatioF()));
+    ShowSplash(m_pImageView, m_imgInit, frame.size());
 
     m_pTips = new QLabel(this);
     m_pTips->setGeometry(20, frame.height() - 150, 280, 30);
@@ -201,7 +215,27 @@ QPixmap QMVInitSysterm::SplashImage(const QString& name)
     const QImage replacement = QMVExchangeDealRequest::getImageForFile(name);
     if (!replacement.isNull())
         return QPixmap::fromImage(replacement);
-    return qmv::Images::pixmap(name);
+    // The artwork covers the screen: it is drawn on black into an opaque
+    // picture, once a name.
+    static QHash<QString, QPixmap> drawn;
+    const qreal scale = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const QString key = name + QLatin1Char('|') + QString::number(scale);
+    if (const auto found = drawn.constFind(key); found != drawn.constEnd())
+        return found.value();
+    QSvgRenderer renderer(qmv::Bundle::read(qmv::Images::artworkFor(name)));
+    const QSize size = renderer.defaultSize();
+    if (!renderer.isValid() || size.isEmpty())
+        return qmv::Images::pixmap(name);
+    QImage picture(QSize(int(std::lround(size.width() * scale)), int(std::lround(size.height() * scale))),
+                   QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+    }
+    picture.setDevicePixelRatio(scale);
+    return drawn.insert(key, QPixmap::fromImage(std::move(picture))).value();
 }
 
 void QMVInitSysterm::LayoutView(const QRect& rect)
@@ -209,7 +243,7 @@ void QMVInitSysterm::LayoutView(const QRect& rect)
     const int w = rect.width();
     const int h = rect.height();
     m_imgInit = SplashImage(h > w ? QStringLiteral("Default-Portrait.png") : QStringLiteral("Default.png"));
-    m_pImageView->setPixmap(FittedTo(m_imgInit, rect.size(), m_pImageView->devicePixelRatioF()));
+    ShowSplash(m_pImageView, m_imgInit, rect.size());
     m_pImageView->setGeometry(rect);
     m_pTips->move((w - m_pTips->width()) / 2, h - 200);
     m_pIndicator->move((w - m_pIndicator->width()) / 2, h - 250);
