@@ -48,11 +48,23 @@ QDate DateOf(int yyyymmdd)
     return QDate(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
 }
 
-ChartBar FromDay(const DayBar& day)
+// The shares in one unit of a bar's volume: the market's hand, in which the
+// quote counts the day's volume too (an index's hand is 100 shares, a Hong
+// Kong board's its board lot).
+double BarVolumeUnit(const MarketDef& def)
 {
-    return {
-        static_cast<std::uint32_t>(day.date),     day.open, day.high, day.low, day.close, Clamp32(day.amount / 1000.0),
-        ClampU32(static_cast<double>(day.volume))};
+    return std::max(1, def.lot);
+}
+
+ChartBar FromDay(const MarketDef& def, const DayBar& day)
+{
+    return {static_cast<std::uint32_t>(day.date),
+            day.open,
+            day.high,
+            day.low,
+            day.close,
+            Clamp32(day.amount / 1000.0),
+            ClampU32(std::floor(static_cast<double>(day.volume) / BarVolumeUnit(def)))};
 }
 
 // Folds the next bar into one that spans both.
@@ -71,8 +83,9 @@ void Fold(ChartBar& into, const ChartBar& next)
 std::vector<ChartBar> Days(const Market& market, const Security& security, int count, bool adjusted)
 {
     std::vector<ChartBar> bars;
+    const MarketDef& def = market.MarketOf(security);
     for (const DayBar& day : market.DayBars(security, count))
-        bars.push_back(FromDay(day));
+        bars.push_back(FromDay(def, day));
     if (adjusted)
         return bars;
     double factor = 1;
@@ -252,26 +265,24 @@ std::vector<ChartBar> TodayMinutes(const Market& market, const MarketDef& def, c
 {
     std::vector<ChartBar> out;
     const auto trend = market.Trend(security);
-    std::uint32_t carried = 0;
+    // Each minute's hands are the whole hands of the running total less
+    // those before it, as the intraday trend counts them: the minutes add up
+    // to the day's bar.
+    const double unit = BarVolumeUnit(def);
+    double total = 0;
+    double counted = 0;
     for (std::size_t i = 0; i < trend.size(); ++i)
     {
         const TrendPoint& p = trend[i];
+        total += p.volume;
         if (i == 0 && trend.size() > 1)
-        {
-            carried = p.volume; // the opening auction joins the first minute
-            continue;
-        }
-        ChartBar bar{MinuteDate(date, p.time),
-                     p.open,
-                     p.high,
-                     p.low,
-                     p.price,
-                     Clamp32(p.amount / 1000.0),
-                     ClampU32(double(p.volume) + carried)};
-        carried = 0;
+            continue; // the opening auction joins the first minute
+        const double hands = std::floor(total / unit);
+        ChartBar bar{MinuteDate(date, p.time), p.open, p.high, p.low, p.price, Clamp32(p.amount / 1000.0),
+                     ClampU32(hands - counted)};
+        counted = hands;
         out.push_back(bar);
     }
-    (void)def;
     return out;
 }
 

@@ -23,7 +23,7 @@ struct ChartBar
     std::int32_t low = 0;
     std::int32_t close = 0;
     std::int32_t money = 0;   // turnover in thousands of currency units
-    std::uint32_t volume = 0; // shares
+    std::uint32_t volume = 0; // hands: shares over the market's shares per hand
 };
 
 // The bars of a chart request: the period type (192 one minute, 48 five

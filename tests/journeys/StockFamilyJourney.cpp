@@ -6,16 +6,19 @@
 #include "app/QMVIPadAppObj.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/VelmoAppDelegate.h"
+#include "foundation/QMVCHqDataBuffer.h"
 #include "foundation/QMVCMacFilePath.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVServerList.h"
 #include "platform/Bundle.h"
 #include "platform/TableView.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
+#include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVQuoteRequest.h"
+#include "quote/panels/QMVCNowAndTrace.h"
 #include "screens/report/QMVUIHQINLeftView.h"
 #include "screens/report/QMVUIReportStockViewController.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
@@ -31,6 +34,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -364,6 +368,85 @@ TEST_P(StockFamilyJourney, ChoosingASecurityFillsEveryPaneWithTheSimulatorsFigur
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, StockFamilyJourney, ::testing::ValuesIn(kFamilies),
+                         [](const auto& param)
+                         {
+                             std::string name = param.param.shot;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// A share, an index and a Hong Kong stock read their volume in one unit in
+// every view: the hands of the latest minute over the intraday chart, the
+// day's 总手 beside it, and today's bar under the K-line's cursor.
+class StockVolumeJourney : public StockSideJourney, public ::testing::WithParamInterface<Family>
+{
+};
+
+TEST_P(StockVolumeJourney, EveryViewCountsTheVolumeInTheSameHands)
+{
+    const Family family = GetParam();
+    OpenList(family);
+    const int row = RowOf(family, 0);
+    ASSERT_GE(row, 0);
+    const sim::Security* security = Chosen(row);
+    ASSERT_TRUE(security);
+    if (!family.index)
+        Choose(row);
+    ASSERT_TRUE(Filled(*security)) << security->code;
+    ASSERT_TRUE(Idle());
+    QMVUIStockDisplayView* view = Stock();
+    // An index's volumes come in hands of 100 shares; a share's in shares
+    // over its hand, a Hong Kong stock's over its board lot.
+    const uint64_t hand = family.index ? 1 : uint64_t(std::max(1, market.MarketOf(*security).lot));
+    const uint64_t shares = family.index ? 100 : 1;
+    const auto handsOf = [&](uint64_t volume) { return volume / shares / hand; };
+
+    // The latest minute's hands over the intraday chart; an index's minutes
+    // are the whole hands of its running total.
+    const auto minuteHands = [&]
+    {
+        const auto trend = market.Trend(*security);
+        uint64_t total = 0, before = 0;
+        for (const auto& point : trend)
+            before = total, total += point.volume;
+        const uint64_t hands = family.index ? total / shares - before / shares : handsOf(trend.back().volume);
+        return hands == 0 ? QStringLiteral("—") : QString::number(hands);
+    };
+    EXPECT_TRUE(waitUntil([&] { return Drawn(view->hqViewMain).After(QStringLiteral("手")) == minuteHands(); }, 20000))
+        << minuteHands().toStdString() << " in " << Drawn(view->hqViewMain).All().toStdString();
+
+    // The day's 总手 beside the chart, as the quote counts it: in 万 and 亿
+    // above 10000, a Hong Kong stock's as a plain count.
+    const auto dayHands = [&]
+    {
+        QMVCHqDataBuffer text;
+        QMVCNowAndTrace::GetTotalHandString(int64_t(handsOf(market.QuoteOf(*security).volume)), &text);
+        return QString::fromUtf8(text.m_lpszBuffer() + 1);
+    };
+    const auto dayCount = [&] { return QString::number(handsOf(market.QuoteOf(*security).volume)); };
+    const auto total = family.family == 0x2000 ? std::function<QString()>(dayCount) : dayHands;
+    EXPECT_TRUE(waitUntil([&] { return Drawn(view->hqViewReport).After(QStringLiteral("总手")) == total(); }, 20000))
+        << total().toStdString() << " in " << Drawn(view->hqViewReport).All().toStdString();
+
+    // The K-line's cursor stands on today's bar: its 量 is the same text.
+    click(view->pBtnTrendTechSwitch);
+    const auto tech = [this]() -> QMVCTechAnalysis*
+    {
+        QMVUIBaseHQView* main = Stock() ? Stock()->hqViewMain.data() : nullptr;
+        QMVCMsgWnd* wnd = main ? main->GetMsgWnd() : nullptr;
+        return wnd ? wnd->GetFenShiObj()->PageAs<QMVCTechAnalysis>(QMVPageRole::Tech) : nullptr;
+    };
+    const uint32_t today = uint32_t(market.QuoteOf(*security).date);
+    ASSERT_TRUE(
+        waitUntil([&] { return tech() && tech()->m_nValueNum > 0 && tech()->m_pData.back().m_lDate == today; }, 20000));
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(waitUntil([&] { return Drawn(Stock()->hqViewMain).After(QStringLiteral("量")) == dayHands(); }, 20000))
+        << dayHands().toStdString() << " in " << Drawn(Stock()->hqViewMain).All().toStdString();
+    EXPECT_EQ(tech()->m_pData.back().m_lTotal, handsOf(market.QuoteOf(*security).volume));
+    shot(QStringLiteral("kline-volume-") + QString::fromUtf8(family.shot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, StockVolumeJourney, ::testing::Values(kFamilies[0], kFamilies[1], kFamilies[2]),
                          [](const auto& param)
                          {
                              std::string name = param.param.shot;

@@ -2,6 +2,8 @@
 // bars, history windows and the dates of minute bars.
 #include "sim/DayData.h"
 
+#include "sim/StartupData.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,7 +158,9 @@ TEST(SimDayData, APastDayTradesAlongItsMinuteBarsWithinItsDayBar)
         high = std::max(high, m.high), low = std::min(low, m.low);
     EXPECT_EQ(high, day.high);
     EXPECT_EQ(low, day.low);
-    EXPECT_NEAR(past->volume, double(day.volume), double(day.volume) * 1e-3 + 1);
+    // The day's volume in shares; its bar counts hands.
+    const double lot = market.MarketOf(share).lot;
+    EXPECT_NEAR(past->volume, double(day.volume) * lot, double(day.volume) * lot * 1e-3 + lot);
 
     // The one-minute chart shows the same minutes for that day.
     const auto ones = sim::ChartBars(market, share, 192, 1, 0, 2000, false);
@@ -182,5 +186,80 @@ TEST(SimDayData, OlderBarsEndWhereTheBarsHeldBegin)
         const auto older = sim::ChartBars(market, share, type, num, 50, 100, false);
         ASSERT_EQ(all.size(), 150u) << type << " " << num;
         ExpectSameBars(older, std::vector<sim::ChartBar>(all.begin(), all.begin() + 100));
+    }
+}
+
+TEST(SimDayData, BarsCountTheVolumeInTheHandsOfTheSecuritysQuote)
+{
+    // Today's bar and its minutes hold the day's volume in the units the
+    // quote's total is shown in: its total over the shares per hand the
+    // quote carries (an index's total is in hands already, one to the hand).
+    // Bonds and Hong Kong come after the shares: the market holds them all.
+    const sim::Market market(42, kToday, 10000);
+    struct Case
+    {
+        std::uint16_t type;
+        const char* what;
+    };
+    const Case cases[] = {{0x1100, "index"},
+                          {0x1101, "share"},
+                          {0x1103, "bond, 10 to the hand"},
+                          {0x2101, "Hong Kong, 1000 to the lot"},
+                          {0x4201, "futures contract"}};
+    for (const Case& c : cases)
+    {
+        const auto found = std::find_if(market.Securities().begin(), market.Securities().end(),
+                                        [&](const sim::Security& s) { return s.type == c.type; });
+        ASSERT_NE(found, market.Securities().end()) << c.what;
+        const sim::Security& s = *found;
+        const qmv::RealTimeRow row = sim::RealTimeRowOf(market, s);
+        std::uint32_t total = 0;
+        std::int32_t hand = 0;
+        switch (c.type & 0xF000)
+        {
+        case 0x1000:
+            total = c.type == 0x1100 ? row.block.m_indData.m_lTotal : row.block.m_nowData.m_lTotal;
+            hand = c.type == 0x1100 ? row.block.m_indData.m_nHand : row.block.m_nowData.m_nHand;
+            break;
+        case 0x2000:
+            total = row.block.m_hkData.m_lTotal;
+            hand = row.block.m_hkData.m_lMatchType;
+            break;
+        default:
+            total = row.block.m_qhData.m_lTotal;
+            hand = row.block.m_qhData.m_nHand;
+        }
+        ASSERT_GE(hand, 1) << c.what;
+        ASSERT_GT(total / std::uint32_t(hand), 0u) << c.what;
+        const auto days = sim::ChartBars(market, s, 16, 1, 0, 400, false);
+        ASSERT_FALSE(days.empty()) << c.what;
+        const sim::ChartBar& today = days.back();
+        EXPECT_EQ(today.volume, total / std::uint32_t(hand)) << c.what;
+
+        // The one-minute bars of the day add up to it.
+        const auto ones = sim::ChartBars(market, s, 192, 1, 0, 2000, false);
+        const std::uint32_t key = (today.date / 10000 % 20) * 10000 + today.date % 10000;
+        std::uint64_t minutes = 0;
+        for (const auto& bar : ones)
+            if (bar.date / 10000 == key)
+                minutes += bar.volume;
+        EXPECT_EQ(minutes, today.volume) << c.what;
+    }
+
+    // An index trades more shares in a day than a signed 32-bit figure
+    // holds; its hands stay well inside one, over every day and week.
+    const sim::Security* index = market.Find(0x1100, "1A0001");
+    ASSERT_TRUE(index);
+    for (const int period : {1, 7})
+    {
+        const auto bars = sim::ChartBars(market, *index, 16, period, 0, 400, false);
+        ASSERT_FALSE(bars.empty());
+        const auto most = std::max_element(bars.begin(), bars.end(),
+                                           [](const auto& a, const auto& b) { return a.volume < b.volume; });
+        EXPECT_LT(most->volume, std::uint32_t(INT32_MAX) / 4) << period;
+        if (period == 7)
+        {
+            EXPECT_GT(double(most->volume) * 100, double(INT32_MAX)) << "in shares";
+        }
     }
 }

@@ -454,9 +454,9 @@ void QMVCTechAnalysis::ReleaseQSLCData()
 
 int QMVCTechAnalysis::GetZsIndexDiv() const
 {
-    // The panes range volumes as signed 32-bit figures: bars beyond that (an
-    // index's day volume in shares) are shown in hundreds, as index weeks and
-    // months are, instead of all at the ceiling.
+    // The panes range volumes as signed 32-bit figures: bars beyond that are
+    // shown in hundreds, as index weeks and months are, instead of all at the
+    // ceiling.
     const bool beyond = std::any_of(m_pData.begin(), m_pData.end(),
                                     [](const StockCompDayDataEx& bar) { return bar.m_lTotal > uint32_t(INT32_MAX); });
     if (beyond)

@@ -386,11 +386,15 @@ void QMVCTechAnalysis::AreaStatistics(int nBen, int nEnd)
     values[2] = low;
     values[3] = m_pData[size_t(hi)].m_lClosePrice;
     values[4] = values[0] == 0 ? 1 : values[0];
-    // Turnover in hundredths of a percent: shares over the circulating
-    // capital, which is in 10,000 shares.
+    // Turnover in hundredths of a percent: the bars count hands, the
+    // circulating capital 10,000 shares.
     const float capital = m_pMsgWnd ? m_pMsgWnd->m_fCaiWuLiuTong : 0;
     if (!fund && capital > 1)
-        values[5] = int32_t(std::min(volume / capital + 0.5, double(INT32_MAX)));
+    {
+        const int hand =
+            QMVCMsgWnd::GetStockHand2(&m_stockInfo.m_ciStockCode, m_pMsgWnd->m_nowData.m_nowData.m_nHand & 0xFFFF);
+        values[5] = int32_t(std::min(volume * hand / capital + 0.5, double(INT32_MAX)));
+    }
     box->SetValues(values);
     if (fund)
     {

@@ -523,7 +523,8 @@ TEST_F(KLineFixture, TheCursorBoxShowsTheBarAndTheIntervalFigures)
                                                       bars[4].m_lClosePrice, int32_t(bars[4].m_lTotal),
                                                       bars[4].m_lMoney, bars[3].m_lClosePrice}));
     EXPECT_EQ(Box().TimeText(), "2025/01/05");
-    // 100000 × 10,000 circulating shares.
+    // 100000 × 10,000 circulating shares; the bars count hands of 100
+    // shares, the quote's hand or, before a quote, a share's own.
     m_wnd.m_fCaiWuLiuTong = 100000;
     Page().AreaStatistics(6, 2);
     int32_t high = 0, low = INT32_MAX;
@@ -532,7 +533,10 @@ TEST_F(KLineFixture, TheCursorBoxShowsTheBarAndTheIntervalFigures)
         high = std::max(high, bars[size_t(i)].m_lMaxPrice), low = std::min(low, bars[size_t(i)].m_lMinPrice),
         volume += bars[size_t(i)].m_lTotal;
     EXPECT_EQ(Box().Values(), (std::array<int32_t, 7>{bars[2].m_lOpenPrice, high, low, bars[6].m_lClosePrice,
-                                                      bars[2].m_lOpenPrice, int32_t(volume / 100000 + 0.5), 0}));
+                                                      bars[2].m_lOpenPrice, int32_t(volume * 100 / 100000 + 0.5), 0}));
+    m_wnd.m_nowData.m_nowData.m_nHand = 200;
+    Page().AreaStatistics(6, 2);
+    EXPECT_EQ(Box().Values()[5], int32_t(volume * 200 / 100000 + 0.5));
     Page().AreaStatistics(3, 12);
     EXPECT_EQ(Box().Values(), (std::array<int32_t, 7>{})) << "outside the bars";
 }
