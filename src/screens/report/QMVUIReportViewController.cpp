@@ -268,6 +268,10 @@ void QMVUIReportViewController::SetViewChangeStock(const StockUserInfo* stock)
     kept.m_ciStockCode = stock->m_ciStockCode;
     std::copy(std::begin(stock->m_cStockName), std::end(stock->m_cStockName), std::begin(kept.m_cStockName));
     std::copy(std::begin(stock->m_cShortPyjc), std::end(stock->m_cShortPyjc), std::begin(kept.m_cShortPyjc));
+    // The previous close comes along: without it the stock's quote panel
+    // and ticks reckon their changes against zero.
+    kept.m_lPrevClose = stock->m_lPrevClose;
+    kept.m_l5DayVol = stock->m_l5DayVol;
     m_sViewChangeStock = kept;
 }
 

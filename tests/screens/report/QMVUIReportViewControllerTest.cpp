@@ -389,10 +389,14 @@ TEST_F(QMVUIReportScreen, TheCurrentStockIsNewOnlyAfterAMemoryWarning)
 
 TEST_F(QMVUIReportScreen, AViewChangeStockTakesThePlaceOfTheFirstRowOnce)
 {
-    const StockUserInfo wanted = Stock(0x1201, "000001");
+    StockUserInfo wanted = Stock(0x1201, "000001");
+    wanted.m_lPrevClose = 4380;
     screen->SetViewChangeStock(&wanted);
     screen->QMVUIBaseHQViewSetData(screen->ReportView(), Page(3, 3));
     EXPECT_EQ(QByteArray(screen->GetStock()->m_ciStockCode.m_cCode, 6), QByteArray("000001"));
+    // With its previous close, which its figures reckon against.
+    const int32_t prevClose = screen->GetStock()->m_lPrevClose; // a copy: the record is packed
+    EXPECT_EQ(prevClose, 4380);
     EXPECT_FALSE(screen->m_sViewChangeStock.has_value());
     EXPECT_FALSE(screen->m_bFirstShow);
 }
