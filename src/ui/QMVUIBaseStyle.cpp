@@ -265,7 +265,12 @@ void QMVUIBaseStyle::SetTableCellStyleQuery(qmv::TableCell* cell, int)
         return;
     cell->setProperty("selectionStyle", QStringLiteral("none"));
     if (g_pSystermConfig && g_pSystermConfig->m_bUseNewQueryStyle)
+    {
         CellBackgrounds::Of(cell)->Set(kBackgroundName, PlainBackground(QSize(320, 40), 0xFFFFFF));
+        // A tap opens its row at once; the row the Up and Down keys choose
+        // shows on a pale blue, so Return opens the row the customer sees.
+        CellBackgrounds::Of(cell)->Set(kSelectedName, PlainBackground(QSize(320, 40), 0xDCE8FB));
+    }
     else if (auto* background = ImageBackground(QStringLiteral("QMVReportContentBG.png")))
         CellBackgrounds::Of(cell)->Set(kBackgroundName, background);
 }

@@ -1,5 +1,6 @@
 #include "ui/QMVUIBaseStyle.h"
 
+#include "foundation/QMVCSystermConfig.h"
 #include "platform/TableView.h"
 #include "platform/View.h"
 #include "ui/QMVUIGlobals.h"
@@ -189,6 +190,24 @@ TEST(QMVUIBaseStyle, MenuRowsFollowTheSkin)
         EXPECT_EQ(table.viewport()->palette().color(QPalette::Window), c.tableGround);
     }
     g_nQMVBlackTitle = 1;
+}
+
+TEST(QMVUIBaseStyle, ASearchResultChosenByTheKeysShowsItsGround)
+{
+    g_pSystermConfig = std::make_unique<QMVCSystermConfig>();
+    g_pSystermConfig->m_bUseNewQueryStyle = 1;
+    QMVSearchGridTableCell cell;
+    cell.resize(320, 40);
+    QMVUIBaseStyle::SetTableCellStyleQuery(&cell, 0);
+    auto ground = [&cell] { return cell.grab().toImage().pixelColor(5, 5); };
+    EXPECT_EQ(ground(), QColor(Qt::white));
+    cell.setSelected(true);
+    ground(); // the grounds follow the row as it paints
+    EXPECT_EQ(ground(), QColor(0xDC, 0xE8, 0xFB));
+    cell.setSelected(false);
+    ground();
+    EXPECT_EQ(ground(), QColor(Qt::white));
+    g_pSystermConfig.reset();
 }
 
 TEST(QMVUIBaseStyle, AGroupedRowStandsInFromAWideTableWithItsBordersAsDrawn)
