@@ -65,8 +65,13 @@ void QMVUIBaseTextField::setFrame(const QRect& frame)
 void QMVUIBaseTextField::resizeEvent(QResizeEvent* event)
 {
     qmv::TextField::resizeEvent(event);
-    if (!m_styling)
-        SetTextFieldStyle(1);
+    if (m_styling)
+        return;
+    SetTextFieldStyle(1);
+    // A field laid out by its row's geometry, not setFrame: the placeholder
+    // takes the new width too, so its text is not cut at the old one.
+    if (m_placeHolder)
+        InitPlaceHolder(geometry());
 }
 
 void QMVUIBaseTextField::setText(const QString& text)

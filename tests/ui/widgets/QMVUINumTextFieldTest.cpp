@@ -156,4 +156,9 @@ TEST(QMVUIBaseTextField, PlaceholderAndClearButtonFollowTheText)
     field.setHaveRight(0);
     field.setText(QStringLiteral("1"));
     EXPECT_TRUE(field.rightView()->isHidden());
+
+    // Widened by its row as a plain geometry, the placeholder widens with it.
+    field.setGeometry(0, 0, 300, 30);
+    field.show(); // a hidden field hears of its new size as it shows
+    EXPECT_EQ(field.m_lblPlaceHolder()->width(), 280);
 }
