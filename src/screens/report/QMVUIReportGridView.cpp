@@ -8,6 +8,8 @@
 #include "screens/report/QMVUIHQINLeftTopView.h"
 #include "screens/report/QMVUIHQINLeftView.h"
 #include "screens/report/QMVUIHQINTopView.h"
+#include "ui/QMVUIColors.h"
+#include "ui/QMVUIGlobals.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -103,7 +105,9 @@ void QMVUIReportGridView::setEditStock(bool edit)
     if (!m_editView)
     {
         m_editView = qmv::make<QMVUIEditStockView>(this);
-        m_editView->setBackgroundColor(colorByCOLORREF(kEditBackground));
+        // The screen's ground of the theme, under the theme's name and code
+        // colours: dark on the dark theme, light on the white one.
+        m_editView->setBackgroundColor(colorByCOLORREF(QMVScreenGround(g_nQMVBlackTitle == 1)));
         m_editView->hide();
         m_editView->setFrame(QRect(QPoint(0, 0), size()));
     }

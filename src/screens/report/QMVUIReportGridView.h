@@ -65,7 +65,6 @@ public:
     static constexpr int kMaxColCount = 28;
     static constexpr int kMinRows = 20;
     static constexpr int kMinInfoRows = 10;
-    static constexpr uint32_t kEditBackground = 0x1D1D1D;
 
     explicit QMVUIReportGridView(QWidget* parent = nullptr);
     ~QMVUIReportGridView() override;

@@ -1,10 +1,12 @@
 #include "screens/report/QMVUIEditStockView.h"
 
 #include "foundation/QMVCMacFilePath.h"
+#include "foundation/QMVVugColor.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/WatchListRecords.h"
 #include "screens/report/QMVUIEditStockTableCell.h"
 #include "screens/report/QMVUIReportGridView.h"
+#include "ui/QMVUIGlobals.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -95,6 +97,21 @@ TEST_F(EditStock, EachDeleteAndMoveIsStoredAtOnce)
     panel->LoadUserStock();
     panel->LoadUserStock();
     EXPECT_EQ(panel->ayStockList().size(), 3u);
+}
+
+TEST_F(EditStock, TheListEditorTakesTheGroundOfTheTheme)
+{
+    const int theme = g_nQMVBlackTitle;
+    for (const auto& [title, ground] : {std::pair{1, 0x1D1D1D}, std::pair{2, 0xF5F5F5}})
+    {
+        g_nQMVBlackTitle = title;
+        std::unique_ptr<QMVUIReportGridView> grid(qmv::make<QMVUIReportGridView>());
+        grid->setFrame({0, 0, 250, 400});
+        grid->setEditStock(true);
+        ASSERT_TRUE(grid->pEditView());
+        EXPECT_EQ(grid->pEditView()->backgroundColor(), colorByCOLORREF(ground)) << title;
+    }
+    g_nQMVBlackTitle = theme;
 }
 
 // A stock added on another tab while the editor was away is neither lost
