@@ -1,6 +1,7 @@
 #include "screens/fund/QMVUIFundForm.h"
 
 #include "foundation/QMVVugColor.h"
+#include "platform/Images.h"
 #include "platform/View.h"
 #include "ui/QMVUIBaseStyle.h"
 #include "ui/QMVUIColors.h"
@@ -61,8 +62,10 @@ void AddDropMarker(QMVUIImageButton* button, std::function<void()> action)
     const QString image = QStringLiteral("QMVTradeValueDown1.png");
     auto* marker = new QMVUIImageButton(button);
     marker->setImage(image, image);
-    const QSize size =
-        marker->sizeHint().isValid() && !marker->sizeHint().isEmpty() ? marker->sizeHint() : QSize(26, 26);
+    // The marker at its artwork's own size: a button without a size of its
+    // own would take a whole bar button's and stand over the field's text.
+    const QSize natural = qmv::Images::naturalSize(image);
+    const QSize size = natural.isEmpty() ? QSize(26, 26) : natural;
     marker->setGeometry(button->width() - size.width() - 5, 2, size.width(), size.height());
     marker->setAction(std::move(action));
     marker->show();

@@ -9,6 +9,7 @@
 #include "screens/futures/QMVUIFuturesViews.h"
 #include "screens/trade/QMVTradePageTable.h"
 #include "trade/TradeFixture.h"
+#include "ui/QMVUIImageButton.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -128,6 +129,14 @@ TEST_F(FuturesScreens, TheFormSitsBesideThePositionsWithoutOverlap)
     EXPECT_EQ(form->geometry(), QRect(0, 0, 320, 335));
     EXPECT_EQ(page->gridView()->geometry().x(), 320);
     EXPECT_EQ(form->pageType(), 4204);
+    // The pickers' markers at their artwork's size, 5 points in from the
+    // right, clear of the centred kind.
+    for (QMVUIImageButton* picker : {form->btBuySale, form->btKaiping})
+    {
+        const auto markers = picker->findChildren<QMVUIImageButton*>();
+        ASSERT_EQ(markers.size(), 1);
+        EXPECT_EQ(markers[0]->geometry(), QRect(picker->width() - 31, 2, 26, 26));
+    }
 }
 
 TEST_F(FuturesScreens, APositionsContractGoesIntoTheFormAndIsChecked)
