@@ -18,25 +18,11 @@ void QMVUIFundSearchGSDMView::InitComm()
         m_pJYSearchComm->SetSearchSimple("154");
 }
 
-void QMVUIFundSearchGSDMView::CreateToolbar(bool recreate, const QRect& frame)
+std::vector<qmv::BarItem> QMVUIFundSearchGSDMView::ToolbarItems()
 {
-    if (m_pToolbar && recreate)
-    {
-        delete m_pToolbar.data();
-        m_pToolbar = nullptr;
-    }
-    if (!m_pToolbar)
-    {
-        m_pToolbar = qmv::make<qmv::Toolbar>(this);
-        m_pToolbar->setItems({
-            {QStringLiteral("刷新"), {}, [this] { LoadPage(); }},
-            {QStringLiteral("上页"), {}, [this] { BackPage(); }},
-            {QStringLiteral("下页"), {}, [this] { NextPage(); }},
-            {QStringLiteral("开户"), {}, [this] { OpenAccount(); }},
-        });
-        m_pToolbar->raise();
-    }
-    m_pToolbar->setFrame(frame);
+    std::vector<qmv::BarItem> items = PagingToolbarItems();
+    items.push_back({QStringLiteral("开户"), {}, [this] { OpenAccount(); }});
+    return items;
 }
 
 void QMVUIFundSearchGSDMView::DealGetTradeDataSucc(const QMVTradeResult& result)

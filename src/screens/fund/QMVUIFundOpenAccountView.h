@@ -14,7 +14,7 @@ public:
 
     void InitData() override;
     void InitComm() override;
-    void CreateToolbar(bool recreate, const QRect& frame) override;
+    std::vector<qmv::BarItem> ToolbarItems() override;
     void DealGetTradeDataSucc(const QMVTradeResult& result) override;
     void DealGetSearchDataSucc(const QMVBaseJYComm& requester);
     void Operator() { OpenAccount(); }

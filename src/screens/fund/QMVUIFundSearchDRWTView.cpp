@@ -67,25 +67,11 @@ QMVJYFundSearchDRWTComm* QMVUIFundSearchDRWTView::FundRequester() const
     return static_cast<QMVJYFundSearchDRWTComm*>(m_pJYSearchComm.get());
 }
 
-void QMVUIFundSearchDRWTView::CreateToolbar(bool recreate, const QRect& frame)
+std::vector<qmv::BarItem> QMVUIFundSearchDRWTView::ToolbarItems()
 {
-    if (m_pToolbar && recreate)
-    {
-        delete m_pToolbar.data();
-        m_pToolbar = nullptr;
-    }
-    if (!m_pToolbar)
-    {
-        m_pToolbar = qmv::make<qmv::Toolbar>(this);
-        m_pToolbar->setItems({
-            {QStringLiteral("刷新"), {}, [this] { LoadPage(); }},
-            {QStringLiteral("上页"), {}, [this] { BackPage(); }},
-            {QStringLiteral("下页"), {}, [this] { NextPage(); }},
-            {QStringLiteral("撤单"), {}, [this] { Withdraw(); }},
-        });
-        m_pToolbar->raise();
-    }
-    m_pToolbar->setFrame(frame);
+    std::vector<qmv::BarItem> items = PagingToolbarItems();
+    items.push_back({QStringLiteral("撤单"), {}, [this] { Withdraw(); }});
+    return items;
 }
 
 void QMVUIFundSearchDRWTView::Withdraw()

@@ -28,7 +28,7 @@ public:
 
     void InitData() override;
     void InitComm() override;
-    void CreateToolbar(bool recreate, const QRect& frame) override;
+    std::vector<qmv::BarItem> ToolbarItems() override;
     void Operator() { Withdraw(); }
     // "撤单": checks the chosen order and asks for the confirmation.
     void Withdraw();

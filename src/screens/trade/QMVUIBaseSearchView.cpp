@@ -118,10 +118,18 @@ std::vector<qmv::BarItem> QMVUIBaseSearchView::BaseToolbarItems()
     std::vector<qmv::BarItem> items;
     if (g_pSystermConfig && g_pSystermConfig->m_bSupportDFCG && g_nPageType == 3814)
         items.push_back({QStringLiteral("归集"), {}, [this] { OnGuiJi(); }});
-    items.push_back({QStringLiteral("刷新"), {}, [this] { LoadPage(); }});
-    items.push_back({QStringLiteral("上页"), {}, [this] { BackPage(); }});
-    items.push_back({QStringLiteral("下页"), {}, [this] { NextPage(); }});
+    for (qmv::BarItem& item : PagingToolbarItems())
+        items.push_back(std::move(item));
     return items;
+}
+
+std::vector<qmv::BarItem> QMVUIBaseSearchView::PagingToolbarItems()
+{
+    return {
+        {QStringLiteral("刷新"), {}, [this] { LoadPage(); }},
+        {QStringLiteral("上页"), {}, [this] { BackPage(); }},
+        {QStringLiteral("下页"), {}, [this] { NextPage(); }},
+    };
 }
 
 void QMVUIBaseSearchView::CreateToolbar(bool recreate, const QRect& frame)
@@ -134,7 +142,7 @@ void QMVUIBaseSearchView::CreateToolbar(bool recreate, const QRect& frame)
     if (!m_pToolbar)
     {
         m_pToolbar = qmv::make<qmv::Toolbar>(this);
-        m_pToolbar->setItems(BaseToolbarItems());
+        m_pToolbar->setItems(ToolbarItems());
         m_pToolbar->setFrame(frame);
         m_pToolbar->raise();
         return;

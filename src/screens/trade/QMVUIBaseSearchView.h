@@ -117,6 +117,10 @@ protected:
     void SetRequester(std::unique_ptr<QMVJYSearchComm> requester);
     virtual void OnAlertAnswer(int tag, int buttonIndex);
     std::vector<qmv::BarItem> BaseToolbarItems();
+    // "刷新", "上页" and "下页".
+    std::vector<qmv::BarItem> PagingToolbarItems();
+    // The items of the page's toolbar, made when it is first laid out.
+    virtual std::vector<qmv::BarItem> ToolbarItems() { return BaseToolbarItems(); }
     std::unique_ptr<QMVJYSearchComm> m_pJYSearchComm;
     QPointer<QMVUITradeGridView> m_pGridView;
     QPointer<qmv::Toolbar> m_pToolbar;

@@ -46,26 +46,11 @@ QMVJYSearchDRWTComm* QMVUISearchDRWTView::WithdrawRequester() const
     return static_cast<QMVJYSearchDRWTComm*>(m_pJYSearchComm.get());
 }
 
-void QMVUISearchDRWTView::CreateToolbar(bool recreate, const QRect& frame)
+std::vector<qmv::BarItem> QMVUISearchDRWTView::ToolbarItems()
 {
-    if (m_pToolbar && recreate)
-    {
-        delete m_pToolbar.data();
-        m_pToolbar = nullptr;
-    }
-    if (m_pToolbar)
-    {
-        m_pToolbar->setFrame(frame);
-        return;
-    }
-    m_pToolbar = qmv::make<qmv::Toolbar>(this);
-    m_pToolbar->setItems({
-        {QStringLiteral("刷新"), {}, [this] { LoadPage(); }},
-        {QStringLiteral("上页"), {}, [this] { BackPage(); }},
-        {QStringLiteral("下页"), {}, [this] { NextPage(); }},
-        {QStringLiteral("撤单"), {}, [this] { Operator(); }},
-    });
-    m_pToolbar->setFrame(frame);
+    std::vector<qmv::BarItem> items = PagingToolbarItems();
+    items.push_back({QStringLiteral("撤单"), {}, [this] { Operator(); }});
+    return items;
 }
 
 std::optional<BatchWithdraw> QMVUISearchDRWTView::ChosenOrder() const

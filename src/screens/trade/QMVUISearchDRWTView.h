@@ -15,7 +15,7 @@ public:
 
     void InitData() override;
     void InitComm() override;
-    void CreateToolbar(bool recreate, const QRect& frame) override;
+    std::vector<qmv::BarItem> ToolbarItems() override;
     // "撤单": checks the chosen row and asks for the confirmation.
     void Operator();
     // Mode 0 checks the chosen row, marks its order and writes the
