@@ -12,6 +12,7 @@
 #include "screens/margin/QMVUIStockTradeRZRQChangePWView.h"
 #include "screens/trade/QMVUIBaseSearchViewBS.h"
 #include "screens/trade/QMVUITradeGridView.h"
+#include "trade/QMVTradePageKind.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -426,4 +427,8 @@ TEST_F(MarginTabJourney, AMarginLoginOnTheCreditTabShowsItsAccount)
     const QString masked = QString::fromStdString(QMVJYAccountOperate::EncryptString("20000001", 2, 0));
     EXPECT_TRUE(waitUntil([&] { return workspace->tfAccount->text() == masked; }))
         << workspace->tfAccount->text().toStdString();
+    // The workspace opens on the credit menu's first entry, not on a blank page.
+    EXPECT_TRUE(waitUntil(
+        [this]
+        { return Page<QMVUIBaseTradeView>() && Page<QMVUIBaseTradeView>()->pageType() == QMVTradePage::CreditBuy; }));
 }

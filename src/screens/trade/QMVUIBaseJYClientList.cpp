@@ -381,7 +381,28 @@ void QMVUIBaseJYClientList::viewDidAppear(bool animated)
     if (!SwitchOn())
         LoadTableViewCellData(0);
     else
+    {
         LoadJYSwitchControl();
+        OpenFirstEntryIfNoneChosen();
+    }
+}
+
+void QMVUIBaseJYClientList::OpenFirstEntryIfNoneChosen()
+{
+    // With the switch on, nothing above chooses an entry: a tab first shown
+    // with its login already in force (the margin tab after its login, the
+    // stock tab after a login made on another) would stand blank until one
+    // is touched. Its first entry opens, unless that would ask for a login.
+    if (m_nPreDisplayID != -1 || !m_pLeftMenu || m_pLeftMenu->GetCount() == 0)
+        return;
+    const QMVTMenuViewData* first = m_pLeftMenu->GetDataAt(0);
+    if (!first || int32_t(first->m_nID) == -1)
+        return;
+    const int id = int(first->m_nID);
+    const QMVTradeMenuRoute route = QMVTradeRouteMenu(id);
+    if (route.action != QMVTradeMenuRoute::Page || (route.loginTest != 0 && !QMVTradeGateInForce(id)))
+        return;
+    LoadTableViewCellData(0);
 }
 
 void QMVUIBaseJYClientList::ShowAccountField()

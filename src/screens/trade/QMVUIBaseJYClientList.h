@@ -60,6 +60,9 @@ public:
     // Chooses again the entry chosen in the menu on show: the fund menu's
     // when the switch shows it, else the left menu's.
     void ReSelectShownMenu();
+    // Opens the left menu's first entry when no entry has been chosen yet and
+    // its login is in force.
+    void OpenFirstEntryIfNoneChosen();
 
     using QMVUIBaseIPadViewController::OnMenu;
     void OnMenu(uint32_t menuType, const QMVTMenuViewData* item) override;
