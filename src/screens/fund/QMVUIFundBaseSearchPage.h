@@ -1,9 +1,8 @@
 #pragma once
 
+#include "screens/fund/QMVFundFormSlot.h"
 #include "screens/fund/QMVUIFundBaseOrderForm.h"
 #include "screens/trade/QMVUIBaseSearchView.h"
-
-#include <QPointer>
 
 // What the on- and off-exchange fund pages share: the order form at the
 // left of the page's grid, made for the page's trade type when first laid
@@ -31,5 +30,5 @@ protected:
         return searchToTrade == 0 || (searchToTrade == 2 && pageType() != redeemPage);
     }
 
-    QPointer<QMVUIFundBaseOrderForm> m_form;
+    QMVFundFormSlot<QMVUIFundBaseOrderForm> m_form;
 };

@@ -52,48 +52,27 @@ void QMVUIFundOpenAccountView::InitData()
 
 void QMVUIFundOpenAccountView::LayoutSearchView(bool redraw)
 {
-    QRect rect(0, 0, QMVFundForm::kWidth, QMVFundForm::kHeight);
-    if ((m_nExtendViewFlag & 0xF0) != 0x10)
-        rect.moveLeft(width() - QMVFundForm::kWidth);
-    if ((m_nExtendViewFlag & 0x0F) == 2)
-        rect.moveTop(m_nGridViewYPos);
-    if (!m_form)
-    {
-        m_form = qmv::make<QMVUIFundBaseOpenAccountView>(this);
-        m_form->setPageType(int32_t(g_nPageType));
-        m_form->setFrame(rect);
-        if (m_nExtendViewFlag != 0)
-            m_form->show();
-    }
-    else
-    {
-        m_form->setFrame(rect);
-    }
+    m_form.Layout(width(), m_nExtendViewFlag, m_nGridViewYPos,
+                  [this] { return qmv::make<QMVUIFundBaseOpenAccountView>(this); });
     QMVUIFundSearchGSDMView::LayoutSearchView(redraw);
 }
 
 void QMVUIFundOpenAccountView::viewDidAppear(bool animated)
 {
     QMVUIFundSearchGSDMView::viewDidAppear(animated);
-    if (m_form)
-    {
-        m_form->setPageType(pageType());
-        m_form->viewDidAppear(animated);
-    }
+    m_form.Appear(pageType(), animated);
 }
 
 void QMVUIFundOpenAccountView::viewDidDisappear(bool animated)
 {
-    if (m_form)
-        m_form->viewDidDisappear(animated);
+    m_form.Disappear(animated);
     QMVUIFundSearchGSDMView::viewDidDisappear(animated);
 }
 
 void QMVUIFundOpenAccountView::ClearInterface()
 {
     QMVUIFundSearchGSDMView::ClearInterface();
-    if (m_form)
-        m_form->ClearInterface();
+    m_form.Clear();
 }
 
 void QMVUIFundOpenAccountView::OnSelectLine(QObject* /*sender*/, int row)

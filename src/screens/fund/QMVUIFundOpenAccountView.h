@@ -1,9 +1,8 @@
 #pragma once
 
+#include "screens/fund/QMVFundFormSlot.h"
 #include "screens/fund/QMVUIFundBaseOpenAccountView.h"
 #include "screens/trade/QMVUIBaseSearchView.h"
-
-#include <QPointer>
 
 // The fund companies (query "154"); the ground of the account-opening page.
 class QMVUIFundSearchGSDMView : public QMVUIBaseSearchView
@@ -43,9 +42,9 @@ public:
     // Puts the chosen company into the form.
     void OpenAccount() override;
 
-    QMVUIFundBaseOpenAccountView* m_pDateView() const { return m_form; }
+    QMVUIFundBaseOpenAccountView* m_pDateView() const { return m_form.data(); }
     int m_nTradeType = 4014;
 
 private:
-    QPointer<QMVUIFundBaseOpenAccountView> m_form;
+    QMVFundFormSlot<QMVUIFundBaseOpenAccountView> m_form;
 };

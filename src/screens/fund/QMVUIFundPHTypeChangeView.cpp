@@ -15,48 +15,27 @@ void QMVUIFundPHTypeChangeView::InitData()
 
 void QMVUIFundPHTypeChangeView::LayoutSearchView(bool redraw)
 {
-    QRect rect(0, 0, QMVFundForm::kWidth, QMVFundForm::kHeight);
-    if ((m_nExtendViewFlag & 0xF0) != 0x10)
-        rect.moveLeft(width() - QMVFundForm::kWidth);
-    if ((m_nExtendViewFlag & 0x0F) == 2)
-        rect.moveTop(m_nGridViewYPos);
-    if (!m_form)
-    {
-        m_form = qmv::make<QMVUIFundBasePHTypeChangeView>(this);
-        m_form->setPageType(int32_t(g_nPageType));
-        m_form->setFrame(rect);
-        if (m_nExtendViewFlag != 0)
-            m_form->show();
-    }
-    else
-    {
-        m_form->setFrame(rect);
-    }
+    m_form.Layout(width(), m_nExtendViewFlag, m_nGridViewYPos,
+                  [this] { return qmv::make<QMVUIFundBasePHTypeChangeView>(this); });
     QMVUIFundSearchGuFenPHView::LayoutSearchView(redraw);
 }
 
 void QMVUIFundPHTypeChangeView::viewDidAppear(bool animated)
 {
     QMVUIFundSearchGuFenPHView::viewDidAppear(animated);
-    if (m_form)
-    {
-        m_form->setPageType(pageType());
-        m_form->viewDidAppear(animated);
-    }
+    m_form.Appear(pageType(), animated);
 }
 
 void QMVUIFundPHTypeChangeView::viewDidDisappear(bool animated)
 {
-    if (m_form)
-        m_form->viewDidDisappear(animated);
+    m_form.Disappear(animated);
     QMVUIFundSearchGuFenPHView::viewDidDisappear(animated);
 }
 
 void QMVUIFundPHTypeChangeView::ClearInterface()
 {
     QMVUIFundSearchGuFenPHView::ClearInterface();
-    if (m_form)
-        m_form->ClearInterface();
+    m_form.Clear();
 }
 
 void QMVUIFundPHTypeChangeView::OnSelectLine(QObject* /*sender*/, int row)

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "screens/fund/QMVFundFormSlot.h"
 #include "screens/fund/QMVUIFundBasePHTypeChangeView.h"
 #include "screens/fund/QMVUIFundSearchGuFenView.h"
-
-#include <QPointer>
 
 // The dividend mode page (4015): the fund holdings and, at their left, the
 // form that changes the chosen holding's mode.
@@ -23,9 +22,9 @@ public:
     // Fills the form from the chosen holding.
     void FHChange() override;
 
-    QMVUIFundBasePHTypeChangeView* m_pDateView() const { return m_form; }
+    QMVUIFundBasePHTypeChangeView* m_pDateView() const { return m_form.data(); }
     int m_nTradeType = 4015;
 
 private:
-    QPointer<QMVUIFundBasePHTypeChangeView> m_form;
+    QMVFundFormSlot<QMVUIFundBasePHTypeChangeView> m_form;
 };
