@@ -46,6 +46,13 @@ protected:
 TEST_F(FuturesJourney, EveryFuturesEntryShowsItsFormOrItsRows)
 {
     OpenFutures();
+    // The login opens the menu's first entry, highlighted.
+    EXPECT_TRUE(waitUntil(
+        [this]
+        {
+            const auto row = Workspace()->m_pLeftView->m_tvMenu()->selectedRow();
+            return row && row->row == 0;
+        }));
     // The password and transfer entries have no screen here.
     std::set<int> shown;
     ASSERT_NO_FATAL_FAILURE(ShowEveryEntry(&shown));
@@ -173,6 +180,8 @@ TEST_F(FuturesAndMarginJourney, AMarginLoginWhileTradingFuturesOpensTheCreditWor
     const QString masked = QString::fromStdString(QMVJYAccountOperate::EncryptString("20000001", 2, 0));
     ASSERT_TRUE(waitUntil([&] { return workspace->tfAccount && workspace->tfAccount->text() == masked; }));
     ASSERT_TRUE(waitUntil([&] { return workspace->GetMenuIDIndexByName(QStringLiteral("融资买入")) >= 0; }));
+    EXPECT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
+    EXPECT_EQ(WorkspaceTitle(), marginTab);
     ASSERT_TRUE(NotBusy());
     shot(QStringLiteral("margin-after-futures"));
 

@@ -427,8 +427,9 @@ TEST_F(MarginTabJourney, AMarginLoginOnTheCreditTabShowsItsAccount)
     const QString masked = QString::fromStdString(QMVJYAccountOperate::EncryptString("20000001", 2, 0));
     EXPECT_TRUE(waitUntil([&] { return workspace->tfAccount->text() == masked; }))
         << workspace->tfAccount->text().toStdString();
-    // The workspace opens on the credit menu's first entry, not on a blank page.
-    EXPECT_TRUE(waitUntil(
-        [this]
-        { return Page<QMVUIBaseTradeView>() && Page<QMVUIBaseTradeView>()->pageType() == QMVTradePage::CreditBuy; }));
+    // The workspace opens its first entry's form under its own title.
+    EXPECT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
+    EXPECT_EQ(WorkspaceTitle(), tab);
+    ASSERT_TRUE(NotBusy());
+    shot(QStringLiteral("margin-after-login"));
 }

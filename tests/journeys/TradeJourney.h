@@ -21,6 +21,7 @@
 #include "screens/trade/QMVAddAccountViewController.h"
 #include "screens/trade/QMVLoginViewController.h"
 #include "screens/trade/QMVTradePageTable.h"
+#include "screens/trade/QMVUIBaseBuySaleView.h"
 #include "screens/trade/QMVUIBaseJYClientList.h"
 #include "screens/trade/QMVUIBaseSearchView.h"
 #include "screens/trade/QMVUIBaseSearchViewBS.h"
@@ -29,8 +30,12 @@
 #include "sim/Server.h"
 #include "support/Journey.h"
 #include "trade/QMVJYLoginInfo.h"
+#include "trade/QMVTradePageKind.h"
+#include "ui/QMVUIBaseTitleVC.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
+#include "ui/QMVUINavigationItem.h"
+#include "ui/QMVUITags.h"
 #include "ui/widgets/QMVCMyComboxView.h"
 #include "ui/widgets/QMVUIBaseTextField.h"
 #include "ui/widgets/QMVUIProgressView.h"
@@ -38,6 +43,7 @@
 #include <QAbstractButton>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -224,6 +230,23 @@ protected:
         return loaded ? page : nullptr;
     }
     static bool LoggedIn() { return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Stock); }
+    // The first title the workspace shows in its navigation bar.
+    QString WorkspaceTitle()
+    {
+        QMVUIBaseJYClientList* workspace = Workspace();
+        QWidget* bar = workspace ? workspace->navigationItem()->titleView() : nullptr;
+        const auto* label =
+            bar ? qobject_cast<QLabel*>(QMVViewWithTag(bar, QMVUIBaseTitleVC::kTitleLabelTag)) : nullptr;
+        return label ? label->text() : QString();
+    }
+    // The workspace's page of the id is an order form on show, its ticket's
+    // code field in sight.
+    bool ShowsOrderForm(int pageId)
+    {
+        auto* page = Page<QMVUIBaseSearchViewBS>();
+        return page && int(page->pageType()) == pageId && page->isVisible() && page->m_pDateView() &&
+               page->m_pDateView()->codeField()->isVisible();
+    }
 
     // Adds the account of the branch through the login sheet's "添加"; the
     // login comes back after it unless the sheet was opened from a menu.

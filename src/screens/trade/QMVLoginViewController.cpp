@@ -849,7 +849,7 @@ void QMVLoginViewController::SetJYLoginData(const QMVJYLoginInfo* login)
 void QMVLoginViewController::OnOK()
 {
     const int kind = m_cLoginType;
-    const bool announce = selfViewLogin;
+    bool announce = selfViewLogin;
     const QPointer<qmv::Screen> show = m_pTabBarShowVC;
     ClearSecrets();
     QMVUIShell* shell = QMVGetUIShell();
@@ -863,7 +863,14 @@ void QMVLoginViewController::OnOK()
     // its workspace, in front now, hears of the login and opens its page.
     if (show && !qobject_cast<QMVUIBasePopEmpytViewController*>(show.data()))
         if (QMVTradeShell* trade = QMVGetTradeShell())
+        {
+            const QPointer<qmv::Screen> before = g_pCurrentShowVC;
             trade->ShowViewController(show);
+            // A trading tab brought forward from behind another trading's
+            // workspace is the one the login was for: it hears of it.
+            if (g_pCurrentShowVC != before && qobject_cast<QMVUIBaseJYClientList*>(g_pCurrentShowVC.data()))
+                announce = true;
+        }
     // A login made over another trading's workspace is not that workspace's
     // news, but the shell still hears it: a stock login brings the watch list.
     if (QMVServerListDeal::IsTradeLogin(kind))

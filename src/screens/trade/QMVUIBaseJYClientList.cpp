@@ -251,7 +251,9 @@ void QMVUIBaseJYClientList::OnJYSwitchControl(int segment)
     if (segment == 0)
     {
         m_pLeftBaseView->setShowInView(m_pLeftView);
-        SetFirstTitleView(QStringLiteral("股票交易"));
+        // The segment's own title: "融资融券" for a credit account.
+        const bool titled = segTradeSwitch && segTradeSwitch->count() > 0;
+        SetFirstTitleView(titled ? segTradeSwitch->titles().front() : QStringLiteral("股票交易"));
         LoadTableViewCellDataEx(0);
     }
     else if (segment == 1 && m_pFundView)
