@@ -61,3 +61,50 @@ public:
 private:
     QPointer<Form> m_form;
 };
+
+// A fund page with a form beside its grid: the grid stands right of the
+// form, and the form is laid out, told and emptied with the page.
+template <class Base, class Form>
+class QMVFundFormPage : public Base
+{
+public:
+    using Base::Base;
+
+    void InitData() override
+    {
+        Base::InitData();
+        this->m_nExtendViewFlag = 0x10;
+        this->m_nGridViewYPos = 0;
+        this->m_nGridViewXPos = QMVFundForm::kWidth;
+    }
+    void LayoutSearchView(bool redraw) override
+    {
+        if (m_form.Layout(this->width(), this->m_nExtendViewFlag, this->m_nGridViewYPos, [this] { return MakeForm(); }))
+            FormMade();
+        Base::LayoutSearchView(redraw);
+    }
+    void viewDidAppear(bool animated) override
+    {
+        Base::viewDidAppear(animated);
+        m_form.Appear(this->pageType(), animated);
+    }
+    void viewDidDisappear(bool animated) override
+    {
+        m_form.Disappear(animated);
+        Base::viewDidDisappear(animated);
+    }
+    // The account changed: the grid and the form empty.
+    void ClearInterface() override
+    {
+        Base::ClearInterface();
+        m_form.Clear();
+    }
+
+protected:
+    // The page's form, made when the page is first laid out.
+    virtual Form* MakeForm() = 0;
+    // The form was just made.
+    virtual void FormMade() {}
+
+    QMVFundFormSlot<Form> m_form;
+};

@@ -43,36 +43,13 @@ void QMVUIFundSearchGSDMView::DealGetSearchDataSucc(const QMVBaseJYComm& request
 
 void QMVUIFundOpenAccountView::InitData()
 {
-    QMVUIFundSearchGSDMView::InitData();
-    m_nExtendViewFlag = 0x10;
-    m_nGridViewYPos = 0;
-    m_nGridViewXPos = QMVFundForm::kWidth;
+    QMVFundFormPage::InitData();
     m_nTradeType = 4014;
 }
 
-void QMVUIFundOpenAccountView::LayoutSearchView(bool redraw)
+QMVUIFundBaseOpenAccountView* QMVUIFundOpenAccountView::MakeForm()
 {
-    m_form.Layout(width(), m_nExtendViewFlag, m_nGridViewYPos,
-                  [this] { return qmv::make<QMVUIFundBaseOpenAccountView>(this); });
-    QMVUIFundSearchGSDMView::LayoutSearchView(redraw);
-}
-
-void QMVUIFundOpenAccountView::viewDidAppear(bool animated)
-{
-    QMVUIFundSearchGSDMView::viewDidAppear(animated);
-    m_form.Appear(pageType(), animated);
-}
-
-void QMVUIFundOpenAccountView::viewDidDisappear(bool animated)
-{
-    m_form.Disappear(animated);
-    QMVUIFundSearchGSDMView::viewDidDisappear(animated);
-}
-
-void QMVUIFundOpenAccountView::ClearInterface()
-{
-    QMVUIFundSearchGSDMView::ClearInterface();
-    m_form.Clear();
+    return qmv::make<QMVUIFundBaseOpenAccountView>(this);
 }
 
 void QMVUIFundOpenAccountView::OnSelectLine(QObject* /*sender*/, int row)

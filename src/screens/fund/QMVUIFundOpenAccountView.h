@@ -26,17 +26,13 @@ public:
 
 // The account-opening page (4013 and 4014): the companies and, at their
 // left, the form that opens an account with the chosen one.
-class QMVUIFundOpenAccountView : public QMVUIFundSearchGSDMView
+class QMVUIFundOpenAccountView : public QMVFundFormPage<QMVUIFundSearchGSDMView, QMVUIFundBaseOpenAccountView>
 {
     Q_OBJECT
 public:
-    using QMVUIFundSearchGSDMView::QMVUIFundSearchGSDMView;
+    using QMVFundFormPage::QMVFundFormPage;
 
     void InitData() override;
-    void LayoutSearchView(bool redraw) override;
-    void viewDidAppear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
-    void ClearInterface() override;
     using QMVUIFundSearchGSDMView::OnSelectLine;
     void OnSelectLine(QObject* sender, int row) override;
     // Puts the chosen company into the form.
@@ -45,6 +41,6 @@ public:
     QMVUIFundBaseOpenAccountView* m_pDateView() const { return m_form.data(); }
     int m_nTradeType = 4014;
 
-private:
-    QMVFundFormSlot<QMVUIFundBaseOpenAccountView> m_form;
+protected:
+    QMVUIFundBaseOpenAccountView* MakeForm() override;
 };

@@ -6,36 +6,13 @@
 
 void QMVUIFundPHTypeChangeView::InitData()
 {
-    QMVUIFundSearchGuFenPHView::InitData();
-    m_nExtendViewFlag = 0x10;
-    m_nGridViewYPos = 0;
-    m_nGridViewXPos = QMVFundForm::kWidth;
+    QMVFundFormPage::InitData();
     m_nTradeType = 4015;
 }
 
-void QMVUIFundPHTypeChangeView::LayoutSearchView(bool redraw)
+QMVUIFundBasePHTypeChangeView* QMVUIFundPHTypeChangeView::MakeForm()
 {
-    m_form.Layout(width(), m_nExtendViewFlag, m_nGridViewYPos,
-                  [this] { return qmv::make<QMVUIFundBasePHTypeChangeView>(this); });
-    QMVUIFundSearchGuFenPHView::LayoutSearchView(redraw);
-}
-
-void QMVUIFundPHTypeChangeView::viewDidAppear(bool animated)
-{
-    QMVUIFundSearchGuFenPHView::viewDidAppear(animated);
-    m_form.Appear(pageType(), animated);
-}
-
-void QMVUIFundPHTypeChangeView::viewDidDisappear(bool animated)
-{
-    m_form.Disappear(animated);
-    QMVUIFundSearchGuFenPHView::viewDidDisappear(animated);
-}
-
-void QMVUIFundPHTypeChangeView::ClearInterface()
-{
-    QMVUIFundSearchGuFenPHView::ClearInterface();
-    m_form.Clear();
+    return qmv::make<QMVUIFundBasePHTypeChangeView>(this);
 }
 
 void QMVUIFundPHTypeChangeView::OnSelectLine(QObject* /*sender*/, int row)

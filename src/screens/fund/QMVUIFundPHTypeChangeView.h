@@ -6,17 +6,13 @@
 
 // The dividend mode page (4015): the fund holdings and, at their left, the
 // form that changes the chosen holding's mode.
-class QMVUIFundPHTypeChangeView : public QMVUIFundSearchGuFenPHView
+class QMVUIFundPHTypeChangeView : public QMVFundFormPage<QMVUIFundSearchGuFenPHView, QMVUIFundBasePHTypeChangeView>
 {
     Q_OBJECT
 public:
-    using QMVUIFundSearchGuFenPHView::QMVUIFundSearchGuFenPHView;
+    using QMVFundFormPage::QMVFundFormPage;
 
     void InitData() override;
-    void LayoutSearchView(bool redraw) override;
-    void viewDidAppear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
-    void ClearInterface() override;
     using QMVUIFundSearchGuFenPHView::OnSelectLine;
     void OnSelectLine(QObject* sender, int row) override;
     // Fills the form from the chosen holding.
@@ -25,6 +21,6 @@ public:
     QMVUIFundBasePHTypeChangeView* m_pDateView() const { return m_form.data(); }
     int m_nTradeType = 4015;
 
-private:
-    QMVFundFormSlot<QMVUIFundBasePHTypeChangeView> m_form;
+protected:
+    QMVUIFundBasePHTypeChangeView* MakeForm() override;
 };
