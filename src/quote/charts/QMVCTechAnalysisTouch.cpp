@@ -387,12 +387,16 @@ void QMVCTechAnalysis::AreaStatistics(int nBen, int nEnd)
     values[3] = m_pData[size_t(hi)].m_lClosePrice;
     values[4] = values[0] == 0 ? 1 : values[0];
     // Turnover in hundredths of a percent: the bars count hands, the
-    // circulating capital 10,000 shares.
+    // circulating capital 10,000 shares. A hand is what the quote's total is
+    // counted in: a Hong Kong stock's board lot, else the quote's shares per
+    // hand.
     const float capital = m_pMsgWnd ? m_pMsgWnd->m_fCaiWuLiuTong : 0;
     if (!fund && capital > 1)
     {
-        const int hand =
-            QMVCMsgWnd::GetStockHand2(&m_stockInfo.m_ciStockCode, m_pMsgWnd->m_nowData.m_nowData.m_nHand & 0xFFFF);
+        const CodeInfo& code = m_stockInfo.m_ciStockCode;
+        const int hand = MakeMarket(code.m_cCodeType) == QMVMarket::HongKong
+                             ? m_pMsgWnd->GetStockHKHand(&code, 0)
+                             : QMVCMsgWnd::GetStockHand2(&code, m_pMsgWnd->m_nowData.m_nowData.m_nHand & 0xFFFF);
         values[5] = int32_t(std::min(volume * hand / capital + 0.5, double(INT32_MAX)));
     }
     box->SetValues(values);

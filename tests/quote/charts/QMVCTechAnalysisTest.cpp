@@ -537,6 +537,16 @@ TEST_F(KLineFixture, TheCursorBoxShowsTheBarAndTheIntervalFigures)
     m_wnd.m_nowData.m_nowData.m_nHand = 200;
     Page().AreaStatistics(6, 2);
     EXPECT_EQ(Box().Values()[5], int32_t(volume * 200 / 100000 + 0.5));
+    // A Hong Kong stock's bars count board lots, as its 总手 does.
+    StockUserInfo hk = m_stock;
+    hk.m_ciStockCode.m_cCodeType = 0x2101;
+    m_wnd.SetStock(&hk);
+    Page().RequestData(nullptr);
+    ASSERT_TRUE(Answer(bars));
+    m_wnd.m_nowData.m_hkData.m_lMatchType = 500;
+    m_wnd.m_fCaiWuLiuTong = 100000;
+    Page().AreaStatistics(6, 2);
+    EXPECT_EQ(Box().Values()[5], int32_t(volume * 500 / 100000 + 0.5));
     Page().AreaStatistics(3, 12);
     EXPECT_EQ(Box().Values(), (std::array<int32_t, 7>{})) << "outside the bars";
 }
