@@ -238,6 +238,11 @@ std::vector<ChartBar> PastMinutes(const MarketDef& def, const Security& security
     double weights = 0;
     for (const double w : weight)
         weights += w;
+    // Each minute takes the whole hands and thousands of the running share
+    // less those before it, so that the minutes add up to the day's bar.
+    double share = 0;
+    double volumeBefore = 0;
+    double moneyBefore = 0;
     for (int i = 1; i <= minutes; ++i)
     {
         ChartBar bar;
@@ -252,9 +257,13 @@ std::vector<ChartBar> PastMinutes(const MarketDef& def, const Security& security
             bar.low = day.low;
         bar.high = std::max({bar.high, bar.open, bar.close});
         bar.low = std::min({bar.low, bar.open, bar.close});
-        const double share = weight[std::size_t(i - 1)] / weights;
-        bar.volume = ClampU32(day.volume * share);
-        bar.money = Clamp32(day.money * share);
+        share = i == minutes ? 1.0 : share + weight[std::size_t(i - 1)] / weights;
+        const double volume = std::floor(day.volume * share);
+        const double money = std::floor(day.money * share);
+        bar.volume = ClampU32(volume - volumeBefore);
+        bar.money = Clamp32(money - moneyBefore);
+        volumeBefore = volume;
+        moneyBefore = money;
         out.push_back(bar);
     }
     return out;

@@ -158,9 +158,16 @@ TEST(SimDayData, APastDayTradesAlongItsMinuteBarsWithinItsDayBar)
         high = std::max(high, m.high), low = std::min(low, m.low);
     EXPECT_EQ(high, day.high);
     EXPECT_EQ(low, day.low);
-    // The day's volume in shares; its bar counts hands.
+    // The day's volume in shares; its bar counts hands, which its minutes
+    // share out whole.
     const double lot = market.MarketOf(share).lot;
     EXPECT_NEAR(past->volume, double(day.volume) * lot, double(day.volume) * lot * 1e-3 + lot);
+    uint64_t hands = 0;
+    int64_t money = 0;
+    for (const auto& m : past->minutes)
+        hands += m.volume, money += m.money;
+    EXPECT_EQ(hands, day.volume);
+    EXPECT_EQ(money, day.money);
 
     // The one-minute chart shows the same minutes for that day.
     const auto ones = sim::ChartBars(market, share, 192, 1, 0, 2000, false);
