@@ -17,6 +17,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
 #include <deque>
@@ -662,6 +663,14 @@ void Server::HandleQuote(Connection& c, const QByteArray& packet)
         return;
     }
     const QByteArray reply = QuoteReply(c, packet, type);
+    if (const Faults& faults = FaultsOf(Link::Quote);
+        !reply.isEmpty() && type == faults.slowType && faults.slowMs > 0 && !c.tunnelled())
+    {
+        // Tunnelled replies travel in the answer to their own request, so
+        // only a raw link is held.
+        QTimer::singleShot(faults.slowMs, &c, [&c, reply] { c.SendPacket(reply); });
+        return;
+    }
     const bool sent = !reply.isEmpty() && c.SendPacket(reply);
     // The code tables come with the market and session table, whose names
     // and sessions the client's market menus and charts read; a lost answer

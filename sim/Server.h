@@ -47,6 +47,10 @@ struct Faults
     int errorNo = 0;             // the next trading reply fails with this error number
     std::string dropReplyTo;     // the next reply to this trading action (upper case) is not sent
     bool refuseLogin = false;    // quote logins are answered with a negative result
+    // Replies to this quote type (0 none) leave slowMs later, and the
+    // replies to later requests pass them, as a server's slow sort would.
+    std::uint16_t slowType = 0;
+    int slowMs = 0;
 };
 
 // One request as the simulator received it: a quote packet (each packet of a

@@ -105,17 +105,17 @@ protected:
         return -1;
     }
     // Each row of the pane named and priced as the simulator has it.
-    bool ListMatches(const QMVUIHomePageReportGridView* pane, std::size_t rows, std::string* why)
+    bool ListMatches(const QMVUIReportGridView* grid, const std::vector<StockUserInfo>& stocks, std::size_t rows,
+                     std::string* why)
     {
-        const QMVUIReportGridView* grid = pane->m_pReportGrid();
-        if (!grid || pane->m_pStockList().size() < rows || grid->m_ayGriddata.size() < rows)
+        if (!grid || stocks.size() < rows || grid->m_ayGriddata.size() < rows)
         {
-            *why = "rows " + std::to_string(pane->m_pStockList().size());
+            *why = "rows " + std::to_string(stocks.size());
             return false;
         }
-        for (std::size_t i = 0; i < pane->m_pStockList().size(); ++i)
+        for (std::size_t i = 0; i < stocks.size(); ++i)
         {
-            const StockUserInfo& stock = pane->m_pStockList()[i];
+            const StockUserInfo& stock = stocks[i];
             const sim::Security* security =
                 market.Find(stock.m_ciStockCode.m_cCodeType, std::string(CodeText(stock.m_ciStockCode)));
             if (!security)
@@ -150,7 +150,8 @@ protected:
     bool ListShows(const QMVUIHomePageReportGridView* pane, std::size_t rows)
     {
         std::string why;
-        const bool shown = waitUntil([&] { return ListMatches(pane, rows, &why); }, 20000);
+        const bool shown =
+            waitUntil([&] { return ListMatches(pane->m_pReportGrid(), pane->m_pStockList(), rows, &why); }, 20000);
         if (!shown)
             ADD_FAILURE() << pane->m_lbTitle()->text().toStdString() << ": " << why;
         return shown;
@@ -301,6 +302,60 @@ TEST_F(HomeJourney, HomeIsFilledAndStaysLiveAfterAnotherTab)
         ASSERT_TRUE(IndexShowsDay(*instrument));
         EXPECT_EQ(home->m_pSZIndex()->m_lbTitle()->text(), instrument->name);
     }
+}
+
+// The server keeps one push subscription a link. A home pane keeps its
+// quote window on the link while another tab is in front, and the ranking's
+// sorted page can come back after the customer has left: it must not take
+// the subscription of the list now in front.
+TEST_F(HomeJourney, ALateHomeReplyLeavesTheFrontListMoving)
+{
+    QMVUINewHomePageViewController* home = Home();
+    ASSERT_TRUE(ListShows(home->m_pHuShenAStock(), 20));
+    const auto frontList = [] { return qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data()); };
+    TouchTab(QStringLiteral("我的自选"));
+    ASSERT_TRUE(
+        waitUntil([&] { return frontList() && frontList()->m_pStockList().size() >= 2 && !g_pNewProgress; }, 20000));
+    settle();
+
+    // Back home the ranking's page is slow, and the market has moved on so
+    // that its rows change; the customer leaves before the page comes.
+    const std::uint16_t sortType = server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_REPORTSORT).empty()
+                                       ? QMVQuoteType::RT_BLOCKSORT
+                                       : QMVQuoteType::RT_REPORTSORT;
+    sim::Faults& faults = server.FaultsOf(sim::Link::Quote);
+    faults.slowType = sortType;
+    faults.slowMs = 1500;
+    market.SetNow(market.Now() + 600);
+    const std::size_t sorts = server.RequestsOf(sim::Link::Quote, sortType).size();
+    TouchTab(QStringLiteral("首页"));
+    ASSERT_TRUE(waitUntil([&] { return server.RequestsOf(sim::Link::Quote, sortType).size() > sorts; }, 20000));
+    const std::size_t before = Pushes();
+    TouchTab(QStringLiteral("我的自选"));
+    QMVUIReportViewController* list = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (list = frontList()) != nullptr && Pushes() > before; }, 20000));
+
+    // The late page reaches the hidden ranking, and the list in front keeps
+    // the subscription it sent.
+    ASSERT_TRUE(ListShows(home->m_pHuShenAStock(), 20));
+    settle();
+    faults.slowType = 0;
+    std::set<std::string> listed;
+    for (const StockUserInfo& stock : list->m_pStockList())
+        listed.insert(std::string(CodeText(stock.m_ciStockCode)));
+    const auto subscriptions = SubscriptionsFrom(before);
+    ASSERT_FALSE(subscriptions.empty());
+    EXPECT_TRUE(std::includes(subscriptions.back().begin(), subscriptions.back().end(), listed.begin(), listed.end()))
+        << "the last of " << subscriptions.size() << " subscriptions holds " << subscriptions.back().size() << " codes";
+
+    // The list's figures move with the next push.
+    market.SetNow(market.Now() + 180);
+    server.PushNow();
+    std::string why;
+    EXPECT_TRUE(
+        waitUntil([&] { return ListMatches(list->m_pGridView(), list->m_pStockList(), listed.size(), &why); }, 20000))
+        << why;
+    shot(QStringLiteral("watch-list-after-late-home-reply"));
 }
 
 TEST_F(HomeJourney, EachShortcutOpensWhatItNames)

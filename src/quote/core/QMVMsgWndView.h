@@ -72,6 +72,10 @@ public:
     virtual void LoadData() {}
     // One category of a general ranking (its record and table index).
     virtual void HandleReportData(const QByteArray& record, int nIndex) { (void)record, (void)nIndex; }
+    // Whether the screen the view stands on is in front. The link keeps one
+    // push subscription, which belongs to that screen: a reply that reaches
+    // a window whose view is not on show subscribes nothing.
+    virtual bool IsOnShow() const { return true; }
 
     std::weak_ptr<QMVMsgWndView*> Handle() const { return m_self; }
 

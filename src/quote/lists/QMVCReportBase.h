@@ -40,6 +40,9 @@ public:
     virtual uint32_t NewReportKey() { return 0; }
     // Whether the quote link is tunnelled through a proxy (no pushes then).
     virtual bool IsTunnelled() const;
+    // Whether the screen the list is shown on is in front; the link's one
+    // push subscription is that screen's.
+    virtual bool IsOnShow() const { return true; }
     // A message for the screen, through the window's relay.
     virtual void OnBackMsg(int nMsg, int wParam) { (void)nMsg, (void)wParam; }
     // The other figures of the last row read, for the window's records.

@@ -279,7 +279,10 @@ bool QMVCReportBase::OnSortReply(const QByteArray& packet)
     OnPaimingData(*reply);
     SetALLGridData();
     m_pMsgWnd->LoadData();
-    if (!m_pMsgWnd->IsTunnelled() && AutoPushOn() && m_cSendAutoPush == 0)
+    // A list whose screen has left the front while its page was asked for
+    // leaves the subscription to the screen now in front; it subscribes after
+    // the reply to the request it sends when it is shown again.
+    if (!m_pMsgWnd->IsTunnelled() && AutoPushOn() && m_cSendAutoPush == 0 && m_pMsgWnd->IsOnShow())
     {
         QMVRequestList list;
         GetPaimingCommData(QMVPacketIndex(1), list);

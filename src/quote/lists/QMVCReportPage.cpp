@@ -108,6 +108,12 @@ uint32_t QMVCReportPage::NewReportKey()
     return uint32_t(m_pMsgWnd->m_nKey);
 }
 
+bool QMVCReportPage::IsOnShow() const
+{
+    const QMVMsgWndView* view = m_pMsgWnd ? m_pMsgWnd->m_pView() : nullptr;
+    return !view || view->IsOnShow();
+}
+
 void QMVCReportPage::OnBackMsg(int nMsg, int wParam)
 {
     if (m_pMsgWnd)

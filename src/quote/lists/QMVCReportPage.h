@@ -39,6 +39,8 @@ public:
     bool SendData(const QByteArray& packet, bool bStart) override;
     uint32_t ReportKey() const override;
     uint32_t NewReportKey() override;
+    // As the view that hosts the window says.
+    bool IsOnShow() const override;
     void OnBackMsg(int nMsg, int wParam) override;
     void SetStockOtherData(const StockOtherData* data) override;
     void LoadData() override;

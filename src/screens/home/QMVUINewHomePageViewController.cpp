@@ -147,6 +147,9 @@ QMVUIHomePageReportGridView* QMVUINewHomePageViewController::MakeReportGrid(QWid
 {
     auto* grid = qmv::make<QMVUIHomePageReportGridView>(parent);
     connect(grid, &QMVUIHomePageReportGridView::listRenewed, this, &QMVUINewHomePageViewController::SendAutoPushLater);
+    // A pane keeps its quote window on the link while the page is hidden; its
+    // late replies leave the subscription to the screen in front.
+    grid->SetOwnerScreen(this);
     grid->setM_npagetype(pageType);
     grid->setFrame(frame);
     grid->LoadPageData();
@@ -212,7 +215,7 @@ void QMVUINewHomePageViewController::SendAutoPushLater()
         {
             m_pushPending = false;
             // A hidden page leaves the subscription to the screen on show.
-            if (isViewLoaded() && view()->isVisible())
+            if (isVisible())
                 SendAutoPush();
         },
         Qt::QueuedConnection);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/Screen.h"
 #include "quote/core/QMVReportInfo.h"
 #include "ui/QMVUIBaseHQView.h"
+
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -48,6 +51,12 @@ public:
     // The window's list page, null without one.
     QMVCReportBase* ReportPage() const;
 
+    // The screen the list is shown on. While that screen is not in front, the
+    // list's replies leave the link's push subscription to the screen that
+    // is; a list without one counts as on show.
+    void SetOwnerScreen(qmv::Screen* screen) { m_ownerScreen = screen; }
+    bool IsOnShow() const override { return !m_ownerScreen || m_ownerScreen->isVisible(); }
+
     // A long press is taken and does nothing; touch ends, menu texts and
     // drawing are not this view's.
     bool DealLongPress(QPointF point) override;
@@ -61,4 +70,5 @@ private:
     void ReloadReportInfo();
 
     std::unique_ptr<QMVReportInfo> m_reportInfo;
+    QPointer<qmv::Screen> m_ownerScreen;
 };

@@ -199,6 +199,23 @@ TEST_F(QMVReportRequests, ASortedPageRecutsTheListFillsItsRowsAndSubscribesThem)
     EXPECT_FALSE(m_report.OnUpdateData(reply));
     EXPECT_EQ(State(), before);
 
+    // A page that comes after its screen has left the front takes its rows
+    // but leaves the link's subscription to the screen in front; the reply
+    // to the next request once it is back subscribes them.
+    m_window.onShow = false;
+    m_report.RequestData();
+    m_window.sent.clear();
+    ASSERT_TRUE(m_report.OnUpdateData(qmv::MakeBlockSortReply(0, m_window.key, 3000, {Short(0x1101, "600020", 1, 2)})));
+    EXPECT_EQ(Order()[0], "600020");
+    EXPECT_TRUE(m_window.sent.empty());
+    EXPECT_EQ(m_report.m_cSendAutoPush, 0);
+    m_window.onShow = true;
+    m_report.RequestData();
+    m_window.sent.clear();
+    ASSERT_TRUE(m_report.OnUpdateData(qmv::MakeBlockSortReply(0, m_window.key, 3000, {Short(0x1101, "600020", 1, 2)})));
+    ASSERT_EQ(m_window.sent.size(), 1u);
+    EXPECT_EQ(At<uint16_t>(m_window.sent[0], 0), QMVQuoteType::RT_AUTOPUSH);
+
     // Tunnelled links get no subscription.
     m_window.tunnelled = true;
     m_window.sent.clear();

@@ -17,6 +17,7 @@ struct CountingWindow : QMVReportWindow
     int hkHand = 1;
     bool accept = true; // whether sends go out
     bool tunnelled = false;
+    bool onShow = true; // the list's screen is in front
     uint32_t key = 100;
     std::vector<QByteArray> sent;
     std::vector<std::pair<int, int>> backMsgs;
@@ -39,6 +40,7 @@ struct CountingWindow : QMVReportWindow
     uint32_t ReportKey() const override { return key; }
     uint32_t NewReportKey() override { return ++key; }
     bool IsTunnelled() const override { return tunnelled; }
+    bool IsOnShow() const override { return onShow; }
     void OnBackMsg(int nMsg, int wParam) override { backMsgs.emplace_back(nMsg, wParam); }
     void LoadData() override { ++loads; }
     void LoadDataLater() override { ++laterLoads; }
