@@ -383,6 +383,47 @@ void Market::BuildSecurities(int count)
     // Volumes and company figures follow from the price.
     for (auto& security : m_securities)
         AddFigures(security);
+    SetMemberPrices();
+}
+
+// The shares of an index are those of its exchange (all shares when the
+// market has none there): their prices weighted by their typical day's volume.
+void Market::SetMemberPrices()
+{
+    struct Day
+    {
+        double turnover = 0;
+        double volume = 0;
+        double Price() const { return volume > 0 ? turnover / volume : 0; }
+    };
+    std::map<std::uint16_t, Day> exchanges;
+    Day all;
+    for (const Security& share : m_securities)
+        if (share.hasFinance && share.dayVolume > 0)
+        {
+            const double volume = static_cast<double>(share.dayVolume);
+            const double turnover = volume * share.basePrevClose / MarketOf(share).priceUnit;
+            Day& exchange = exchanges[static_cast<std::uint16_t>(share.type & 0xFF00)];
+            exchange.turnover += turnover;
+            exchange.volume += volume;
+            all.turnover += turnover;
+            all.volume += volume;
+        }
+    for (Security& index : m_securities)
+    {
+        if (MarketOf(index).board != Board::Index)
+            continue;
+        const auto it = exchanges.find(static_cast<std::uint16_t>(index.type & 0xFF00));
+        index.memberPrice = it != exchanges.end() ? it->second.Price() : all.Price();
+    }
+}
+
+double Market::Turnover(const Security& security, double volume, double price) const
+{
+    const MarketDef& market = MarketOf(security);
+    if (market.board != Board::Index)
+        return volume * price / market.priceUnit;
+    return security.basePrevClose > 0 ? volume * security.memberPrice * price / security.basePrevClose : 0;
 }
 
 // Built-in indices first, with the system's own names.
@@ -849,7 +890,7 @@ void Market::StepTick(const Security& security, PathState& state, std::int64_t t
     if (out)
         SetTime(security, q);
     q.volume += volume;
-    q.amount += static_cast<double>(volume) * price / market.priceUnit;
+    q.amount += Turnover(security, volume, price);
     q.lastVolume = volume;
     (buy ? q.outside : q.inside) += volume;
     state.lastBuy = buy;
@@ -1010,7 +1051,7 @@ std::vector<TrendPoint> Market::Trend(const Security& security) const
         p.low = std::min(p.low, tick.price);
         p.price = tick.price;
         p.volume += tick.volume;
-        p.amount += static_cast<double>(tick.volume) * tick.price / market.priceUnit;
+        p.amount += Turnover(security, tick.volume, tick.price);
         amount += static_cast<double>(tick.volume) * tick.price;
         volume += tick.volume;
         p.average =
@@ -1049,7 +1090,7 @@ DayBar Market::HistoryBar(const Security& security, int daysBack) const
         bar.low = std::min({Round(security, bottom), bar.open, bar.close});
         bar.volume = static_cast<std::uint64_t>(static_cast<double>(security.dayVolume) *
                                                 std::exp(0.4 * Normal(Mix(h + 3)) - 0.08));
-        bar.amount = static_cast<double>(bar.volume) * (bar.open + bar.close) / 2.0 / market.priceUnit;
+        bar.amount = Turnover(security, static_cast<double>(bar.volume), (bar.open + bar.close) / 2.0);
         bars.push_back(bar);
     }
     return bars[static_cast<std::size_t>(daysBack)];

@@ -73,6 +73,9 @@ struct Security
     std::vector<int> blocks;
     bool hasFinance = false;
     Finance finance;
+    // An index: the price in yuan, at its base level, of the shares its
+    // volume is made of (Market::Turnover).
+    double memberPrice = 0;
 };
 
 struct Quote
@@ -204,6 +207,12 @@ public:
     void Suspend(const Security& security);
     bool IsSuspended(const Security& security) const { return m_suspended.count(security.index) != 0; }
 
+    // What a volume traded at a price (stored units) comes to, in currency
+    // units. An index's volume is that of its exchange's shares, so it trades
+    // at their price, weighted by their volumes, which moves with the
+    // index's level: the level itself is no price anyone pays.
+    double Turnover(const Security& security, double volume, double price) const;
+
     // The price step at a price, in stored units.
     int StepAt(const Security& security, std::int32_t price) const;
     // Trend point and day of the security's market at the current time.
@@ -228,6 +237,7 @@ private:
     // The day's volume and, for a share, the company's figures.
     void AddFigures(Security& security);
     void AddCompanyFigures(Security& security, std::uint64_t h) const;
+    void SetMemberPrices();
     void BuildBlocks();
     int TicksPerDay(const Security& security) const;
     int DayNow(const Security& security) const;

@@ -1,5 +1,7 @@
 #include "sim/Market.h"
 
+#include "sim/DayData.h"
+
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -214,6 +216,61 @@ TEST(SimMarket, ScriptedPriceHoldsInEveryView)
     EXPECT_EQ(market.Trend(s).back().price, target);
     EXPECT_EQ(market.Ticks(s).back().price, target);
     EXPECT_EQ(market.QuoteOf(s).high, std::max(q.high, target));
+}
+
+// An index's turnover is its volume at the prices of its exchange's shares,
+// in the quote, the trend, the day bars and the K-line's day bar alike: a
+// few hundred 亿 a day for the Shanghai composite, never its level times its
+// volume.
+TEST(SimMarket, AnIndexTradesAtThePricesOfItsShares)
+{
+    sim::Market market(7, kToday);
+    for (const auto& [type, code] : {std::pair<std::uint16_t, const char*>{0x1100, "1A0001"}, {0x1200, "2A01"}})
+    {
+        SCOPED_TRACE(code);
+        const sim::Security* index = market.Find(type, code);
+        ASSERT_TRUE(index);
+        double lowest = 1e9, highest = 0;
+        for (const auto& share : market.Securities())
+            if (share.hasFinance && (share.type & 0xFF00) == type)
+            {
+                const double price = share.basePrevClose / 1000.0;
+                lowest = std::min(lowest, price);
+                highest = std::max(highest, price);
+            }
+        EXPECT_GT(index->memberPrice, lowest);
+        EXPECT_LT(index->memberPrice, highest);
+
+        // A trading day on, part way into the next one.
+        const int ticksPerDay = (market.MarketOf(*index).TotalMinutes() + 1) * sim::Market::kTicksPerPoint;
+        market.SetNow(std::int64_t(ticksPerDay) * sim::Market::kTickSeconds);
+        const sim::Quote q = market.QuoteOf(*index);
+        ASSERT_GT(q.volume, 0u);
+        const double perShare = q.amount / double(q.volume);
+        EXPECT_GT(perShare, index->memberPrice * 0.8);
+        EXPECT_LT(perShare, index->memberPrice * 1.25);
+
+        double minutes = 0;
+        for (const sim::TrendPoint& p : market.Trend(*index))
+            minutes += p.amount;
+        EXPECT_NEAR(minutes, q.amount, q.amount * 1e-9);
+        const auto bars = market.DayBars(*index, 40);
+        ASSERT_EQ(bars.size(), 40u);
+        EXPECT_DOUBLE_EQ(bars.back().amount, q.amount);
+        // The whole day before, walked tick by tick.
+        EXPECT_GT(bars[38].amount, 10e8);
+        EXPECT_LT(bars[38].amount, 3000e8);
+        for (const sim::DayBar& bar : bars)
+        {
+            ASSERT_GT(bar.volume, 0u);
+            EXPECT_GT(bar.amount / double(bar.volume), index->memberPrice * 0.5) << bar.date;
+            EXPECT_LT(bar.amount / double(bar.volume), index->memberPrice * 2) << bar.date;
+        }
+        // The K-line carries it in thousands of yuan.
+        const auto days = sim::ChartBars(market, *index, 16, 1, 0, 1, false);
+        ASSERT_EQ(days.size(), 1u);
+        EXPECT_NEAR(days.back().money, q.amount / 1000, 1);
+    }
 }
 
 } // namespace
