@@ -157,6 +157,19 @@ CJYBaseMSg* QMVBaseJYComm::Delegate() const
     return alive && *alive ? m_pDelegate : nullptr;
 }
 
+void QMVBaseJYComm::LogoutOnExitError(int errorNo)
+{
+    if (QMVExchangeDealRequest::IsExitError(errorNo))
+        if (CJYBaseMSg* delegate = Delegate())
+            delegate->OnNeedLoginout(true);
+}
+
+void QMVBaseJYComm::Refused(const QMVCJyDataParse& reply)
+{
+    QMVShowRefusal(reply);
+    LogoutOnExitError(reply.GetErrorNo());
+}
+
 void QMVBaseJYComm::MarkMoneyWait()
 {
     m_bMoneyWait = true;

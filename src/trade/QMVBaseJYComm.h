@@ -259,6 +259,11 @@ protected:
     // out): refused input or a lost link is said, else the answer is awaited,
     // as an order's with money. The text never waits to be sent again.
     bool SentAtOnce(int sent, bool money);
+    // A refusal that ended the server's trading login (an exit error): the
+    // delegate logs the customer out.
+    void LogoutOnExitError(int errorNo);
+    // Says why the request was refused, then logs out on an exit error.
+    void Refused(const QMVCJyDataParse& reply);
     static int ReadInt(const QMVCJyDataParse& reply, const char* key, int fallback);
 
 private:

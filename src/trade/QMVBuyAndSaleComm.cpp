@@ -221,9 +221,7 @@ unsigned QMVBuyAndSaleComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI
         DealInquireFundData(*reply);
     else if (reply->IsAction("403"))
         DealInquireCCData(*reply);
-    if (errorNo < 0 && QMVExchangeDealRequest::IsExitError(errorNo))
-        if (CJYBaseMSg* delegate = Delegate())
-            delegate->OnNeedLoginout(true);
+    LogoutOnExitError(errorNo);
     return 0;
 }
 

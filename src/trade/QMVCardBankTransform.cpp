@@ -546,10 +546,7 @@ unsigned QMVBankCardTransComm::OnCommNotify(const QMVCJyDataParse* reply, const 
     const int errorNo = reply->GetErrorNo();
     if (errorNo < 0)
     {
-        QMVShowRefusal(*reply);
-        if (QMVExchangeDealRequest::IsExitError(errorNo))
-            if (CJYBaseMSg* delegate = Delegate())
-                delegate->OnNeedLoginout(true);
+        Refused(*reply);
         return 0;
     }
     if (const char* message = reply->GetErrorMessage())

@@ -88,8 +88,6 @@ unsigned QMVJYChangePWComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI
     }
     // A refusal always says so, with its number when the server gives no
     // message.
-    QMVShowRefusal(*reply);
-    if (QMVExchangeDealRequest::IsExitError(errorNo) && delegate)
-        delegate->OnNeedLoginout(true);
+    Refused(*reply);
     return 0;
 }

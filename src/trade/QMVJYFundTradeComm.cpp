@@ -274,10 +274,7 @@ unsigned QMVJYFundTradeComm::OnCommNotify(const QMVCJyDataParse* reply, const CN
     const int errorNo = reply->GetErrorNo();
     if (errorNo < 0)
     {
-        QMVShowRefusal(*reply);
-        if (QMVExchangeDealRequest::IsExitError(errorNo))
-            if (CJYBaseMSg* delegate = Delegate())
-                delegate->OnNeedLoginout(true);
+        Refused(*reply);
         return 1;
     }
     if (reply->IsAction("150") || reply->IsAction("151"))

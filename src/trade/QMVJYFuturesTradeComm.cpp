@@ -114,9 +114,7 @@ unsigned QMVJYFuturesTradeComm::OnCommNotify(const QMVCJyDataParse* reply, const
         QMVTradeResult result{QMVFuturesTradeCode::OrderAnswer};
         result.m_ayNumbers.push_back(errorNo);
         SendResult(std::move(result));
-        if (errorNo < 0 && QMVExchangeDealRequest::IsExitError(errorNo))
-            if (CJYBaseMSg* delegate = Delegate())
-                delegate->OnNeedLoginout(true);
+        LogoutOnExitError(errorNo);
         return 1;
     }
     if (errorNo < 0)
@@ -127,10 +125,7 @@ unsigned QMVJYFuturesTradeComm::OnCommNotify(const QMVCJyDataParse* reply, const
             result.m_ayNumbers.push_back(-1);
             SendResult(std::move(result));
         }
-        QMVShowRefusal(*reply);
-        if (QMVExchangeDealRequest::IsExitError(errorNo))
-            if (CJYBaseMSg* delegate = Delegate())
-                delegate->OnNeedLoginout(true);
+        Refused(*reply);
         return 1;
     }
     if (reply->IsAction("171"))

@@ -233,10 +233,7 @@ unsigned QMVRZRQTradeComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI_
     const int errorNo = reply->GetErrorNo();
     if (errorNo < 0)
     {
-        QMVShowRefusal(*reply);
-        if (QMVExchangeDealRequest::IsExitError(errorNo))
-            if (CJYBaseMSg* delegate = Delegate())
-                delegate->OnNeedLoginout(true);
+        Refused(*reply);
         return 0;
     }
     if (reply->IsAction("117") || reply->IsAction("403"))

@@ -4,8 +4,10 @@
 #include "trade/QMVCardBankTransform.h"
 #include "trade/QMVJYChangePWComm.h"
 #include "trade/QMVJYFundTradeComm.h"
+#include "trade/QMVJYFuturesTradeComm.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "trade/QMVJYSearchComm.h"
+#include "trade/QMVRZRQTradeComm.h"
 #include "trade/QMVTradePageKind.h"
 
 #include <gtest/gtest.h>
@@ -136,14 +138,42 @@ TEST_F(Requesters, RefusalsNeverLookLikeSuccess)
     EXPECT_EQ(messages.Take(), std::vector<std::string>{"操作失败，错误号：-130002"});
 }
 
-TEST_F(Requesters, AnEndedLoginLogsTheOrderScreenOut)
+// Each requester's screen logs the customer out on the three refusals that
+// end the server's login, and on no other; the requester answers the event
+// as before (the fund and futures ones 1, the others 0).
+TEST_F(Requesters, AnEndedLoginLogsTheScreenOutOfEveryRequester)
 {
     QMVBuyAndSaleComm order;
-    order.setm_pDelegate(&screen);
-    Feed(order, Text({"Action=150", Key(order), "ErrorNo=-204009", "ErrorMessage=请重新登录"}));
-    EXPECT_EQ(screen.loggedOut, 1);
-    Feed(order, Text({"Action=150", Key(order), "ErrorNo=-1", "ErrorMessage=代码错误"}));
-    EXPECT_EQ(screen.loggedOut, 1);
+    QMVBankCardTransComm transfer;
+    QMVJYChangePWComm password;
+    QMVJYFundTradeComm fund;
+    QMVJYFuturesTradeComm futures;
+    QMVRZRQTradeComm margin;
+    const struct
+    {
+        QMVBaseJYComm* requester;
+        const char* action;
+        unsigned answer;
+    } cases[] = {
+        {&order, "150", 0}, {&order, "110", 0},   {&transfer, "126", 0}, {&password, "112", 0},
+        {&fund, "145", 1},  {&futures, "168", 1}, {&futures, "164", 1},  {&margin, "430", 0},
+    };
+    for (const auto& c : cases)
+    {
+        c.requester->setm_pDelegate(&screen);
+        int expected = screen.loggedOut;
+        for (const char* error : {"-207001", "-204009", "-204007", "-204008", "-1"})
+        {
+            const std::string number = error;
+            const QMVCJyDataParse reply(Text({"Action=" + std::string(c.action), Key(*c.requester), "ErrorNo=" + number,
+                                              "ErrorMessage=请重新登录"}));
+            EXPECT_EQ(c.requester->OnCommNotify(&reply, nullptr), c.answer) << c.action;
+            if (number != "-204008" && number != "-1")
+                ++expected;
+            EXPECT_EQ(screen.loggedOut, expected) << c.action << " " << error;
+            messages.Take();
+        }
+    }
 }
 
 TEST_F(Requesters, AnOrderGoesOutOnceAndNeverWaitsToBeResent)
