@@ -122,13 +122,10 @@ void LevelCell(const StockBook& book, int code, QMVReportCell& cell)
 // The average price: the amount over the volume, in price units.
 bool AverageCell(const StockBook& book, QMVReportCell& cell)
 {
-    const HSStockRealTime& d = book.d;
-    if (d.m_lTotal == 0)
+    const auto average = QMVAveragePrice(book.d, book.type, book.unit, book.lot);
+    if (!average)
         return false;
-    double v = std::trunc(double(d.m_fAvgPrice) * book.unit / (double(d.m_lTotal) * 100.0 / book.lot));
-    if (MakeSubMarket(book.type) == QMVMarket::KindBond)
-        v *= MakeMidMarket(book.type) == QMVMarket::Shanghai ? 10 : 100;
-    Price(cell, v, book.pc, book.unit, book.dec);
+    Price(cell, *average, book.pc, book.unit, book.dec);
     return true;
 }
 

@@ -30,13 +30,10 @@ double Key(double value, double unit, double close = 0)
     return QMVScaledKey(value, unit, close);
 }
 
-// (b - s) * 10000 / (b + s), rounded half away from zero or truncated.
-double OrderRatio(double b, double s, bool bRound)
+// The order ratio's key; 0 where the cell shows the empty mark.
+double OrderRatioKey(double b, double s, bool bRound)
 {
-    if (b + s == 0 || b == s)
-        return 0;
-    const double r = (b - s) * 10000.0 / (b + s);
-    return bRound ? std::round(r) : std::trunc(r);
+    return Key(QMVOrderRatio(b, s, bRound).value_or(0), 100);
 }
 
 int LowHand(int32_t nHand)
@@ -145,16 +142,9 @@ double QMVCReportBase::GetStockPaimingCalData(const QMVUserNewReportData& row) c
     case 10067:
         return Key(d.m_fAvgPrice, 1);
     case 10069:
-    {
-        if (d.m_lTotal == 0)
-            return 0;
-        double v = std::trunc(double(d.m_fAvgPrice) * b.unit / (double(d.m_lTotal) * 100.0 / lot));
-        if (MakeSubMarket(b.type) == QMVMarket::KindBond)
-            v *= MakeMidMarket(b.type) == QMVMarket::Shanghai ? 10 : 100;
-        return Key(v, b.unit);
-    }
+        return Key(QMVAveragePrice(d, b.type, b.unit, lot).value_or(0), b.unit);
     case 10071:
-        return Key(OrderRatio(buys, sells, true), 100);
+        return OrderRatioKey(buys, sells, true);
     case 10072:
         return Key(std::trunc((buys - sells) / volUnit), 1);
     case 10160:
@@ -193,7 +183,7 @@ double QMVCReportBase::GetIndexPaimingCalData(const QMVUserNewReportData& row) c
     case 10064:
         return Key(sells, lot);
     case 10071:
-        return Key(OrderRatio(buys, sells, false), 100);
+        return OrderRatioKey(buys, sells, false);
     case 10072:
         return Key(std::trunc((buys - sells) / lot), 1);
     default:
@@ -228,7 +218,7 @@ double QMVCReportBase::GetHKStockPaimingCalData(const QMVUserNewReportData& row)
     case 10067:
         return Key(d.m_fAvgPrice, 1);
     case 10071:
-        return Key(OrderRatio(buys, sells, true), 100);
+        return OrderRatioKey(buys, sells, true);
     case 10051:
     case 10171:
         return Key(QMVWholeLots(d.m_lTotal, lot), 1);

@@ -110,12 +110,11 @@ void Amplitude(QMVReportCell& cell, double high, double low, double pc)
     cell.color = first == '+' ? style.m_UpColor : first == '-' ? style.m_DownColor : style.m_clWhite;
 }
 
-void OrderRatio(QMVReportCell& cell, double b, double s, bool bRound)
+void OrderRatio(QMVReportCell& cell, std::optional<double> ratio)
 {
-    if (b + s == 0 || b == s)
+    if (!ratio)
         return Empty(cell, Style().m_clWhite);
-    const double r = (b - s) * 10000.0 / (b + s);
-    QMVCMsgWnd::LongToString3(bRound ? std::round(r) : std::trunc(r), 0, 100, 2, &cell.text);
+    QMVCMsgWnd::LongToString3(*ratio, 0, 100, 2, &cell.text);
     cell.text.AddStr("%");
     cell.bySign = true;
 }

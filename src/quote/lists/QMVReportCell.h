@@ -4,6 +4,7 @@
 #include "foundation/QMVCHqDataBuffer.h"
 
 #include <cstdint>
+#include <optional>
 
 // One cell being formatted: its text and its colour, either fixed or by the
 // sign of the text.
@@ -38,8 +39,8 @@ void Change(QMVReportCell& cell, double last, double pc, double unit, int nDecim
 void ChangePercent(QMVReportCell& cell, double last, double pc);
 // The amplitude of high and low against pc.
 void Amplitude(QMVReportCell& cell, double high, double low, double pc);
-// The order ratio of bid and ask totals, rounded or truncated.
-void OrderRatio(QMVReportCell& cell, double b, double s, bool bRound);
+// An order ratio in hundredths of a percent; the empty mark without one.
+void OrderRatio(QMVReportCell& cell, std::optional<double> ratio);
 // Signs become colour: see the cell's finishing rules.
 void Finish(QMVReportCell& cell);
 } // namespace QMVReportText

@@ -53,6 +53,24 @@ double QMVVolumeRatio(double total, int lot, uint32_t fiveDay, uint16_t minutes)
     return std::trunc(double(v));
 }
 
+std::optional<double> QMVAveragePrice(const HSStockRealTime& d, uint16_t type, double unit, int lot)
+{
+    if (d.m_lTotal == 0)
+        return std::nullopt;
+    double v = std::trunc(double(d.m_fAvgPrice) * unit / (double(d.m_lTotal) * 100.0 / lot));
+    if (MakeSubMarket(type) == QMVMarket::KindBond)
+        v *= MakeMidMarket(type) == QMVMarket::Shanghai ? 10 : 100;
+    return v;
+}
+
+std::optional<double> QMVOrderRatio(double buys, double sells, bool round)
+{
+    if (buys + sells == 0 || buys == sells)
+        return std::nullopt;
+    const double r = (buys - sells) * 10000.0 / (buys + sells);
+    return round ? std::round(r) : std::trunc(r);
+}
+
 bool VolumeRatioCell(const QMVUserNewReportData& row, double total, int lot, QMVReportCell& cell)
 {
     if (row.Stock.m_l5DayVol == 0)
@@ -74,7 +92,7 @@ bool TotalsCell(const QMVBookTotals& totals, int code, QMVReportCell& cell)
         QMVReportText::Count(cell, totals.sells, totals.lot, style.m_FixTextColor);
         return true;
     case 10071:
-        QMVReportText::OrderRatio(cell, totals.buys, totals.sells, totals.roundRatio);
+        QMVReportText::OrderRatio(cell, QMVOrderRatio(totals.buys, totals.sells, totals.roundRatio));
         return true;
     case 10072:
         QMVReportText::Price(cell, std::trunc((totals.buys - totals.sells) / totals.lot), 0, 1, 0);

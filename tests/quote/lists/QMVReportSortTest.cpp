@@ -124,6 +124,44 @@ TEST_F(QMVReportSortPage, HistoricExtremesOfFuturesSortByPrice)
     EXPECT_EQ(Order(), (std::vector<std::string>{"L3400", "L3000"}));
 }
 
+// The average price and the order ratio sort as their cells read: a
+// Shanghai bond's average is scaled as its cell shows it, and a ratio too
+// small to show (its cell reads the empty mark) sorts with the rows that have
+// none.
+TEST_F(QMVReportSortPage, TheAverageAndTheOrderRatioSortAsTheirCellsRead)
+{
+    auto traded = [](uint16_t type, const char* code, float amount, int32_t bids, int32_t asks)
+    {
+        auto row = Quoted(type, code, 10000, 10000);
+        auto& d = row.pShare->m_nowData;
+        d.m_nHand = 1;
+        d.m_lTotal = 10000;
+        d.m_fAvgPrice = amount;
+        d.m_lBuyCount1 = bids;
+        d.m_lSellCount1 = asks;
+        return row;
+    };
+    const auto rows =
+        std::vector{traded(0x1101, "SMALL", 1.0e6f, 300, 100), traded(0x1101, "LARGE", 3.0e6f, 100, 300),
+                    traded(0x1103, "BOND", 2.0e5f, 200, 200), traded(0x1101, "EVEN", 1.5e6f, 100000, 99999)};
+    ShowPage(rows, {10069});
+    m_report.m_nSortColumn = 10069;
+    m_report.SortPaimingRow(0, 3);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"LARGE", "BOND", "EVEN", "SMALL"}));
+    m_report.SetALLGridData();
+    for (int i = 1; i < 4; ++i)
+        EXPECT_GT(Text(i - 1, 0).toDouble(), Text(i, 0).toDouble()) << i;
+
+    ShowPage(rows, {10071});
+    m_report.m_nSortColumn = 10071;
+    m_report.SortPaimingRow(0, 3);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"SMALL", "BOND", "EVEN", "LARGE"}));
+    m_report.SetALLGridData();
+    EXPECT_EQ(Text(0, 0), QStringLiteral("50.00%"));
+    EXPECT_EQ(Text(1, 0), QStringLiteral("—"));
+    EXPECT_TRUE(Text(2, 0).startsWith(QStringLiteral("—"))) << Text(2, 0).toStdString();
+}
+
 qmv::RealTimeRow Push(const QMVUserNewReportData& row)
 {
     qmv::RealTimeRow push;
