@@ -644,7 +644,7 @@ QMVUINumTextField* QMVUIBaseStyle::CreateNumTextFieldWithFrame(const QRect& fram
     field->setHaveRight(0);
     field->textType = textType;
     field->setPlaceholderAlignment(0);
-    field->setPlaceholderColor(0x646464);
+    field->setPlaceholderColor(QMVFormPlaceholder);
     field->setProperty("keyboardType", keyboardType);
     field->setEchoMode(secureTextEntry ? QLineEdit::Password : QLineEdit::Normal);
     field->setNewString(QString());

@@ -21,6 +21,11 @@ constexpr int32_t QMVTitleText(bool dark)
     return dark ? QMVColour::Yellow : QMVColour::WhiteTitle;
 }
 
+// The placeholder of a box typed into on a trading or fund form, the same
+// grey in either theme; and the slate grey of the settings' and search's.
+inline constexpr int32_t QMVFormPlaceholder = 0x646464;
+inline constexpr int32_t QMVSettingsPlaceholder = 0x7F8894;
+
 // The order ticket, in the dark theme or the white one: its panel, which
 // stands in for the ticket's dark artwork; the boxes typed into on it, their
 // border and their text; and its figures (the stock's name, the volumes and

@@ -10,6 +10,10 @@
 namespace
 {
 using namespace QMVFundForm;
+
+// The rows' text, and the placeholder of the new account, are black on the
+// white skin.
+constexpr int32_t kWhiteSkinText = 0x000000;
 } // namespace
 
 QMVUIFundBaseOpenAccountView::QMVUIFundBaseOpenAccountView(QWidget* parent)
@@ -81,12 +85,12 @@ void QMVUIFundBaseOpenAccountView::setColor()
 {
     // The drop-down marker at the right of the kind row.
     AddDropMarker(m_btnAccount, [this] { OnSelectAccount(); });
-    // The rows' text reads on the skin's ground: black on the white one.
-    const uint32_t text = g_nQMVBlackTitle == 1 ? 0xF0F0F0 : 0;
+    const bool dark = g_nQMVBlackTitle == 1;
+    const int32_t text = dark ? QMVFieldText(dark) : kWhiteSkinText;
     for (QWidget* field : {static_cast<QWidget*>(m_btfAccount), static_cast<QWidget*>(m_ntfNewAccount),
                            static_cast<QWidget*>(m_btfJJGSMC)})
-        QMVSetTextColor(field, colorByCOLORREF(text));
-    m_ntfNewAccount->setPlaceholderColor(g_nQMVBlackTitle == 1 ? 0x646464 : 0);
+        QMVSetTextColor(field, colorByCOLORREF(uint32_t(text)));
+    m_ntfNewAccount->setPlaceholderColor(dark ? QMVFormPlaceholder : kWhiteSkinText);
 }
 
 void QMVUIFundBaseOpenAccountView::CreateToolBar()

@@ -45,7 +45,7 @@ QMVUINumTextField* TypedField(QWidget* form, int tag, int length, int textType)
     field->numOfLength = length;
     field->textType = textType;
     field->setPlaceholderAlignment(0);
-    field->setPlaceholderColor(0x646464);
+    field->setPlaceholderColor(QMVFormPlaceholder);
     field->setHaveRight(0);
     field->SetBackgroundState(false);
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);

@@ -73,7 +73,7 @@ QMVUIBaseTextField* Field(QWidget* parent)
     field->setParent(parent);
     field->SetBackgroundState(false);
     field->setHaveRight(0);
-    field->setPlaceholderColor(0x7F8894);
+    field->setPlaceholderColor(QMVSettingsPlaceholder);
     field->setFont(qmv::Theme::font(16));
     field->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
     field->show();

@@ -1,6 +1,7 @@
 #include "screens/trade/QMVAddAccountViewController.h"
 
 #include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVVugColor.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "platform/Clock.h"
 #include "screens/trade/QMVLoginViewController.h"
@@ -10,6 +11,7 @@
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIBaseHQViewController.h"
 #include "ui/QMVUIBaseStyle.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIImageView.h"
@@ -109,7 +111,7 @@ void QMVAddAccountViewController::viewDidLoad()
     QMVUIBaseIPadViewController::viewDidLoad();
     QWidget* root = view();
     if (auto* ground = qobject_cast<qmv::View*>(root))
-        ground->setBackgroundColor(g_nQMVBlackTitle == 1 ? QColor(0x1d1d1d) : QColor(0xf5f5f5));
+        ground->setBackgroundColor(colorByCOLORREF(QMVScreenGround(g_nQMVBlackTitle == 1)));
     auto* centre = new qmv::View(root);
     centre->setFrame(QRect(-10, 0, kContainerWidth, kContainerHeight));
     centre->show();

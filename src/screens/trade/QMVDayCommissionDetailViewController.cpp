@@ -1,6 +1,7 @@
 #include "screens/trade/QMVDayCommissionDetailViewController.h"
 
 #include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVVugColor.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
@@ -25,15 +26,21 @@ struct Scheme
 {
     QColor background;
     QColor separator;
-    int first = 0;
-    int second = 0;
+    int first = 0;  // the text of the cell's first label
+    int second = 0; // and of its second
 };
 
 Scheme SchemeOf(int format)
 {
     if (format == 0)
-        return {QColor(0x232323), QColor(0x3B3B3B), 0xFFFF00, 0xCCCCCC};
-    return {QColor(0xF3F3F3), QColor(0xD6D6D6), 0x3D3D3D, 0x919191};
+        return {.background = QColor(0x232323),
+                .separator = QColor(0x3B3B3B),
+                .first = QMVColour::Yellow,
+                .second = QMVColour::DarkLabel};
+    return {.background = QColor(0xF3F3F3),
+            .separator = QColor(0xD6D6D6),
+            .first = QMVColour::WhiteLabel,
+            .second = 0x919191};
 }
 
 } // namespace

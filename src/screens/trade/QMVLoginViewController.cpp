@@ -1,6 +1,7 @@
 #include "screens/trade/QMVLoginViewController.h"
 
 #include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVVugColor.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Clock.h"
 #include "platform/Navigation.h"
@@ -13,6 +14,7 @@
 #include "ui/QMVUIBaseHQViewController.h"
 #include "ui/QMVUIBaseNavController.h"
 #include "ui/QMVUIBaseStyle.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
@@ -62,7 +64,7 @@ QMVUIBaseTextField* FormField(QWidget* parent, const QString& placeholder, bool 
     field->setParent(parent);
     field->setPlaceholder(placeholder);
     field->setPlaceholderAlignment(1);
-    field->setPlaceholderColor(0x646464);
+    field->setPlaceholderColor(QMVFormPlaceholder);
     field->SetBackgroundState(false);
     field->setAlignment(Qt::AlignCenter);
     if (secure)
@@ -159,7 +161,7 @@ void QMVLoginViewController::viewDidLoad()
     QMVUIBaseIPadViewController::viewDidLoad();
     QWidget* root = view();
     if (auto* ground = qobject_cast<qmv::View*>(root))
-        ground->setBackgroundColor(g_nQMVBlackTitle == 1 ? QColor(0x1d1d1d) : QColor(0xf5f5f5));
+        ground->setBackgroundColor(colorByCOLORREF(QMVScreenGround(g_nQMVBlackTitle == 1)));
     const int width = kSheetSize.width();
     auto* centre = new qmv::View(root);
     centre->setFrame(QRect((width - kContainerWidth) / 2, 0, kContainerWidth, kContainerHeight));

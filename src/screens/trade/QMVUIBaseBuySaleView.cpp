@@ -306,7 +306,7 @@ void QMVUIBaseBuySaleView::CreateNumberTextField()
         field->textType = type;
         field->setPlaceholder(placeholder);
         field->setPlaceholderAlignment(0);
-        field->setPlaceholderColor(0x646464);
+        field->setPlaceholderColor(QMVFormPlaceholder);
         field->setHaveRight(tag == kCodeTag ? QMVUIBaseTextField::kAccessoryWidth : 0);
         field->SetBackgroundState(false);
         field->setStyleSheet(FieldStyle());

@@ -1,5 +1,6 @@
 #include "screens/trade/QMVUIBaseDateView.h"
 
+#include "foundation/QMVVugColor.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "platform/Clock.h"
 #include "platform/TextField.h"
@@ -16,6 +17,13 @@ namespace
 constexpr int kDefaultDays = 30;
 constexpr int kOpenLimitDays = 30;
 constexpr int kClosedLimitDays = 360;
+
+// The range's dates: the accent on the dark skin, a dark blue that reads on
+// the white one.
+constexpr int32_t DateColour(bool dark)
+{
+    return dark ? 0x5B9CF9 : 0x0042BC;
+}
 
 bool InTradingHours(const QDateTime& now)
 {
@@ -68,8 +76,7 @@ void QMVUIBaseDateView::setUp()
         input->setPlaceholderText(QStringLiteral("请选择日期"));
         input->setAlignment(Qt::AlignCenter);
         input->setFont(qmv::Theme::font(18));
-        // Dark blue reads on the white skin; the dark skin takes the accent.
-        const QColor colour = g_nQMVBlackTitle == 1 ? QColor(0x5B9CF9) : QColor(0, 66, 188);
+        const QColor colour = colorByCOLORREF(DateColour(g_nQMVBlackTitle == 1));
         input->setStyleSheet(QStringLiteral("background: transparent; border: none; color: %1;").arg(colour.name()));
         input->setReadOnly(true);
         input->setFocusPolicy(Qt::NoFocus);

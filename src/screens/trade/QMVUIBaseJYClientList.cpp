@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCMenuData.h"
 #include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVVugColor.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
@@ -17,6 +18,7 @@
 #include "screens/trade/QMVUIBaseTradeView.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIBaseStyle.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
@@ -208,7 +210,7 @@ void QMVUIBaseJYClientList::LoadJYSwitchControl()
         field->setEnabled(false);
         field->setHaveRight(0);
         field->setPlaceholderAlignment(1);
-        field->setPlaceholderColor(0x646464);
+        field->setPlaceholderColor(QMVFormPlaceholder);
         field->SetBackgroundState(false);
         field->setAlignment(Qt::AlignCenter);
         field->show();

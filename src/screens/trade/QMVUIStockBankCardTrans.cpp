@@ -1,12 +1,14 @@
 #include "screens/trade/QMVUIStockBankCardTrans.h"
 
 #include "foundation/QMVDecimal.h"
+#include "foundation/QMVVugColor.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Clock.h"
 #include "platform/Navigation.h"
 #include "platform/TextField.h"
 #include "trade/QMVJYLoginInfo.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/widgets/QMVUINumTextField.h"
@@ -177,7 +179,7 @@ void QMVUIStockBankCardTrans::viewDidLoad()
 {
     m_pBDTranseInfo = CurrentModel();
     QMVUIBaseTradeView::viewDidLoad();
-    setBackgroundColor(g_nQMVBlackTitle == 1 ? QColor(0x1d1d1d) : QColor(0xf5f5f5));
+    setBackgroundColor(colorByCOLORREF(QMVScreenGround(g_nQMVBlackTitle == 1)));
     BuildControls();
     OnAddSubViews();
     ReloadLists();

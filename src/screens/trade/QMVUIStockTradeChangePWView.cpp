@@ -22,6 +22,13 @@ constexpr int kTimeOutMs = 55000;
 constexpr int kFormWidth = 320;
 constexpr uint32_t kKindPicker = 0;
 
+// The kind's placeholder reads as a chosen value, near the typed text's
+// colour rather than the usual placeholder grey.
+constexpr int32_t KindPlaceholder(bool dark)
+{
+    return dark ? 0xE0E0E0 : 0x333333;
+}
+
 // The word each password kind puts into the placeholders.
 constexpr const char* kKindWords[] = {"通讯", "交易", "资金", "服务"};
 
@@ -98,7 +105,7 @@ void QMVUIStockTradeChangePWView::viewDidLoad()
     tfPWType->SetBackgroundState(false);
     tfPWType->setPlaceholder(QStringLiteral("选择修改密码类型"));
     tfPWType->setPlaceholderAlignment(1);
-    tfPWType->setPlaceholderColor(g_nQMVBlackTitle == 1 ? 0xE0E0E0 : 0x333333);
+    tfPWType->setPlaceholderColor(KindPlaceholder(g_nQMVBlackTitle == 1));
     if (QLabel* placeholder = tfPWType->m_lblPlaceHolder())
         placeholder->setFont(qmv::Theme::font(18, true));
     // The kind is chosen from the list, never typed.

@@ -1,5 +1,6 @@
 #include "screens/trade/QMVUITradeGridView.h"
 
+#include "foundation/QMVVugColor.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/grids/QMVUIScrollView.h"
 
@@ -22,9 +23,20 @@ constexpr int kMeasureLimit = 1000;
 // into each other when both fill their cells ("1500000.001500000.00").
 constexpr int kCellGap = 8;
 
+// The colours the two tables share: the chosen row's blue, the lines and
+// the text of the white skin.
+constexpr int kDarkSelection = 0x1B2F4B;
+constexpr int kDarkLine = 0x353535;
+constexpr int kWhiteSelection = 0xE3EDFA;
+constexpr int kWhiteLine = 0xA4A4A4;
+constexpr int kWhiteText = 0x383838;
+// A profit or loss cell, by its sign.
+constexpr int kProfit = 0xE81E1E;
+constexpr int kLoss = 0x00B03C;
+
 QColor Colour(int rgb)
 {
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    return colorByCOLORREF(uint32_t(rgb));
 }
 
 QFont GridFont()
@@ -58,10 +70,28 @@ QMVTradeGridColours QMVTradeGridColours::Current()
     // The chosen row is blue, as in the quote lists: grey bands left the red
     // and green figures hard to read.
     if (g_nQMVBlackTitle == 1)
-        return {0x000000, 0x1B2F4B, 0x353535, 0x353535, 0xCCCCCC, 0xFF0000,
-                0x1F1F1F, 0x353535, 0xCCCCCC, 0x1B2F4B, 0xFED000};
-    return {0xF3F3F3, 0xE3EDFA, 0xD6D6D6, 0xA4A4A4, 0x383838, 0x850C04,
-            0xECECEC, 0xA4A4A4, 0x383838, 0xE3EDFA, 0x383838};
+        return {.background = 0x000000,
+                .selected = kDarkSelection,
+                .horizontal = kDarkLine,
+                .vertical = kDarkLine,
+                .evenText = QMVColour::DarkLabel,
+                .oddText = QMVColour::Red,
+                .headerBackground = 0x1F1F1F,
+                .headerSeparator = kDarkLine,
+                .headerText = QMVColour::DarkLabel,
+                .titleSelected = kDarkSelection,
+                .titleText = 0xFED000};
+    return {.background = 0xF3F3F3,
+            .selected = kWhiteSelection,
+            .horizontal = 0xD6D6D6,
+            .vertical = kWhiteLine,
+            .evenText = kWhiteText,
+            .oddText = 0x850C04,
+            .headerBackground = 0xECECEC,
+            .headerSeparator = kWhiteLine,
+            .headerText = kWhiteText,
+            .titleSelected = kWhiteSelection,
+            .titleText = kWhiteText};
 }
 
 // ---------------------------------------------------------------- cells
@@ -83,7 +113,7 @@ QColor QMVINGridView::CellColour(const QStringList& row, int column) const
 {
     const QMVTradeGridColours colours = QMVTradeGridColours::Current();
     if (m_nYinKuiIndex >= 1 && m_nYinKuiIndex < row.size())
-        return row[m_nYinKuiIndex].startsWith(QLatin1Char('-')) ? QColor(0x00, 0xB0, 0x3C) : QColor(0xE8, 0x1E, 0x1E);
+        return row[m_nYinKuiIndex].startsWith(QLatin1Char('-')) ? Colour(kLoss) : Colour(kProfit);
     return Colour(column % 2 == 0 ? colours.evenText : colours.oddText);
 }
 
