@@ -1,10 +1,12 @@
 #pragma once
 // The faults of the texts on show: a text outside the widget that holds it,
-// a label cut off at its own edge, two texts side by side over each other.
+// a label cut off at its own edge, two texts side by side over each other;
+// and the controls on show that no touch can reach.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
 
@@ -32,10 +34,40 @@ inline bool InScrolledContent(const QWidget* widget)
     return false;
 }
 
-// The faults of one screen's texts, one line each.
-inline QStringList LayoutFaults(const QWidget& canvas)
+// A widget that lets touches through passes over everything in it too: a
+// button or an editable field inside one is dead.
+inline bool UnderTouchThrough(const QWidget* widget, const QWidget& canvas)
+{
+    for (const QWidget* up = widget->parentWidget(); up && up != &canvas; up = up->parentWidget())
+        if (up->testAttribute(Qt::WA_TransparentForMouseEvents))
+            return true;
+    return false;
+}
+
+inline bool IsControl(const QWidget* widget)
+{
+    if (qobject_cast<const QAbstractButton*>(widget))
+        return true;
+    const auto* field = qobject_cast<const QLineEdit*>(widget);
+    return field && !field->isReadOnly();
+}
+
+// The controls on show that no touch reaches, one line each.
+inline QStringList DeadControls(const QWidget& canvas)
 {
     QStringList faults;
+    for (const QWidget* widget : canvas.findChildren<QWidget*>())
+        if (IsControl(widget) && widget->isVisible() && widget->isEnabled() && UnderTouchThrough(widget, canvas))
+            faults << QStringLiteral("\"%1\" (%2 in %3) cannot be touched")
+                          .arg(TextOf(widget), widget->metaObject()->className(),
+                               widget->parentWidget()->metaObject()->className());
+    return faults;
+}
+
+// The faults of one screen's texts and controls, one line each.
+inline QStringList LayoutFaults(const QWidget& canvas)
+{
+    QStringList faults = DeadControls(canvas);
     std::vector<const QWidget*> texts;
     for (const QWidget* widget : canvas.findChildren<QWidget*>())
     {

@@ -3,6 +3,7 @@
 // the simulator's bundle, whose profile has the "股票交易" tab, against the
 // simulated market and the broker's demonstration accounts, with the
 // customer's ways through the login sheets and the trading workspace.
+#include "LayoutFaults.h"
 #include "SimBundle.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/QMVUITabBar.h"
@@ -452,6 +453,8 @@ protected:
                     fields = fields || field->isVisible();
                 EXPECT_TRUE(fields) << "no form or rows on " << name.toStdString();
             }
+            EXPECT_EQ(layout::DeadControls(*window().canvas()).join(QLatin1Char('\n')).toStdString(), "")
+                << name.toStdString();
             EXPECT_EQ(Alert(), nullptr) << name.toStdString() << ": "
                                         << (Alert() ? Alert()->message().toStdString() : "");
             if (Alert())

@@ -64,8 +64,13 @@ void QMVUIBaseDateView::setUp()
     dtBegDate = today.addDays(-kDefaultDays);
     dtEndDate = today.addDays(-1);
 
-    m_pLeftView = new QMVUIImageView(QStringLiteral("QMVSearchDateLine.png"), this);
+    // A plain panel under its picture: an image view lets touches through,
+    // and so would every field and button put in it.
+    m_pLeftView = new qmv::View(this);
     m_pLeftView->setFrame(QRect(0, 0, 454, kBarHeight));
+    auto* line = new QMVUIImageView(QStringLiteral("QMVSearchDateLine.png"), m_pLeftView);
+    line->setFrame(m_pLeftView->rect());
+    line->show();
     m_pLeftView->show();
 
     auto field = [this](const QRect& frame)

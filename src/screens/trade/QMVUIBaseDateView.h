@@ -8,7 +8,6 @@
 
 class QMVUIBaseSearchView;
 class QMVUIImageButton;
-class QMVUIImageView;
 namespace qmv
 {
 class TextField;
@@ -65,6 +64,6 @@ public:
     int vcType = 0;
 
 private:
-    QPointer<QMVUIImageView> m_pLeftView;
+    QPointer<qmv::View> m_pLeftView;
     QPointer<QMVUIBaseSearchView> m_pDelegate;
 };
