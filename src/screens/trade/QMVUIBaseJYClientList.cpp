@@ -290,12 +290,65 @@ void QMVUIBaseJYClientList::loadLeftViewByAccount()
     // Tabs of their own kind keep their menu.
     if (m_nPageType == kFuturesMenu || m_nPageType == kOtherMenu || (m_nPageType == kFundMenu && !SwitchOn()))
         return;
-    if (!m_pLeftMenu)
+    QMVUIShell* shell = QMVGetUIShell();
+    if (!m_pLeftMenu || !shell)
         return;
-    if (auto* shell = QMVGetUIShell())
-        shell->GetReportMarket(QMVJYLoginInfo::getcreditfund() != 0 ? kCreditMenu : kStockMenu, m_pLeftMenu.get());
-    if (m_pLeftView)
-        m_pLeftView->SetMenu(m_pLeftMenu.get());
+    const uint32_t kind = QMVJYLoginInfo::getcreditfund() != 0 ? kCreditMenu : kStockMenu;
+    QMVCMenuData fresh;
+    shell->GetReportMarket(kind, &fresh);
+    // The same entries again: the menu stays as the customer left it, its
+    // groups open and its chosen row chosen (a choice made again after an
+    // added account is that row's).
+    if (SameTopEntries(*m_pLeftMenu, fresh))
+        return;
+    const QMVTMenuViewData* chosen = m_pLeftView ? m_pLeftMenu->GetDataAt(m_pLeftView->m_nSelectIndex) : nullptr;
+    const int chosenId = chosen ? int(chosen->m_nID) : -1;
+    shell->GetReportMarket(kind, m_pLeftMenu.get());
+    if (!m_pLeftView)
+        return;
+    m_pLeftView->SetMenu(m_pLeftMenu.get());
+    // The chosen entry keeps its choice where it now stands, or none is
+    // chosen, so that no other entry's row is taken for it; the row of the
+    // page on show is marked.
+    const int at = TopRowOf(*m_pLeftMenu, chosenId);
+    m_pLeftView->m_nSelectIndex = at;
+    MarkShownEntry(m_pLeftView, m_pLeftMenu.get());
+}
+
+int QMVUIBaseJYClientList::TopRowOf(const QMVCMenuData& menu, int id)
+{
+    for (int i = 0; id != -1 && i < menu.GetCount(); ++i)
+        if (const QMVTMenuViewData* item = menu.GetDataAt(i); item && item->m_pParent == 0 && int(item->m_nID) == id)
+            return i;
+    return -1;
+}
+
+bool QMVUIBaseJYClientList::SameTopEntries(const QMVCMenuData& shown, const QMVCMenuData& fresh)
+{
+    // The rows of an open group stand among the shown ones: only the top
+    // level is compared.
+    int at = 0;
+    for (int i = 0; i < shown.GetCount(); ++i)
+    {
+        const QMVTMenuViewData* row = shown.GetDataAt(i);
+        if (!row || row->m_pParent != 0)
+            continue;
+        const QMVTMenuViewData* entry = fresh.GetDataAt(at++);
+        if (!entry || entry->m_nID != row->m_nID || entry->m_nType != row->m_nType ||
+            entry->m_strName != row->m_strName)
+            return false;
+    }
+    return at == fresh.GetCount();
+}
+
+void QMVUIBaseJYClientList::MarkShownEntry(QMVMyMenuView* view, const QMVCMenuData* menu)
+{
+    // The row of the page on show is marked, not chosen again.
+    if (!view || !menu || m_nPreDisplayID == -1 || !view->m_tvMenu())
+        return;
+    for (int i = 0; i < menu->GetCount(); ++i)
+        if (const QMVTMenuViewData* item = menu->GetDataAt(i); item && int(item->m_nID) == m_nPreDisplayID)
+            return view->m_tvMenu()->selectRow(qmv::IndexPath{0, i});
 }
 
 void QMVUIBaseJYClientList::OnMenu(uint32_t menuType, const QMVTMenuViewData* item)
@@ -315,6 +368,11 @@ void QMVUIBaseJYClientList::OnMenu(uint32_t menuType, const QMVTMenuViewData* it
         if (id == QMVFunc::TradeLogout || id == 4600)
             m_bFlag = true;
         QMVUIOnMsg(id, 1u, 0u);
+        // The row of the page on show stays marked: a command is no page.
+        if (menuType == LeftMenuType())
+            MarkShownEntry(m_pLeftView, m_pLeftMenu.get());
+        else
+            MarkShownEntry(m_pFundView, m_pFundMenu.get());
         return;
     }
     // The page's own gate decides, so that the login asked for here opens it.

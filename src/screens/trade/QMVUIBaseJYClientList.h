@@ -52,6 +52,9 @@ public:
     // The stock menu, or the credit menu for a credit account; the futures
     // and kind-8 tabs, and the fund tab without the switch, keep their own.
     void loadLeftViewByAccount();
+    // Whether the menu on show (its open groups' rows aside) lists the
+    // fresh menu's entries.
+    static bool SameTopEntries(const QMVCMenuData& shown, const QMVCMenuData& fresh);
     void LoadJYSwitchControl();
     void OnJYSwitchControl(int segment);
     // Chooses the first entry of the stock menu (0) or the fund menu (1), as
@@ -102,6 +105,8 @@ protected:
 
 private:
     bool SwitchOn() const;
+    void MarkShownEntry(QMVMyMenuView* view, const QMVCMenuData* menu);
+    static int TopRowOf(const QMVCMenuData& menu, int id);
     void ShowAccountField();
     void ClearPage();
     QMVUIBaseHQView* MakeChart(int kind, const QRect& frame);
