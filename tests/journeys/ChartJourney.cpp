@@ -361,12 +361,12 @@ protected:
     void ChoosePeriod(const QString& text)
     {
         TapAwayBusy();
-        TapButton(Tech()->m_rcDrawZq);
+        TapButton(Tech()->KLineNameButton());
         ASSERT_TRUE(Pick(text));
     }
     void ChooseIndicator(const QString& text)
     {
-        TapButton(Tech()->m_rcDrawZb);
+        TapButton(Tech()->ZbNameButton());
         ASSERT_TRUE(Pick(text));
     }
     // Taps a button of the chart, a little to the left or the right of where

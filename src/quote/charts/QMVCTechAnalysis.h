@@ -187,6 +187,10 @@ public:
     int m_nCurLine = 0;
     int m_nAddData = 0;
     int16_t m_nSplPosType = -1;
+    // Where the period-name and indicator-name buttons are drawn and take
+    // taps: from the scale's right edge, as wide as their layout rectangles.
+    QMVCVugRect KLineNameButton() const;
+    QMVCVugRect ZbNameButton() const;
     QMVCVugRect m_rcDrawContent{}, m_rcDrawZq{}, m_rcDrawZb{}, m_rcDrawFs{}, m_rcDrawLeft{}, m_rcDrawRight{},
         m_rcDrawBtnFS{};
     int m_nKLineType = QMVKLineKind::Normal;
@@ -264,8 +268,8 @@ private:
     void DrawFrame(QMVCVugCDC& dc);
     void DrawButton(QMVCVugCDC& dc, QMVCVugRect rect, const QMVCMacImage* image, const char* text, float size,
                     bool background);
-    void DrawKLineName(QMVCVugCDC& dc, const QMVCVugRect& rect);
-    void DrawZbName(QMVCVugCDC& dc, const QMVCVugRect& rect);
+    void DrawKLineName(QMVCVugCDC& dc);
+    void DrawZbName(QMVCVugCDC& dc);
     void DrawChuQuanName(QMVCVugCDC& dc, const QMVCVugRect& rect);
     void DrawKLineAvgName(QMVCVugCDC& dc, const QMVCVugRect& rect);
     void DrawFsName(QMVCVugCDC& dc);

@@ -293,13 +293,13 @@ void QMVCTechAnalysis::Draw(QMVCVugCDC& dc)
                 pane->Draw(dc);
         DrawOutFundInfo(m_pTechAnaObj ? m_pTechAnaObj->m_rectDraw : QMVCVugRect{}, dc);
         if (!IsSplit() && !IsHorizontal() && m_nKLineType == QMVKLineKind::Normal)
-            DrawZbName(dc, m_rcDrawZb);
+            DrawZbName(dc);
         if (IsHorizontal() && m_pPriodBtn)
             m_pPriodBtn->DrawButton(&dc);
     }
     if (!IsHorizontal() && m_nKLineType == QMVKLineKind::Normal)
     {
-        DrawKLineName(dc, m_rcDrawZq);
+        DrawKLineName(dc);
         DrawChuQuanName(dc, m_rcDrawChuQuan);
         DrawKLineAvgName(dc, m_rcDrawKLineAvg);
     }
@@ -370,16 +370,29 @@ void QMVCTechAnalysis::DrawButton(QMVCVugCDC& dc, QMVCVugRect rect, const QMVCMa
                    nullptr);
 }
 
-void QMVCTechAnalysis::DrawKLineName(QMVCVugCDC& dc, const QMVCVugRect& rect)
+QMVCVugRect QMVCTechAnalysis::KLineNameButton() const
 {
-    QMVCVugRect button = rect;
+    QMVCVugRect button = m_rcDrawZq;
     button.left = m_DrawRect.left + m_nLeftMargin;
-    if (QMVWidth(button) < QMVWidth(rect))
-        button.right = button.left + QMVWidth(rect);
-    DrawButton(dc, button, m_pImgTech.get(), m_strPKLineName.c_str(), 11, !IsSplit());
+    if (QMVWidth(button) < QMVWidth(m_rcDrawZq))
+        button.right = button.left + QMVWidth(m_rcDrawZq);
+    return button;
 }
 
-void QMVCTechAnalysis::DrawZbName(QMVCVugCDC& dc, const QMVCVugRect& rect)
+QMVCVugRect QMVCTechAnalysis::ZbNameButton() const
+{
+    QMVCVugRect button = m_rcDrawZb;
+    button.left = m_DrawRect.left + m_nLeftMargin;
+    button.right = button.left + QMVWidth(m_rcDrawZb);
+    return button;
+}
+
+void QMVCTechAnalysis::DrawKLineName(QMVCVugCDC& dc)
+{
+    DrawButton(dc, KLineNameButton(), m_pImgTech.get(), m_strPKLineName.c_str(), 11, !IsSplit());
+}
+
+void QMVCTechAnalysis::DrawZbName(QMVCVugCDC& dc)
 {
     struct Name
     {
@@ -395,11 +408,7 @@ void QMVCTechAnalysis::DrawZbName(QMVCVugCDC& dc, const QMVCVugRect& rect)
     for (const Name& name : kNames)
         if (name.id == m_nTechIndex)
             m_strObjName = name.text;
-    QMVCVugRect button = rect;
-    const int32_t width = QMVWidth(rect);
-    button.left = m_DrawRect.left + m_nLeftMargin;
-    button.right = button.left + width;
-    DrawButton(dc, button, m_pImgZhouqi.get(), m_strObjName.c_str(), 11, true);
+    DrawButton(dc, ZbNameButton(), m_pImgZhouqi.get(), m_strObjName.c_str(), 11, true);
 }
 
 void QMVCTechAnalysis::DrawChuQuanName(QMVCVugCDC& dc, const QMVCVugRect& rect)

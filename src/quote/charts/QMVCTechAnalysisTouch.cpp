@@ -274,16 +274,16 @@ bool QMVCTechAnalysis::PressPaneLabel(QMVCVugPoint point)
     const bool klineShown = m_pKLineObj && m_pKLineObj->IsShow();
     const bool techShown = m_pTechAnaObj && m_pTechAnaObj->IsShow();
     const bool upright = m_nKLineType == QMVKLineKind::Normal && !IsHorizontal();
-    if (techShown && upright && QMVPtInRect(m_rcDrawZb, point))
+    if (techShown && upright && QMVPtInRect(ZbNameButton(), point))
     {
         if (view)
-            view->OnChangeObj(ViewRect(m_rcDrawZb));
+            view->OnChangeObj(ViewRect(ZbNameButton()));
         return true;
     }
-    if (klineShown && upright && QMVPtInRect(m_rcDrawZq, point))
+    if (klineShown && upright && QMVPtInRect(KLineNameButton(), point))
     {
         if (view)
-            view->OnChangeTime(ViewRect(m_rcDrawZq));
+            view->OnChangeTime(ViewRect(KLineNameButton()));
         return true;
     }
     if (techShown && !QMVIsRectEmpty(&m_rcDrawBtnFS) && QMVPtInRect(m_rcDrawBtnFS, point))

@@ -358,20 +358,35 @@ TEST_F(KLineFixture, MinuteBarsGiveTheirDayToThePastDayChartsAndStepByDay)
     EXPECT_EQ(Page().GetNextHisActiveDate(), 20250312);
 }
 
-TEST_F(KLineFixture, ButtonsCallTheViewWithTheirRectangles)
+TEST_F(KLineFixture, ButtonsCallTheViewWithTheirRectanglesWhereTheyAreDrawn)
 {
     ASSERT_TRUE(Answer(DayBars(30)));
+    // A drawing widens the price scale, and the period and indicator names
+    // move right with it: a tap on what the customer sees opens the picker.
+    QImage image(1024, 700, QImage::Format_RGB32);
+    QPainter painter(&image);
+    m_wnd.DrawSelf(painter);
+    const QMVCTechAnalysis& page = Page();
+    const int32_t scaleRight = page.m_DrawRect.left + page.m_nLeftMargin;
+    ASSERT_GT(scaleRight, page.m_rcDrawZq.left + QMVWidth(page.m_rcDrawZq) / 2);
+    EXPECT_EQ(page.KLineNameButton().left, scaleRight);
+    EXPECT_EQ(page.ZbNameButton().left, scaleRight);
     const auto centre = [](const QMVCVugRect& r) {
         return QMVCVugPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     };
-    for (const QMVCVugRect& r : {Page().m_rcDrawZq, Page().m_rcDrawZb, Page().m_rcDrawChuQuan, Page().m_rcDrawKLineAvg})
-        EXPECT_TRUE(m_wnd.OnLButtonDown(0, centre(r)));
+    for (const QMVCVugPoint p : {centre(page.KLineNameButton()), centre(page.ZbNameButton()),
+                                 centre(page.m_rcDrawChuQuan), centre(page.m_rcDrawKLineAvg)})
+        EXPECT_TRUE(m_wnd.OnLButtonDown(0, p));
     ASSERT_EQ(m_view.taps.size(), 4u);
     EXPECT_EQ(m_view.taps[0].first, "time");
-    EXPECT_EQ(m_view.taps[0].second.x(), Page().m_rcDrawZq.left);
+    EXPECT_EQ(m_view.taps[0].second.x(), scaleRight);
     EXPECT_EQ(m_view.taps[1].first, "obj");
+    EXPECT_EQ(m_view.taps[1].second.x(), scaleRight);
     EXPECT_EQ(m_view.taps[2].first, "chuquan");
     EXPECT_EQ(m_view.taps[3].first, "junxian");
+    // Over the scale, left of the name, the chart takes the tap.
+    EXPECT_FALSE(m_wnd.OnLButtonDown(0, {page.m_rcDrawZq.left + 2, centre(page.m_rcDrawZq).y}));
+    EXPECT_EQ(m_view.taps.size(), 4u);
 }
 
 TEST_F(KLineFixture, TheIntradaySwitchSitsAtTheRightOfTheCursorBoxAndCallsTheView)
