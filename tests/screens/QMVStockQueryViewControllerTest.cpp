@@ -560,6 +560,7 @@ TEST_F(StockQuery, HideKeyEmptiesTheOwnersFieldButKeepsTheText)
 
 TEST_F(StockQuery, KeyboardTypesChoosesAndDeletes)
 {
+    g_pSystermConfig->m_bUseNewQueryStyle = 1;
     Make();
     QWidget* view = m_query->view();
     QTest::keyClicks(view, QStringLiteral("pf"));
@@ -571,6 +572,12 @@ TEST_F(StockQuery, KeyboardTypesChoosesAndDeletes)
     ASSERT_TRUE(m_query->Table()->selectedRow());
     EXPECT_EQ(m_query->Table()->selectedRow()->row, 1);
     EXPECT_TRUE(m_shell.commands.empty()); // moving the selection opens nothing
+    // The chosen row shows its pale ground across its width, beside its texts.
+    qmv::TableView* table = m_query->Table();
+    const QImage shot = table->grab().toImage();
+    const QRect row = table->rectForRow({0, 1});
+    for (int x : {5, 40, 120, 230})
+        EXPECT_EQ(shot.pixelColor(row.left() + x, row.top() + 3), QColor(0xDC, 0xE8, 0xFB)) << x;
     QTest::keyClick(view, Qt::Key_Return);
     ASSERT_EQ(m_shell.commands.size(), 1u);
     EXPECT_EQ(m_shell.commands[0].code, "600001");

@@ -203,7 +203,9 @@ void QMVStockQueryViewController::viewDidLoad()
         palette.setColor(QPalette::Window, Qt::white);
         palette.setColor(QPalette::Base, Qt::white);
         m_table->setPalette(palette);
-        m_table->setStyleSheet(QStringLiteral("background: #ffffff;"));
+        // The table's own ground only: a sheet that reached its rows' labels
+        // would paint them white over the chosen row's pale blue.
+        m_table->setStyleSheet(QStringLiteral("#m_table { background: #ffffff; }"));
     }
     m_table->setSource(m_results.get());
 
