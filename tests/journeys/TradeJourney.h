@@ -171,7 +171,10 @@ protected:
         for (auto* wheel : window().findChildren<qmv::PickerWheel*>())
             if (wheel->isVisible())
                 wheel->setSelectedRow(row);
-        click(find(QStringLiteral("确定")));
+        // The picker's own "确定": an order ticket behind the sheet has one too.
+        const auto pickers = window().findChildren<QMVCMyComboxView*>();
+        ASSERT_FALSE(pickers.isEmpty());
+        click(ButtonIn(pickers.front()->m_baseSheet(), QStringLiteral("确定")));
         // The answer reaches the owner a moment after "确定".
         ASSERT_TRUE(waitUntil([this] { return window().findChildren<QMVCMyComboxView*>().isEmpty(); }));
         settle();
