@@ -327,9 +327,11 @@ std::optional<TradeFields> Broker::BankAnswer(Account& account, std::int64_t num
 TradeFields Broker::Logins(int action, const TradeFields& request, int connection)
 {
     LoginResult result;
-    if (action == 104 && !Get(request, "JYTOKEN").empty())
+    if (action == 104 && Get(request, "ACCOUNT").empty() && !Get(request, "JYTOKEN").empty())
     {
-        // The margin login on the stock login's token.
+        // The margin login on the stock login's token alone. One that names
+        // its account logs that account in by its password, whoever holds
+        // the stock login.
         const Account* owner = CheckToken(Get(request, "JYTOKEN"));
         if (!owner || !owner->margin)
             return Fail(kBadLogin, QStringLiteral("信用账户登录失败"));

@@ -433,3 +433,42 @@ TEST_F(MarginTabJourney, AMarginLoginOnTheCreditTabShowsItsAccount)
     ASSERT_TRUE(NotBusy());
     shot(QStringLiteral("margin-after-login"));
 }
+
+TEST_F(MarginTabJourney, AStockLoginAndThenAnotherCustomersMarginLoginEachTradeOnTheirOwnTab)
+{
+    const QString creditTab = QStringLiteral("融资融券");
+    OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
+    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
+    ASSERT_TRUE(NotBusy());
+
+    // The credit tab asks for its own login, which the broker takes for the
+    // customer it names, beside the stock login in force.
+    TouchTab(creditTab);
+    AddAccount(kCustomer, kPassword, QStringLiteral("模拟营业部0002"));
+    TouchTab(creditTab);
+    ASSERT_TRUE(waitUntil([this] { return LoginSheet() && LoginSheet()->m_cLoginType == QMVTradeLoginKind::Margin; }));
+    LogIn(kCustomer, kPassword);
+    ASSERT_TRUE(
+        waitUntil([this] { return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Margin) && !LoginSheet(); }))
+        << (Alert() ? Alert()->message().toStdString() : "no alert");
+    EXPECT_EQ(Asked("104").back().Field("account"), "20000001");
+    const auto onShow = [this](int page, const char* account)
+    {
+        QMVUIBaseJYClientList* workspace = Workspace();
+        const QString masked = QString::fromStdString(QMVJYAccountOperate::EncryptString(account, 2, 0));
+        return workspace && ShowsOrderForm(page) && workspace->tfAccount->text() == masked &&
+               g_nsCurLoginAccount == account;
+    };
+    EXPECT_TRUE(waitUntil([&] { return onShow(QMVTradePage::CreditBuy, "20000001"); }));
+    EXPECT_EQ(WorkspaceTitle(), creditTab);
+    EXPECT_EQ(Alert(), nullptr);
+
+    // Each tab trades on its own login.
+    TouchTab(QStringLiteral("股票交易"));
+    EXPECT_TRUE(waitUntil([&] { return onShow(QMVTradePage::Buy, "10000001"); }));
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("股票交易"));
+    TouchTab(creditTab);
+    EXPECT_TRUE(waitUntil([&] { return onShow(QMVTradePage::CreditBuy, "20000001"); }));
+    ASSERT_TRUE(NotBusy());
+    shot(QStringLiteral("margin-after-stock"));
+}

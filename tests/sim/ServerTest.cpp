@@ -255,8 +255,19 @@ TEST_F(SimServer, TradingLoginHandsOutATokenThatLaterRequestsMustCarry)
     ASSERT_NE(margin.GetToken(), nullptr);
     EXPECT_NE(std::string(margin.GetToken()), token);
 
+    // A margin login that names its account is that account's, checked by
+    // its password, whoever holds the stock token it carries.
+    const QByteArray jyToken = QByteArray("\r\nJYToken=") + token.c_str() + "\r\nIphoneKey=9\r\n";
+    client.Send(Trade("Action=104\r\naccount=10000002\r\npassword=222222" + jyToken));
+    client.Send(Trade("Action=104\r\naccount=10000001\r\npassword=000000" + jyToken));
+    ASSERT_TRUE(client.WaitFor(6));
+    const QMVCJyDataParse other(client.packets[4]);
+    EXPECT_LT(other.GetErrorNo(), 0);
+    EXPECT_EQ(QString::fromUtf8(other.GetErrorMessage()), QStringLiteral("该账号没有信用账户"));
+    EXPECT_LT(QMVCJyDataParse(client.packets[5]).GetErrorNo(), 0);
+
     const auto logins = server.RequestsOf(sim::Link::Trade);
-    ASSERT_EQ(logins.size(), 4u);
+    ASSERT_EQ(logins.size(), 6u);
     EXPECT_EQ(logins[1].Field("password"), "111111");
 }
 
