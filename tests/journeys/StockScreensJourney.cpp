@@ -6,6 +6,7 @@
 #include "StockScreenJourney.h"
 #include "app/QMVUIBaseMessage.h"
 #include "platform/ScrollView.h"
+#include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "quote/charts/QMVCDrawPKLine.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
@@ -465,4 +466,49 @@ TEST_F(StockPagingJourney, ThePagingScreenIsInFrontAndTurnsToItsNextChart)
     ASSERT_TRUE(Idle());
     click(paging->navigationItem()->rightBarButton());
     ASSERT_TRUE(waitUntil([this] { return List() && List()->isVisible(); }));
+}
+
+// The link keeps one push subscription, which a list gives its rows. A stock
+// chosen on the stock screen is in no list: the screen subscribes its panes'
+// stocks itself, so that its figures move on.
+TEST_F(StockScreensJourney, AStockChosenOnTheScreenMovesWithThePushes)
+{
+    OpenMarketTab();
+    const StockUserInfo first = List()->m_pStockList().front();
+    QMVUIBaseMessage::OnMsg(QMVFunc::StockDisplay, QMVMsgParam(&first), 2u);
+    ASSERT_TRUE(ScreenShows(first));
+    const sim::Security& share = First(0x1201);
+    SearchAndChoose(QString::fromStdString(share.code), share);
+    ASSERT_TRUE(waitUntil([&] { return StockScreen() && Code(*StockScreen()->GetStock()) == share.code; }));
+    ASSERT_TRUE(ScreenShows(*StockScreen()->GetStock()));
+    ASSERT_TRUE(Idle());
+    const auto subscribed = [&]
+    {
+        const auto asked = server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH);
+        const auto ask = asked.empty() ? std::nullopt : qmv::ReadAskData(asked.back().bytes);
+        return ask && std::any_of(ask->codes.begin(), ask->codes.end(),
+                                  [&](const CodeInfo& code) { return CodeText(code) == share.code; });
+    };
+    ASSERT_TRUE(waitUntil(subscribed, 20000));
+
+    // The chart's latest minute and the price panel follow the next push.
+    const auto trend = [&]
+    {
+        QMVCMsgWnd* wnd = Window(StockScreen()->hqViewMain);
+        return wnd && wnd->GetFenShiObj() ? wnd->GetFenShiObj()->PageAs<QMVCFenshiAnalysis>(QMVPageRole::FenShi)
+                                          : nullptr;
+    };
+    const auto follows = [&]
+    {
+        const QMVCFenshiAnalysis* page = trend();
+        const int32_t price = market.QuoteOf(share).price;
+        return page && page->m_nValueNum > 0 && page->m_pPriceValues[std::size_t(page->m_nValueNum - 1)] == price &&
+               Window(StockScreen()->hqViewNewPrice)->m_nowData.m_nowData.m_lNewPrice == price;
+    };
+    ASSERT_TRUE(waitUntil(follows, 20000));
+    const int32_t before = market.QuoteOf(share).price;
+    market.SetNow(market.Now() + 60);
+    market.ScriptPrice(share, before + 20);
+    server.PushNow();
+    EXPECT_TRUE(waitUntil(follows, 20000)) << "now " << market.QuoteOf(share).price;
 }
