@@ -151,6 +151,11 @@ struct Deal
     bool credit = false;
 };
 
+// A deal that fills an order: the order's contact, account, security, side,
+// holder and kind, with the deal's own number, time, price and amounts.
+Deal DealFor(const Order& order, std::string number, int date, int time, std::int64_t priceMilli, std::int64_t quantity,
+             std::int64_t cents);
+
 struct LoginResult
 {
     int errorNo = 0; // negative on failure

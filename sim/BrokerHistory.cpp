@@ -33,20 +33,9 @@ std::vector<const Security*> TradedBy(const Account& account, const Market& mark
 // The deal that filled a past order, five seconds after it.
 Deal DealOf(const Order& order, std::string number)
 {
-    Deal deal;
-    deal.number = std::move(number);
-    deal.contact = order.contact;
-    deal.account = order.account;
-    deal.date = order.date;
-    deal.time = order.time + 5; // seconds
-    deal.type = order.type;
-    deal.code = order.code;
-    deal.name = order.name;
-    deal.buy = order.buy;
-    deal.holder = order.holder;
-    deal.priceMilli = order.priceMilli;
-    deal.quantity = order.quantity;
-    deal.cents = order.filledCents;
+    // Five seconds after the order, whose time (HHMMSS) is on the minute.
+    Deal deal = DealFor(order, std::move(number), order.date, order.time + 5, order.priceMilli, order.quantity,
+                        order.filledCents);
     deal.past = true;
     return deal;
 }

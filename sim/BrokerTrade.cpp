@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <tuple>
+#include <utility>
 
 namespace sim
 {
@@ -511,23 +512,29 @@ bool Broker::Trade(Order& order, const Market& market, std::int64_t tick)
         account.cashCents += cents;
         TakeHolding(&account.holdings, order.type, order.code, quantity, true);
     }
+    m_deals.push_back(DealFor(order, NextNumber('C'), quote.date, quote.time, price, quantity, cents));
+    return true;
+}
+
+Deal DealFor(const Order& order, std::string number, int date, int time, std::int64_t priceMilli, std::int64_t quantity,
+             std::int64_t cents)
+{
     Deal deal;
-    deal.number = NextNumber('C');
+    deal.number = std::move(number);
     deal.contact = order.contact;
     deal.account = order.account;
-    deal.date = quote.date;
-    deal.time = quote.time;
+    deal.date = date;
+    deal.time = time;
     deal.type = order.type;
     deal.code = order.code;
     deal.name = order.name;
     deal.buy = order.buy;
     deal.holder = order.holder;
-    deal.priceMilli = price;
+    deal.priceMilli = priceMilli;
     deal.quantity = quantity;
     deal.cents = cents;
     deal.credit = order.credit;
-    m_deals.push_back(deal);
-    return true;
+    return deal;
 }
 
 TradeFields Broker::Withdraw(Account& account, const TradeFields& request)
