@@ -27,8 +27,12 @@ class View;
 class QMVUIBaseStyle
 {
 public:
-    // Form-row mode bits.
+    // Form-row mode bits: the row's place in its group, its kind and flags.
     static constexpr int kPositionMask = 0x000F;
+    static constexpr int kPositionFirst = 0;
+    static constexpr int kPositionMiddle = 1;
+    static constexpr int kPositionLast = 3;
+    static constexpr int kPositionLastTall = 4;
     static constexpr int kKindMask = 0x00F0;
     static constexpr int kKindField = 0x10;
     static constexpr int kKindWideField = 0x20;

@@ -4,6 +4,7 @@
 // they tell of a chosen code.
 #include "platform/Navigation.h"
 #include "screens/trade/QMVSearchViewSelDelegate.h"
+#include "ui/QMVUIBaseStyle.h"
 #include "ui/widgets/QMVUIBaseTextField.h"
 #include "ui/widgets/QMVUINumTextField.h"
 
@@ -33,11 +34,12 @@ inline constexpr int kHeight = 335;
 inline constexpr int kToolbarHeight = 44;
 inline constexpr int kCodeTag = 990;
 
-// Form-row modes.
-inline constexpr int kFirstRow = 0x10;
-inline constexpr int kMiddleRow = 0x11;
-inline constexpr int kMiddleReadOnly = 0x211;
-inline constexpr int kLastReadOnly = 0x213;
+// Form-row modes: fields typed into, and read-only ones without their box.
+inline constexpr int kFirstRow = QMVUIBaseStyle::kKindField | QMVUIBaseStyle::kPositionFirst;
+inline constexpr int kMiddleRow = QMVUIBaseStyle::kKindField | QMVUIBaseStyle::kPositionMiddle;
+inline constexpr int kMiddleReadOnly = kMiddleRow | QMVUIBaseStyle::kNoBackground;
+inline constexpr int kLastReadOnly =
+    QMVUIBaseStyle::kKindField | QMVUIBaseStyle::kPositionLast | QMVUIBaseStyle::kNoBackground;
 
 // A row caption in the form's skin.
 QLabel* Caption(QWidget* form, const QString& text);

@@ -27,6 +27,11 @@ namespace
 {
 constexpr int kContainerWidth = 320;
 constexpr int kContainerHeight = 372;
+constexpr QSize kButtonSize(80, 40);
+// The rows of the form, a caption beside each field.
+constexpr int kFirstRow = QMVUIBaseStyle::kKindField | QMVUIBaseStyle::kPositionFirst;
+constexpr int kMiddleRow = QMVUIBaseStyle::kKindField | QMVUIBaseStyle::kPositionMiddle;
+constexpr int kLastRow = QMVUIBaseStyle::kKindField | QMVUIBaseStyle::kPositionLast;
 
 QLabel* Caption(QWidget* parent, const QString& text)
 {
@@ -63,7 +68,7 @@ QMVUIImageButton* Button(QWidget* parent, const QString& title, std::function<vo
     button->setFontSize(15);
     button->setText(title);
     button->setAction(std::move(action));
-    button->resize(80, 40);
+    button->resize(kButtonSize);
     return button;
 }
 
@@ -115,7 +120,17 @@ void QMVAddAccountViewController::viewDidLoad()
     auto* centre = new qmv::View(root);
     centre->setFrame(QRect(-10, 0, kContainerWidth, kContainerHeight));
     centre->show();
+    const int top = MakeRows(centre);
+    MakeButtons(centre, top);
+    ShowComPassword(false);
 
+    LoadInterface();
+    if (!g_ZQGSListArray.empty())
+        OnSetPicker(kBroker);
+}
+
+int QMVAddAccountViewController::MakeRows(QWidget* centre)
+{
     lbZQGS = Caption(centre, QStringLiteral("券商"));
     lbYYB = Caption(centre, QStringLiteral("营业部"));
     lbType = Caption(centre, QStringLiteral("帐号类型"));
@@ -131,20 +146,24 @@ void QMVAddAccountViewController::viewDidLoad()
     tfComPwd->setHaveRight(0);
 
     int top = 0;
-    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x10, lbZQGS, tfZQGS);
-    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x11, lbYYB, tfYYB);
-    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x11, lbType, tfType);
-    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x11, lbAccount, tfAccount);
-    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x11, lbPasswd, tfPasswd);
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, kFirstRow, lbZQGS, tfZQGS);
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, kMiddleRow, lbYYB, tfYYB);
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, kMiddleRow, lbType, tfType);
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, kMiddleRow, lbAccount, tfAccount);
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, kMiddleRow, lbPasswd, tfPasswd);
     // The communication password's row is on show only when the branch asks
     // for it; the buttons below close up while it is hidden.
     const int comTop = top;
-    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x13, lbComPwd, tfComPwd);
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, kLastRow, lbComPwd, tfComPwd);
     for (QMVUIImageView* row : centre->findChildren<QMVUIImageView*>(Qt::FindDirectChildrenOnly))
         if (row->geometry().topLeft() == QPoint(8, comTop))
             m_pComPwdRow = row;
     m_nComPwdRowHeight = top - comTop;
+    return top;
+}
 
+void QMVAddAccountViewController::MakeButtons(QWidget* centre, int top)
+{
     auto overField = [centre](QMVUIBaseTextField* field, std::function<void()> action)
     {
         auto* button = new QMVUIImageButton(centre);
@@ -161,17 +180,12 @@ void QMVAddAccountViewController::viewDidLoad()
     // (the container starts 10 points left of the sheet).
     const int y = top + 6;
     const int left = 18;
-    const int step = (kSheetSize.width() - 2 * (left - 10) - 80) / 2;
+    const int step = (kSheetSize.width() - 2 * (left - 10) - kButtonSize.width()) / 2;
     m_ayButtons = {Button(centre, QStringLiteral("添加"), [this] { AddAccount(); }),
                    Button(centre, QStringLiteral("刷新"), [this] { OnReflush(); }),
                    Button(centre, QStringLiteral("返回"), [this] { OnCancel(); })};
     for (std::size_t i = 0; i < m_ayButtons.size(); ++i)
         m_ayButtons[i]->move(left + int(i) * step, y);
-    ShowComPassword(false);
-
-    LoadInterface();
-    if (!g_ZQGSListArray.empty())
-        OnSetPicker(kBroker);
 }
 
 void QMVAddAccountViewController::LoadInterface()

@@ -105,6 +105,10 @@ protected:
 private:
     // The sheet as tall as the rows on show.
     void FitSheet();
+    // The six captioned rows on the centre view; the foot of the last.
+    int MakeRows(QWidget* centre);
+    // The pickers over the first three rows, and the three actions below top.
+    void MakeButtons(QWidget* centre, int top);
     void LoadInterface();
     // The communication password's caption, field and row, and the buttons
     // below, which close up while the row is hidden.

@@ -41,6 +41,11 @@ constexpr int kContainerHeight = 372;
 constexpr int kSwitchWidth = 100;
 constexpr int kSwitchHeight = 30;
 constexpr int kCheckCodeWidth = 90;
+// The rows of the sheet: wide boxes without captions, then the two buttons
+// in boxes of their own in the tall last row.
+constexpr int kFirstBox = QMVUIBaseStyle::kKindWideField | QMVUIBaseStyle::kPositionFirst;
+constexpr int kMiddleBox = QMVUIBaseStyle::kKindWideField | QMVUIBaseStyle::kPositionMiddle;
+constexpr int kButtonRow = QMVUIBaseStyle::kKindBoxes | QMVUIBaseStyle::kPositionLastTall;
 // The account list's chevron, inside the right end of the account field.
 constexpr int kListButtonWidth = 30;
 constexpr const char* kAccountChars = "0123456789QWERTYUIOPLKJHGFDSAZXCVBNMqwertyuioplkjhgfdsazxcvbnm";
@@ -204,18 +209,18 @@ int QMVLoginViewController::AddFieldRows(QWidget* centre, int top)
         tfAccount->setHaveRight(0);
         tfAccount->setPlaceholder(QStringLiteral("请选择客户号码"));
     }
-    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x20, nullptr, tfAccount);
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, kFirstBox, nullptr, tfAccount);
 
     tfPasswd = FormField(centre, QStringLiteral("请输入交易密码"), true);
     tfPasswd->setHaveRight(20);
-    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x21, nullptr, tfPasswd);
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, kMiddleBox, nullptr, tfPasswd);
 
     // The communication password's row, field and background together, is
     // only on show for an account that needs one; the rows below close up.
     tfComPwd = FormField(centre, QStringLiteral("请输入通信密码"), true);
     tfComPwd->setHaveRight(20);
     const int comTop = top;
-    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x21, nullptr, tfComPwd);
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, kMiddleBox, nullptr, tfComPwd);
     m_pComPwdRow = RowAt(centre, comTop);
     m_nComPwdRowHeight = top - comTop;
     auto* comCaption = new QLabel(QStringLiteral("通信密码"), centre);
@@ -246,7 +251,7 @@ int QMVLoginViewController::AddLoginButtons(QWidget* centre, int top)
     btLogin = DialogButton(centre, QStringLiteral("登录"), [this] { doLogin(); });
     btCancel = DialogButton(centre, QStringLiteral("取消"), [this] { OnCancel(); });
     const int buttonsTop = top;
-    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, 0x34, btLogin, btCancel);
+    top = QMVUIBaseStyle::SetDialogTableCell(centre, top, kButtonRow, btLogin, btCancel);
     m_ayBelowComPwd = {RowAt(centre, buttonsTop), btLogin.data(), btCancel.data()};
     return top;
 }

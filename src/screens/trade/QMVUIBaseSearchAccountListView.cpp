@@ -117,7 +117,8 @@ void QMVUIBaseSearchAccountListView::LayoutSearchView(bool redraw)
     }
     // One form row, made once: a later layout keeps it and what it shows.
     if (first)
-        QMVUIBaseStyle::SetDialogTableCell(this, 0, 0x11, m_lblMoneyAccount, m_tfAccountList);
+        QMVUIBaseStyle::SetDialogTableCell(this, 0, QMVUIBaseStyle::kKindField | QMVUIBaseStyle::kPositionMiddle,
+                                           m_lblMoneyAccount, m_tfAccountList);
     // The arrow at the field's right end; the whole field opens the picker.
     const QRect field = m_tfAccountList->geometry();
     m_btnDownArrow->setGeometry(field.right() - 40, field.center().y() - 14, 40, 28);

@@ -21,6 +21,10 @@ namespace
 constexpr int kTimeOutMs = 55000;
 constexpr int kFormWidth = 320;
 constexpr uint32_t kKindPicker = 0;
+// The rows of the form: wide boxes without captions.
+constexpr int kFirstBox = QMVUIBaseStyle::kKindWideField | QMVUIBaseStyle::kPositionFirst;
+constexpr int kMiddleBox = QMVUIBaseStyle::kKindWideField | QMVUIBaseStyle::kPositionMiddle;
+constexpr int kLastBox = QMVUIBaseStyle::kKindWideField | QMVUIBaseStyle::kPositionLast;
 
 // The kind's placeholder reads as a chosen value, near the typed text's
 // colour rather than the usual placeholder grey.
@@ -95,6 +99,20 @@ void QMVUIStockTradeChangePWView::setFrame(const QRect& frame)
 void QMVUIStockTradeChangePWView::viewDidLoad()
 {
     QMVUIBaseTradeView::viewDidLoad();
+    MakeKindRow();
+    MakePasswordFields();
+    if (m_nPWType != 0)
+        OnSetPicker(0);
+    ChangeTitle();
+    LayOutRows();
+    CreateToolBar();
+    AddKindArrow();
+    m_pChangePWComm = std::make_unique<QMVJYChangePWComm>();
+    m_pChangePWComm->setm_pDelegate(this);
+}
+
+void QMVUIStockTradeChangePWView::MakeKindRow()
+{
     tfPWType = new QMVUIBaseTextField(this);
     tfPWType->setFrame(QRect(45, 49, 230, 31));
     tfPWType->setFont(qmv::Theme::font(17, true));
@@ -117,7 +135,10 @@ void QMVUIStockTradeChangePWView::viewDidLoad()
     btnSelectPWType->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     btnSelectPWType->setGeometry(45, 50, 30, 30);
     connect(btnSelectPWType, &QPushButton::clicked, this, [this] { showSelectPWType(); });
+}
 
+void QMVUIStockTradeChangePWView::MakePasswordFields()
+{
     tfOldPW =
         PasswordField(this, QRect(45, 92, 230, 28), QStringLiteral("旧的密码"), QMVTextType::DigitsAndLetters, 32);
     tfNewPW = PasswordField(this, QRect(45, 135, 230, 28), QStringLiteral("新的密码"), QMVTextType::Digits, 8);
@@ -127,36 +148,34 @@ void QMVUIStockTradeChangePWView::viewDidLoad()
         field->setDelegate(this);
         connect(field, &qmv::TextField::returnPressedFiltered, this, [this, field] { DealInputData(field, 1); });
     }
+}
 
-    if (m_nPWType != 0)
-        OnSetPicker(0);
-    ChangeTitle();
-
+void QMVUIStockTradeChangePWView::LayOutRows()
+{
     setBackgroundColor(colorByCOLORREF(QMVScreenGround(g_nQMVBlackTitle == 1)));
     int top = 0;
     QMVUIBaseStyle::initQMVUIBaseCellSection(this, QStringLiteral("修改密码"), &top);
-    top = QMVUIBaseStyle::SetDialogTableCell(this, top, 0x20, nullptr, tfPWType);
-    top = QMVUIBaseStyle::SetDialogTableCell(this, top, 0x21, nullptr, tfOldPW);
-    top = QMVUIBaseStyle::SetDialogTableCell(this, top, 0x21, nullptr, tfNewPW);
-    QMVUIBaseStyle::SetDialogTableCell(this, top, 0x23, nullptr, tfAgain);
+    top = QMVUIBaseStyle::SetDialogTableCell(this, top, kFirstBox, nullptr, tfPWType);
+    top = QMVUIBaseStyle::SetDialogTableCell(this, top, kMiddleBox, nullptr, tfOldPW);
+    top = QMVUIBaseStyle::SetDialogTableCell(this, top, kMiddleBox, nullptr, tfNewPW);
+    QMVUIBaseStyle::SetDialogTableCell(this, top, kLastBox, nullptr, tfAgain);
     // The whole kind row opens the list, with or without the funds password.
     btnSelectPWType->setGeometry(tfPWType->geometry());
     btnSelectPWType->raise();
-    CreateToolBar();
+}
 
-    if (qmv::Images::exists(QStringLiteral("QMVBaseTextFieldCmbBG.png")))
-    {
-        auto* arrow = new QMVUIImageView(QStringLiteral("QMVBaseTextFieldCmbBG.png"), this);
-        const QSize size = qmv::Images::naturalSize(QStringLiteral("QMVBaseTextFieldCmbBG.png"));
-        const QRect kind = tfPWType->geometry();
-        arrow->setFrame(QRect(QPoint(kind.right() - size.width(), kind.center().y() - size.height() / 2), size));
-        arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-        arrow->show();
-        btnSelectPWType->raise();
-    }
-
-    m_pChangePWComm = std::make_unique<QMVJYChangePWComm>();
-    m_pChangePWComm->setm_pDelegate(this);
+void QMVUIStockTradeChangePWView::AddKindArrow()
+{
+    const QString image = QStringLiteral("QMVBaseTextFieldCmbBG.png");
+    if (!qmv::Images::exists(image))
+        return;
+    auto* arrow = new QMVUIImageView(image, this);
+    const QSize size = qmv::Images::naturalSize(image);
+    const QRect kind = tfPWType->geometry();
+    arrow->setFrame(QRect(QPoint(kind.right() - size.width(), kind.center().y() - size.height() / 2), size));
+    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    arrow->show();
+    btnSelectPWType->raise();
 }
 
 void QMVUIStockTradeChangePWView::CreateToolBar()

@@ -72,6 +72,13 @@ public:
     int m_nPWTypeIndex = -1;
 
 private:
+    // The kind's row: its read-only field and the button over it.
+    void MakeKindRow();
+    void MakePasswordFields();
+    // The section and its four rows on the skin's ground.
+    void LayOutRows();
+    // The list's arrow at the kind field's right end, where there is one.
+    void AddKindArrow();
     void CreateToolBar();
     void WipePasswords();
 
