@@ -8,8 +8,15 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+#include <climits>
+
 namespace
 {
+// Points a code keeps after its text, and the least left margin.
+constexpr int kTextGap = 8;
+constexpr int kLeastX = 8;
+
 QLabel* MakeLabel(QWidget* cell, int tag, const QRect& frame)
 {
     auto* label = new QLabel(cell);
@@ -47,6 +54,7 @@ void QMVUIEditStockTableCell::SetContentText(const QString& first, const QString
 {
     firstLabel()->setText(first);
     secondLabel()->setText(second);
+    FitLabels();
 }
 
 void QMVUIEditStockTableCell::SetContentTextColor(uint32_t first, uint32_t second)
@@ -59,8 +67,34 @@ void QMVUIEditStockTableCell::SetContentTextColor(uint32_t first, uint32_t secon
 
 void QMVUIEditStockTableCell::SetLable(int x, int first, int second)
 {
+    m_x = x;
+    m_first = first;
+    m_second = second;
+    FitLabels();
+}
+
+void QMVUIEditStockTableCell::layoutContent(const QRect& area)
+{
+    m_area = area;
+    FitLabels();
+}
+
+void QMVUIEditStockTableCell::FitLabels()
+{
     QLabel* name = firstLabel();
     QLabel* code = secondLabel();
+    int x = m_x;
+    int first = m_first;
+    int second = m_second;
+    const int right = m_area.isValid() ? m_area.right() + 1 : INT_MAX;
+    if (x + first + second > right)
+    {
+        // Every row keeps room for six code characters, so that the names
+        // and the codes stay aligned from row to row.
+        second = std::min(second, code->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + kTextGap);
+        x = std::max(kLeastX, std::min(x, right - second - first));
+        first = std::max(0, std::min(first, right - x - second));
+    }
     name->setGeometry(x, name->y(), first, name->height());
     code->setGeometry(x + first, code->y(), second, code->height());
 }

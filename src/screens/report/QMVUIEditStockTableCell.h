@@ -31,10 +31,19 @@ public:
     QLabel* secondLabel() const;
 
 protected:
-    // The labels keep the places SetLable gave them.
-    void layoutContent(const QRect&) override {}
+    // The labels keep the places SetLable gave them while they fit left of
+    // the row's delete and move controls; in a narrower row the code takes
+    // the room of its six characters and both move left, so that the
+    // controls cover no code.
+    void layoutContent(const QRect& area) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void FitLabels();
+
     uint32_t m_separator = kSeparator;
+    QRect m_area;  // the room left of the controls
+    int m_x = 200; // the places SetLable gave
+    int m_first = 150;
+    int m_second = 150;
 };

@@ -8,6 +8,7 @@
 #include "screens/report/QMVUIReportGridView.h"
 #include "ui/QMVUIGlobals.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -65,6 +66,8 @@ TEST_F(EditStock, EachDeleteAndMoveIsStoredAtOnce)
     std::unique_ptr<QMVUIEditStockView> owner(panel);
     panel->setFrame({0, 0, 250, 400});
     panel->LoadUserStock();
+    panel->show();
+    QApplication::processEvents();
     qmv::TableView* table = panel->m_tvMenu();
     ASSERT_TRUE(table);
     table->layoutIfNeeded();
@@ -73,8 +76,20 @@ TEST_F(EditStock, EachDeleteAndMoveIsStoredAtOnce)
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->firstLabel()->text(), QStringLiteral("招商银行"));
     EXPECT_EQ(cell->secondLabel()->text(), QStringLiteral("600036"));
+    // The row's delete button would cover the code at its usual place: the
+    // name and code hug their texts and move left, clear of it.
+    const auto* remove = cell->findChild<QWidget*>(QStringLiteral("qmvDelete"));
+    ASSERT_TRUE(remove && remove->isVisible());
+    EXPECT_LE(cell->secondLabel()->geometry().right(), remove->geometry().left());
+    EXPECT_GE(cell->secondLabel()->width(),
+              cell->secondLabel()->fontMetrics().horizontalAdvance(QStringLiteral("600036")));
+    EXPECT_GE(cell->firstLabel()->x(), 8);
+    EXPECT_LE(cell->firstLabel()->geometry().right(), cell->secondLabel()->x());
+    // With room for them, the labels stand at their places.
+    panel->setFrame({0, 0, 600, 400});
     EXPECT_EQ(cell->firstLabel()->geometry(), QRect(40, 8, 90, 24));
     EXPECT_EQ(cell->secondLabel()->geometry(), QRect(130, 8, 90, 24));
+    panel->setFrame({0, 0, 250, 400});
     // The dark skin's yellow name; on the home page's white editor, black.
     EXPECT_TRUE(cell->firstLabel()->styleSheet().contains(QStringLiteral("#ffff00")));
     panel->setBackgroundColor(Qt::white);
