@@ -512,3 +512,32 @@ TEST_F(StockScreensJourney, AStockChosenOnTheScreenMovesWithThePushes)
     server.PushNow();
     EXPECT_TRUE(waitUntil(follows, 20000)) << "now " << market.QuoteOf(share).price;
 }
+
+TEST_F(StockPagingJourney, AStockChosenOnThePagingScreenIsSubscribed)
+{
+    OpenMarketTab();
+    const StockUserInfo first = Record(First(0x1101));
+    QMVUIBaseMessage::OnMsg(QMVFunc::Trend, QMVMsgParam(&first), 1u);
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            auto* paging = g_navigationController
+                               ? qobject_cast<QMVUIScrollerStockInfoViewControl*>(g_navigationController->topScreen())
+                               : nullptr;
+            return paging && paging->isVisible();
+        }));
+    ASSERT_TRUE(Idle());
+    // A stock chosen in the search on the screen, which no list holds.
+    const sim::Security& share = First(0x1201);
+    const StockUserInfo chosen = Record(share);
+    QMVUIBaseMessage::OnMsg(QMVFunc::ChosenStock, QMVMsgParam(&chosen), 0u);
+    EXPECT_TRUE(waitUntil(
+        [&]
+        {
+            const auto asked = server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH);
+            const auto ask = asked.empty() ? std::nullopt : qmv::ReadAskData(asked.back().bytes);
+            return ask && std::any_of(ask->codes.begin(), ask->codes.end(),
+                                      [&](const CodeInfo& code) { return CodeText(code) == share.code; });
+        },
+        20000));
+}

@@ -30,6 +30,7 @@ void AppendCodes(const QMVUIHomePageReportGridView* pane, std::vector<CodeInfo>&
 
 QMVUINewHomePageViewController::QMVUINewHomePageViewController(QObject* parent)
     : QMVUIBaseIPadViewController(parent)
+    , m_push(new QMVScreenPush(this, [this] { SendAutoPush(); }))
 {
 }
 
@@ -146,7 +147,7 @@ QMVUIHomePageReportGridView* QMVUINewHomePageViewController::MakeReportGrid(QWid
                                                                             const QRect& frame, bool show)
 {
     auto* grid = qmv::make<QMVUIHomePageReportGridView>(parent);
-    connect(grid, &QMVUIHomePageReportGridView::listRenewed, this, &QMVUINewHomePageViewController::SendAutoPushLater);
+    connect(grid, &QMVUIHomePageReportGridView::listRenewed, m_push, &QMVScreenPush::SendLater);
     // A pane keeps its quote window on the link while the page is hidden; its
     // late replies leave the subscription to the screen in front.
     grid->SetOwnerScreen(this);
@@ -202,23 +203,6 @@ std::vector<CodeInfo> QMVUINewHomePageViewController::PushCodes() const
     AppendCodes(m_guoJi, codes);
     AppendCodes(m_huShen, codes);
     return codes;
-}
-
-void QMVUINewHomePageViewController::SendAutoPushLater()
-{
-    if (m_pushPending)
-        return;
-    m_pushPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this]
-        {
-            m_pushPending = false;
-            // A hidden page leaves the subscription to the screen on show.
-            if (isVisible())
-                SendAutoPush();
-        },
-        Qt::QueuedConnection);
 }
 
 void QMVUINewHomePageViewController::SendAutoPush()

@@ -4,6 +4,7 @@
 #include "screens/home/QMVUIHomePageLeftView.h"
 #include "screens/home/QMVUIHomePageReportGridView.h"
 #include "screens/home/QMVUIHomePageSZIndexView.h"
+#include "ui/QMVScreenPush.h"
 #include "ui/QMVUIBaseHQView.h"
 #include "ui/QMVUIBaseIPadViewController.h"
 #include "ui/QMVUIImageView.h"
@@ -74,9 +75,6 @@ private:
     template <typename T>
     void PlaceView(QPointer<T>& pane, const QRect& frame, qmv::View* root);
     QMVUIHomePageReportGridView* MakeReportGrid(QWidget* parent, int pageType, const QRect& frame, bool show);
-    // However many lists renew in one turn of the main loop, the page
-    // subscribes once.
-    void SendAutoPushLater();
     void PlacePager(qmv::View* root, const QRect& pagerRect);
 
     QPointer<QMVUIHomePageReportGridView> m_userStock;
@@ -89,5 +87,7 @@ private:
     QPointer<QMVUIImageView> m_background;
     // The pager's pages in order, made once.
     std::vector<QPointer<QMVUIHomePageReportGridView>> m_pages;
-    bool m_pushPending = false;
+    // However many lists renew in one turn of the main loop, the page
+    // subscribes once, and only while it is in front.
+    QMVScreenPush* m_push;
 };

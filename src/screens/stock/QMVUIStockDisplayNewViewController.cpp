@@ -8,6 +8,7 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
 #include "screens/stock/QMVUIStockPopScreen.h"
+#include "ui/QMVScreenPush.h"
 #include "ui/QMVUIBaseHQView.h"
 #include "ui/QMVUIBaseNavController.h"
 #include "ui/QMVUIColors.h"
@@ -20,10 +21,8 @@
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 
 #include <QLabel>
-#include <QMetaObject>
 
 #include <algorithm>
-#include <vector>
 
 namespace
 {
@@ -99,6 +98,7 @@ QMVStockScreenLayout QMVStockScreenLayout::Of(QSize centre, bool showMaiMai)
 
 QMVUIStockDisplayNewViewController::QMVUIStockDisplayNewViewController(QObject* parent)
     : QMVUIBaseHQViewController(parent)
+    , m_push(new QMVScreenPush(this, [this] { QMVScreenPush::SendShown(view()); }))
 {
 }
 
@@ -132,7 +132,7 @@ void QMVUIStockDisplayNewViewController::viewDidAppear(bool animated)
     SetTitle(&m_pStock);
     QMVUIBaseHQViewController::viewDidAppear(animated);
     bWillDidAppear = 1;
-    SendAutoPushLater();
+    m_push->SendLater();
 }
 
 void QMVUIStockDisplayNewViewController::viewWillDisappear(bool animated)
@@ -166,49 +166,8 @@ bool QMVUIStockDisplayNewViewController::SetStock(const StockUserInfo* stock)
     for (QMVUIWebInfoView* web : {infoViewLeft.data(), infoViewRight.data()})
         if (web)
             web->RequestData(stock);
-    SendAutoPushLater();
+    m_push->SendLater();
     return true;
-}
-
-// Push subscription.
-
-void QMVUIStockDisplayNewViewController::SendAutoPushLater()
-{
-    if (m_pushPending)
-        return;
-    m_pushPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this]
-        {
-            m_pushPending = false;
-            if (isVisible())
-                SendAutoPush();
-        },
-        Qt::QueuedConnection);
-}
-
-void QMVUIStockDisplayNewViewController::SendAutoPush()
-{
-    std::vector<CodeInfo> codes;
-    QMVCMsgWnd* sender = nullptr;
-    for (QMVUIBaseView* pane :
-         {hqViewMain.data(), hqViewNewPrice.data(), hqViewMaiMai.data(), hqViewReport.data(), hqViewRight.data()})
-    {
-        auto* quote = qobject_cast<QMVUIBaseHQView*>(pane);
-        QMVCMsgWnd* window = quote ? quote->GetMsgWnd() : nullptr;
-        if (!window)
-            continue;
-        sender = sender ? sender : window;
-        std::vector<StockUserInfo> stocks;
-        window->GetStockList(stocks);
-        for (const StockUserInfo& stock : stocks)
-            codes.push_back(stock.m_ciStockCode);
-    }
-    // An empty list would cancel the subscription: a screen without stocks
-    // leaves it as it is.
-    if (sender && !codes.empty())
-        sender->SendAuotPushData(codes);
 }
 
 // The title.
@@ -448,7 +407,7 @@ void QMVUIStockDisplayNewViewController::OnRightButtonClicked(QObject* sender)
     else
         GiveStock(pane, GetStock());
     PlaceButtons();
-    SendAutoPushLater();
+    m_push->SendLater();
 }
 
 // History dates and web articles.

@@ -10,6 +10,7 @@
 
 class QMVUIBaseView;
 class QMVUIImageButton;
+class QMVScreenPush;
 
 // Where the stock screen puts its panes in a centre area of the given size:
 // the main chart, latest price, bid/ask ladder, quote report and right pane,
@@ -72,11 +73,6 @@ public:
 
     // The ladder rule: none for foreign exchange, overseas and futures.
     static bool ShowsMaiMai(const StockUserInfo* stock);
-    // One push subscription for the stocks of the panes. The link keeps one,
-    // the front screen's, and a list only subscribes the stocks of its rows:
-    // the screen subscribes its own when it comes to the front and when its
-    // stock or its right pane changes.
-    void SendAutoPush();
 
     QPointer<QMVUIBaseView> hqViewMain;
     QPointer<QMVUIBaseView> hqViewNewPrice;
@@ -116,9 +112,9 @@ private:
     QMVUIImageButton* MakeButton(const QString& title, QWidget* parent);
     std::array<QMVUIImageButton*, 5> Buttons() const;
     QWidget* TitleView() const;
-    // However many changes come in one turn of the main loop, the screen
-    // subscribes once, and only while it is in front.
-    void SendAutoPushLater();
 
-    bool m_pushPending = false;
+    // A list subscribes the stocks of its rows alone: the screen subscribes
+    // those of its panes when it comes to the front and when its stock or its
+    // right pane changes.
+    QMVScreenPush* m_push;
 };

@@ -27,10 +27,17 @@ void QMVUIStockPopScreen::viewDidLoad()
     m_nHaveRightButton = 1;
 }
 
+void QMVUIStockPopScreen::viewDidAppear(bool animated)
+{
+    QMVUIBaseHQViewController::viewDidAppear(animated);
+    m_push->SendLater();
+}
+
 bool QMVUIStockPopScreen::SetStock(const StockUserInfo* stock)
 {
     QMVUIBaseHQViewController::SetStock(stock);
     SetTitle(stock);
+    m_push->SendLater();
     return true;
 }
 
