@@ -188,7 +188,8 @@ public:
     int m_nAddData = 0;
     int16_t m_nSplPosType = -1;
     // Where the period-name and indicator-name buttons are drawn and take
-    // taps: from the scale's right edge, as wide as their layout rectangles.
+    // taps: from the scale's right edge, as wide as their layout rectangles
+    // or their artwork, whichever is wider.
     QMVCVugRect KLineNameButton() const;
     QMVCVugRect ZbNameButton() const;
     QMVCVugRect m_rcDrawContent{}, m_rcDrawZq{}, m_rcDrawZb{}, m_rcDrawFs{}, m_rcDrawLeft{}, m_rcDrawRight{},

@@ -36,6 +36,14 @@ std::string Format(const char* format, double value)
     std::snprintf(text, sizeof text, format, value);
     return text;
 }
+
+// A button's artwork wider than its rectangle widens it to the right.
+QMVCVugRect WidenedToImage(QMVCVugRect rect, const QMVCMacImage* image)
+{
+    if (image && !image->m_hImage().isNull())
+        rect.right = std::max(rect.right, rect.left + image->GetImageSize().width);
+    return rect;
+}
 } // namespace
 
 void QMVCTechAnalysis::SetSize(const QMVCVugRect& rect)
@@ -353,9 +361,7 @@ void QMVCTechAnalysis::DrawButton(QMVCVugCDC& dc, QMVCVugRect rect, const QMVCMa
     {
         if (image && !image->m_hImage().isNull())
         {
-            const QMVCVugSize imageSize = image->GetImageSize();
-            if (imageSize.width > QMVWidth(rect))
-                rect.right = rect.left + imageSize.width;
+            rect = WidenedToImage(rect, image);
             QMVDrawImage(&dc, rect.left, rect.top, rect.right, rect.bottom, image, 0, 0);
         }
         else
@@ -376,7 +382,7 @@ QMVCVugRect QMVCTechAnalysis::KLineNameButton() const
     button.left = m_DrawRect.left + m_nLeftMargin;
     if (QMVWidth(button) < QMVWidth(m_rcDrawZq))
         button.right = button.left + QMVWidth(m_rcDrawZq);
-    return button;
+    return IsSplit() ? button : WidenedToImage(button, m_pImgTech.get());
 }
 
 QMVCVugRect QMVCTechAnalysis::ZbNameButton() const
@@ -384,7 +390,7 @@ QMVCVugRect QMVCTechAnalysis::ZbNameButton() const
     QMVCVugRect button = m_rcDrawZb;
     button.left = m_DrawRect.left + m_nLeftMargin;
     button.right = button.left + QMVWidth(m_rcDrawZb);
-    return button;
+    return WidenedToImage(button, m_pImgZhouqi.get());
 }
 
 void QMVCTechAnalysis::DrawKLineName(QMVCVugCDC& dc)

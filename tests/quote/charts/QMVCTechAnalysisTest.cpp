@@ -387,6 +387,21 @@ TEST_F(KLineFixture, ButtonsCallTheViewWithTheirRectanglesWhereTheyAreDrawn)
     // Over the scale, left of the name, the chart takes the tap.
     EXPECT_FALSE(m_wnd.OnLButtonDown(0, {page.m_rcDrawZq.left + 2, centre(page.m_rcDrawZq).y}));
     EXPECT_EQ(m_view.taps.size(), 4u);
+
+    // In a small chart font the buttons' artwork is wider than their
+    // rectangles: its right end, where the drop marker is, takes the tap too.
+    g_pDefStyle->m_pParam->SetCommFontSize(10);
+    g_pDefStyle->CalcFontSize();
+    Page().SetSize({});
+    m_wnd.DrawSelf(painter);
+    for (const QMVCVugRect& button : {page.KLineNameButton(), page.ZbNameButton()})
+    {
+        EXPECT_GT(QMVWidth(button), 4 * 10);
+        EXPECT_TRUE(m_wnd.OnLButtonDown(0, {button.right - 2, centre(button).y}));
+    }
+    ASSERT_EQ(m_view.taps.size(), 6u);
+    EXPECT_EQ(m_view.taps[4].first, "time");
+    EXPECT_EQ(m_view.taps[5].first, "obj");
 }
 
 TEST_F(KLineFixture, TheIntradaySwitchSitsAtTheRightOfTheCursorBoxAndCallsTheView)
