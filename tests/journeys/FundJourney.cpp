@@ -313,6 +313,7 @@ TEST_F(FundJourney, EveryEntryOfTheFundMenuOpensItsFormOrItsRows)
         {
             EXPECT_FALSE(page->m_ayFirstColData.isEmpty()) << entry.title;
         }
+        EXPECT_EQ(layout::DeadControls(*window().canvas()).join(QLatin1Char('\n')).toStdString(), "") << entry.title;
     }
 }
 

@@ -67,6 +67,20 @@ TEST_F(FuturesJourney, EveryFuturesEntryShowsItsFormOrItsRows)
     Choose(QStringLiteral("登出账号"));
     EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
     EXPECT_FALSE(FuturesIn());
+
+    // Logged in again from the tab: the row marked is the page's on show,
+    // not the logout's.
+    TouchTab(kFuturesTab);
+    LogIn(kAccount, kPassword);
+    ASSERT_TRUE(waitUntil([this] { return FuturesIn() && LoginSheet() == nullptr && Workspace() != nullptr; }));
+    QMVUIBaseJYClientList* futures = Workspace();
+    EXPECT_TRUE(waitUntil(
+        [&]
+        {
+            const auto marked = futures->m_pLeftView->m_tvMenu()->selectedRow();
+            const QMVTMenuViewData* entry = marked ? futures->m_pLeftMenu->GetDataAt(marked->row) : nullptr;
+            return entry && futures->m_pGridView && int(entry->m_nID) == futures->m_pGridView->pageType();
+        }));
 }
 
 TEST_F(FuturesJourney, AContractIsCheckedBoughtAndShownAmongThePositions)
