@@ -5,6 +5,7 @@
 #include "foundation/QMVCDisStyleObj.h"
 #include "platform/ActionSheet.h"
 #include "platform/Picker.h"
+#include "platform/Theme.h"
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -16,6 +17,7 @@
 #include "support/TextRecorder.h"
 #include "ui/QMVUIGlobals.h"
 
+#include <QFontMetrics>
 #include <QTemporaryDir>
 
 namespace
@@ -152,6 +154,14 @@ TEST_F(ChartViews, TheKLineListsAndThePickerTakeWhatTheChartShows)
     EXPECT_EQ(view->Row_zhouqi, QMVUIStockTechView::kDayRow);
 
     view->OnChangeTime(QRect(10, 10, 60, 25));
+    // Each period, centred in its row, stands clear of the chosen mark.
+    const QMVComSlidDownView* list = view->SliderDown();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->x(), 10);
+    const QFontMetrics metrics(qmv::Theme::font(list->m_nFontSize));
+    for (const QString& period : QMVUIStockTechView::Periods())
+        EXPECT_GE((list->width() - metrics.horizontalAdvance(period)) / 2, QMVComSlidDownView::kMarkRoom)
+            << period.toStdString();
     view->OnComboxSel(0, 6, QStringLiteral("周线"));
     EXPECT_EQ(page->m_nPKLineType, 6);
     view->OnChangeObj(QRect(80, 10, 60, 25)); // the same list, moved and refilled

@@ -3,6 +3,7 @@
 #include "foundation/QMVCDisStyleObj.h"
 #include "platform/ActionSheet.h"
 #include "platform/Picker.h"
+#include "platform/Theme.h"
 #include "quote/charts/QMVCDrawPKLine.h"
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCFenShiObj.h"
@@ -11,8 +12,11 @@
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIShell.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMetaObject>
+
+#include <algorithm>
 
 namespace
 {
@@ -92,7 +96,16 @@ void QMVUIStockTechView::ShowList(const QRect& rect, const QStringList& texts, b
         m_slider->m_bTechSlider = true;
         m_slider->setDelegate(this);
     }
-    m_slider->setGeometry(rect);
+    // A list as narrow as its button would set the chosen mark over the
+    // longer entries ("60分钟线"): it widens to the right, to hold its widest
+    // entry centred between the mark and a margin as wide.
+    const QFontMetrics metrics(qmv::Theme::font(m_slider->m_nFontSize));
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    QRect frame = rect;
+    frame.setWidth(std::max(rect.width(), widest + 2 * QMVComSlidDownView::kMarkRoom));
+    m_slider->setGeometry(frame);
     m_slider->tableData = texts;
     m_slider->m_bShowFromBottom = upwards;
     m_slider->show();

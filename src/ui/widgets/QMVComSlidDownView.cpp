@@ -16,6 +16,7 @@ namespace
 {
 
 constexpr int kDeleteSize = 32;
+constexpr int kMarkSize = 20;
 
 QString ListStyle()
 {
@@ -202,7 +203,7 @@ qmv::TableCell* QMVComSlidDownView::cellForRow(qmv::TableView&, qmv::IndexPath p
         auto* mark = new QLabel(cell);
         mark->setObjectName(QStringLiteral("QMVChoosed"));
         mark->setPixmap(qmv::Images::pixmap(QStringLiteral("QMVChoosed.png")));
-        mark->setGeometry(6, (m_nCellHeight - 20) / 2, 20, 20);
+        mark->setGeometry(kMarkRoom - kMarkSize, (m_nCellHeight - kMarkSize) / 2, kMarkSize, kMarkSize);
         mark->setStyleSheet(QStringLiteral("background:transparent;"));
     }
     if (isJYSlider)

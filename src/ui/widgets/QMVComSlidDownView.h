@@ -38,6 +38,8 @@ public:
     static constexpr int kPopoverRowLimit = 8;
     static constexpr uint32_t kListColour = 0x016186;
     static constexpr uint32_t kSeparatorColour = 0x32788C;
+    // Points from a row's left edge to the right of its chosen mark.
+    static constexpr int kMarkRoom = 26;
 
     explicit QMVComSlidDownView(QWidget* parent = nullptr);
     ~QMVComSlidDownView() override;
