@@ -266,10 +266,15 @@ qmv::TableCell* QMVMyMenuView::cellForRow(qmv::TableView&, qmv::IndexPath path)
 
 void QMVMyMenuView::didSelectRow(qmv::TableView&, qmv::IndexPath path)
 {
+    const int before = m_nSelectIndex;
     m_nSelectIndex = path.row;
     if (!m_menuShow)
         return;
     const QMVTMenuViewData* item = ItemAt(path.row);
+    // A filler row is no entry: its tap is still reported (with no item),
+    // but the mark stays on the entry chosen before.
+    if (!item && m_table)
+        m_table->selectRow(ItemAt(before) ? std::optional<qmv::IndexPath>(qmv::IndexPath{0, before}) : std::nullopt);
     // A delayed step acts on the row it was taken for, and not at all once
     // another row has been tapped meanwhile. A rebuild of the table, which
     // marks the default entry again, does not take the tap away.

@@ -89,6 +89,22 @@ TEST_F(MenuTest, ShowsAtLeastTwentyFiveRowsAndReportsATapLater)
     EXPECT_TRUE(owner.reports[2].null);
 }
 
+TEST_F(MenuTest, AFillerRowLeavesTheMarkOnTheEntryChosenBefore)
+{
+    menu.AppendMenu(QMVMenuType::Leaf, 1, QStringLiteral("买入"));
+    menu.AppendMenu(QMVMenuType::Leaf, 2, QStringLiteral("卖出"));
+    view->SetMenu(&menu);
+    view->SetSelect(1);
+    qmv::Clock::advance(200);
+    view->SetSelect(20);
+    qmv::Clock::advance(200);
+    ASSERT_EQ(owner.reports.size(), 2u);
+    EXPECT_TRUE(owner.reports[1].null) << "the filler's tap is still reported";
+    const auto marked = view->m_tvMenu()->selectedRow();
+    ASSERT_TRUE(marked.has_value());
+    EXPECT_EQ(marked->row, 1);
+}
+
 TEST_F(MenuTest, AGroupOpensInPlaceAndReportsItsFirstLeaf)
 {
     menu.AppendMenu(QMVMenuType::Leaf, 1, QStringLiteral("一"));
