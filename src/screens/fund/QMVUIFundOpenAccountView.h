@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/fund/QMVFundFormSlot.h"
+#include "screens/fund/QMVFundFormPage.h"
 #include "screens/fund/QMVUIFundBaseOpenAccountView.h"
 #include "screens/trade/QMVUIBaseSearchView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/fund/QMVFundFormSlot.h"
+#include "screens/fund/QMVFundFormPage.h"
 #include "screens/fund/QMVUIFundBasePHTypeChangeView.h"
 #include "screens/fund/QMVUIFundSearchGuFenView.h"
 

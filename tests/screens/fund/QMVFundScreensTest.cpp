@@ -134,6 +134,31 @@ TEST_F(FundScreens, ThePageTableMakesEveryFundPage)
     EXPECT_TRUE(dynamic_cast<QMVUIFundPHTypeChangeView*>(QMVTradeMakePage(4015, {}).get()));
 }
 
+// Each page with a form beside its grid (an order, the account opening, the
+// dividend mode): the form at the left, the grid and its toolbar to its
+// right, and a second layout moves them without making another form.
+TEST_F(FundScreens, APageWithAFormKeepsItsOneFormAtTheLeftOfItsGrid)
+{
+    for (const int id : {4002, 4006, 4013, 4015})
+    {
+        auto page = QMVTradeMakePage(id, QRect(0, 0, 760, 335));
+        auto* host = dynamic_cast<QMVUIBaseSearchView*>(page.get());
+        ASSERT_TRUE(host) << id;
+        const auto forms = [&] { return host->findChildren<QMVUIBaseTradeView*>(Qt::FindDirectChildrenOnly); };
+        ASSERT_EQ(forms().size(), 1) << id;
+        QMVUIBaseTradeView* form = forms().front();
+        EXPECT_EQ(form->geometry(), QRect(0, 0, 320, 335)) << id;
+        EXPECT_TRUE(form->isVisibleTo(host)) << id;
+        EXPECT_EQ(form->pageType(), id) << "its requests pass the page's gate";
+        host->setFrame(QRect(0, 0, 900, 335));
+        ASSERT_EQ(forms().size(), 1) << id;
+        EXPECT_EQ(forms().front(), form) << id;
+        EXPECT_EQ(form->geometry(), QRect(0, 0, 320, 335)) << id;
+        EXPECT_EQ(host->gridView()->geometry().x(), 320) << id;
+        EXPECT_EQ(host->gridView()->geometry().width(), 900 - 320) << id;
+    }
+}
+
 TEST_F(FundScreens, TheFirstHoldingIsLookedUpAndTheConfirmedOrderGoesOutAsShown)
 {
     auto page = Page<QMVUIFundOUTShenGouView>(4002);
