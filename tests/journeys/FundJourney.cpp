@@ -41,33 +41,6 @@ protected:
                                            "fundshares=050001:20000.00:0,070003:8000.00:1\nhistory=24\n"));
         TradeJourney::SetUp();
     }
-    // Logged in, with the fund menu on show and its first entry chosen.
-    void OpenFunds(const QString& account = QStringLiteral("10000001"),
-                   const QString& password = QStringLiteral("111111"))
-    {
-        OpenTradingAs(account, password);
-        QMVUIBaseJYClientList* workspace = Workspace();
-        ASSERT_NE(workspace, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return workspace->segTradeSwitch && workspace->segTradeSwitch->count() == 2; }));
-        ASSERT_TRUE(NotBusy());
-        qmv::SegmentedControl* segments = workspace->segTradeSwitch;
-        click(segments, segments->segmentRect(1).center());
-        settle();
-        ASSERT_TRUE(waitUntil([&] { return workspace->m_pFundView && workspace->m_pFundView->isVisible(); }));
-    }
-    void ChooseFund(const QString& entry)
-    {
-        ASSERT_TRUE(NotBusy());
-        QMVUIBaseJYClientList* workspace = Workspace();
-        ASSERT_NE(workspace, nullptr);
-        int index = -1;
-        for (int i = 0; workspace->m_pFundMenu && i < workspace->m_pFundMenu->GetCount(); ++i)
-            if (workspace->m_pFundMenu->GetDataAt(i)->m_strName == entry)
-                index = i;
-        ASSERT_GE(index, 0) << entry.toStdString();
-        workspace->m_pFundView->SetSelect(index);
-        settle();
-    }
     int RowOf(const QMVUIBaseSearchView* page, const QString& title, const QString& value) const
     {
         for (int row = 0; row < int(page->m_ayScrollerData.size()); ++row)

@@ -18,6 +18,7 @@
 #include "platform/Navigation.h"
 #include "platform/Overlay.h"
 #include "platform/Picker.h"
+#include "platform/SegmentedControl.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "screens/trade/QMVAddAccountViewController.h"
 #include "screens/trade/QMVLoginViewController.h"
@@ -321,6 +322,33 @@ protected:
         LogIn(account, password);
         ASSERT_TRUE(waitUntil([this] { return LoggedIn() && LoginSheet() == nullptr && Workspace() != nullptr; }));
         ASSERT_TRUE(waitUntil([this] { return Workspace()->m_pLeftMenu && Workspace()->m_pLeftMenu->GetCount() > 0; }));
+    }
+    // Logged in, with the fund menu on show and its first entry chosen.
+    void OpenFunds(const QString& account = QStringLiteral("10000001"),
+                   const QString& password = QStringLiteral("111111"))
+    {
+        OpenTradingAs(account, password);
+        QMVUIBaseJYClientList* workspace = Workspace();
+        ASSERT_NE(workspace, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return workspace->segTradeSwitch && workspace->segTradeSwitch->count() == 2; }));
+        ASSERT_TRUE(NotBusy());
+        qmv::SegmentedControl* segments = workspace->segTradeSwitch;
+        click(segments, segments->segmentRect(1).center());
+        settle();
+        ASSERT_TRUE(waitUntil([&] { return workspace->m_pFundView && workspace->m_pFundView->isVisible(); }));
+    }
+    void ChooseFund(const QString& entry)
+    {
+        ASSERT_TRUE(NotBusy());
+        QMVUIBaseJYClientList* workspace = Workspace();
+        ASSERT_NE(workspace, nullptr);
+        int index = -1;
+        for (int i = 0; workspace->m_pFundMenu && i < workspace->m_pFundMenu->GetCount(); ++i)
+            if (workspace->m_pFundMenu->GetDataAt(i)->m_strName == entry)
+                index = i;
+        ASSERT_GE(index, 0) << entry.toStdString();
+        workspace->m_pFundView->SetSelect(index);
+        settle();
     }
     // The trading requests of the action the simulator has received so far.
     std::vector<sim::Received> Asked(const char* action) const

@@ -1,14 +1,21 @@
 // The trading forms in the theme of the display settings: the stock ticket of
 // the buy and sell pages, the withdrawal list and a query, the margin
-// ticket and the futures order form, each saved as a picture in the dark and
-// the white theme ("theme-dark-buy", "theme-white-buy" …).
+// ticket, the credit workspace after its login beside a stock or a futures
+// one, the fund forms beside their grids and the futures order form, each
+// saved as a picture in the dark and the white theme ("theme-dark-buy",
+// "theme-white-buy" …).
 #include "TradeJourney.h"
 #include "foundation/QMVCHqDataBufferArray_Mek.h"
+#include "screens/fund/QMVUIFundBaseOUTSearchView.h"
+#include "screens/fund/QMVUIFundOpenAccountView.h"
+#include "screens/fund/QMVUIFundPHTypeChangeView.h"
 #include "screens/futures/QMVUIFuturesViews.h"
 #include "screens/trade/QMVUISearchDRWTView.h"
 
 #include <QDir>
 #include <QLabel>
+
+#include <functional>
 
 namespace
 {
@@ -21,11 +28,12 @@ class TradeThemeJourney : public TradeJourney, public ::testing::WithParamInterf
 protected:
     static bool White() { return GetParam(); }
     // The theme is set in the data folder's display settings before the
-    // start; the futures tab comes onto the bar.
+    // start; the credit and futures tabs come onto the bar.
     bool AdjustBundle(const QString& settingsFile) override
     {
         const QString folder = QMVCMacFilePath::DataRoot() + QStringLiteral("Setting");
-        if (!QDir().mkpath(folder) || !MoveTabOntoBar(settingsFile, QStringLiteral("Futures")))
+        if (!QDir().mkpath(folder) || !MoveTabOntoBar(settingsFile, QStringLiteral("Margin")) ||
+            !MoveTabOntoBar(settingsFile, QStringLiteral("Futures")))
             return false;
         QMVCHqDataBufferArray_Mek file;
         file.Init(folder + QStringLiteral("/SysParam.cfg"),
@@ -71,6 +79,20 @@ protected:
         Shot(name);
         return ticket;
     }
+    // The credit tab's login, beside the login in force, opens its first
+    // entry under its own title; saved as a picture.
+    void ShowCreditAfterItsLogin(const char* name)
+    {
+        const QString tab = QStringLiteral("融资融券");
+        TouchTab(tab);
+        AddAccount(QStringLiteral("20000001"), QStringLiteral("333333"), QStringLiteral("模拟营业部0002"));
+        TouchTab(tab);
+        LogIn(QStringLiteral("20000001"), QStringLiteral("333333"));
+        ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy) && LoginSheet() == nullptr; }))
+            << (Alert() ? Alert()->message().toStdString() : "no alert");
+        EXPECT_EQ(WorkspaceTitle(), tab);
+        Shot(name);
+    }
 };
 
 TEST_P(TradeThemeJourney, TheStockTicketWithdrawalAndQueries)
@@ -100,6 +122,53 @@ TEST_P(TradeThemeJourney, TheMarginTicket)
     OpenTradingAs(QStringLiteral("20000001"), QStringLiteral("333333"), QStringLiteral("模拟营业部0002"));
     ASSERT_TRUE(waitUntil([this] { return Workspace()->GetMenuIDIndexByName(QStringLiteral("融资买入")) >= 0; }));
     EXPECT_NE(ShowTicket("融资买入", 4554, "margin-buy"), nullptr);
+}
+
+TEST_P(TradeThemeJourney, TheCreditWorkspaceAfterAStockLogin)
+{
+    OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
+    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
+    ShowCreditAfterItsLogin("margin-after-stock");
+}
+
+TEST_P(TradeThemeJourney, TheCreditWorkspaceAfterAFuturesLogin)
+{
+    const QString tab = QStringLiteral("期货交易");
+    TouchTab(tab);
+    AddAccount(QStringLiteral("10000002"), QStringLiteral("222222"));
+    TouchTab(tab);
+    LogIn(QStringLiteral("10000002"), QStringLiteral("222222"));
+    ASSERT_TRUE(waitUntil([this] { return LoginSheet() == nullptr && Workspace() != nullptr; }));
+    ShowCreditAfterItsLogin("margin-after-futures");
+}
+
+TEST_P(TradeThemeJourney, TheFundFormsBesideTheirGrids)
+{
+    OpenFunds();
+    // Each form once the first row of its grid and its lookups are in.
+    const auto purchase = [](QMVUIBaseSearchView* page)
+    { return !static_cast<QMVUIFundBaseOUTSearchView*>(page)->m_pDateView()->m_btfCanUse->text().isEmpty(); };
+    const auto opening = [](QMVUIBaseSearchView* page)
+    { return !static_cast<QMVUIFundOpenAccountView*>(page)->m_pDateView()->m_btfJJGSMC->text().isEmpty(); };
+    const auto dividend = [](QMVUIBaseSearchView* page)
+    { return !static_cast<QMVUIFundPHTypeChangeView*>(page)->m_pDateView()->m_nsGSDM.isEmpty(); };
+    const struct
+    {
+        const char* entry;
+        int page;
+        const char* name;
+        std::function<bool(QMVUIBaseSearchView*)> filled;
+    } pages[] = {{"基金申购", 4002, "fund-purchase", purchase},
+                 {"基金开户", 4013, "fund-open-account", opening},
+                 {"分红方式设置", 4015, "fund-dividend", dividend}};
+    for (const auto& page : pages)
+    {
+        ChooseFund(QString::fromUtf8(page.entry));
+        QMVUIBaseSearchView* shown = Loaded<QMVUIBaseSearchView>(page.page);
+        ASSERT_NE(shown, nullptr) << page.entry;
+        ASSERT_TRUE(waitUntil([&] { return page.filled(shown); }, 20000)) << page.entry;
+        Shot(page.name);
+    }
 }
 
 TEST_P(TradeThemeJourney, TheFuturesOrderForm)
