@@ -405,23 +405,30 @@ protected:
     {
         return MoveTabOntoBar(settingsFile, QStringLiteral("Margin"));
     }
+    // The account added and logged in from the sheet that the credit tab asks
+    // for the margin login with.
+    void LogInOnTheCreditTab()
+    {
+        TouchTab(kCreditTab);
+        AddAccount(kCustomer, kPassword, QStringLiteral("模拟营业部0002"));
+        TouchTab(kCreditTab);
+        ASSERT_TRUE(
+            waitUntil([this] { return LoginSheet() && LoginSheet()->m_cLoginType == QMVTradeLoginKind::Margin; }));
+        LogIn(kCustomer, kPassword);
+        ASSERT_TRUE(waitUntil(
+            [this]
+            {
+                return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Margin) && LoginSheet() == nullptr &&
+                       Workspace() != nullptr;
+            }))
+            << (Alert() ? Alert()->message().toStdString() : "no alert");
+    }
+    const QString kCreditTab = QStringLiteral("融资融券");
 };
 
 TEST_F(MarginTabJourney, AMarginLoginOnTheCreditTabShowsItsAccount)
 {
-    const QString tab = QStringLiteral("融资融券");
-    TouchTab(tab);
-    AddAccount(kCustomer, kPassword, QStringLiteral("模拟营业部0002"));
-    TouchTab(tab);
-    // The credit tab asks for the margin login.
-    ASSERT_TRUE(waitUntil([this] { return LoginSheet() && LoginSheet()->m_cLoginType == QMVTradeLoginKind::Margin; }));
-    LogIn(kCustomer, kPassword);
-    ASSERT_TRUE(waitUntil(
-        [this]
-        {
-            return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Margin) && LoginSheet() == nullptr &&
-                   Workspace() != nullptr;
-        }));
+    ASSERT_NO_FATAL_FAILURE(LogInOnTheCreditTab());
     QMVUIBaseJYClientList* workspace = Workspace();
     ASSERT_TRUE(workspace->tfAccount);
     const QString masked = QString::fromStdString(QMVJYAccountOperate::EncryptString("20000001", 2, 0));
@@ -429,28 +436,20 @@ TEST_F(MarginTabJourney, AMarginLoginOnTheCreditTabShowsItsAccount)
         << workspace->tfAccount->text().toStdString();
     // The workspace opens its first entry's form under its own title.
     EXPECT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
-    EXPECT_EQ(WorkspaceTitle(), tab);
+    EXPECT_EQ(WorkspaceTitle(), kCreditTab);
     ASSERT_TRUE(NotBusy());
     shot(QStringLiteral("margin-after-login"));
 }
 
 TEST_F(MarginTabJourney, AStockLoginAndThenAnotherCustomersMarginLoginEachTradeOnTheirOwnTab)
 {
-    const QString creditTab = QStringLiteral("融资融券");
     OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
     ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
     ASSERT_TRUE(NotBusy());
 
     // The credit tab asks for its own login, which the broker takes for the
     // customer it names, beside the stock login in force.
-    TouchTab(creditTab);
-    AddAccount(kCustomer, kPassword, QStringLiteral("模拟营业部0002"));
-    TouchTab(creditTab);
-    ASSERT_TRUE(waitUntil([this] { return LoginSheet() && LoginSheet()->m_cLoginType == QMVTradeLoginKind::Margin; }));
-    LogIn(kCustomer, kPassword);
-    ASSERT_TRUE(
-        waitUntil([this] { return QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Margin) && !LoginSheet(); }))
-        << (Alert() ? Alert()->message().toStdString() : "no alert");
+    ASSERT_NO_FATAL_FAILURE(LogInOnTheCreditTab());
     EXPECT_EQ(Asked("104").back().Field("account"), "20000001");
     const auto onShow = [this](int page, const char* account)
     {
@@ -460,15 +459,29 @@ TEST_F(MarginTabJourney, AStockLoginAndThenAnotherCustomersMarginLoginEachTradeO
                g_nsCurLoginAccount == account;
     };
     EXPECT_TRUE(waitUntil([&] { return onShow(QMVTradePage::CreditBuy, "20000001"); }));
-    EXPECT_EQ(WorkspaceTitle(), creditTab);
+    EXPECT_EQ(WorkspaceTitle(), kCreditTab);
     EXPECT_EQ(Alert(), nullptr);
 
     // Each tab trades on its own login.
     TouchTab(QStringLiteral("股票交易"));
     EXPECT_TRUE(waitUntil([&] { return onShow(QMVTradePage::Buy, "10000001"); }));
     EXPECT_EQ(WorkspaceTitle(), QStringLiteral("股票交易"));
-    TouchTab(creditTab);
+    TouchTab(kCreditTab);
     EXPECT_TRUE(waitUntil([&] { return onShow(QMVTradePage::CreditBuy, "20000001"); }));
     ASSERT_TRUE(NotBusy());
     shot(QStringLiteral("margin-after-stock"));
+}
+
+TEST_F(MarginTabJourney, LoggingOutOnTheCreditTabEndsItsLogin)
+{
+    ASSERT_NO_FATAL_FAILURE(LogInOnTheCreditTab());
+    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
+    // Its "登出账号" closes the trading link, and with it every login on it.
+    Choose(QStringLiteral("登出账号"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
+    EXPECT_FALSE(QMVServerListDeal::IsTradeLogin(QMVTradeLoginKind::Margin));
+    EXPECT_TRUE(g_LoginAccountArray.empty());
+    // The credit tab asks for the login again.
+    TouchTab(kCreditTab);
+    EXPECT_TRUE(waitUntil([this] { return LoginSheet() && LoginSheet()->m_cLoginType == QMVTradeLoginKind::Margin; }));
 }
