@@ -295,50 +295,54 @@ void QMVUIBaseBuySaleView::InitAllControls()
     LayoutControls();
 }
 
+QMVUINumTextField* QMVUIBaseBuySaleView::MakeNumberField(int tag, int length, int type, const QString& placeholder)
+{
+    auto* field = new QMVUINumTextField(m_pLeftView);
+    field->setObjectName(QStringLiteral("field%1").arg(tag));
+    if (length > 0)
+        field->numOfLength = length;
+    field->textType = type;
+    field->setPlaceholder(placeholder);
+    field->setPlaceholderAlignment(0);
+    field->setPlaceholderColor(QMVFormPlaceholder);
+    field->setHaveRight(tag == kCodeTag ? QMVUIBaseTextField::kAccessoryWidth : 0);
+    field->SetBackgroundState(false);
+    field->setStyleSheet(FieldStyle());
+    field->setDelegate(this);
+    connect(field, &qmv::TextField::returnPressedFiltered, this, [this, field] { DealInputData(field, 1); });
+    return field;
+}
+
+QMVUIImageButton* QMVUIBaseBuySaleView::MakeStepper(bool up, std::function<void()> action)
+{
+    auto* button = new QMVUIImageButton(m_pLeftView);
+    if (up)
+        button->setImage(QStringLiteral("QMVTradeValueUp.png"), QStringLiteral("QMVTradeValueUp1.png"));
+    else
+        button->setImage(QStringLiteral("QMVTradeValueDown.png"), QStringLiteral("QMVTradeValueDown1.png"));
+    button->setText(up ? QStringLiteral("＋") : QStringLiteral("－"));
+    button->setFontSize(16, true);
+    const QColor figure = Colour(QMVFigureText(Dark()));
+    button->setTitleColor(figure, Pressed(figure));
+    button->setAction(std::move(action));
+    return button;
+}
+
 void QMVUIBaseBuySaleView::CreateNumberTextField()
 {
-    const auto makeField = [this](int tag, int length, int type, const QString& placeholder)
-    {
-        auto* field = new QMVUINumTextField(m_pLeftView);
-        field->setObjectName(QStringLiteral("field%1").arg(tag));
-        if (length > 0)
-            field->numOfLength = length;
-        field->textType = type;
-        field->setPlaceholder(placeholder);
-        field->setPlaceholderAlignment(0);
-        field->setPlaceholderColor(QMVFormPlaceholder);
-        field->setHaveRight(tag == kCodeTag ? QMVUIBaseTextField::kAccessoryWidth : 0);
-        field->SetBackgroundState(false);
-        field->setStyleSheet(FieldStyle());
-        field->setDelegate(this);
-        connect(field, &qmv::TextField::returnPressedFiltered, this, [this, field] { DealInputData(field, 1); });
-        return field;
-    };
-    const QColor figure = Colour(QMVFigureText(Dark()));
-    const auto makeStepper =
-        [this, figure](const char* normal, const char* pressed, const char* title, std::function<void()> action)
-    {
-        auto* button = new QMVUIImageButton(m_pLeftView);
-        button->setImage(QString::fromLatin1(normal), QString::fromLatin1(pressed));
-        button->setText(QString::fromUtf8(title));
-        button->setFontSize(16, true);
-        button->setTitleColor(figure, Pressed(figure));
-        button->setAction(std::move(action));
-        return button;
-    };
     if (m_variant == Variant::NoPrice)
     {
         lblMoneyAvailable = new QLabel(m_pLeftView);
         lblMoneyAvailable->setTextFormat(Qt::PlainText);
-        QMVSetTextColor(lblMoneyAvailable, figure);
+        QMVSetTextColor(lblMoneyAvailable, Colour(QMVFigureText(Dark())));
     }
     else
     {
-        tfPrice = makeField(kPriceTag, 8, QMVTextType::Decimal, QStringLiteral("委托价格"));
+        tfPrice = MakeNumberField(kPriceTag, 8, QMVTextType::Decimal, QStringLiteral("委托价格"));
         tfPrice->textDecimal = m_nDotValid;
         connect(tfPrice, &QLineEdit::textChanged, this, [this](const QString& text) { OnPriceEdited(text); });
-        m_steppers[0] = makeStepper("QMVTradeValueDown.png", "QMVTradeValueDown1.png", "－", [this] { doDownPrice(); });
-        m_steppers[1] = makeStepper("QMVTradeValueUp.png", "QMVTradeValueUp1.png", "＋", [this] { doUpPrice(); });
+        m_steppers[0] = MakeStepper(false, [this] { doDownPrice(); });
+        m_steppers[1] = MakeStepper(true, [this] { doUpPrice(); });
         if (m_variant == Variant::StockReturn)
         {
             tfPrice->setReadOnly(true);
@@ -348,15 +352,15 @@ void QMVUIBaseBuySaleView::CreateNumberTextField()
                 btnCanCount->hide();
         }
     }
-    tfCode = makeField(kCodeTag, 6, QMVTextType::Digits, QStringLiteral("股票代码"));
+    tfCode = MakeNumberField(kCodeTag, 6, QMVTextType::Digits, QStringLiteral("股票代码"));
     connect(tfCode, &QLineEdit::textChanged, this, [this](const QString& text) { OnCodeEdited(text); });
-    tfCount = makeField(kCountTag, 10, QMVTextType::Whole, QStringLiteral("委托数量"));
-    m_steppers[2] = makeStepper("QMVTradeValueDown.png", "QMVTradeValueDown1.png", "－", [this] { doDownCount(); });
-    m_steppers[3] = makeStepper("QMVTradeValueUp.png", "QMVTradeValueUp1.png", "＋", [this] { doUpCount(); });
+    tfCount = MakeNumberField(kCountTag, 10, QMVTextType::Whole, QStringLiteral("委托数量"));
+    m_steppers[2] = MakeStepper(false, [this] { doDownCount(); });
+    m_steppers[3] = MakeStepper(true, [this] { doUpCount(); });
     if (m_variant == Variant::Agreed)
     {
-        OrderField = makeField(kOrderTag, 0, QMVTextType::Digits, QString());
-        XwhField = makeField(kSeatTag, 0, QMVTextType::Digits, QString());
+        OrderField = MakeNumberField(kOrderTag, 0, QMVTextType::Digits, QString());
+        XwhField = MakeNumberField(kSeatTag, 0, QMVTextType::Digits, QString());
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -176,6 +177,10 @@ public:
 private:
     void InitAllControls();
     void CreateNumberTextField();
+    // A number field of the ticket (length 0 keeps the field's own limit).
+    QMVUINumTextField* MakeNumberField(int tag, int length, int type, const QString& placeholder);
+    // A price or quantity stepper: "＋" up, "－" down.
+    QMVUIImageButton* MakeStepper(bool up, std::function<void()> action);
     void CreateSealToolBar();
     void SetPriceVolumnButtonEvent();
     void LayoutControls();

@@ -17,6 +17,9 @@ namespace
 constexpr int kDefaultDays = 30;
 constexpr int kOpenLimitDays = 30;
 constexpr int kClosedLimitDays = 360;
+// The two dates' panel at the left of the bar, and "确定" beside it.
+constexpr QRect kPanelFrame(0, 0, 454, QMVUIBaseDateView::kBarHeight);
+constexpr QRect kOKFrame(464, 7, 70, 30);
 
 // The range's dates: the accent on the dark skin, a dark blue that reads on
 // the white one.
@@ -63,11 +66,18 @@ void QMVUIBaseDateView::setUp()
     const QDate today = Today();
     dtBegDate = today.addDays(-kDefaultDays);
     dtEndDate = today.addDays(-1);
+    MakeDatePanel();
+    MakeOKButton();
+    SetBegDateText(dtBegDate);
+    SetEndDateText(dtEndDate);
+}
 
+void QMVUIBaseDateView::MakeDatePanel()
+{
     // A plain panel under its picture: an image view lets touches through,
     // and so would every field and button put in it.
     m_pLeftView = new qmv::View(this);
-    m_pLeftView->setFrame(QRect(0, 0, 454, kBarHeight));
+    m_pLeftView->setFrame(kPanelFrame);
     auto* line = new QMVUIImageView(QStringLiteral("QMVSearchDateLine.png"), m_pLeftView);
     line->setFrame(m_pLeftView->rect());
     line->show();
@@ -112,27 +122,27 @@ void QMVUIBaseDateView::setUp()
         cover->show();
         cover->raise();
     }
+}
 
+void QMVUIBaseDateView::MakeOKButton()
+{
     btnOK = new QMVUIImageButton(this);
     btnOK->setBackgroundImage(QStringLiteral("QMVNavButtonBG.png"), QStringLiteral("QMVNavButtonBGHight.png"));
     btnOK->setTitleColor(Qt::white, Qt::white);
     btnOK->setFontSize(15);
     btnOK->setText(QStringLiteral("确定"));
     btnOK->setAction([this] { doOK(); });
-    btnOK->setGeometry(464, 7, 70, 30);
+    btnOK->setGeometry(kOKFrame);
     btnOK->show();
-
-    SetBegDateText(dtBegDate);
-    SetEndDateText(dtEndDate);
 }
 
 void QMVUIBaseDateView::setFrame(const QRect& frame)
 {
     QMVUIBaseView::setFrame(frame);
     if (m_pLeftView)
-        m_pLeftView->setFrame(QRect(0, 0, 454, kBarHeight));
+        m_pLeftView->setFrame(kPanelFrame);
     if (btnOK)
-        btnOK->setGeometry(464, 7, 70, 30);
+        btnOK->setGeometry(kOKFrame);
 }
 
 void QMVUIBaseDateView::SetBegDateText(QDate date)

@@ -64,6 +64,11 @@ public:
     int vcType = 0;
 
 private:
+    // The panel of the two dates: each a read-only field that opens its
+    // picker, as does the arrow beside it.
+    void MakeDatePanel();
+    void MakeOKButton();
+
     QPointer<qmv::View> m_pLeftView;
     QPointer<QMVUIBaseSearchView> m_pDelegate;
 };
