@@ -185,7 +185,7 @@ void StyleMenuLabel(QLabel* label, int fontSize)
     if (qmv::Images::exists(pattern))
         palette.setBrush(QPalette::Window, QBrush(qmv::Images::pixmap(pattern)));
     else
-        palette.setColor(QPalette::Window, colorByCOLORREF(IsDark() ? 0x1D1D1D : 0xFFFFFF));
+        palette.setColor(QPalette::Window, colorByCOLORREF(IsDark() ? QMVColour::DarkGround : QMVColour::White));
     label->setPalette(palette);
     label->setAutoFillBackground(true);
 }
@@ -222,9 +222,9 @@ void QMVUIBaseStyle::SetTableViewStyle(qmv::TableView* table, int nMode)
     if (nMode == -1)
         nMode = IsDark() ? 0 : 1;
     if (nMode == 0)
-        StyleTable(table, 0x1D1D1D, true, 0x262626);
+        StyleTable(table, QMVColour::DarkGround, true, 0x262626);
     else
-        StyleTable(table, 0xF5F5F5, false, 0xFF0000);
+        StyleTable(table, QMVColour::WhiteGround, false, QMVColour::Red);
 }
 
 void QMVUIBaseStyle::SetTableViewStyleQuery(qmv::TableView* table, int nMode)
@@ -235,9 +235,9 @@ void QMVUIBaseStyle::SetTableViewStyleQuery(qmv::TableView* table, int nMode)
 void QMVUIBaseStyle::SetTableViewStyleMenu(qmv::TableView* table, int)
 {
     if (IsDark())
-        StyleTable(table, 0x1D1D1D, true, 0x353535);
+        StyleTable(table, QMVColour::DarkGround, true, 0x353535);
     else
-        StyleTable(table, 0xFFFFFF, false, 0xE3E6EA);
+        StyleTable(table, QMVColour::White, false, 0xE3E6EA);
 }
 
 void QMVUIBaseStyle::SetTableViewStyleReport(qmv::TableView* table, int)

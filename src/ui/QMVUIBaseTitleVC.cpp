@@ -240,7 +240,7 @@ void QMVUIBaseTitleVC::SetTitleView(const QString& first, const QString&, const 
     label->setFont(font);
     // Without a display style the skin decides.
     const bool light = g_pDefStyle ? g_pDefStyle->m_nBackStyle != 0 : !IsDarkTitle();
-    QMVSetTextColor(label, light ? colorByCOLORREF(0x161616) : QColor(Qt::white));
+    QMVSetTextColor(label, light ? colorByCOLORREF(QMVWhiteInk) : QColor(Qt::white));
     label->setText(first);
     label->raise();
     m_pNavItem->Layout();

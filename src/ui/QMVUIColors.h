@@ -22,9 +22,17 @@ constexpr int32_t QMVTitleText(bool dark)
 }
 
 // The placeholder of a box typed into on a trading or fund form, the same
-// grey in either theme; and the slate grey of the settings' and search's.
+// grey in either theme; and the slate grey of the settings' and search's
+// placeholders and of their buttons' titles while pressed.
 inline constexpr int32_t QMVFormPlaceholder = 0x646464;
-inline constexpr int32_t QMVSettingsPlaceholder = 0x7F8894;
+inline constexpr int32_t QMVSettingsMuted = 0x7F8894;
+// The title of a settings button, and the text of its lists.
+constexpr int32_t QMVSettingsText(bool dark)
+{
+    return dark ? 0xE6E9ED : 0x222222;
+}
+// Titles, articles and tables that set their own text on the white ground.
+inline constexpr int32_t QMVWhiteInk = 0x161616;
 
 // The order ticket, in the dark theme or the white one: its panel, which
 // stands in for the ticket's dark artwork; the boxes typed into on it, their

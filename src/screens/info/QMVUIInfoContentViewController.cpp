@@ -6,6 +6,7 @@
 #include "platform/Theme.h"
 #include "screens/info/QMVInfoArticle.h"
 #include "screens/info/QMVInfoArticleView.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUIShell.h"
@@ -57,8 +58,8 @@ void QMVUIInfoContentViewController::viewDidLoad()
         text->setReadOnly(true);
         text->setFrameShape(QFrame::NoFrame);
         text->setFont(qmv::Theme::font(18, true));
-        const QColor ink = colorByCOLORREF(IsWhiteTheme() ? 0x161616 : 0xC7C7C7);
-        const QColor ground = IsWhiteTheme() ? QColor(Qt::white) : colorByCOLORREF(0x1D1D1D);
+        const QColor ink = colorByCOLORREF(IsWhiteTheme() ? QMVWhiteInk : 0xC7C7C7);
+        const QColor ground = IsWhiteTheme() ? QColor(Qt::white) : colorByCOLORREF(QMVColour::DarkGround);
         text->setStyleSheet(QStringLiteral("QPlainTextEdit { color: %1; background: %2; padding: 8px; }")
                                 .arg(ink.name(), ground.name()));
         text->setPlainText(QStringLiteral("正在请求数据，请稍候 ..."));

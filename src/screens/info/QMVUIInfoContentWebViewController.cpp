@@ -15,7 +15,8 @@ qmv::HtmlView* MakePageView(QWidget* parent)
 {
     auto* page = new qmv::HtmlView(parent);
     page->setFrameShape(QFrame::NoFrame);
-    page->setStyleSheet(QStringLiteral("QTextBrowser { background: %1; }").arg(colorByCOLORREF(0x1D1D1D).name()));
+    page->setStyleSheet(
+        QStringLiteral("QTextBrowser { background: %1; }").arg(colorByCOLORREF(QMVColour::DarkGround).name()));
     page->show();
     return page;
 }

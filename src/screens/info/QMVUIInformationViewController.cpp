@@ -55,7 +55,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), colorByCOLORREF(IsWhiteTheme() ? 0xFFFFFF : 0x1D1D1D));
+        painter.fillRect(rect(), colorByCOLORREF(IsWhiteTheme() ? QMVColour::White : QMVColour::DarkGround));
         if (!m_background.isEmpty())
             painter.drawPixmap(rect(), qmv::Images::pixmap(m_background, size()));
     }
@@ -281,7 +281,7 @@ qmv::TableCell* QMVUIInformationViewController::cellForRow(qmv::TableView&, qmv:
     text->setFont(qmv::Theme::font(18));
     text->setAttribute(Qt::WA_TranslucentBackground);
     text->setTextFormat(Qt::PlainText);
-    const uint32_t colour = IsWhiteTheme() ? 0x161616 : (selected ? 0xFFFFFF : 0xC8C8C8);
+    const uint32_t colour = IsWhiteTheme() ? QMVWhiteInk : (selected ? QMVColour::White : 0xC8C8C8);
     QMVSetTextColor(text, colorByCOLORREF(colour));
     cell->setTitle(item.m_newscontent);
     if (item.m_nIsIndex != -1)

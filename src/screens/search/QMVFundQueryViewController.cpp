@@ -147,7 +147,7 @@ void QMVFundQueryViewController::OnAddSubViews()
         QMVUIBaseTextField* f = QMVUIBaseStyle::GetTabelCellSubTextField(container, 1);
         f->setParent(container);
         f->setPlaceholder(placeholder);
-        f->setPlaceholderColor(QMVSettingsPlaceholder);
+        f->setPlaceholderColor(QMVSettingsMuted);
         f->SetBackgroundState(false);
         f->setHaveRight(0);
         // A display only: the button over it opens the picker.

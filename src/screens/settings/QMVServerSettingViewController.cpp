@@ -73,7 +73,7 @@ QMVUIBaseTextField* Field(QWidget* parent)
     field->setParent(parent);
     field->SetBackgroundState(false);
     field->setHaveRight(0);
-    field->setPlaceholderColor(QMVSettingsPlaceholder);
+    field->setPlaceholderColor(QMVSettingsMuted);
     field->setFont(qmv::Theme::font(16));
     field->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
     field->show();
@@ -112,7 +112,7 @@ QMVUIImageButton* PanelButton(QWidget* parent, const QString& title, const QStri
 {
     auto* button = new QMVUIImageButton(parent);
     button->setBackgroundImage(image, pressed);
-    button->setTitleColor(colorByCOLORREF(Dark() ? 0xE6E9ED : 0x222222), colorByCOLORREF(0x7F8894));
+    button->setTitleColor(colorByCOLORREF(QMVSettingsText(Dark())), colorByCOLORREF(QMVSettingsMuted));
     button->setFontSize(15);
     button->setText(title);
     button->setAction(std::move(action));

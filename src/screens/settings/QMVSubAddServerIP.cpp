@@ -60,7 +60,7 @@ void QMVSubAddServerIP::viewDidLoad()
     auto* confirm = new QMVUIImageButton(view());
     const QString image = QStringLiteral("QMVDialogButton2.png");
     confirm->setBackgroundImage(image, image);
-    confirm->setTitleColor(colorByCOLORREF(g_nQMVBlackTitle == 1 ? 0xE6E9ED : 0x222222), colorByCOLORREF(0x7F8894));
+    confirm->setTitleColor(colorByCOLORREF(QMVSettingsText(g_nQMVBlackTitle == 1)), colorByCOLORREF(QMVSettingsMuted));
     confirm->setFontSize(17);
     confirm->setText(QStringLiteral("确定"));
     confirm->setGeometry((kSheetSize.width() - 120) / 2, 122, 120, 40);

@@ -6,6 +6,7 @@
 #include "foundation/QMVVugColor.h"
 #include "platform/ScrollView.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "ui/QMVUIColors.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -120,7 +121,7 @@ void QMVUIFinanceINView::drawRect(QPainter& painter, const QRectF& rect)
     const bool light = g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
     if (!light)
         painter.fillRect(rect, Qt::black);
-    painter.setPen(colorByCOLORREF(light ? 0x161616 : 0xE1E1E1));
+    painter.setPen(colorByCOLORREF(light ? QMVWhiteInk : 0xE1E1E1));
     const QFont font = TableFont();
     painter.setFont(font);
     const int wrap = Qt::TextWrapAnywhere;

@@ -7,6 +7,7 @@
 #include "foundation/QMVVugColor.h"
 #include "platform/Images.h"
 #include "screens/stock/QMVUIHQTitlebarItem.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUIImageView.h"
 
@@ -22,7 +23,6 @@ namespace
 
 constexpr uint32_t kTabSelectedColour = 0xFFFF00;
 constexpr uint32_t kTabColour = 0xFFFFFF;
-constexpr uint32_t kDarkText = 0x161616; // titles on the white theme
 constexpr uint32_t kNameColour = 0xFFFF00;
 constexpr int kLabelPixels = 20;
 constexpr int kLabelMinPixels = 10;
@@ -198,8 +198,8 @@ void QMVUIMutilHQViews::LoadPageInfo(const QRect& rect)
 void QMVUIMutilHQViews::ApplyTitleColours()
 {
     const bool white = WhiteTheme();
-    SetTextColour(m_lblCode, white ? kDarkText : QMVColour::White);
-    SetTextColour(m_lblName, white ? kDarkText : kNameColour);
+    SetTextColour(m_lblCode, white ? QMVWhiteInk : QMVColour::White);
+    SetTextColour(m_lblName, white ? QMVWhiteInk : kNameColour);
 }
 
 void QMVUIMutilHQViews::CreateButtonList()
