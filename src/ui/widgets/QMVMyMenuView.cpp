@@ -272,9 +272,16 @@ void QMVMyMenuView::didSelectRow(qmv::TableView&, qmv::IndexPath path)
         return;
     const QMVTMenuViewData* item = ItemAt(path.row);
     // A filler row is no entry: its tap is still reported (with no item),
-    // but the mark stays on the entry chosen before.
-    if (!item && m_table)
-        m_table->selectRow(ItemAt(before) ? std::optional<qmv::IndexPath>(qmv::IndexPath{0, before}) : std::nullopt);
+    // but the mark and the choice stay on the entry chosen before, so a
+    // second filler tap or a later re-choice finds that entry.
+    const bool filler = !item;
+    if (filler)
+    {
+        m_nSelectIndex = before;
+        if (m_table)
+            m_table->selectRow(ItemAt(before) ? std::optional<qmv::IndexPath>(qmv::IndexPath{0, before})
+                                              : std::nullopt);
+    }
     // A delayed step acts on the row it was taken for, and not at all once
     // another row has been tapped meanwhile. A rebuild of the table, which
     // marks the default entry again, does not take the tap away.
@@ -283,12 +290,15 @@ void QMVMyMenuView::didSelectRow(qmv::TableView&, qmv::IndexPath path)
     if (!IsGroup(item) && IdOf(item) != kOpenID)
     {
         qmv::Timer::singleShot(this, kLeafDelayMs,
-                               [this, row, serial]
+                               [this, row, serial, filler, before]
                                {
                                    if (m_nTapSerial != serial)
                                        return;
                                    m_nSelectIndex = row;
+                                   QPointer<QMVMyMenuView> alive(this);
                                    OnSendMenuID();
+                                   if (filler && alive && m_nSelectIndex == row)
+                                       m_nSelectIndex = before;
                                });
         return;
     }

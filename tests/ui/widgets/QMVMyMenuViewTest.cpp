@@ -103,6 +103,15 @@ TEST_F(MenuTest, AFillerRowLeavesTheMarkOnTheEntryChosenBefore)
     const auto marked = view->m_tvMenu()->selectedRow();
     ASSERT_TRUE(marked.has_value());
     EXPECT_EQ(marked->row, 1);
+    EXPECT_EQ(view->m_nSelectIndex, 1) << "a later re-choice finds the marked entry";
+    view->SetSelect(21);
+    qmv::Clock::advance(200);
+    ASSERT_EQ(owner.reports.size(), 3u);
+    EXPECT_TRUE(owner.reports[2].null);
+    const auto still = view->m_tvMenu()->selectedRow();
+    ASSERT_TRUE(still.has_value()) << "a second filler tap keeps the mark too";
+    EXPECT_EQ(still->row, 1);
+    EXPECT_EQ(view->m_nSelectIndex, 1);
 }
 
 TEST_F(MenuTest, AGroupOpensInPlaceAndReportsItsFirstLeaf)
