@@ -238,6 +238,11 @@ bool QMVCFenshiAnalysis::TakeAutoPush(const QByteArray& packet)
                                [this]
                                {
                                    m_bRefreshPending = false;
+                                   // Without the cursor the cursor box names
+                                   // the newest minute, as the line shows it;
+                                   // a cursor put on a minute stays there.
+                                   if (!m_bNeedDrawCurLine)
+                                       DrawCursorLine();
                                    if (m_pMsgWnd)
                                        m_pMsgWnd->RefreshAutoPush();
                                });

@@ -3,7 +3,9 @@
 #include "foundation/QMVCDisStyleObj.h"
 #include "net/QMVCCommDataManager.h"
 #include "platform/Notifications.h"
+#include "quote/core/QMVCDrawBase.h"
 #include "quote/core/QMVLevelRight.h"
+#include "quote/core/QMVTraceBoxFill.h"
 #include "sim/Broker.h"
 #include "sim/ChartReplies.h"
 #include "sim/DayData.h"
@@ -107,6 +109,25 @@ TEST_F(FenshiScenario, AShareDrawsItsDayAndAPushExtendsIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.m_nValueNum > before; }, kWaitMs));
     EXPECT_EQ(page.m_pPriceValues[size_t(page.m_nValueNum - 1)], m_market.QuoteOf(share).price);
     EXPECT_EQ(page.m_lTotalVol, double(m_market.QuoteOf(share).volume));
+    // Without the cursor the box above the chart follows the newest minute.
+    QMVCBase* box = m_wnd->GetTraceBox();
+    ASSERT_TRUE(box && box->TraceBoxFill());
+    const QMVTraceBoxFill& fill = *box->TraceBoxFill();
+    const std::string newest = page.m_pPrice->GetObj()->GetPosTime(page.m_nValueNum - 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fill.TimeText() == newest; }, kWaitMs)) << fill.TimeText();
+    EXPECT_EQ(fill.Values()[0], m_market.QuoteOf(share).price);
+    // A cursor put on a minute keeps the box there while pushes come.
+    page.SetDrawCurLineFlag(true);
+    page.m_nCursorPos = page.m_nValueNum - 2;
+    page.DrawCursorLine();
+    const std::string chosen = fill.TimeText();
+    const int shown = page.m_nValueNum;
+    m_market.SetNow(m_market.Now() + 60);
+    m_server.PushNow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.m_nValueNum > shown; }, kWaitMs));
+    const int merged = m_view.redraws; // the redraw after the burst follows
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_view.redraws > merged; }, kWaitMs));
+    EXPECT_EQ(fill.TimeText(), chosen);
 }
 
 TEST_F(FenshiScenario, IndexFuturesAndHongKongDaysArrive)
