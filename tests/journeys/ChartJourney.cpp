@@ -23,6 +23,7 @@
 #include "quote/charts/QMVCPriceAVG.h"
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCDealInitStock.h"
+#include "quote/core/QMVCDrawBase.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/panels/QMVCTraceBox.h"
@@ -452,6 +453,17 @@ TEST_F(ChartJourney, ChartIntradayFuturesCarryTheirOpenInterest)
     shot(QStringLiteral("intraday-futures"));
 }
 
+TEST_F(ChartJourney, ChartIntradayHongKongCountsEachMinuteOnItsOwn)
+{
+    // Hong Kong's trend carries each minute's own volume, not the day's running total.
+    const sim::Security& share = Security(0x2101);
+    Push(QMVUIBaseHQView::kTrendView);
+    host->ShowStock(Stock(share));
+    ASSERT_TRUE(ShowsDay(share));
+    ExpectDay(share, false);
+    shot(QStringLiteral("intraday-hongkong"));
+}
+
 TEST_F(ChartJourney, ChartIntradayPushCarriesTheLineOn)
 {
     const sim::Security& share = Security(0x1201);
@@ -474,6 +486,11 @@ TEST_F(ChartJourney, ChartIntradayPushCarriesTheLineOn)
     const auto trend = market.Trend(share);
     for (int i = 0; i < before - 1; ++i)
         ASSERT_EQ(Trend()->m_pPriceValues[size_t(i)], trend[size_t(i)].price) << "minute " << i;
+    // With no cursor shown the box above the chart names the pushed minute.
+    const std::string newest = Trend()->m_pPrice->GetObj()->GetPosTime(Trend()->m_nValueNum - 1);
+    ASSERT_TRUE(waitUntil([&] { return Box()->m_lTime() == newest; })) << Box()->m_lTime();
+    EXPECT_EQ(Box()->m_pValues()[0], quote.price);
+    shot(QStringLiteral("intraday-push"));
 }
 
 TEST_F(ChartJourney, ChartIntradayCursorFollowsTheTapAndTheFinger)

@@ -334,3 +334,41 @@ TEST_F(FenshiScenario, LevelTwoPanelsAreFilled)
         EXPECT_TRUE(QTest::qWaitFor(c.filled, kWaitMs)) << c.mode;
     }
 }
+
+TEST_F(FenshiScenario, PushedMinutesHoldTheSimulatorsMinuteVolumes)
+{
+    // A push at every trade, across a minute's end: each minute's bar is the
+    // volume traded in it, in the units of the security's block (hands for an
+    // index), the last minute's as small as its few trades.
+    const struct
+    {
+        sim::Board board;
+        uint16_t family;
+        double unit;
+    } cases[] = {{sim::Board::Stock, 0x1100, 1}, {sim::Board::Index, 0x1100, 100}, {sim::Board::HongKong, 0x2100, 1}};
+    for (const auto& c : cases)
+    {
+        const sim::Security& s = Find(c.board, c.family);
+        QMVCFenshiAnalysis& page = OpenOn(s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.m_nValueNum == int(m_market.Trend(s).size()); }, kWaitMs));
+        const CodeInfo code = m_stock.m_ciStockCode;
+        const size_t subscribed = m_server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).size();
+        ASSERT_TRUE(m_wnd->SendAuotPushData(std::span(&code, 1)));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return m_server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).size() > subscribed; },
+            kWaitMs));
+        for (int tick = 0; tick < sim::Market::kTicksPerPoint + 2; ++tick)
+        {
+            m_market.SetNow(m_market.Now() + sim::Market::kTickSeconds);
+            m_server.PushNow();
+            const double total = std::trunc(double(m_market.QuoteOf(s).volume) / c.unit);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return page.m_lTotalVol == total; }, kWaitMs)) << s.code;
+        }
+        const auto trend = m_market.Trend(s);
+        ASSERT_EQ(page.m_nValueNum, int(trend.size())) << s.code;
+        // Whole-hand truncation of an index's totals moves a minute by at most one hand.
+        for (size_t i = trend.size() - 3; i < trend.size(); ++i)
+            EXPECT_NEAR(page.m_pChengJiaoValues[i], double(trend[i].volume) / c.unit, c.unit > 1 ? 1 : 0)
+                << s.code << " minute " << i;
+    }
+}
