@@ -208,6 +208,9 @@ public:
     void setPointForTimex();
     void DrawCursorLine(QMVCVugPoint point, bool bKey);
     void DrawCursorLine() { DrawCursorLine({0, 0}, true); }
+    // Puts the minute in the cursor box, or in the lower pane's title where
+    // the layout has no box (false then); nothing is redrawn.
+    bool ShowMinute(int idx);
     void SetCurrentPoint(int32_t nPoint);
     bool MouseDown(unsigned nFlags, QMVCVugPoint point) override;
     bool MouseMove(unsigned nFlags, QMVCVugPoint point, QMVCVugPoint start) override;

@@ -375,25 +375,36 @@ void QMVCFenshiAnalysis::DrawCursorLine(QMVCVugPoint point, bool bKey)
         m_nCursorPos = 0;
     if (m_nCursorPos < 0)
         return;
-    QMVCBase* box = m_pMsgWnd->GetTraceBox();
+    const int idx = m_bNeedDrawCurLine ? m_nCursorPos : m_nValueNum - 1;
+    if (!ShowMinute(idx))
+        return;
+    if (idx < int(m_pPriceValues.size()))
+    {
+        m_prevx = std::max(0, axis->GetMinutePos(idx));
+        if (point.y >= 1)
+            m_prevy = point.y;
+    }
+    m_pMsgWnd->RefreshCtrl();
+}
+
+bool QMVCFenshiAnalysis::ShowMinute(int idx)
+{
+    QMVCBase* box = m_pMsgWnd ? m_pMsgWnd->GetTraceBox() : nullptr;
     QMVTraceBoxFill* fill = box ? box->TraceBoxFill() : nullptr;
-    if (!fill)
+    QMVCDrawBase* axis = Axis(m_pPrice);
+    if (!fill || !axis)
     {
         // Layouts without a cursor box (the fund flow) still show the
-        // cursor's minute, or the latest, in the lower pane's title.
+        // minute in the lower pane's title.
         if (m_pLiangBi && m_pLiangBi->IsShow())
-            m_pLiangBi->SetCurrentPoint(m_bNeedDrawCurLine ? m_nCursorPos : m_nValueNum - 1);
-        return;
+            m_pLiangBi->SetCurrentPoint(idx);
+        return false;
     }
-    int idx = m_nCursorPos;
     box->Show(true);
-    if (!m_bNeedDrawCurLine)
-        idx = m_nValueNum - 1;
     if (idx < 0 || size_t(idx) >= m_pPriceValues.size())
     {
         fill->SetTimeText({});
-        m_pMsgWnd->RefreshCtrl();
-        return;
+        return true;
     }
     fill->SetShowLeft(idx >= m_nUsedRang / 2);
     fill->SetTimeText(axis->GetPosTime(idx));
@@ -409,13 +420,9 @@ void QMVCFenshiAnalysis::DrawCursorLine(QMVCVugPoint point, bool bKey)
     const int16_t hand = GetHand();
     values[4] = int32_t(int64_t(volume) / (hand == 0 ? 1 : hand));
     fill->SetValues(values);
-    const int32_t x = axis->GetMinutePos(idx);
     if (m_pLiangBi && m_pLiangBi->IsShow())
         m_pLiangBi->SetCurrentPoint(idx);
-    m_prevx = std::max(0, x);
-    if (point.y >= 1)
-        m_prevy = point.y;
-    m_pMsgWnd->RefreshCtrl();
+    return true;
 }
 
 // Touch.

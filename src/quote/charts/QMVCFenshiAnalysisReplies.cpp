@@ -238,13 +238,14 @@ bool QMVCFenshiAnalysis::TakeAutoPush(const QByteArray& packet)
                                [this]
                                {
                                    m_bRefreshPending = false;
+                                   if (!m_pMsgWnd)
+                                       return;
                                    // Without the cursor the cursor box names
                                    // the newest minute, as the line shows it;
                                    // a cursor put on a minute stays there.
-                                   if (!m_bNeedDrawCurLine)
-                                       DrawCursorLine();
-                                   if (m_pMsgWnd)
-                                       m_pMsgWnd->RefreshAutoPush();
+                                   if (!m_bNeedDrawCurLine && m_pMsgWnd->IsFenShiPage())
+                                       ShowMinute(m_nValueNum - 1);
+                                   m_pMsgWnd->RefreshAutoPush();
                                });
     }
     return merged;
