@@ -10,9 +10,10 @@ namespace QMVTradeCommands
 // 3801 (kind 1), 4201 (4), 4599 (16): the login sheet over the screen in
 // front; with l 4, w is the screen to show after the login.
 void OpenLogin(int kind, const QMVMsgParam& w, const QMVMsgParam& l);
-// 3802 (kind 1), 4205 (4), 4600 (16): the workspace hears of the logout, the
-// kind's logins go with every copy of their passwords and tokens, and,
-// unless bit 0x1000 of l is set, "帐号已经登出。" is shown.
+// 3802 (kind 1), 4205 (4), 4600 (16): the kind's logins go with every copy
+// of their passwords and tokens (3802 closes the trading link and so ends
+// every login), then the workspace hears of the logout and, unless bit
+// 0x1000 of l is set, "帐号已经登出。" is shown.
 void Logout(int kind, const QMVMsgParam& l);
 // 3835: the trading workspace in front hears the change in w, unless l is
 // QMVFunc::LoginElsewhere; an accepted stock login brings the server's watch list
