@@ -290,15 +290,19 @@ void QMVMyMenuView::didSelectRow(qmv::TableView&, qmv::IndexPath path)
     if (!IsGroup(item) && IdOf(item) != kOpenID)
     {
         qmv::Timer::singleShot(this, kLeafDelayMs,
-                               [this, row, serial, filler, before]
+                               [this, row, serial, filler]
                                {
                                    if (m_nTapSerial != serial)
                                        return;
+                                   // A filler's report leaves the choice where
+                                   // it finds it: a rebuild since the tap may
+                                   // have moved it to the default entry.
+                                   const int chosen = m_nSelectIndex;
                                    m_nSelectIndex = row;
                                    QPointer<QMVMyMenuView> alive(this);
                                    OnSendMenuID();
                                    if (filler && alive && m_nSelectIndex == row)
-                                       m_nSelectIndex = before;
+                                       m_nSelectIndex = chosen;
                                });
         return;
     }

@@ -112,6 +112,16 @@ TEST_F(MenuTest, AFillerRowLeavesTheMarkOnTheEntryChosenBefore)
     ASSERT_TRUE(still.has_value()) << "a second filler tap keeps the mark too";
     EXPECT_EQ(still->row, 1);
     EXPECT_EQ(view->m_nSelectIndex, 1);
+    // A rebuild between a filler's tap and its report makes the default
+    // entry the choice, and the report leaves that choice as it found it.
+    view->SetSelect(22);
+    view->SetDefaultID(1);
+    view->SetMenu(&menu);
+    ASSERT_EQ(view->m_nSelectIndex, 0);
+    qmv::Clock::advance(200);
+    ASSERT_EQ(owner.reports.size(), 4u);
+    EXPECT_TRUE(owner.reports[3].null);
+    EXPECT_EQ(view->m_nSelectIndex, 0);
 }
 
 TEST_F(MenuTest, AGroupOpensInPlaceAndReportsItsFirstLeaf)
