@@ -1,6 +1,8 @@
 // The intraday page: its series, requests, replies, pushes and tick lists.
 #include "FenshiSupport.h"
 #include "platform/Clock.h"
+#include "quote/core/QMVCDrawBase.h"
+#include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVStockTypeEx.h"
 
 namespace
@@ -291,6 +293,16 @@ TEST_F(FenshiFixture, RepliesForOtherStocksAreDroppedAndPushesRedrawOnce)
     qmv::Clock::advance(100);
     EXPECT_EQ(m_view.redraws, after + 1);
     EXPECT_GE(after, redraws);
+    EXPECT_EQ(Box().TimeText(), page.m_pPrice->GetObj()->GetPosTime(page.m_nValueNum - 1))
+        << "without the cursor the box names the pushed minute";
+
+    // The box is the K-line's while its page is on show: pushes merged by
+    // the intraday page leave it.
+    m_wnd->GetFenShiObj()->SetPageType(QMVPageType::Tech, false);
+    Box().SetTimeText("kline");
+    ASSERT_TRUE(page.OnUpdateData(Push(1, 50, 1004, 50)));
+    qmv::Clock::advance(100);
+    EXPECT_EQ(Box().TimeText(), "kline");
     qmv::Clock::setManual(false);
 }
 
