@@ -209,8 +209,13 @@ public:
     bool SendPacket(const QByteArray& packet)
     {
         Faults& faults = m_server.FaultsOf(m_link);
-        if (m_silent || m_closing)
+        if (m_silent || m_closing || m_stalled)
             return false;
+        if (std::exchange(faults.stallReplies, false))
+        {
+            m_stalled = true;
+            return false;
+        }
         if (faults.dropReplies > 0)
         {
             --faults.dropReplies;
@@ -369,6 +374,8 @@ private:
     void Queue(const QByteArray& bytes)
     {
         Faults& faults = m_server.FaultsOf(m_link);
+        if (m_stalled)
+            return;
         const qint64 now = m_clock.isValid() ? m_clock.elapsed() : (m_clock.start(), 0);
         qint64 due = now + std::max(0, faults.delayMs);
         if (!m_outbox.empty())
@@ -377,6 +384,12 @@ private:
         {
             const qsizetype at = std::exchange(faults.cutAt, -1);
             m_outbox.push_back({due, bytes.left(at), true});
+        }
+        else if (faults.stallAt >= 0 && faults.stallAt < bytes.size())
+        {
+            const qsizetype at = std::exchange(faults.stallAt, -1);
+            m_outbox.push_back({due, bytes.left(at)});
+            m_stalled = true;
         }
         else if (faults.splitAt >= 0 && faults.splitAt < bytes.size())
         {
@@ -439,7 +452,8 @@ private:
     bool m_http = false;
     bool m_closing = false;
     bool m_finished = false;
-    bool m_silent = false; // the request being handled gets no answer
+    bool m_silent = false;  // the request being handled gets no answer
+    bool m_stalled = false; // nothing more is sent, and the connection stays open
     QByteArray m_pending;
     QByteArray m_httpBuffer;
     QByteArray m_collected;

@@ -37,10 +37,15 @@ enum class Link
 // used up by the reply (or request) they hit.
 struct Faults
 {
-    int delayMs = 0;             // every reply is held this long
-    int splitAt = -1;            // the next reply goes out in two writes, split after this many bytes
-    int cutAt = -1;              // the next reply is written up to this many bytes, then the connection closes
-    int dropReplies = 0;         // this many replies are not sent
+    int delayMs = 0;     // every reply is held this long
+    int splitAt = -1;    // the next reply goes out in two writes, split after this many bytes
+    int cutAt = -1;      // the next reply is written up to this many bytes, then the connection closes
+    int dropReplies = 0; // this many replies are not sent
+    // A stalled server: the connection of the next reply stays open and sends
+    // nothing more, after the first stallAt bytes of that reply (stallAt) or
+    // none of it (stallReplies).
+    int stallAt = -1;
+    bool stallReplies = false;
     bool closeAfterRead = false; // the next request is read, then the connection closes unanswered
     bool garble = false;         // the next reply's payload bytes are inverted
     bool badLength = false;      // the next reply's frame claims a length beyond any limit
