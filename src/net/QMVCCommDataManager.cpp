@@ -294,6 +294,14 @@ void QMVCCommDataManager::Disconnect()
     }
 }
 
+void QMVCCommDataManager::EndSession(int status)
+{
+    if (!m_pSession->IsOpen() && !m_bReady)
+        return;
+    m_pSession->Disconnect();
+    Lost(QMVCommEvent::Disconnected, status, true);
+}
+
 bool QMVCCommDataManager::IsConnectedTo(const QString& host, int port) const
 {
     return m_bReady && host == m_strHost && port == m_nPort;

@@ -55,6 +55,9 @@ public:
     void ConnectTo(const QString& host, int port);
     // Closes the connection; nothing reconnects until the next ConnectTo.
     void Disconnect();
+    // Ends a connection that the server has stopped serving exactly as a cut
+    // one ends: the requesters hear of a disconnection and it reconnects.
+    void EndSession(int status);
     bool IsReady() const { return m_bReady; }
     bool IsConnectedTo(const QString& host, int port) const;
     bool IsTunnelled() const;

@@ -2,6 +2,7 @@
 
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVNetNotify.h"
+#include "platform/Clock.h"
 #include "protocol/QMVCJyDataParse.h"
 
 #include <QPointer>
@@ -22,7 +23,9 @@ QMVCExchangeComm::QMVCExchangeComm(QMVCCommDataManager* manager, bool margin, QO
     , m_pManager(manager)
     , m_bMargin(margin)
     , m_nKey(QMVNewCommKey())
+    , m_answerDue(new qmv::Timer(this))
 {
+    connect(m_answerDue, &qmv::Timer::timeout, this, &QMVCExchangeComm::AnswerOverdue);
     if (m_pManager)
         m_pManager->Add(this);
     if (!m_bMargin && !QMVExchangeDealRequest::Sender())
@@ -57,7 +60,50 @@ int QMVCExchangeComm::SendData(const char* data, int size)
 {
     if (g_nQMVBack || !m_pManager || !data || size < 1)
         return 0;
-    return m_pManager->SendData(data, size) ? size : 0;
+    if (!m_pManager->SendData(data, size))
+        return 0;
+    if (const int reqno = QMVExchangeDealRequest::ReqnoOf(std::string_view(data, std::size_t(size))); reqno != 0)
+    {
+        m_ayOwed.push_back({reqno, qmv::Clock::nowMs()});
+        ArmAnswerLimit();
+    }
+    return size;
+}
+
+void QMVCExchangeComm::Answered(int reqno)
+{
+    if (m_ayOwed.empty())
+        return;
+    if (reqno == 0)
+        m_ayOwed.pop_front();
+    else
+        std::erase_if(m_ayOwed, [reqno](const Owed& owed) { return owed.reqno == reqno; });
+    ArmAnswerLimit();
+}
+
+void QMVCExchangeComm::ArmAnswerLimit()
+{
+    if (m_ayOwed.empty())
+    {
+        m_answerDue->stop();
+        return;
+    }
+    const qint64 due = m_ayOwed.front().sentMs + kAnswerLimitMs - qmv::Clock::nowMs();
+    m_answerDue->start(int(std::clamp<qint64>(due, 0, kAnswerLimitMs)), false);
+}
+
+void QMVCExchangeComm::AnswerOverdue()
+{
+    if (m_ayOwed.empty())
+        return;
+    if (m_ayOwed.front().sentMs + kAnswerLimitMs > qmv::Clock::nowMs())
+    {
+        ArmAnswerLimit();
+        return;
+    }
+    m_ayOwed.clear();
+    if (m_pManager)
+        m_pManager->EndSession(QMVCommStatus::Timeout);
 }
 
 void QMVCExchangeComm::EnsureConnected()
@@ -117,6 +163,13 @@ unsigned QMVCExchangeComm::OnCommNotify(const QMVCJyDataParse* /*reply*/, const 
 {
     if (!event)
         return 0;
+    // What a connection owed goes with it.
+    if (event->m_nEvent == QMVCommEvent::SessionReady || event->m_nEvent == QMVCommEvent::ConnectFailed ||
+        event->m_nEvent == QMVCommEvent::Disconnected)
+    {
+        m_ayOwed.clear();
+        m_answerDue->stop();
+    }
     switch (event->m_nEvent)
     {
     case QMVCommEvent::SessionReady:
@@ -156,6 +209,7 @@ void QMVCExchangeComm::RepeatLogin()
 void QMVCExchangeComm::OnReply(const CNI_ReceiveData& event)
 {
     const QMVCJyDataParse reply(event.m_data);
+    Answered(reply.GetReqno());
     const int errorNo = reply.GetErrorNo();
     const bool login = reply.IsJYLogin() || reply.IsQHLogin() || reply.IsRZRQLogin();
     // A token belongs to the login that an accepted reply answers (a token

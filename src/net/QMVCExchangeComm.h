@@ -8,17 +8,29 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <vector>
 
 class QMVCCommDataManager;
+namespace qmv
+{
+class Timer;
+}
 
 // The front of a trading link: sends request texts through its manager,
 // parses every reply, keeps each login's token, repeats the accepted login
-// after a reconnection and hands replies to its registered requesters.
+// after a reconnection and hands replies to its registered requesters. A
+// request whose answer has not come within kAnswerLimitMs ends the session as
+// a cut link would: a server that reads and never answers cannot hold the
+// requesters waiting on a link that looks up.
 class QMVCExchangeComm : public QObject, public CCommMsg, public QMVTradeSender
 {
     Q_OBJECT
 public:
+    // Longer than the screens' 55-second wait, so that the customer is told
+    // of a lost answer as before; a healthy broker answers in seconds.
+    static constexpr int kAnswerLimitMs = 60000;
+
     QMVCExchangeComm(QMVCCommDataManager* manager, bool margin, QObject* parent = nullptr);
     ~QMVCExchangeComm() override;
 
@@ -55,6 +67,17 @@ public:
 private:
     void OnReply(const CNI_ReceiveData& event);
     void RepeatLogin();
+    // The answer to the request numbered reqno came (0: a reply without a
+    // number, taken as the answer to the oldest request).
+    void Answered(int reqno);
+    void ArmAnswerLimit();
+    void AnswerOverdue();
+
+    struct Owed
+    {
+        int reqno = 0;
+        qint64 sentMs = 0;
+    };
 
     QMVCCommDataManager* m_pManager;
     bool m_bMargin;
@@ -64,6 +87,8 @@ private:
     bool m_bEverReady = false;
     bool m_bHaveLogin = false;
     JYLoginData m_acceptedLogin{};
+    std::deque<Owed> m_ayOwed; // requests sent on this connection and not yet answered, oldest first
+    qmv::Timer* m_answerDue;
 };
 
 // The last login record a screen sent; the link repeats the accepted one.

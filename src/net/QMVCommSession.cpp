@@ -1,12 +1,17 @@
 #include "net/QMVCommSession.h"
 
 #include "net/QMVCommEvents.h"
+#include "platform/Clock.h"
 
 #include <QPointer>
 
+#include <algorithm>
+
 QMVCommSession::QMVCommSession(QObject* parent)
     : QObject(parent)
+    , m_partial(new qmv::Timer(this))
 {
+    connect(m_partial, &qmv::Timer::timeout, this, [this] { Fail(QMVCommStatus::Timeout); });
 }
 
 QMVCommSession::~QMVCommSession()
@@ -23,9 +28,24 @@ void QMVCommSession::Reset()
         m_socket->deleteLater();
         m_socket = nullptr;
     }
+    m_partial->stop();
+    m_nPostsOwed = 0;
     m_reader.Reset();
     m_http.clear();
     m_state = State::Idle;
+}
+
+void QMVCommSession::WatchPartial(bool restart)
+{
+    if (!m_socket)
+        return;
+    // While tunnelling, the proxy owes the answer to CONNECT from the start.
+    // In the POST mode every request is owed its HTTP answer.
+    const bool held = m_state == State::Tunnelling || m_nPostsOwed > 0 || !m_http.isEmpty() || m_reader.Pending() > 0;
+    if (!held)
+        m_partial->stop();
+    else if (restart || !m_partial->isActive())
+        m_partial->start(kPartialLimitMs, false);
 }
 
 void QMVCommSession::Connect(const QString& host, quint16 port, const QNetworkProxy& proxy)
@@ -70,6 +90,7 @@ void QMVCommSession::OnConnected()
     m_state = State::Tunnelling;
     m_socket->write(request);
     emit traffic(0, request.size());
+    WatchPartial(false);
 }
 
 void QMVCommSession::Fail(int status, bool modeRefused)
@@ -100,6 +121,15 @@ void QMVCommSession::OnDisconnected()
 }
 
 void QMVCommSession::OnReadyRead()
+{
+    QPointer<QMVCommSession> self(this);
+    const quint64 finished = m_nFinished;
+    ReadBytes();
+    if (self)
+        WatchPartial(m_nFinished != finished);
+}
+
+void QMVCommSession::ReadBytes()
 {
     if (!m_socket)
         return;
@@ -163,6 +193,8 @@ void QMVCommSession::ReadPostAnswers()
             return;
         const QByteArray body = m_http.mid(qsizetype(head->headSize), qsizetype(head->contentLength));
         m_http.remove(0, total);
+        m_nPostsOwed = std::max(0, m_nPostsOwed - 1);
+        ++m_nFinished;
         TakeFrames(body);
     }
 }
@@ -178,6 +210,7 @@ void QMVCommSession::TakeFrames(const QByteArray& bytes)
     // A receiver may close the session while frames are handed on.
     QPointer<QMVCommSession> self(this);
     QTcpSocket* socket = m_socket;
+    m_nFinished += frames.size();
     for (const qmv::Frame& frame : frames)
     {
         emit frameReceived(frame);
@@ -190,11 +223,17 @@ bool QMVCommSession::SendFrame(const QByteArray& frame)
 {
     if (m_state != State::Open || !m_socket)
         return false;
+    const bool post = m_tunnelled && m_mode == qmv::TunnelMode::Post;
     QByteArray bytes = frame;
-    if (m_tunnelled && m_mode == qmv::TunnelMode::Post)
+    if (post)
         bytes = qmv::MakePostRequest(m_host.toStdString(), m_port, frame);
     if (bytes.isEmpty() || m_socket->write(bytes) != bytes.size())
         return false;
+    if (post)
+    {
+        ++m_nPostsOwed;
+        WatchPartial(false);
+    }
     emit traffic(0, bytes.size());
     return true;
 }

@@ -9,13 +9,24 @@
 
 #include <vector>
 
+namespace qmv
+{
+class Timer;
+}
+
 // One TCP connection to a server, direct or through an HTTP proxy, that
 // sends and receives whole frames. It never sends anything again by itself
-// and forgets what it held when the connection ends.
+// and forgets what it held when the connection ends. A frame (or a proxy's
+// answer) begun and not finished within kPartialLimitMs ends the connection
+// as a cut would: a server that stalls part way cannot hold the link open.
 class QMVCommSession : public QObject
 {
     Q_OBJECT
 public:
+    // A healthy server writes a reply at once: 30 s carries even the largest
+    // start-up reply (about 1 MB) over a 256 kbit/s mobile link.
+    static constexpr int kPartialLimitMs = 30000;
+
     explicit QMVCommSession(QObject* parent = nullptr);
     ~QMVCommSession() override;
 
@@ -54,16 +65,24 @@ private:
     };
     void OnConnected();
     void OnReadyRead();
+    void ReadBytes();
     void OnError();
     void OnDisconnected();
     void Fail(int status, bool modeRefused = false);
     void TakeFrames(const QByteArray& bytes);
     void ReadPostAnswers();
     void Reset();
+    // Starts the limit when bytes of an unfinished frame or answer are held
+    // (again, with restart, since one was finished: the next one begins),
+    // and stops it when none are.
+    void WatchPartial(bool restart);
 
     QTcpSocket* m_socket = nullptr;
+    qmv::Timer* m_partial;
     qmv::FrameReader m_reader;
-    QByteArray m_http; // unread bytes of proxy answers
+    QByteArray m_http;       // unread bytes of proxy answers
+    int m_nPostsOwed = 0;    // POST requests whose answer has not come in whole
+    quint64 m_nFinished = 0; // frames and POST answers read whole
     State m_state = State::Idle;
     QString m_host;
     quint16 m_port = 0;

@@ -1,10 +1,12 @@
 #include "protocol/QMVExchangeDealRequest.h"
 
+#include "foundation/QMVTextUtil.h"
 #include "foundation/QMVfrom.h"
 #include "platform/UserDefaults.h"
 #include "protocol/QMVRequestText.h"
 #include "protocol/QMVWireReader.h"
 
+#include <algorithm>
 #include <cctype>
 
 using qmv::FieldText;
@@ -185,6 +187,21 @@ std::string QMVExchangeDealRequest::GetReno()
 std::string QMVExchangeDealRequest::GetRenoRZ()
 {
     return "Reqno=" + std::to_string(kMarginReqnoBase + NextRequestCounter() * 10 + TokenSlot()) + "\r\n";
+}
+
+int QMVExchangeDealRequest::ReqnoOf(std::string_view text)
+{
+    constexpr std::string_view key = "Reqno=";
+    for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1))
+    {
+        if (at != 0 && text[at - 1] != '\n')
+            continue;
+        const std::size_t from = at + key.size();
+        const std::size_t end = std::min(text.find("\r\n", from), text.size());
+        int32_t value = 0;
+        return qmv::ParseInt(text.substr(from, end - from), value) ? value : 0;
+    }
+    return 0;
 }
 
 void QMVExchangeDealRequest::WriteHeader(RequestText& text, int key, bool withToken)

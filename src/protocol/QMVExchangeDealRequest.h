@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace qmv
 {
@@ -60,6 +61,8 @@ public:
     // margin numbers start at 1,000,000.
     static std::string GetReno();
     static std::string GetRenoRZ();
+    // The request number on a request text's "Reqno" line; 0 without one.
+    static int ReqnoOf(std::string_view text);
 
     static int AddHeader(int key, QMVCHqDataBuffer* retStr);
     static int AddRZRQHeader(int key, QMVCHqDataBuffer* retStr);

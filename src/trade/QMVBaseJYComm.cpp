@@ -21,22 +21,6 @@ void CopyText(char* field, std::size_t size, std::string_view text)
     std::memcpy(field, text.data(), std::min(size - 1, text.size()));
 }
 
-// The request number a request text carries on its "Reqno" line; 0 without.
-int ReqnoOf(std::string_view text)
-{
-    constexpr std::string_view key = "Reqno=";
-    for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1))
-    {
-        if (at != 0 && text[at - 1] != '\n')
-            continue;
-        const std::size_t from = at + key.size();
-        const std::size_t end = std::min(text.find("\r\n", from), text.size());
-        int32_t value = 0;
-        return qmv::ParseInt(text.substr(from, end - from), value) ? value : 0;
-    }
-    return 0;
-}
-
 std::string CellText(const QMVCHqDataBuffer* cell)
 {
     if (!cell || cell->IsEmpty())
@@ -124,7 +108,8 @@ void QMVBaseJYComm::OnTimeOut()
 
 void QMVBaseJYComm::EndWait(bool message)
 {
-    const bool pending = m_cWaitRecvData || m_cSend || m_bMoneyWait;
+    const bool pending = m_cWaitRecvData || m_cSend || m_bMoneyWait || m_bAnswerDue;
+    m_bAnswerDue = false;
     // Only a wait this requester started holds the screen's progress.
     const bool shown = m_cWaitRecvData != 0;
     // A money request that never left cannot have gone through.
@@ -174,7 +159,7 @@ void QMVBaseJYComm::MarkMoneyWait()
 {
     m_bMoneyWait = true;
     m_bMoneyUnsent = m_cSend == 1;
-    m_nMoneyReqno = ReqnoOf(m_strSending.View());
+    m_nMoneyReqno = QMVExchangeDealRequest::ReqnoOf(m_strSending.View());
 }
 
 void QMVBaseJYComm::AnswerMoneyWait(const QMVCJyDataParse& reply)

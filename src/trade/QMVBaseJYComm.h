@@ -259,6 +259,10 @@ protected:
     // out): refused input or a lost link is said, else the answer is awaited,
     // as an order's with money. The text never waits to be sent again.
     bool SentAtOnce(int sent, bool money);
+    // A request sent at once without progress (the order ticket's stock
+    // inquiry) awaits its answer: a link lost meanwhile is said, as for a
+    // request with progress. The answer's handler clears it.
+    bool m_bAnswerDue = false;
     // A refusal that ended the server's trading login (an exit error): the
     // delegate logs the customer out.
     void LogoutOnExitError(int errorNo);

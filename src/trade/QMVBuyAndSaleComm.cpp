@@ -141,10 +141,11 @@ void QMVBuyAndSaleComm::InquireStockData(std::string_view code, int pageType)
                 CopyText(m_pJYInquireStockData.m_PRICETYPE, sizeof(m_pJYInquireStockData.m_PRICETYPE),
                          IsBuy() ? kind->buyType : kind->sellType);
     }
-    if (IsBuy())
-        QMVExchangeDealRequest::InquireBuyStock(m_pJYInquireStockData, &m_strSending);
-    else
-        QMVExchangeDealRequest::InquireSellStock(m_pJYInquireStockData, &m_strSending);
+    const int sent = IsBuy() ? QMVExchangeDealRequest::InquireBuyStock(m_pJYInquireStockData, &m_strSending)
+                             : QMVExchangeDealRequest::InquireSellStock(m_pJYInquireStockData, &m_strSending);
+    // The ticket's accounts come only with the answer.
+    if (sent > 0)
+        m_bAnswerDue = true;
     m_strSending.Empty();
 }
 
@@ -214,6 +215,7 @@ unsigned QMVBuyAndSaleComm::OnCommNotify(const QMVCJyDataParse* reply, const CNI
     }
     else if (reply->IsAction("150") || reply->IsAction("151") || reply->IsAction("428") || reply->IsAction("429"))
     {
+        m_bAnswerDue = false;
         if (DealInquireStockData(*reply) && (m_nPageType == QMVTradePage::Buy || m_nPageType == QMVTradePage::Sell))
             InquireFund(m_nPageType);
     }
