@@ -1,6 +1,6 @@
 // A seeded random walk over the running client: clicks, double clicks, drags,
 // wheel turns and keys at random points of the real window, while the
-// simulator delays, splits and drops replies and cuts links at random. After
+// simulator delays, splits, drops and stalls replies and cuts links at random. After
 // every step the walk checks that the event loop still answers, that no busy
 // overlay outlives the request time-out and that no modal box keeps eating
 // every input. Time runs on the manual clock, moved on a little at each step,
@@ -389,7 +389,7 @@ private:
     {
         sim::Faults& faults = server.FaultsOf(link);
         const char* name = link == sim::Link::Trade ? "trade" : "quote";
-        switch (Pick(6))
+        switch (Pick(8))
         {
         case 0:
             faults.delayMs = Chance(40) ? 0 : Pick(1500);
@@ -414,6 +414,15 @@ private:
         case 4:
             faults.closeAfterRead = true;
             g_trail.Note(std::string(name) + " closes after the next request");
+            break;
+        case 5:
+            faults.stallAt = Pick(40);
+            g_trail.Note(std::string(name) + " stalls after " + std::to_string(faults.stallAt) +
+                         " bytes of the next reply");
+            break;
+        case 6:
+            faults.stallReplies = true;
+            g_trail.Note(std::string(name) + " stalls: the next reply and all after it on its connection never come");
             break;
         default:
             server.DropConnections(link);
