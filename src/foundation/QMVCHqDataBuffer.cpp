@@ -37,23 +37,27 @@ QMVCHqDataBuffer::QMVCHqDataBuffer(std::string_view text)
 bool QMVCHqDataBuffer::Alloc(std::size_t size)
 {
     m_data.assign(size == 0 ? 0 : size + 1, '\0');
+    m_nLength = 0;
     return size != 0;
 }
 
 void QMVCHqDataBuffer::Empty()
 {
     m_data.clear();
+    m_nLength = 0;
 }
 
 void QMVCHqDataBuffer::Assign(std::string_view bytes)
 {
     if (bytes.empty())
     {
-        m_data.clear();
+        Empty();
         return;
     }
+    m_data.reserve(bytes.size() + 1);
     m_data.assign(bytes.begin(), bytes.end());
     m_data.push_back('\0');
+    m_nLength = bytes.size();
 }
 
 void QMVCHqDataBuffer::Append(std::string_view bytes)
@@ -62,10 +66,11 @@ void QMVCHqDataBuffer::Append(std::string_view bytes)
         return;
     // Appending continues the text, not the block: anything after the first
     // zero of an allocated block is dropped, as a C-string append would.
-    if (m_data.empty())
-        m_data.push_back('\0');
-    m_data.resize(std::size_t(GetLength()) + 1);
-    m_data.insert(m_data.end() - 1, bytes.begin(), bytes.end());
+    const std::size_t length = std::size_t(GetLength());
+    m_data.resize(length);
+    m_data.insert(m_data.end(), bytes.begin(), bytes.end());
+    m_data.push_back('\0');
+    m_nLength = length + bytes.size();
 }
 
 void QMVCHqDataBuffer::CopyStr(const char* text)
@@ -86,6 +91,7 @@ void QMVCHqDataBuffer::CopynStr(const char* text, int n)
     const std::string_view part = Bounded(text, n);
     Alloc(std::size_t(n));
     std::copy(part.begin(), part.end(), m_data.begin());
+    m_nLength = part.size();
 }
 
 int QMVCHqDataBuffer::Copy(const QMVCHqDataBuffer* other)
@@ -95,6 +101,7 @@ int QMVCHqDataBuffer::Copy(const QMVCHqDataBuffer* other)
     if (other == this)
         return 1;
     m_data = other->m_data;
+    m_nLength = other->m_nLength;
     return 1;
 }
 
@@ -163,6 +170,9 @@ int QMVCHqDataBuffer::Replace(char oldCh, char newCh)
             ++count;
         }
     }
+    // A zero put in ends the text there.
+    if (newCh == '\0' && count > 0)
+        m_nLength = std::size_t(std::find(m_data.begin(), m_data.end(), '\0') - m_data.begin());
     return count;
 }
 
@@ -242,6 +252,8 @@ int QMVCHqDataBuffer::GetLength() const
 {
     if (!IsValid())
         return 0;
+    if (m_nLength != kUnmeasured)
+        return int(m_nLength);
     // The block always ends in the hidden zero, so strnlen stays inside it.
     return int(strnlen(m_data.data(), m_data.size()));
 }

@@ -10,6 +10,8 @@
 // values and file names. It holds a block of m_cbBuffer() bytes that is always
 // followed by a hidden zero, so m_lpszBuffer() is a C string even for a block
 // filled to its end. An unallocated buffer reads as NULL text of length 0.
+// The buffer keeps the length of its text, so appending costs the same at any
+// length; only after writing through Data() is it measured again.
 //
 // Text is UTF-8 inside the client; GB18030 appears only at the wire (see
 // ChangeUTF8ToGBK). C-string arguments may be NULL: an operation given NULL
@@ -82,7 +84,13 @@ public:
 
     // The zero-terminated text, NULL while nothing is allocated.
     const char* m_lpszBuffer() const { return IsValid() ? m_data.data() : nullptr; }
-    char* Data() { return IsValid() ? m_data.data() : nullptr; }
+    // The block to write into; the text is measured again afterwards, so the
+    // bytes are to be written before the buffer is next used.
+    char* Data()
+    {
+        m_nLength = kUnmeasured;
+        return IsValid() ? m_data.data() : nullptr;
+    }
     // The allocated size in bytes; for a text built by appending, its length.
     int m_cbBuffer() const { return IsValid() ? int(m_data.size() - 1) : 0; }
 
@@ -92,8 +100,13 @@ private:
     void Assign(std::string_view bytes);
     void Append(std::string_view bytes);
 
+    static constexpr std::size_t kUnmeasured = std::size_t(-1);
+
     // Block plus the hidden terminating zero; empty while unallocated.
     std::vector<char> m_data;
+    // Bytes of text up to the first zero of the block, or kUnmeasured after
+    // the block was handed out for writing.
+    std::size_t m_nLength = 0;
 };
 
 // Appends the GB18030 form of a UTF-8 text to out; 1 when out then holds text.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 TEST(QMVCHqDataBuffer, NullArgumentsChangeNothing)
 {
     QMVCHqDataBuffer buffer("abc");
@@ -53,6 +56,50 @@ TEST(QMVCHqDataBuffer, AppendsNumbersAndBoundedText)
     buffer.AddStr("\r\nXYZ", 2);
     buffer.AddLong(7, "%03ld");
     EXPECT_EQ(buffer.View(), "Action=-204009\r\n007");
+}
+
+TEST(QMVCHqDataBuffer, AppendingContinuesTheTextHoweverTheBlockWasFilled)
+{
+    // An allocated block, one written through Data() and one cut by a zero
+    // put in: each append continues the text up to its first zero.
+    QMVCHqDataBuffer allocated;
+    allocated.Alloc(8);
+    allocated.AddStr("ab");
+    EXPECT_EQ(allocated.View(), "ab");
+    EXPECT_EQ(allocated.m_cbBuffer(), 2);
+
+    QMVCHqDataBuffer written;
+    written.Alloc(6);
+    std::memcpy(written.Data(), "key\0zz", 6);
+    EXPECT_EQ(written.GetLength(), 3);
+    written.AddStr("=1");
+    EXPECT_EQ(written.View(), "key=1");
+    EXPECT_EQ(std::string(written.m_lpszBuffer(), std::size_t(written.m_cbBuffer()) + 1), std::string("key=1\0", 6));
+
+    QMVCHqDataBuffer cut("a,b,c");
+    EXPECT_EQ(cut.Replace(',', '\0'), 2);
+    EXPECT_EQ(cut.GetLength(), 1);
+    cut.AddLong(2);
+    EXPECT_EQ(cut.View(), "a2");
+
+    QMVCHqDataBuffer copy;
+    ASSERT_EQ(copy.Copy(&written), 1);
+    copy.AddRef(&cut);
+    EXPECT_EQ(copy.View(), "key=1a2");
+
+    // A long text built line by line keeps every byte and its terminator.
+    QMVCHqDataBuffer lines;
+    std::string expected;
+    for (int i = 0; i < 5000; ++i)
+    {
+        lines.AddStr("Reqno=");
+        lines.AddLong(i);
+        lines.AddStr("\r\n");
+        expected += "Reqno=" + std::to_string(i) + "\r\n";
+    }
+    EXPECT_EQ(lines.View(), expected);
+    EXPECT_EQ(lines.GetLength(), int(expected.size()));
+    EXPECT_EQ(lines.m_lpszBuffer()[expected.size()], '\0');
 }
 
 TEST(QMVCHqDataBuffer, ReplacesCharactersAndTexts)
