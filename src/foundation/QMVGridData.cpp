@@ -1,5 +1,8 @@
 #include "foundation/QMVGridData.h"
 
+#include <array>
+#include <charconv>
+
 QMVGridData::QMVGridData(const QString& name, uint32_t color)
     : nsName(name)
 {
@@ -8,7 +11,12 @@ QMVGridData::QMVGridData(const QString& name, uint32_t color)
 
 QString QMVGridData::GetGridKey(int row, int col)
 {
-    return QString::number(row) + QLatin1Char('-') + QString::number(col);
+    // Written in place: a list looks a key up for every cell it fills.
+    std::array<char, 24> text{};
+    char* end = std::to_chars(text.data(), text.data() + 11, row).ptr;
+    *end++ = '-';
+    end = std::to_chars(end, text.data() + text.size(), col).ptr;
+    return QString::fromLatin1(text.data(), qsizetype(end - text.data()));
 }
 
 void QMVGridData::SetStrData(const char* text, uint32_t color)

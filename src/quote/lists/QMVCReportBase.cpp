@@ -311,9 +311,21 @@ void QMVCReportBase::ClearGridData()
 {
     if (m_nMaxRow < 1 || m_nDataCol < 1)
         return;
-    for (int r = 0; r < m_nMaxRow; ++r)
-        for (int c = 0; c < m_nDataCol; ++c)
-            CellAt(r, c).ClearData();
+    // Every cell of the page's rows and columns is there afterwards, cleared.
+    // Their keys are looked up only when the page outgrows the cells known to
+    // be there; cells beyond the page, which nothing reads, are cleared too.
+    const bool covered = m_nMaxRow <= m_nGridRows && m_nDataCol <= m_nGridCols &&
+                         m_GridData.size() >= qsizetype(m_nGridRows) * m_nGridCols;
+    if (!covered)
+    {
+        for (int r = 0; r < m_nMaxRow; ++r)
+            for (int c = 0; c < m_nDataCol; ++c)
+                CellAt(r, c);
+        m_nGridRows = m_nMaxRow;
+        m_nGridCols = m_nDataCol;
+    }
+    for (QMVGridData& cell : m_GridData)
+        cell.ClearData();
 }
 
 QMVGridData& QMVCReportBase::CellAt(int nRow, int nCol)

@@ -269,6 +269,10 @@ public:
     QMVReportWindow* m_pMsgWnd = nullptr;
     std::vector<QMVUserNewReportData> m_pData;
     QHash<QString, QMVGridData> m_GridData;
+    // Rows and columns from 0 whose every cell m_GridData is known to hold,
+    // so that clearing the grid need not look each one up.
+    int32_t m_nGridRows = 0;
+    int32_t m_nGridCols = 0;
     std::vector<QMVColumnConfig> m_strHeadName;
     std::vector<QMVPageInfo> m_PageInfo;
     int32_t m_nPageCount = 0;

@@ -242,4 +242,44 @@ TEST_F(QMVReportGrid, PushesRebuildOnlyTheirRowsAndMarkChangedCells)
     }
 }
 
+TEST_F(QMVReportGrid, ClearingLeavesEveryCellOfThePageThereAndEmpty)
+{
+    auto row = Row(0x1101, "600000", 10000);
+    row.pShare->m_nowData.m_lNewPrice = 10100;
+    ShowPage({row}, {10058, 10049});
+    m_report.SetALLGridData();
+    ASSERT_EQ(Text(0, 1), "10.10");
+    m_report.m_GridData[QMVGridData::GetGridKey(0, 1)].cChanged = 1;
+
+    // Cleared twice at one size, then on a page of more rows and columns:
+    // each time every cell of the page is there and holds nothing.
+    const struct
+    {
+        int rows;
+        int cols;
+    } sizes[] = {{20, 2}, {20, 2}, {25, 3}, {5, 1}};
+    for (const auto& size : sizes)
+    {
+        SCOPED_TRACE(size.rows * 100 + size.cols);
+        m_report.m_nMaxRow = size.rows;
+        m_report.m_nDataCol = size.cols;
+        m_report.ClearGridData();
+        for (int r = 0; r < size.rows; ++r)
+            for (int c = 0; c < size.cols; ++c)
+            {
+                const QMVGridData* cell = m_report.Cell(r, c);
+                ASSERT_TRUE(cell) << r << "-" << c;
+                EXPECT_TRUE(cell->nsName.isEmpty());
+                EXPECT_EQ(cell->cChanged, 0);
+            }
+        EXPECT_EQ(m_report.Cell(0, 1) ? m_report.Cell(0, 1)->nsName : QStringLiteral("gone"), QString());
+    }
+    // Cells taken away from outside are put back by the next clearing.
+    m_report.m_GridData.clear();
+    m_report.ClearGridData();
+    EXPECT_TRUE(m_report.Cell(4, 0));
+    EXPECT_EQ(QMVGridData::GetGridKey(12, 305), QStringLiteral("12-305"));
+    EXPECT_EQ(QMVGridData::GetGridKey(-1, 2147483647), QStringLiteral("-1-2147483647"));
+}
+
 } // namespace
