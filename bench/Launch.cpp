@@ -1,9 +1,10 @@
 // Starting the client up to its tab bar, with the code tables of 10,000
 // securities already stored that day (so start-up connects and logs in but
 // downloads no table, block file or finance figures again), against starting
-// an empty window of the same libraries. Both are processes
-// of their own; the client is timed to its log line of the built main screen,
-// the empty window to its line saying it is on show. Closing either process
+// an empty window of the same libraries. Both are processes of their own, and
+// each is timed to the end of its first paint: the client to its log line of
+// the main screen painted (the first frame that holds the tab bar's screen),
+// the empty window to its line saying it has painted. Closing either process
 // afterwards is not part of its start and is left out of the time.
 #include "Harness.h"
 #include "sim/Server.h"
@@ -74,8 +75,8 @@ struct Fixture
         return true;
     }
 
-    // Starts the client, waits for its main screen and closes it; false when
-    // it did not get there. With a state, the closing is not timed.
+    // Starts the client, waits for the first paint of its main screen and
+    // closes it; false when it did not get there. With a state, the closing is not timed.
     bool RunClient(benchmark::State* state)
     {
         const QString log = Path(QStringLiteral("data/QmvData/Log/QMVlog.dat"));
@@ -86,9 +87,9 @@ struct Fixture
         clock.start();
         client.start(QStringLiteral(QMV_CLIENT_PATH), {QStringLiteral("--data-dir"), Path(QStringLiteral("data")),
                                                        QStringLiteral("--bundle"), Path(QStringLiteral("bundle"))});
-        bool built = false;
+        bool painted = false;
         qint64 seen = 0;
-        while (!built && clock.elapsed() < kBoundMs && client.state() != QProcess::NotRunning)
+        while (!painted && clock.elapsed() < kBoundMs && client.state() != QProcess::NotRunning)
         {
             // The simulator answers from this event loop.
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -97,7 +98,7 @@ struct Fixture
                 continue;
             seen = size;
             QFile file(log);
-            built = file.open(QIODevice::ReadOnly) && file.readAll().contains("main screen built");
+            painted = file.open(QIODevice::ReadOnly) && file.readAll().contains("main screen painted");
         }
         if (state)
             state->PauseTiming();
@@ -106,7 +107,7 @@ struct Fixture
             QCoreApplication::processEvents();
         if (state)
             state->ResumeTiming();
-        return built;
+        return painted;
     }
 };
 
@@ -128,7 +129,7 @@ void LaunchToTabBar(benchmark::State& state)
     {
         if (!fixture.RunClient(&state))
         {
-            state.SkipWithError("the tab bar was not reached");
+            state.SkipWithError("the tab bar was not painted");
             break;
         }
     }
@@ -143,15 +144,19 @@ void EmptyWindow(benchmark::State& state)
         window.start(QStringLiteral(QMV_EMPTY_WINDOW_PATH), {});
         QElapsedTimer clock;
         clock.start();
-        bool shown = false;
-        while (!shown && window.waitForReadyRead(int(std::max<qint64>(1, kBoundMs - clock.elapsed()))))
-            shown = window.readAll().contains("shown");
+        bool painted = false;
+        QByteArray said;
+        while (!painted && window.waitForReadyRead(int(std::max<qint64>(1, kBoundMs - clock.elapsed()))))
+        {
+            said += window.readAll();
+            painted = said.contains("painted");
+        }
         state.PauseTiming();
         window.waitForFinished(kBoundMs);
         state.ResumeTiming();
-        if (!shown)
+        if (!painted)
         {
-            state.SkipWithError("the empty window did not come on show");
+            state.SkipWithError("the empty window did not paint");
             break;
         }
     }

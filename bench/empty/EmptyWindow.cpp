@@ -1,7 +1,8 @@
 // The reference of the launch and memory benchmarks: the client's window,
 // empty, in a program linked to the same libraries. It says "shown" once the
-// window is on show and ends; with --rss it waits for the window's first
-// paint and says "rss KIB", its resident memory, before it ends.
+// window is on show and "painted" once its first paint pass is over, then
+// ends; with --rss it says "rss KIB", its resident memory, after that first
+// paint instead.
 #include "ProcessMemory.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
@@ -19,28 +20,39 @@
 namespace
 {
 
-// Ends the program after the first paint of the watched widget, once the
-// event loop is idle again.
+// Ends the program after the first paint of the watched widget, once that
+// paint pass is over, saying "painted" or its resident memory.
 class AfterFirstPaint : public QObject
 {
 public:
+    explicit AfterFirstPaint(bool rss)
+        : m_rss(rss)
+    {
+    }
+
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !m_seen)
         {
             m_seen = true;
-            QTimer::singleShot(0, this,
-                               []
-                               {
-                                   std::printf("rss %ld\n", ResidentKiB());
-                                   std::fflush(stdout);
-                                   QCoreApplication::quit();
-                               });
+            QMetaObject::invokeMethod(
+                this,
+                [rss = m_rss]
+                {
+                    if (rss)
+                        std::printf("rss %ld\n", ResidentKiB());
+                    else
+                        std::printf("painted\n");
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    bool m_rss;
     bool m_seen = false;
 };
 
@@ -54,17 +66,14 @@ int main(int argc, char** argv)
     qmv::Theme::apply(qmv::Theme::Kind::Dark);
     qmv::Window window;
     window.setRootScreen(std::make_unique<qmv::Screen>());
-    AfterFirstPaint painted;
-    if (rss)
-        window.canvas()->installEventFilter(&painted);
+    AfterFirstPaint painted(rss);
+    window.canvas()->installEventFilter(&painted);
     window.show();
     QTimer::singleShot(0, &app,
-                       [&app, rss]
+                       []
                        {
                            std::printf("shown\n");
                            std::fflush(stdout);
-                           if (!rss)
-                               app.quit();
                        });
     return app.exec();
 }

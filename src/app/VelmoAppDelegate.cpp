@@ -7,6 +7,7 @@
 #include "app/QMVTabBarProfile.h"
 #include "app/QMVUIBaseMessage.h"
 #include "app/QMVUIPageProperty.h"
+#include "app/QMVUITabBar.h"
 #include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVCSystermConfig.h"
 #include "net/QMVCCommDataManager.h"
@@ -25,6 +26,7 @@
 #include "screens/trade/QMVTradePopViewMaker.h"
 #include "ui/QMVUIGlobals.h"
 
+#include <QEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkProxyFactory>
@@ -49,6 +51,32 @@ void Log(const QString& text)
 {
     QMVCMacFilePath::WriteLog(text);
 }
+
+// Logs "main screen painted" once the first frame that holds the tab bar has
+// been drawn: its paint is seen here, and the line is written when that whole
+// paint pass is over.
+class FirstPaintLog : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+        {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this]
+                {
+                    Log(QStringLiteral("main screen painted"));
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -386,6 +414,8 @@ void VelmoAppDelegate::InitApplication()
         window->setRootScreen(std::move(tabs));
     else
         tabs.release()->deleteLater();
+    if (QMVUITabBar* bar = rootTabBarController ? rootTabBarController->customTabBar() : nullptr)
+        bar->installEventFilter(new FirstPaintLog(bar));
 
     if (rootTabBarController && rootTabBarController->count() > 0)
     {

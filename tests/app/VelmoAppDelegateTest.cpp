@@ -2,6 +2,8 @@
 
 #include "app/QMVTabBarProfile.h"
 #include "app/QMVUIBaseTabBarViewController.h"
+#include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVCMacFilePath.h"
 #include "net/QMVServerList.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Alert.h"
@@ -10,7 +12,10 @@
 #include "platform/Window.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace
 {
@@ -81,6 +86,36 @@ TEST_F(MainScreen, EmptyProfileGivesABarWithoutTabs)
     Build({});
     EXPECT_EQ(delegate.rootTabBarController->count(), 0);
     EXPECT_EQ(delegate.FindJYViewController(), nullptr);
+}
+
+TEST_F(MainScreen, TheLogSaysOnceWhenTheFirstFrameOfTheTabBarIsPainted)
+{
+    QTemporaryDir dir;
+    const QString previous = QMVCMacFilePath::DataFolder();
+    ASSERT_TRUE(QMVCMacFilePath::SetDataFolder(dir.path() + QStringLiteral("/data")));
+    auto savedStyle = std::move(g_pDefStyle);
+    g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+    g_pDefStyle->m_nDebugInfo = 1;
+    const auto painted = []
+    {
+        const std::string log(QMVCMacFilePath::ShowLog().View());
+        int count = 0;
+        for (std::size_t at = log.find("main screen painted"); at != std::string::npos;
+             at = log.find("main screen painted", at + 1))
+            ++count;
+        return count;
+    };
+    Build({"2|||最近浏览|0"});
+    EXPECT_EQ(painted(), 0); // built, not yet painted
+    window.repaint();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(painted(), 1);
+    window.repaint();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(painted(), 1);
+    g_pDefStyle = std::move(savedStyle);
+    if (!previous.isEmpty())
+        QMVCMacFilePath::SetDataFolder(previous);
 }
 
 TEST_F(MainScreen, TradingTabsWaitForTheirLogin)
