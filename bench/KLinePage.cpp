@@ -1,5 +1,6 @@
 // A full repaint of the K-line page at 1024 x 700 against a bare QPainter loop
-// that draws as many candles, curves and labels.
+// that draws as many candles, curves and labels, the labels being the page's
+// own texts in its own fonts, sizes and places.
 #include "Harness.h"
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCVugCDC.h"
@@ -8,10 +9,12 @@
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "support/TextRecorder.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
+#include <QString>
 
 #include <cmath>
 #include <vector>
@@ -80,7 +83,7 @@ void Subject(benchmark::State& state)
 }
 
 // What the page draws, bare: a frame, the candles with wicks, volume-sized
-// bars, five curves across the bars and a line of labels per pane.
+// bars, five curves across the bars, and the texts the page draws.
 void Reference(benchmark::State& state)
 {
     Page page;
@@ -90,12 +93,16 @@ void Reference(benchmark::State& state)
     for (int c = 0; c < 5; ++c)
         for (int i = 0; i < n; ++i)
             curves[size_t(c)].append(QPointF(60 + i * 11, 100 + c * 50 + 30 * std::sin(i * 0.2 + c)));
-    const QFont font(QString(), 15);
-    for (auto _ : state)
+    TextRecorder recorder(kWidth, kHeight);
     {
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), Qt::black);
-        painter.setFont(font);
+        QPainter painter(&recorder);
+        page.wnd.DrawSelf(painter);
+    }
+    const std::vector<TextRecorder::Run> labels = recorder.Runs();
+    const auto draw = [&](QImage& target)
+    {
+        QPainter painter(&target);
+        painter.fillRect(target.rect(), Qt::black);
         painter.setPen(QColor(43, 43, 43));
         painter.drawRect(5, 1, kWidth - 10, kHeight - 6);
         for (int i = 0; i < n; ++i)
@@ -111,9 +118,28 @@ void Reference(benchmark::State& state)
         for (const QPolygonF& curve : curves)
             painter.drawPolyline(curve);
         painter.setRenderHint(QPainter::Antialiasing, true);
-        for (int label = 0; label < 24; ++label)
-            painter.drawText(10 + (label % 8) * 120, 20 + (label / 8) * 250, QStringLiteral("MA5:10.23"));
+        for (const TextRecorder::Run& label : labels)
+        {
+            painter.setFont(label.font);
+            painter.setPen(label.colour);
+            painter.drawText(label.point, label.text);
+        }
+    };
+    // QMV_BENCH_SHOTS=DIR keeps a picture of the page and of its reference.
+    if (const QString shots = qEnvironmentVariable("QMV_BENCH_SHOTS"); !shots.isEmpty())
+    {
+        QImage shown(kWidth, kHeight, QImage::Format_RGB32);
+        {
+            QPainter painter(&shown);
+            page.wnd.DrawSelf(painter);
+        }
+        shown.save(shots + QStringLiteral("/kline-page.png"));
+        draw(image);
+        image.save(shots + QStringLiteral("/kline-reference.png"));
     }
+    for (auto _ : state)
+        draw(image);
+    state.counters["labels"] = double(labels.size());
 }
 
 QMV_BENCHMARK_PAIR("K-line page repaint at 1024 x 700", 2.0, Subject, Reference);

@@ -1,6 +1,5 @@
-// The quote grid under pushes: a push of 20 rows to the repainted grid
-// against a bare QPainter loop drawing the same cells' text, and a second of
-// pushes at 10,000 rows against sixty bare repaints.
+// The quote grid under pushes, and a second of pushes at 10,000 rows against
+// sixty bare repaints. The push of 20 rows is in QuoteGridPush.cpp.
 #include "Harness.h"
 #include "foundation/QMVCDisStyleObj.h"
 #include "platform/Theme.h"
@@ -151,36 +150,6 @@ void BareLoop(QImage& image, const std::vector<Text>& texts)
     }
 }
 
-void PushAndRepaint(benchmark::State& state)
-{
-    Stage stage;
-    QImage image(kGridSize, QImage::Format_ARGB32_Premultiplied);
-    int page = 1;
-    for (auto _ : state)
-    {
-        stage.Push(page++);
-        stage.grid->setNeedsDisplay();
-        stage.grid->render(&image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-
-void BareRepaint(benchmark::State& state)
-{
-    const Sample& sample = Pushes();
-    std::vector<std::vector<Text>> pages;
-    for (const auto& page : sample.pages)
-        pages.push_back(VisibleTexts(page, sample.titles));
-    QImage image(kGridSize, QImage::Format_ARGB32_Premultiplied);
-    int page = 1;
-    for (auto _ : state)
-    {
-        image.fill(Qt::black);
-        BareLoop(image, pages[std::size_t(page++ % kPages)]);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-
 // Counts the paints of a widget.
 struct PaintCounter : QObject
 {
@@ -239,7 +208,5 @@ void SixtyBareRepaints(benchmark::State& state)
 }
 } // namespace
 
-QMV_BENCHMARK_PAIR("quote grid: push of 20 rows to the repainted grid vs bare text loop", 1.5, PushAndRepaint,
-                   BareRepaint);
 QMV_BENCHMARK_PAIR("quote grid: 10,000 pushed rows, one repaint vs 60 bare repaints", 1.0, TenThousandRows,
                    SixtyBareRepaints);

@@ -1,0 +1,305 @@
+// A push of 20 rows as it arrives from the quote server, up to the repainted
+// list screen, against a bare QPainter loop drawing the text that the grid
+// then shows, in the fonts and colours it shows it in.
+//
+// The subject starts once the pushed frame is in the client's socket, as a
+// real push arrives: the session reads and unframes it, the connection
+// manager inflates it and hands it to the list's quote window, the list merges
+// the rows, the screen fills its grid and the window paints it. The server is
+// the simulator, reached through a relay in this process that passes the
+// bytes of both sides on and puts the pushes on the way to the client; writing
+// a push is the server's work and is not timed.
+#include "Harness.h"
+#include "foundation/QMVCDisStyleObj.h"
+#include "net/QMVCCommDataManager.h"
+#include "platform/Screen.h"
+#include "platform/Window.h"
+#include "protocol/QMVFrame.h"
+#include "protocol/QMVQuotePackets.h"
+#include "protocol/QMVQuoteTypes.h"
+#include "quote/lists/QMVCReportPage.h"
+#include "screens/report/QMVUIHQINCenterView.h"
+#include "screens/report/QMVUIReportGridView.h"
+#include "screens/report/QMVUIReportViewController.h"
+#include "sim/Server.h"
+#include "sim/StartupData.h"
+#include "support/TextRecorder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kRows = 20;
+constexpr int kPages = 64; // distinct pushes, taken in turn so the text is new each time
+constexpr int kBoundMs = 30000;
+constexpr int kSecondsApart = 60; // the market moves on this far between pushes
+
+// Passes the bytes of one client connection to the simulator's quote port and
+// back, and writes frames of its own to the client.
+class Relay : public QObject
+{
+public:
+    explicit Relay(quint16 upstream)
+        : m_upstream(upstream)
+    {
+        connect(&m_listener, &QTcpServer::newConnection, this, &Relay::Accept);
+        m_listener.listen(QHostAddress::LocalHost, 0);
+    }
+
+    quint16 Port() const { return m_listener.serverPort(); }
+
+    // Writes bytes to the client as the server would; false without a client.
+    bool Send(const QByteArray& bytes)
+    {
+        if (!m_down || m_down->write(bytes) != bytes.size())
+            return false;
+        return m_down->flush() || m_down->bytesToWrite() == 0;
+    }
+
+private:
+    void Accept()
+    {
+        while (QTcpSocket* down = m_listener.nextPendingConnection())
+        {
+            // A new connection of the client takes the place of the old.
+            delete m_down;
+            delete m_up;
+            m_pending.clear();
+            m_down = down;
+            m_up = new QTcpSocket(this);
+            connect(m_up, &QTcpSocket::connected, this,
+                    [this]
+                    {
+                        m_up->write(m_pending);
+                        m_pending.clear();
+                    });
+            connect(m_up, &QTcpSocket::readyRead, this,
+                    [this]
+                    {
+                        if (m_down)
+                            m_down->write(m_up->readAll());
+                    });
+            connect(m_down, &QTcpSocket::readyRead, this,
+                    [this]
+                    {
+                        const QByteArray bytes = m_down->readAll();
+                        if (m_up && m_up->state() == QAbstractSocket::ConnectedState)
+                            m_up->write(bytes);
+                        else
+                            m_pending += bytes;
+                    });
+            m_up->connectToHost(QHostAddress::LocalHost, m_upstream);
+        }
+    }
+
+    QTcpServer m_listener;
+    quint16 m_upstream;
+    QPointer<QTcpSocket> m_down;
+    QPointer<QTcpSocket> m_up;
+    QByteArray m_pending;
+};
+
+// Counts the paints of a widget.
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Runs the event loop until the condition holds; false when it did not
+// within the bound (which only guards against a hang).
+bool SpinUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done())
+    {
+        if (clock.elapsed() > kBoundMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return true;
+}
+
+// The Shanghai A-share list screen on show in a window, its first page in and
+// its push subscription sent to the simulator through the relay, and the
+// pushes of the first 20 rows of that page at kPages moments of the market.
+struct Stage
+{
+    sim::Market market{11, QDate::currentDate(), 2000};
+    sim::Broker broker;
+    sim::Server server{market, broker};
+    std::unique_ptr<Relay> relay;
+    std::unique_ptr<qmv::Window> window;
+    QPointer<QMVUIReportViewController> screen;
+    PaintCounter counter;
+    std::vector<QByteArray> frames;
+    std::vector<std::vector<TextRecorder::Run>> shown; // what the grid shows after each push
+    std::string error;
+
+    Stage()
+    {
+        if (!g_pDefStyle)
+            g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+        g_pDefStyle->m_nAutoPush = 1;
+        server.SetPushInterval(0);
+        if (!server.Listen())
+        {
+            error = "the simulator did not listen";
+            return;
+        }
+        relay = std::make_unique<Relay>(server.QuotePort());
+        QMVCCommDataManager::InitAllComm();
+        g_pComm->ConnectTo(QStringLiteral("127.0.0.1"), relay->Port());
+        if (!SpinUntil([] { return g_pComm->IsReady(); }))
+        {
+            error = "the quote link did not become ready";
+            return;
+        }
+        QMVCReportPage::Install();
+        auto list = std::unique_ptr<QMVUIReportViewController>(qmv::make<QMVUIReportViewController>());
+        list->SetMainReport(false, QMVUIReportViewController::PageStockMarket);
+        screen = list.get();
+        window = std::make_unique<qmv::Window>();
+        window->setRootScreen(std::move(list));
+        window->show();
+        const auto subscribed = [this]
+        {
+            return screen && screen->m_pGridView() && screen->m_pStockList().size() >= std::size_t(kRows) &&
+                   !server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).empty();
+        };
+        if (!SpinUntil(subscribed))
+        {
+            error = "the list did not fill and subscribe";
+            return;
+        }
+        MakePushes();
+        screen->m_pGridView()->m_pINCenterView()->installEventFilter(&counter);
+        // Each push once, untimed: what the grid then shows is the reference's
+        // text, and every push must reach the screen.
+        for (int page = 0; page < kPages && error.empty(); ++page)
+        {
+            if (!Push(page))
+                error = "a push did not reach the grid";
+            const QSize size = screen->m_pGridView()->size();
+            TextRecorder recorder(size.width(), size.height());
+            screen->m_pGridView()->render(&recorder);
+            shown.push_back(recorder.Runs());
+        }
+    }
+
+    ~Stage()
+    {
+        if (window)
+            window->setRootScreen(nullptr);
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QMVCCommDataManager::ReleaseAllComm();
+        QCoreApplication::processEvents();
+    }
+
+    void MakePushes()
+    {
+        std::vector<const sim::Security*> stocks;
+        for (const StockUserInfo& stock : screen->m_pStockList())
+        {
+            const auto& code = stock.m_ciStockCode;
+            if (const sim::Security* security = market.Find(
+                    code.m_cCodeType, std::string(code.m_cCode, ::strnlen(code.m_cCode, sizeof code.m_cCode))))
+                stocks.push_back(security);
+            if (stocks.size() == std::size_t(kRows))
+                break;
+        }
+        const std::int64_t start = market.Now();
+        for (int page = 0; page < kPages; ++page)
+        {
+            market.SetNow(start + std::int64_t(page + 1) * kSecondsApart);
+            std::vector<qmv::RealTimeRow> rows;
+            for (const sim::Security* security : stocks)
+                rows.push_back(sim::RealTimeRowOf(market, *security));
+            // As the simulator frames a reply of this size: compressed.
+            frames.push_back(qmv::MakeCompressedFrame(qmv::MakeRealTimeReply(QMVQuoteType::RT_AUTOPUSH, 0, 0, rows)));
+        }
+        market.SetNow(start);
+    }
+
+    // Puts the push in the client's socket and runs the event loop until the
+    // grid has painted it; the writing is not timed.
+    bool Push(int page, benchmark::State* state = nullptr)
+    {
+        if (state)
+            state->PauseTiming();
+        const int before = counter.paints;
+        const bool sent = relay->Send(frames[std::size_t(page % kPages)]);
+        if (state)
+            state->ResumeTiming();
+        return sent && SpinUntil([this, before] { return counter.paints != before; });
+    }
+};
+
+void PushAndRepaint(benchmark::State& state)
+{
+    Stage stage;
+    if (!stage.error.empty())
+    {
+        state.SkipWithError(stage.error.c_str());
+        return;
+    }
+    int page = 0;
+    for (auto _ : state)
+        if (!stage.Push(page++, &state))
+        {
+            state.SkipWithError("a push did not reach the grid");
+            break;
+        }
+    state.counters["rows"] = double(kRows);
+}
+
+void BareTextLoop(benchmark::State& state)
+{
+    Stage stage;
+    if (!stage.error.empty())
+    {
+        state.SkipWithError(stage.error.c_str());
+        return;
+    }
+    QImage image(stage.screen->m_pGridView()->size(), QImage::Format_ARGB32_Premultiplied);
+    int page = 0;
+    for (auto _ : state)
+    {
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        for (const TextRecorder::Run& run : stage.shown[std::size_t(page++ % kPages)])
+        {
+            painter.setFont(run.font);
+            painter.setPen(run.colour);
+            painter.drawText(run.point, run.text);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["texts"] = double(stage.shown.front().size());
+}
+} // namespace
+
+QMV_BENCHMARK_PAIR("quote grid: push of 20 rows to the repainted grid vs bare text loop", 1.5, PushAndRepaint,
+                   BareTextLoop);
