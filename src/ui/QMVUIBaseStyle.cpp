@@ -112,14 +112,25 @@ private:
         {
             selected->setGeometry(Inside(m_cell->rect(), selected));
             selected->setVisible(m_cell->isSelected());
-            selected->lower();
         }
         if (background)
         {
             background->setGeometry(Inside(m_cell->rect(), background));
             background->setVisible(!selected || !m_cell->isSelected());
-            background->lower();
         }
+        // Under the cell's content: the background lowest, the selected view
+        // above it. They are restacked only when out of that order, since a
+        // restacked view is repainted, and this runs at every paint of the
+        // cell: restacking them each time would repaint the cell for ever.
+        const QObjectList& stack = m_cell->children();
+        const bool inOrder = selected && background ? stack.indexOf(background) == 0 && stack.indexOf(selected) == 1
+                                                    : stack.indexOf(selected ? selected : background) == 0;
+        if (inOrder || (!selected && !background))
+            return;
+        if (selected)
+            selected->lower();
+        if (background)
+            background->lower();
     }
 
     static QRect Inside(const QRect& cell, const QWidget* view)

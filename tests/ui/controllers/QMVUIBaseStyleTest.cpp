@@ -8,6 +8,8 @@
 #include "ui/QMVUITags.h"
 #include "ui/widgets/QMVTableCells.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -152,6 +154,38 @@ TEST(QMVUIBaseStyle, SectionHeaderAndReusedMenuCell)
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->geometry(), QRect(0, 1, 320, 41));
     EXPECT_EQ(title->text(), QStringLiteral("深证A股"));
+}
+
+// A shown menu cell with its two backgrounds is painted, and then stays
+// painted: keeping its backgrounds under its text does not repaint it again.
+TEST(QMVUIBaseStyle, AMenuCellOnShowIsNotRepaintedOverAndOver)
+{
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    qmv::TableCell cell;
+    cell.resize(320, 43);
+    QMVUIBaseStyle::SetTableCellStyleMenu(&cell, QStringLiteral("沪深A股"));
+    cell.show();
+    Paints paints;
+    cell.installEventFilter(&paints);
+    for (bool selected : {false, true, false})
+    {
+        SCOPED_TRACE(selected);
+        cell.setSelected(selected);
+        cell.repaint();
+        paints.count = 0;
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_LE(paints.count, 1);
+    }
+    cell.hide();
 }
 
 // The menu rows take the artwork and text colour of the skin on show, and
