@@ -35,6 +35,11 @@ public:
     const QMVReportInfo* m_riReportInfo() const { return m_reportInfo.get(); }
     // The list page has new rows: its grid data go to the owner.
     void LoadData() override;
+    // A redraw of the window leaves the view alone: it draws nothing that its
+    // data change, and the owner redraws its grid as the rows come. The view
+    // lies under every pane of its screen, so redrawing it at each reply or
+    // push would repaint the whole screen.
+    void RefreshView() override {}
     // A view made from a stored description starts with the default list.
     void InitFromDescription() override;
 

@@ -7,6 +7,8 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/lists/QMVCReportPage.h"
 #include "quote/lists/QMVPaimingItem.h"
+#include "screens/report/QMVUIHQINCenterView.h"
+#include "screens/report/QMVUIReportGridView.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
@@ -15,6 +17,7 @@
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -323,6 +326,57 @@ TEST_F(QMVUIReportScreen, RankingCommandsSortByTheColumnTheirLabelsName)
     // A negative command loads nothing.
     screen->refreshViewWithMarketType(0x1201, -1, QStringLiteral("深证A股"));
     EXPECT_EQ(screen->m_ReportInfo().m_nReportType, 0x1101);
+}
+
+namespace
+{
+
+// The bounding box of every area a widget was painted in.
+struct PaintedArea : QObject
+{
+    QRect area;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            area |= static_cast<QPaintEvent*>(event)->region().boundingRect();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(QMVUIReportScreen, RowsThatComeInRepaintTheGridAndNotTheWholeScreen)
+{
+    QWidget* view = screen->view();
+    view->show();
+    screen->QMVUIBaseHQViewSetData(screen->ReportView(), Page(3, 3));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    auto* grid = screen->m_pGridView();
+    ASSERT_TRUE(grid && screen->ReportView()->GetMsgWnd());
+    PaintedArea screenArea;
+    PaintedArea gridArea;
+    view->installEventFilter(&screenArea);
+    grid->m_pINCenterView()->installEventFilter(&gridArea);
+
+    // As a push arrives: the window asks its view to redraw, and the rows go
+    // to the screen.
+    screen->ReportView()->GetMsgWnd()->RefreshCtrl();
+    QMVReportGridData pushed = Page(3, 3);
+    pushed.cSendAutoPush = 2;
+    pushed.grid[QMVGridData::GetGridKey(0, 1)].nsName = QStringLiteral("9.99");
+    screen->QMVUIBaseHQViewSetData(screen->ReportView(), pushed);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    EXPECT_FALSE(gridArea.area.isEmpty());
+    EXPECT_EQ(grid->m_ayGriddata[0][0].nsName, QStringLiteral("9.99"));
+    // The screen itself is painted at most under the grid.
+    const QRect gridOnScreen(grid->mapTo(view, QPoint(0, 0)), grid->size());
+    EXPECT_TRUE(gridOnScreen.contains(screenArea.area) || screenArea.area.isEmpty())
+        << screenArea.area.x() << "," << screenArea.area.y() << " " << screenArea.area.width() << "x"
+        << screenArea.area.height();
+    view->hide();
 }
 
 TEST_F(QMVUIReportScreen, APageBecomesRowsAndItsFirstRowTheStock)
