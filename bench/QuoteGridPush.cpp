@@ -46,7 +46,8 @@ namespace
 constexpr int kRows = 20;
 constexpr int kPages = 64; // distinct pushes, taken in turn so the text is new each time
 constexpr int kBoundMs = 30000;
-constexpr int kSecondsApart = 60; // the market moves on this far between pushes
+constexpr int kSecondsApart = 60;  // the market moves on this far between pushes
+constexpr int kRiseRanking = 2207; // the command of the ranking by "涨幅"
 
 // Passes the bytes of one client connection to the simulator's quote port and
 // back, and writes frames of its own to the client.
@@ -182,6 +183,8 @@ struct Stage
         window = std::make_unique<qmv::Window>();
         window->setRootScreen(std::move(list));
         window->show();
+        // The Shanghai A-share ranking by rise, as its market tab's menu opens it.
+        screen->refreshViewWithMarketType(0x1101, kRiseRanking, QStringLiteral("上证A股"));
         const auto subscribed = [this]
         {
             return screen && screen->m_pGridView() && screen->m_pStockList().size() >= std::size_t(kRows) &&
@@ -190,6 +193,10 @@ struct Stage
         if (!SpinUntil(subscribed))
         {
             error = "the list did not fill and subscribe";
+            error += " grid=" + std::to_string(screen && screen->m_pGridView()) +
+                     " rows=" + std::to_string(screen ? screen->m_pStockList().size() : 0) + " requests:";
+            for (const auto& r : server.RequestsOf(sim::Link::Quote))
+                error += " " + std::to_string(r.type);
             return;
         }
         MakePushes();
