@@ -107,12 +107,12 @@ TEST_F(MainScreen, TheLogSaysOnceWhenTheFirstFrameOfTheTabBarIsPainted)
     };
     Build({"2|||最近浏览|0"});
     EXPECT_EQ(painted(), 0); // built, not yet painted
-    window.repaint();
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(painted(), 1);
-    window.repaint();
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(painted(), 1);
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        (void)window.grabCanvas();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(painted(), 1) << frame;
+    }
     g_pDefStyle = std::move(savedStyle);
     if (!previous.isEmpty())
         QMVCMacFilePath::SetDataFolder(previous);

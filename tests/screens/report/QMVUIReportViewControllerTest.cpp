@@ -353,15 +353,15 @@ TEST_F(QMVUIReportScreen, RowsThatComeInRepaintTheGridAndNotTheWholeScreen)
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
     auto* grid = screen->m_pGridView();
-    ASSERT_TRUE(grid && screen->ReportView()->GetMsgWnd());
+    ASSERT_TRUE(grid);
     PaintedArea screenArea;
     PaintedArea gridArea;
     view->installEventFilter(&screenArea);
     grid->m_pINCenterView()->installEventFilter(&gridArea);
 
-    // As a push arrives: the window asks its view to redraw, and the rows go
-    // to the screen.
-    screen->ReportView()->GetMsgWnd()->RefreshCtrl();
+    // As a push arrives: the list's window asks its view to redraw, and the
+    // rows go to the screen.
+    screen->ReportView()->RefreshView();
     QMVReportGridData pushed = Page(3, 3);
     pushed.cSendAutoPush = 2;
     pushed.grid[QMVGridData::GetGridKey(0, 1)].nsName = QStringLiteral("9.99");
