@@ -91,7 +91,8 @@ struct Fixture
     {
         if (client.state() == QProcess::NotRunning)
             return;
-        ::kill(pid_t(client.processId()), SIGTERM);
+        if (const qint64 pid = client.processId(); pid > 0) // 0 would signal this whole group
+            ::kill(pid_t(pid), SIGTERM);
         while (client.state() != QProcess::NotRunning && !client.waitForFinished(10))
             QCoreApplication::processEvents();
     }

@@ -102,7 +102,9 @@ struct Fixture
         }
         if (state)
             state->PauseTiming();
-        ::kill(pid_t(client.processId()), SIGTERM);
+        // A client that has ended has no id: 0 would signal this whole group.
+        if (const qint64 pid = client.processId(); pid > 0)
+            ::kill(pid_t(pid), SIGTERM);
         while (client.state() != QProcess::NotRunning && !client.waitForFinished(10))
             QCoreApplication::processEvents();
         if (state)
