@@ -241,6 +241,7 @@ struct Stage
         {
             market.SetNow(start + std::int64_t(page + 1) * kSecondsApart);
             std::vector<qmv::RealTimeRow> rows;
+            rows.reserve(stocks.size());
             for (const sim::Security* security : stocks)
                 rows.push_back(sim::RealTimeRowOf(market, *security));
             // As the simulator frames a reply of this size: compressed.
