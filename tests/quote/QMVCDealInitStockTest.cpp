@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <array>
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -365,6 +367,75 @@ TEST(QMVCDealInitStockPrice, StepsByBand)
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(QMVCDealInitStock::GetBSPriceDifference(c.price, c.market), c.step) << c.price;
+}
+
+TEST(QMVCDealInitStockPrice, LadderLevelsStayOnTheGridAcrossEveryBand)
+{
+    // Prices in thousandths of a dollar; levels 2 to 5 of one side.
+    struct Case
+    {
+        int32_t best;
+        bool bid;
+        std::array<int32_t, 4> levels;
+    };
+    const Case cases[] = {
+        {200, true, {199, 198, 197, 196}},
+        {260, true, {255, 250, 249, 248}}, // down into the 0.001 band
+        {248, false, {249, 250, 255, 260}},
+        {500, true, {495, 490, 485, 480}}, // 0.005 in float made steps of 4
+        {495, false, {500, 510, 520, 530}},
+        {2050, true, {2025, 2000, 1990, 1980}},
+        {4975, false, {5000, 5050, 5100, 5150}},
+        {30100, true, {30000, 29950, 29900, 29850}},
+        {49900, false, {50000, 50250, 50500, 50750}},
+        {100500, true, {100000, 99750, 99500, 99250}},
+        {199500, false, {200000, 201000, 202000, 203000}},
+        {1002500, true, {1000000, 999000, 998000, 997000}},
+        {9990000, true, {9987500, 9985000, 9982500, 9980000}},
+        {5010, true, {5000, 4975, 4950, 4925}},  // a best price off the grid
+        {5010, false, {5050, 5100, 5150, 5200}}, // is followed by grid prices
+        {2, true, {1, 0, 0, 0}},                 // the grid ends at 0
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(QMVCDealInitStock::GetBSPriceLevel(c.best, 1, c.bid, 1000, 0x2100), c.best);
+        for (int level = 2; level <= 5; ++level)
+            EXPECT_EQ(QMVCDealInitStock::GetBSPriceLevel(c.best, level, c.bid, 1000, 0x2100),
+                      c.levels[std::size_t(level - 2)])
+                << c.best << (c.bid ? " bid " : " ask ") << level;
+    }
+    EXPECT_EQ(QMVCDealInitStock::GetBSPriceLevel(0, 1, true, 1000, 0x2100), 0);
+    EXPECT_EQ(QMVCDealInitStock::GetBSPriceLevel(0, 3, false, 1000, 0x2100), 0);
+    EXPECT_EQ(QMVCDealInitStock::GetBSPriceLevel(INT32_MAX, 2, false, 1000, 0x2100), 0);
+    // Kind 3 steps by 0.05 at any price.
+    EXPECT_EQ(QMVCDealInitStock::GetBSPriceLevel(200, 3, false, 1000, 0x2103), 300);
+    EXPECT_EQ(QMVCDealInitStock::GetBSPriceLevel(200, 3, true, 1000, 0x2103), 100);
+
+    // Every level from every grid price near each bound is on the grid of
+    // the band it lies in, and each level lies beyond the one before.
+    const int32_t bounds[] = {250, 500, 2000, 5000, 30000, 50000, 100000, 200000, 1000000};
+    const auto onGrid = [](int32_t price)
+    {
+        const float step = QMVCDealInitStock::GetBSPriceDifference(float(price) / 1000, 0x2100);
+        return price % int32_t(std::lround(step * 1000)) == 0;
+    };
+    for (int32_t bound : bounds)
+        for (int32_t best = bound - 200; best <= bound + 200; ++best)
+        {
+            if (!onGrid(best))
+                continue;
+            for (bool bid : {true, false})
+            {
+                int32_t before = best;
+                for (int level = 2; level <= 5; ++level)
+                {
+                    const int32_t price = QMVCDealInitStock::GetBSPriceLevel(best, level, bid, 1000, 0x2100);
+                    EXPECT_TRUE(onGrid(price)) << best << " level " << level << ": " << price;
+                    EXPECT_TRUE(bid ? price < before : price > before) << best << " level " << level;
+                    before = price;
+                }
+            }
+        }
 }
 
 TEST(QMVPinyinInitials, FromTheFirstLevelOfGb2312)

@@ -569,25 +569,74 @@ bool QMVCDealInitStock::GetCurrentFinance(const CodeInfo& code, int nColumnID, f
     return true;
 }
 
+namespace
+{
+// The price bands of the Hong Kong grid, in thousandths of the currency unit:
+// a band reaches from the bound before it (exclusive) to its own bound
+// (inclusive). Each bound is a whole number of steps of both bands beside
+// it, so stepping across one stays on the grid.
+struct PriceBand
+{
+    int64_t upTo;
+    int64_t step;
+};
+constexpr PriceBand kPriceBands[] = {
+    {250, 1},     {500, 5},      {2000, 10},    {5000, 25},      {30000, 50},
+    {50000, 100}, {100000, 250}, {200000, 500}, {1000000, 1000}, {9995000, 2500},
+};
+constexpr int64_t kStepBeyondBands = 1; // 0.001 above the last bound
+constexpr int64_t kStepOfKind3 = 50;    // 0.05 at any price
+constexpr int64_t kMilli = 1000;
+
+// A step in thousandths, in stored price units; never below one unit.
+int64_t InUnits(int64_t milli, int32_t unit)
+{
+    return std::max<int64_t>(1, milli * unit / kMilli);
+}
+
+// The step from a price (stored units) to the next grid price below it
+// (bBelow) or above it.
+int64_t StepFrom(int64_t price, bool bBelow, int32_t unit, uint16_t market)
+{
+    if (MakeSubMarket(market) == 3)
+        return InUnits(kStepOfKind3, unit);
+    for (const PriceBand& band : kPriceBands)
+    {
+        const int64_t upTo = band.upTo * unit / kMilli;
+        if (bBelow ? price <= upTo : price < upTo)
+            return InUnits(band.step, unit);
+    }
+    return InUnits(kStepBeyondBands, unit);
+}
+} // namespace
+
 float QMVCDealInitStock::GetBSPriceDifference(float price, uint16_t market)
 {
     if (MakeSubMarket(market) == 3)
-        return 0.05f;
-    struct Band
+        return float(double(kStepOfKind3) / kMilli);
+    for (const PriceBand& band : kPriceBands)
     {
-        float upTo;
-        float step;
-    };
-    static constexpr Band kBands[] = {
-        {0.25f, 0.001f}, {0.5f, 0.005f},  {2.0f, 0.01f},  {5.0f, 0.025f},  {30.0f, 0.05f},
-        {50.0f, 0.1f},   {100.0f, 0.25f}, {200.0f, 0.5f}, {1000.0f, 1.0f}, {9995.0f, 2.5f},
-    };
-    for (const auto& band : kBands)
-    {
-        if (band.upTo >= price)
-            return band.step;
+        if (float(double(band.upTo) / kMilli) >= price)
+            return float(double(band.step) / kMilli);
     }
-    return 0.001f;
+    return float(double(kStepBeyondBands) / kMilli);
+}
+
+int32_t QMVCDealInitStock::GetBSPriceLevel(int32_t best, int nLevel, bool bBid, int32_t nUnit, uint16_t market)
+{
+    if (best <= 0 || nUnit <= 0)
+        return 0;
+    int64_t price = best;
+    for (int k = 1; k < nLevel; ++k)
+    {
+        const int64_t step = StepFrom(price, bBid, nUnit, market);
+        // The next grid price: the largest multiple of the step below the
+        // price, or the smallest above it.
+        price = bBid ? (price - 1) / step * step : (price / step + 1) * step;
+        if (price <= 0 || price > INT32_MAX)
+            return 0;
+    }
+    return int32_t(price);
 }
 
 std::optional<QByteArray> QMVCDealInitStock::GetFundComClassData() const

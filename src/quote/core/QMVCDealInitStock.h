@@ -118,6 +118,14 @@ public:
 
     // The price step at a price in currency units.
     static float GetBSPriceDifference(float price, uint16_t market);
+    // The price nLevel - 1 steps of the price grid below a best bid (bBid)
+    // or above a best ask, in stored price units (nUnit to the currency
+    // unit), worked out exactly: each step is the one of the band the next
+    // price lies in, so a ladder that crosses a band's bound stays on the
+    // grid, and a best price off the grid is followed by the grid prices
+    // beyond it. 0 without a best price, and where the grid ends at 0 or
+    // passes the largest stored price.
+    static int32_t GetBSPriceLevel(int32_t best, int nLevel, bool bBid, int32_t nUnit, uint16_t market);
 
     // The local copy of "Fund_Com_Class.ini", nothing without one.
     std::optional<QByteArray> GetFundComClassData() const;

@@ -15,10 +15,11 @@ namespace
 {
 
 // What a Hong Kong row's cells read: the five levels' counts and orders of
-// each side, their totals, and the price step from each best price.
+// each side and their totals.
 struct HKBook
 {
     const HSHKStockRealTime& d;
+    uint16_t type = 0;
     double pc = 0;
     double unit = 1;
     int dec = 0;
@@ -29,14 +30,13 @@ struct HKBook
     int16_t askOrders[5] = {};
     double buys = 0;
     double sells = 0;
-    double bidStep = 0;
-    double askStep = 0;
 };
 
 HKBook BookOf(const HSHKStockRealTime& d, uint16_t type, double pc, int dec, int lot)
 {
     const double unit = QMVCMsgWnd::GetStockPriceUnit(type);
     HKBook book{d,
+                type,
                 pc,
                 unit,
                 dec,
@@ -47,15 +47,6 @@ HKBook BookOf(const HSHKStockRealTime& d, uint16_t type, double pc, int dec, int
                 {d.m_lSellOrder1, d.m_lSellOrder2, d.m_lSellOrder3, d.m_lSellOrder4, d.m_lSellOrder5}};
     for (int k = 0; k < 5; ++k)
         book.buys += book.bidCounts[k], book.sells += book.askCounts[k];
-    // The record has only the best prices; deeper levels lie whole price
-    // steps away from them.
-    const auto step = [&](int32_t price)
-    {
-        return std::trunc(
-            double(float(unit) * QMVCDealInitStock::GetBSPriceDifference(float(double(price) / unit), type)));
-    };
-    book.bidStep = step(d.m_lBuyPrice);
-    book.askStep = step(d.m_lSellPrice);
     return book;
 }
 
@@ -81,11 +72,12 @@ bool LevelCell(const HKBook& book, int code, QMVReportCell& cell)
         LotsAndOrders(cell, book, ask, k);
         return true;
     }
-    // A side without a best price has no levels at all.
+    // The record has only the best prices; deeper levels are the grid
+    // prices beyond them. A side without a best price has no levels at all.
     const int32_t best = ask ? book.d.m_lSellPrice : book.d.m_lBuyPrice;
     if (best == 0)
         return false;
-    const double price = ask ? best + k * book.askStep : best - k * book.bidStep;
+    const int32_t price = QMVCDealInitStock::GetBSPriceLevel(best, k + 1, !ask, int32_t(book.unit), book.type);
     Price(cell, price, book.d.m_lIEP, book.unit, book.dec);
     return true;
 }

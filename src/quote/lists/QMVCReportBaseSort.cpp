@@ -201,16 +201,12 @@ double QMVCReportBase::GetHKStockPaimingCalData(const QMVUserNewReportData& row)
     const double buys = double(d.m_lBuyCount1) + d.m_lBuyCount2 + d.m_lBuyCount3 + d.m_lBuyCount4 + d.m_lBuyCount5;
     const double sells =
         double(d.m_lSellCount1) + d.m_lSellCount2 + d.m_lSellCount3 + d.m_lSellCount4 + d.m_lSellCount5;
-    // Deeper levels step from the best price; a side without one has none.
-    const auto step = [&](int32_t price)
-    {
-        return std::trunc(
-            double(float(b.unit) * QMVCDealInitStock::GetBSPriceDifference(float(double(price) / b.unit), b.type)));
-    };
-    const auto bid = [&](int k)
-    { return d.m_lBuyPrice > 0 ? Key(d.m_lBuyPrice - k * step(d.m_lBuyPrice), b.unit) : 0; };
-    const auto ask = [&](int k)
-    { return d.m_lSellPrice > 0 ? Key(d.m_lSellPrice + k * step(d.m_lSellPrice), b.unit) : 0; };
+    // Deeper levels are the grid prices beyond the best one; a side without
+    // one has none.
+    const auto level = [&](int32_t best, int k, bool bid)
+    { return best > 0 ? Key(QMVCDealInitStock::GetBSPriceLevel(best, k + 1, bid, b.unit, b.type), b.unit) : 0; };
+    const auto bid = [&](int k) { return level(d.m_lBuyPrice, k, true); };
+    const auto ask = [&](int k) { return level(d.m_lSellPrice, k, false); };
     if (const auto figure = PriceFigureOf(m_nSortColumn))
         return PriceKey(*figure, PriceRowOf(row));
     switch (m_nSortColumn)

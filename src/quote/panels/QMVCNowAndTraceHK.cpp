@@ -110,17 +110,15 @@ int OrderDifference(QMVPanelContext& ctx, int x, int y)
     return ctx.Count((BidSum(ctx.HK()) - AskSum(ctx.HK())) / std::max(1, ctx.L), 1, -1, x, y);
 }
 
-// A ladder level (1 to 5) of one side: the price derived from the best one
-// by the market's price step (none without a best price), measured against
+// A ladder level (1 to 5) of one side: the price that many grid steps from
+// the best one (none without a best price), measured against
 // the equilibrium price, then the quantity in lots and the order count.
 template <int Level, bool Bid>
 int Ladder(QMVPanelContext& ctx, int x, int y)
 {
     const HSHKStockRealTime& hk = ctx.HK();
     const int32_t best = Bid ? hk.m_lBuyPrice : hk.m_lSellPrice;
-    const int32_t step =
-        QMVToInt32(double(ctx.u) * QMVCDealInitStock::GetBSPriceDifference(float(double(best) / ctx.u), ctx.type));
-    const int32_t price = best > 0 ? QMVToInt32(double(best) + (Bid ? -1.0 : 1.0) * (Level - 1) * step) : 0;
+    const int32_t price = QMVCDealInitStock::GetBSPriceLevel(best, Level, Bid, ctx.u, ctx.type);
     const int32_t quantity = QMVFieldAt(Bid ? &hk.m_lBuyCount1 : &hk.m_lSellCount1, Level - 1);
     const int orders = QMVFieldAt<uint16_t>(Bid ? &hk.m_lBuyOrder1 : &hk.m_lSellOrder1, Level - 1);
     // Bids take the cells 0, 1, 4, 5, 8; asks 2, 3, 6, 7, 9.

@@ -28,7 +28,7 @@ struct Level
 
 // The levels of one side, best first: a security's own book (with the
 // Level-2 book beyond the fifth), or a Hong Kong stock's best price and the
-// steps below or above it. A side without a best price has no deeper
+// grid prices below or above it. A side without a best price has no deeper
 // levels either.
 std::array<Level, 10> SideLevels(const QMVPanelContext& ctx, bool bid)
 {
@@ -38,11 +38,9 @@ std::array<Level, 10> SideLevels(const QMVPanelContext& ctx, bool bid)
         const HSHKStockRealTime& hk = ctx.HK();
         const int32_t best = bid ? hk.m_lBuyPrice : hk.m_lSellPrice;
         const void* counts = bid ? &hk.m_lBuyCount1 : &hk.m_lSellCount1;
-        const int32_t step =
-            QMVToInt32(double(ctx.u) * QMVCDealInitStock::GetBSPriceDifference(float(double(best) / ctx.u), ctx.type));
         for (int k = 0; k < 5; ++k)
         {
-            levels[size_t(k)].price = best > 0 ? QMVToInt32(double(best) + (bid ? -1.0 : 1.0) * k * step) : 0;
+            levels[size_t(k)].price = QMVCDealInitStock::GetBSPriceLevel(best, k + 1, bid, ctx.u, ctx.type);
             levels[size_t(k)].volume = QMVFieldAt(counts, k);
         }
         return levels;

@@ -165,6 +165,14 @@ TEST_F(QMVReportGridRows, HongKongLevelsStepFromTheBestPrices)
                    {10069, "10.250", up()},
                    {10070, "—", plain()},
                });
+    // Deeper levels stay on the grid where a band's bound is crossed.
+    d.m_lBuyPrice = 500;
+    d.m_lSellPrice = 495;
+    Check(row, {{10104, "0.495", up()},
+                {10110, "0.480", up()},
+                {10114, "0.500", up()},
+                {10116, "0.510", up()},
+                {10120, "0.530", up()}});
 }
 
 TEST_F(QMVReportGridRows, FuturesCompareWithSettlementAndOverseasWithClose)

@@ -262,14 +262,14 @@ TEST_F(NowAndTraceTest, TickListsEndWithTheNewestTrade)
 
 TEST_F(NowAndTraceTest, SplitLadders)
 {
-    // A Hong Kong ladder derives its deeper levels by the price step; a side
+    // A Hong Kong ladder derives its deeper levels from the price grid; a side
     // without a best price shows dashes, not prices near 0.
     Open(Stock(0x2100, "00700", 5000), QMVShowMode::MaiMai, {0, 0, 300, 300});
     HSHKStockRealTime& hk = m_wnd->m_nowData.m_hkData;
     hk.m_lBuyPrice = 5000;
-    hk.m_lSellPrice = 5010;
+    hk.m_lSellPrice = 5050;
     Draw();
-    for (const char* price : {"5.000", "4.975", "4.950", "4.925", "4.900", "5.010", "5.060", "5.210"})
+    for (const char* price : {"5.000", "4.975", "4.950", "4.925", "4.900", "5.050", "5.100", "5.250"})
         EXPECT_TRUE(Shows(price)) << price;
     hk.m_lBuyPrice = 0;
     Draw();

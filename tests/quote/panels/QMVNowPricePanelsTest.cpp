@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <cstring>
 
 namespace
@@ -73,6 +74,57 @@ TEST_F(NowPricePanelsTest, HongKongLadderWithoutABestPriceShowsDashes)
     EXPECT_EQ(Panel().m_MaiMaiPrice()[0].m_cBuySell, 1);
     EXPECT_DOUBLE_EQ(Panel().m_MaiMaiPrice()[0].m_dPrice, 5.0);
     EXPECT_DOUBLE_EQ(Panel().m_MaiMaiPrice()[3].m_dPrice, 0);
+}
+
+TEST_F(NowPricePanelsTest, HongKongLaddersOfBothLayoutsStayOnTheGridAndTapsProposeTheirPrices)
+{
+    // Best bid and ask, then the four deeper levels of each side, in dollars;
+    // the lower bands crossed where a float step of 0.005 was 0.004.
+    struct Case
+    {
+        int32_t bid, ask;
+        std::array<double, 4> bids, asks;
+    };
+    const Case cases[] = {
+        {500, 505, {0.495, 0.490, 0.485, 0.480}, {0.510, 0.520, 0.530, 0.540}},
+        {255, 248, {0.250, 0.249, 0.248, 0.247}, {0.249, 0.250, 0.255, 0.260}},
+        {2000, 1990, {1.990, 1.980, 1.970, 1.960}, {2.000, 2.025, 2.050, 2.075}},
+        {30050, 29900, {30.000, 29.950, 29.900, 29.850}, {29.950, 30.000, 30.100, 30.200}},
+    };
+    struct Layout
+    {
+        uint16_t mode;
+        QMVCVugRect rect;
+        std::array<int, 5> bidCells, askCells; // best first
+    };
+    const Layout layouts[] = {
+        {QMVShowMode::NewPrice, {0, 0, 400, 420}, {0, 1, 4, 5, 8}, {2, 3, 6, 7, 9}},
+        {QMVShowMode::MaiMai, {0, 0, 300, 300}, {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}},
+    };
+    for (const Layout& layout : layouts)
+        for (const Case& c : cases)
+        {
+            Open(Stock(0x2100, "00700", c.bid), layout.mode, layout.rect);
+            HSHKStockRealTime& hk = m_wnd->m_nowData.m_hkData;
+            hk.m_lNewPrice = c.bid;
+            hk.m_lBuyPrice = c.bid;
+            hk.m_lSellPrice = c.ask;
+            hk.m_lMatchType = 100;
+            Draw();
+            const auto& cells = Panel().m_MaiMaiPrice();
+            for (std::size_t k = 0; k < 4; ++k)
+            {
+                const ClickMaiMaiPrice& bid = cells[std::size_t(layout.bidCells[k + 1])];
+                const ClickMaiMaiPrice& ask = cells[std::size_t(layout.askCells[k + 1])];
+                EXPECT_DOUBLE_EQ(bid.m_dPrice, c.bids[k]) << layout.mode << " " << c.bid << " bid level " << k + 2;
+                EXPECT_DOUBLE_EQ(ask.m_dPrice, c.asks[k]) << layout.mode << " " << c.ask << " ask level " << k + 2;
+            }
+            // A tap on the deepest bid proposes its grid price.
+            const ClickMaiMaiPrice& deepest = cells[std::size_t(layout.bidCells[4])];
+            const QMVCVugRect rect = deepest.m_rcPrice;
+            EXPECT_NE(deepest.m_cBuySell, 0) << layout.mode;
+            EXPECT_EQ(Panel().IsClickPrice(0, {rect.left + 1, rect.top + 1}), layout.bidCells[4] + 1) << layout.mode;
+        }
 }
 
 TEST_F(NowPricePanelsTest, HongKongPagesItsRowsOutsideTheNewestPriceLayout)
