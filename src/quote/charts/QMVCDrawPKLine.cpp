@@ -374,6 +374,12 @@ int32_t QMVCDrawPKLine::GetLeftMaxWidth(QMVCVugCDC& dc) const
 {
     if (m_techObj && m_techObj->IsVolume())
         return dc.GetTextExtent(VolumeText(double(m_lMaxValue) / (m_nDivide != 0 ? m_nDivide : 1)).c_str()).width;
+    if (m_techObj && m_techObj->ValueScale() > 1)
+    {
+        const auto widthOf = [&](int32_t value)
+        { return dc.GetTextExtent(LargeFigureAxisText(m_techObj->FigureOf(value, m_nDivide)).c_str()).width; };
+        return std::max(widthOf(m_lMaxValue), widthOf(m_lMinValue));
+    }
     QMVCHqDataBuffer buffer;
     const char* text = QMVCMsgWnd::LongToString(m_lMaxValue, 0, m_nDivide, m_nDecimal, &buffer, 0);
     return dc.GetTextExtent(text).width;
@@ -383,6 +389,8 @@ std::string QMVCDrawPKLine::AxisLabel(double value, int nDecimal) const
 {
     if (m_techObj && m_techObj->IsVolume())
         return VolumeAxisText(value);
+    if (m_techObj && m_techObj->ValueScale() > 1)
+        return LargeFigureAxisText(value * double(m_techObj->ValueScale()));
     return QMVCDrawBase::AxisLabel(value, nDecimal);
 }
 

@@ -70,7 +70,9 @@ QMVTechExplainLayout QMVCTechObj::ExplainLayoutBase(const QMVCVugRect& rect, int
             if (name.IsEmpty() || (volume && i < 3 && style.m_nKLineAvg[i] == 0))
                 continue;
             const int32_t value = ValueAt(i, nPos);
-            const std::string text = volume ? VolumeText(value) : LongToString(value, 0, unit, nDecimal);
+            const std::string text = volume              ? VolumeText(value)
+                                     : m_lValueScale > 1 ? LargeFigureText(FigureOf(value, unit))
+                                                         : LongToString(value, 0, unit, nDecimal);
             std::string label = QMVTechExplainLabel(name.m_lpszBuffer(), text);
             const int32_t width = measure(label, size).width;
             if (x + width > rect.right)

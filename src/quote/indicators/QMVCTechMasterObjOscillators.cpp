@@ -310,29 +310,30 @@ void QMVCTechMasterObj::CalculateValueOBV(Bars bars, int nStart, int nEnd)
     for (int p = 0; p < nEnd; ++p)
         if (double(bars[std::size_t(p)].m_lTotal) * bars[std::size_t(p)].m_lClosePrice > 2147483647.0)
             divisor = 100000000;
-    // Recomputed from the first bar, since a new bar can change the divisor.
-    int32_t* obv = Curve(0);
-    obv[0] = 0;
+    // Recomputed from the first bar, since a new bar can change the divisor
+    // and the scale. The running total is kept whole: an index's passes 32
+    // bits within weeks.
+    std::vector<double> figures(static_cast<std::size_t>(nEnd));
+    int64_t total = 0;
     for (int p = 1; p < nEnd; ++p)
     {
         const int32_t c = bars[std::size_t(p)].m_lClosePrice, cp = bars[std::size_t(p - 1)].m_lClosePrice;
-        const int64_t x = Trunc(double(bars[std::size_t(p)].m_lTotal) * c / divisor);
-        obv[p] = c > cp ? Saturate(obv[p - 1] + x) : c < cp ? Saturate(obv[p - 1] - x) : obv[p - 1];
+        const auto x = int64_t(std::trunc(double(bars[std::size_t(p)].m_lTotal) * c / divisor));
+        total += c > cp ? x : c < cp ? -x : 0;
+        figures[std::size_t(p)] = double(total);
     }
+    StoreFigures(0, figures, 0, nEnd);
 }
 
 void QMVCTechMasterObj::CalculateValueASI(Bars bars, int nStart, int nEnd)
 {
     if (!CanCalculate(bars, nStart, nEnd, 1, false))
         return;
-    int32_t* asi = Curve(0);
-    for (int p = nStart; p < nEnd; ++p)
+    // Recomputed from the first bar, since a new bar can change the scale.
+    std::vector<double> figures(static_cast<std::size_t>(nEnd), std::nan(""));
+    int64_t total = 0;
+    for (int p = 1; p < nEnd; ++p)
     {
-        if (p == 0)
-        {
-            asi[p] = kTechNoValue;
-            continue;
-        }
         const StockCompDayDataEx& bar = bars[std::size_t(p)];
         const StockCompDayDataEx& before = bars[std::size_t(p - 1)];
         const int64_t h = bar.m_lMaxPrice, l = bar.m_lMinPrice, c = bar.m_lClosePrice, o = bar.m_lOpenPrice;
@@ -347,9 +348,11 @@ void QMVCTechMasterObj::CalculateValueASI(Bars bars, int nStart, int nEnd)
             r = b + a / 2 + f / 4;
         else
             r = e + f / 4;
-        const int64_t base = p == 1 ? 0 : asi[p - 1];
-        asi[p] = r * 38 == 0 ? Saturate(base) : Saturate(base + x * k * 50 / (r * 38));
+        if (r * 38 != 0)
+            total += x * k * 50 / (r * 38);
+        figures[std::size_t(p)] = double(total);
     }
+    StoreFigures(0, figures, 0, nEnd);
 }
 
 void QMVCTechMasterObj::CalculateValueEMV(Bars bars, int nStart, int nEnd)
@@ -372,8 +375,9 @@ void QMVCTechMasterObj::CalculateValueEMV(Bars bars, int nStart, int nEnd)
                 const StockCompDayDataEx& bar = bars[std::size_t(k)];
                 const StockCompDayDataEx& before = bars[std::size_t(k - 1)];
                 const int64_t h = bar.m_lMaxPrice, l = bar.m_lMinPrice;
-                const int32_t volume = int32_t(bar.m_lTotal);
-                if (h == l || volume <= 0)
+                // The volume is unsigned: a main index's day passes 2^31.
+                const uint32_t volume = bar.m_lTotal;
+                if (h == l || volume == 0)
                     continue;
                 const int64_t tp = (h + l + 2 * int64_t(bar.m_lClosePrice)) / 4;
                 const double box = double(volume) * double(tp) / double(h - l);
@@ -401,14 +405,11 @@ void QMVCTechMasterObj::CalculateValueWVAD(Bars bars, int nStart, int nEnd)
     if (!CanCalculate(bars, nStart, nEnd, 1, true))
         return;
     const int n = m_pParamValue[0];
-    int32_t* wvad = Curve(0);
-    for (int p = nStart; p < nEnd; ++p)
+    // Recomputed from the first value, since a new bar can change the scale:
+    // the sum x 100 of a main index's day volumes passes 32 bits.
+    std::vector<double> figures(static_cast<std::size_t>(nEnd), std::nan(""));
+    for (int p = n - 1; p < nEnd; ++p)
     {
-        if (p < n - 1)
-        {
-            wvad[p] = kTechNoValue;
-            continue;
-        }
         double sum = 0;
         for (int k = p - n + 1; k <= p; ++k)
         {
@@ -418,8 +419,9 @@ void QMVCTechMasterObj::CalculateValueWVAD(Bars bars, int nStart, int nEnd)
                 continue;
             sum += (double(bar.m_lClosePrice) - bar.m_lOpenPrice) * v / (double(bar.m_lMaxPrice) - bar.m_lMinPrice);
         }
-        wvad[p] = Trunc(sum * 100 / n);
+        figures[std::size_t(p)] = std::trunc(sum * 100 / n);
     }
+    StoreFigures(0, figures, 0, nEnd);
 }
 
 void QMVCTechMasterObj::CalculateValueMIKE(Bars bars, int nStart, int nEnd)

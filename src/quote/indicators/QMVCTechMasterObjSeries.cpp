@@ -24,11 +24,11 @@ void QMVCTechMasterObj::CalculateValuePKLine(Bars bars, int nStart, int nEnd)
                 curve[p] = kTechNoValue;
                 continue;
             }
-            // The closes are summed as unsigned 32-bit words.
-            uint32_t sum = 0;
+            // 64 bits: a long window of an index's closes passes 32 bits.
+            int64_t sum = 0;
             for (int k = p - n + 1; k <= p; ++k)
-                sum += uint32_t(bars[std::size_t(k)].m_lClosePrice);
-            curve[p] = Saturate(sum / uint32_t(n));
+                sum += bars[std::size_t(k)].m_lClosePrice;
+            curve[p] = Saturate(sum / n);
         }
     }
 }

@@ -70,8 +70,37 @@ void QMVCTechObj::DestroyObj()
     m_nDefLines = 0;
     m_nValueNum = 0;
     m_nDiv = 1;
+    m_lValueScale = 1;
     m_lMaxValue = 0;
     m_lMinValue = 0;
+}
+
+double QMVCTechObj::FigureOf(int32_t value, int32_t nDiv) const
+{
+    return double(value) * double(m_lValueScale) / (nDiv == 0 ? 1 : nDiv);
+}
+
+void QMVCTechObj::StoreFigures(int i, const std::vector<double>& figures, int nFirst, int nEnd)
+{
+    if (i < 0 || i >= m_nCurves || nFirst < 0 || nEnd > int(figures.size()) ||
+        nEnd > int(m_ppCurveValue[std::size_t(i)].size()))
+        return;
+    double largest = 0;
+    for (int p = nFirst; p < nEnd; ++p)
+        if (std::isfinite(figures[std::size_t(p)]))
+            largest = std::max(largest, std::fabs(std::trunc(figures[std::size_t(p)])));
+    // Below the no-value marker, so that no figure is taken for a gap.
+    constexpr double kLargestValue = double(kTechNoValue - 1);
+    int64_t scale = 1;
+    while (largest / double(scale) > kLargestValue && scale < INT64_MAX / 10)
+        scale *= 10;
+    m_lValueScale = scale;
+    int32_t* curve = m_ppCurveValue[std::size_t(i)].data();
+    for (int p = nFirst; p < nEnd; ++p)
+    {
+        const double figure = figures[std::size_t(p)];
+        curve[p] = !std::isfinite(figure) ? kTechNoValue : int32_t(std::trunc(std::trunc(figure) / double(scale)));
+    }
 }
 
 int QMVCTechObj::GetMaxParam() const

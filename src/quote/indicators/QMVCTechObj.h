@@ -111,6 +111,12 @@ public:
     int32_t m_iDiv() const { return m_nDiv; }
     // The volume divisor is never 0: 0 sets 1.
     void setM_iDiv(int32_t iDiv) { m_nDiv = iDiv == 0 ? 1 : iDiv; }
+    // The curve values are the indicator's figures divided by this power of
+    // ten: 1 unless a figure of the series passes 32 bits, as a cumulative or
+    // volume-weighted figure of an index does. The texts multiply it back.
+    int64_t ValueScale() const { return m_lValueScale; }
+    // A curve value as the indicator's figure divided by the pane's divisor.
+    double FigureOf(int32_t value, int32_t nDiv) const;
 
     // 1 counts the axis labels from the minimum, 0 from the maximum, 2 draws
     // no value axis.
@@ -151,6 +157,13 @@ protected:
     // True when the curve can be drawn for nValueNum positions from nStart.
     bool CanDrawCurves(int nStart, int nValueNum) const;
     std::span<const int32_t> CurveFrom(int i, int nStart, int nValueNum) const;
+    // Stores figures[p] for p in [nFirst, nEnd) into curve i, all divided by
+    // the least power of ten that brings every one within 32 bits (toward
+    // zero), and keeps that scale for the object (whose one curve it is); a
+    // figure that is not a finite number stores no value.
+    void StoreFigures(int i, const std::vector<double>& figures, int nFirst, int nEnd);
+
+    int64_t m_lValueScale = 1;
 
 private:
     const QMVCTechWnd* m_pWnd = nullptr;

@@ -108,3 +108,21 @@ std::string VolumeAxisText(double value)
     const std::string text = VolumeText(value);
     return std::trunc(value) == 0 ? "0" : text.substr(1);
 }
+
+std::string LargeFigureText(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (magnitude > 100000000)
+        return LongToString3(value, 0, 100000000, 2) + "亿";
+    if (magnitude > 10000)
+        return LongToString3(value, 0, 10000, 2) + "万";
+    return LongToString3(value, 0, 1, 0);
+}
+
+std::string LargeFigureAxisText(double value)
+{
+    if (std::trunc(value) == 0)
+        return "0";
+    const std::string text = LargeFigureText(value);
+    return text[0] == '-' ? text : text.substr(1);
+}

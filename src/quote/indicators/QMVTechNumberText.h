@@ -20,3 +20,9 @@ std::string LongToString3(double value, double lClose, double lUnit, int nDecima
 std::string VolumeText(double value);
 // The same as a scale label: no sign, and "0" for nothing.
 std::string VolumeAxisText(double value);
+// A figure of either sign too large for a whole number in its place, sign
+// first: beyond 100000000 in 亿, beyond 10000 in 万, with two decimals, else
+// whole.
+std::string LargeFigureText(double value);
+// The same as a scale label: a minus kept, no other sign.
+std::string LargeFigureAxisText(double value);
