@@ -22,7 +22,9 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <random>
 
 namespace
@@ -81,6 +83,34 @@ const QString kTraderText =
     QStringLiteral("[10000077]\npassword=777777\nname=演示客户丁\nbranch=0001\naccounttype=1\n"
                    "fundaccount=10000077\nshanghai=A100000077\nshenzhen=0100000077\n"
                    "cash=100000000.00\nbank=100000000.00\nholdings=600000:0x1101:1000000:9.850");
+
+// What the rounds executed, in their order: the broker's books at the end
+// of the run must hold exactly this beyond what they held at its start, so
+// that a request sent again between rounds, which no round counts, is seen.
+struct Ledger
+{
+    struct PlacedOrder
+    {
+        std::string code;
+        bool buy = true;
+        std::int64_t quantity = 0;
+        std::int64_t priceMilli = 0;
+    };
+    struct MadeTransfer
+    {
+        bool toSecurities = true;
+        std::int64_t cents = 0;
+        bool done = false;
+    };
+    std::size_t firstOrder = 0;    // the broker's orders before the run
+    std::size_t firstTransfer = 0; // the account's transfers before the run
+    std::int64_t cashCents = 0;    // the account's money before the run
+    std::int64_t bankCents = 0;
+    std::vector<std::pair<std::string, std::int64_t>> holdings; // code and quantity before the run
+    std::vector<PlacedOrder> orders;
+    std::vector<std::string> withdrawn; // contact numbers
+    std::vector<MadeTransfer> transfers;
+};
 
 } // namespace
 
@@ -221,6 +251,7 @@ protected:
                 return "the order differs: " + order.code + " " + std::to_string(order.quantity) + " at " +
                        sim::MilliText(order.priceMilli, 2) + ", asked " + share.code + " " + quantity.toStdString() +
                        " at " + price.toStdString();
+            m_ledger.orders.push_back({order.code, order.buy, order.quantity, order.priceMilli});
         }
         return {};
     }
@@ -286,6 +317,7 @@ protected:
                                          [&](const sim::Order& order) { return order.contact == contact; });
             if (it == broker.Orders().end() || !it->withdrawn)
                 return "another order than " + contact + " was withdrawn";
+            m_ledger.withdrawn.push_back(contact);
         }
         return {};
     }
@@ -346,6 +378,83 @@ protected:
             const std::int64_t moved = Me().cashCents - cash;
             if (made.toSecurities != toSecurities || made.cents != cents || moved != (toSecurities ? cents : -cents))
                 return "the transfer differs: " + std::to_string(made.cents) + " cents, asked " + std::to_string(cents);
+            m_ledger.transfers.push_back({made.toSecurities, made.cents, made.done});
+        }
+        return {};
+    }
+
+    // The books before the first round.
+    void OpenLedger()
+    {
+        m_ledger = {};
+        m_ledger.firstOrder = broker.Orders().size();
+        m_ledger.firstTransfer = Me().transfers.size();
+        m_ledger.cashCents = Me().cashCents;
+        m_ledger.bankCents = Me().bankCents;
+        for (const sim::Holding& holding : Me().holdings)
+            m_ledger.holdings.emplace_back(holding.code, holding.quantity);
+    }
+    // The broker's books against the sum of the rounds: every order, each
+    // withdrawal and transfer, the money on both sides and the shares held.
+    std::string Books() const
+    {
+        const auto& orders = broker.Orders();
+        const std::size_t placed = orders.size() - m_ledger.firstOrder;
+        if (placed != m_ledger.orders.size())
+            return "the broker holds " + std::to_string(placed) + " orders of the run, the rounds placed " +
+                   std::to_string(m_ledger.orders.size());
+        std::int64_t spent = 0;
+        std::map<std::string, std::int64_t> shares(m_ledger.holdings.begin(), m_ledger.holdings.end());
+        std::vector<std::string> withdrawn;
+        for (std::size_t i = 0; i < placed; ++i)
+        {
+            const sim::Order& order = orders[m_ledger.firstOrder + i];
+            const Ledger::PlacedOrder& asked = m_ledger.orders[i];
+            if (order.code != asked.code || order.buy != asked.buy || order.quantity != asked.quantity ||
+                order.priceMilli != asked.priceMilli)
+                return "order " + std::to_string(i) + " of the run is " + order.code + " " +
+                       std::to_string(order.quantity) + " at " + sim::MilliText(order.priceMilli, 2) + ", placed " +
+                       asked.code + " " + std::to_string(asked.quantity) + " at " + sim::MilliText(asked.priceMilli, 2);
+            spent += order.buy ? order.filledCents : -order.filledCents;
+            shares[order.code] += order.buy ? order.filled : -order.filled;
+            if (order.withdrawn)
+                withdrawn.push_back(order.contact);
+        }
+        auto toWithdraw = m_ledger.withdrawn;
+        std::sort(toWithdraw.begin(), toWithdraw.end());
+        std::sort(withdrawn.begin(), withdrawn.end());
+        if (withdrawn != toWithdraw)
+            return "the broker withdrew " + std::to_string(withdrawn.size()) + " orders of the run, the rounds " +
+                   std::to_string(toWithdraw.size());
+        const auto& transfers = Me().transfers;
+        const std::size_t made = transfers.size() - m_ledger.firstTransfer;
+        if (made != m_ledger.transfers.size())
+            return "the broker holds " + std::to_string(made) + " transfers of the run, the rounds made " +
+                   std::to_string(m_ledger.transfers.size());
+        std::int64_t moved = 0;
+        for (std::size_t i = 0; i < made; ++i)
+        {
+            const sim::Transfer& transfer = transfers[m_ledger.firstTransfer + i];
+            const Ledger::MadeTransfer& asked = m_ledger.transfers[i];
+            if (transfer.toSecurities != asked.toSecurities || transfer.cents != asked.cents ||
+                transfer.done != asked.done)
+                return "transfer " + std::to_string(i) + " of the run differs from its round's";
+            if (transfer.done)
+                moved += transfer.toSecurities ? transfer.cents : -transfer.cents;
+        }
+        if (Me().cashCents != m_ledger.cashCents + moved - spent || Me().bankCents != m_ledger.bankCents - moved)
+            return "the money is " + std::to_string(Me().cashCents) + " and " + std::to_string(Me().bankCents) +
+                   " cents, the rounds leave " + std::to_string(m_ledger.cashCents + moved - spent) + " and " +
+                   std::to_string(m_ledger.bankCents - moved);
+        for (const auto& [code, quantity] : shares)
+        {
+            const sim::Holding* held = nullptr;
+            for (const sim::Holding& holding : Me().holdings)
+                if (holding.code == code)
+                    held = &holding;
+            if ((held ? held->quantity : 0) != quantity)
+                return "the account holds " + std::to_string(held ? held->quantity : 0) + " of " + code +
+                       ", the rounds leave " + std::to_string(quantity);
         }
         return {};
     }
@@ -403,6 +512,7 @@ protected:
     Said m_said = Said::Nothing; // the last answer
     std::size_t m_executed = 0;  // what the broker did of the last request
     int m_unasked = 0;           // withdrawals the client refused before asking
+    Ledger m_ledger;
     std::vector<const sim::Security*> m_shares;
     const sim::Security* m_held = nullptr;
 };
@@ -415,6 +525,7 @@ TEST_F(LinkCutTrade, NeitherDoubledNorAlteredNorFalselyDone)
     FindShares();
     ASSERT_TRUE(m_held && !m_shares.empty());
     OpenTradingAs(kTrader, kPassword);
+    OpenLedger();
     RunClockFast();
     std::fprintf(stderr, "link cuts: seed %llu, %ld rounds\n", static_cast<unsigned long long>(seed), rounds);
     int said[5][4] = {};
@@ -422,6 +533,8 @@ TEST_F(LinkCutTrade, NeitherDoubledNorAlteredNorFalselyDone)
     for (long round = 0; round < rounds; ++round)
     {
         ASSERT_TRUE(Ready());
+        // A request sent again since the last round shows here first.
+        ASSERT_EQ(Books(), "") << "before round " << round << " of seed " << seed;
         const Op op = Op(Pick(5));
         const Cut cut = Cut(Pick(5));
         m_said = Said::Nothing;
@@ -432,6 +545,8 @@ TEST_F(LinkCutTrade, NeitherDoubledNorAlteredNorFalselyDone)
         ++said[int(cut)][int(m_said)];
         executed[int(cut)] += int(m_executed);
     }
+    ASSERT_TRUE(Ready());
+    EXPECT_EQ(Books(), "") << "after the last round of seed " << seed;
     std::fprintf(stderr, "%d withdrawals not asked\n", m_unasked);
     for (int cut = 0; cut < 5; ++cut)
         std::fprintf(stderr, "%-24s said done %4d, link lost %4d, refused %4d; executed %4d\n", kCutNames[cut],
