@@ -209,7 +209,9 @@ void QMVCExchangeComm::RepeatLogin()
 void QMVCExchangeComm::OnReply(const CNI_ReceiveData& event)
 {
     const QMVCJyDataParse reply(event.m_data);
-    Answered(reply.GetReqno());
+    // The heartbeat's echo answers no request, though it carries no number.
+    if (!reply.IsAction("46"))
+        Answered(reply.GetReqno());
     const int errorNo = reply.GetErrorNo();
     const bool login = reply.IsJYLogin() || reply.IsQHLogin() || reply.IsRZRQLogin();
     // A token belongs to the login that an accepted reply answers (a token

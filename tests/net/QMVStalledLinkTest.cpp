@@ -50,7 +50,7 @@ protected:
 
     // A link of the kind to the simulator, directly or in the POST mode of
     // the proxy, ready, with the requester on it.
-    void Open(sim::Link kind, bool post)
+    void Open(sim::Link kind, bool post, int heartbeatMs = 60000)
     {
         if (post)
         {
@@ -61,8 +61,9 @@ protected:
         }
         const bool quote = kind == sim::Link::Quote;
         link = std::make_unique<QMVCCommDataManager>(quote ? QMVTransType::Quote : QMVTransType::Trade);
-        // Heartbeats only once a minute: the limits are what is under test.
-        link->SetIntervals(60000, 10, 40, 2000, 10);
+        // Heartbeats only once a minute unless asked: the limits are what is
+        // under test.
+        link->SetIntervals(heartbeatMs, 10, 40, 2000, 10);
         lost = 0;
         QObject::connect(link.get(), &QMVCCommDataManager::commEvent,
                          [this](int event, int)
@@ -199,7 +200,7 @@ TEST_F(StalledLinks, AnAnswerWithinTheLimitKeepsTheSession)
     ASSERT_TRUE(Ask(sim::Link::Trade));
     qmv::Clock::advance(QMVCExchangeComm::kAnswerLimitMs - 1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return requester.actions.size() == 1; }, 20000));
-    qmv::Clock::advance(2 * QMVCExchangeComm::kAnswerLimitMs);
+    qmv::Clock::advance(qint64(2) * QMVCExchangeComm::kAnswerLimitMs);
     EXPECT_TRUE(link->IsReady()) << "nothing is owed once the answer is in";
     EXPECT_EQ(Lost(), 0);
 
@@ -215,4 +216,24 @@ TEST_F(StalledLinks, AnAnswerWithinTheLimitKeepsTheSession)
     EXPECT_TRUE(link->IsReady());
     qmv::Clock::advance(1);
     EXPECT_FALSE(link->IsReady()) << "the first is still owed at its own limit";
+}
+
+TEST_F(StalledLinks, TheHeartbeatsEchoAnswersNoRequest)
+{
+    Open(sim::Link::Trade, false, QMVCExchangeComm::kAnswerLimitMs / 3);
+    // A server that echoes every heartbeat but never answers the request.
+    server.ScriptTrade("46", {{"ERRORNO", "0"}}, false);
+    server.FaultsOf(sim::Link::Trade).dropReplies = 1;
+    ASSERT_TRUE(Ask(sim::Link::Trade));
+    for (std::size_t beat = 1; beat <= 2; ++beat)
+    {
+        qmv::Clock::advance(QMVCExchangeComm::kAnswerLimitMs / 3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return requester.actions.size() == beat; }, 20000));
+        EXPECT_EQ(requester.actions.back(), "46");
+    }
+    qmv::Clock::advance(QMVCExchangeComm::kAnswerLimitMs / 3 - 1);
+    EXPECT_TRUE(link->IsReady());
+    qmv::Clock::advance(1);
+    EXPECT_FALSE(link->IsReady()) << "the request is still owed at its limit";
+    EXPECT_EQ(Lost(), 1);
 }
