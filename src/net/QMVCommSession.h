@@ -23,8 +23,8 @@ class QMVCommSession : public QObject
 {
     Q_OBJECT
 public:
-    // A healthy server writes a reply at once: 30 s carries even the largest
-    // start-up reply (about 1 MB) over a 256 kbit/s mobile link.
+    // A healthy server writes a reply at once: a 512 kbit/s mobile link
+    // carries even the largest start-up reply (about 1 MB) in about 16 s.
     static constexpr int kPartialLimitMs = 30000;
 
     explicit QMVCommSession(QObject* parent = nullptr);
