@@ -1,9 +1,9 @@
 // A seeded random walk over the running client: clicks, double clicks, drags,
 // wheel turns and keys at random points of the real window, while the
-// simulator delays, splits, drops and stalls replies and cuts links at random. After
-// every step the walk checks that the event loop still answers, that no busy
-// overlay outlives the request time-out and that no modal box keeps eating
-// every input. Time runs on the manual clock, moved on a little at each step,
+// simulator delays, splits, drops, truncates and stalls replies and cuts links
+// at random. After every step the walk checks that the event loop still
+// answers, that no busy overlay outlives the request time-out and that no
+// modal box keeps eating every input. Time runs on the manual clock, moved on a little at each step,
 // so that time-outs fall due in a walk of seconds.
 //
 // QMV_WALK_SEED and QMV_WALK_STEPS choose the walk (docs/soundness.md); a
@@ -389,7 +389,7 @@ private:
     {
         sim::Faults& faults = server.FaultsOf(link);
         const char* name = link == sim::Link::Trade ? "trade" : "quote";
-        switch (Pick(8))
+        switch (Pick(9))
         {
         case 0:
             faults.delayMs = Chance(40) ? 0 : Pick(1500);
@@ -423,6 +423,11 @@ private:
         case 6:
             faults.stallReplies = true;
             g_trail.Note(std::string(name) + " stalls: the next reply and all after it on its connection never come");
+            break;
+        case 7:
+            faults.cutAt = Pick(40);
+            g_trail.Note(std::string(name) + " cuts its connection after " + std::to_string(faults.cutAt) +
+                         " bytes of the next reply");
             break;
         default:
             server.DropConnections(link);
