@@ -45,6 +45,7 @@ std::string TradeScrambleKey()
 }
 
 QMVCCommDataManager::ProxyResolver s_proxyResolver;
+QMVPushWatcher* s_pushWatcher = nullptr;
 
 // The quote types a requester may take; any other reply is dropped.
 bool IsKnownQuoteType(uint16_t type)
@@ -161,13 +162,45 @@ void QMVCCommDataManager::SetIntervals(int heartbeatMs, int retryFirstMs, int re
 void QMVCCommDataManager::Add(CCommMsg* requester)
 {
     if (m_ayList.Add(requester) && IsQuote())
+    {
         requester->RequestData();
+        TellPushWatcher();
+    }
 }
 
 void QMVCCommDataManager::Remove(CCommMsg* requester)
 {
     if (m_ayList.Remove(requester) && IsQuote())
-        HqEmptyAutoPush();
+        TellPushWatcher();
+}
+
+void QMVCCommDataManager::SetPushWatcher(QMVPushWatcher* watcher)
+{
+    s_pushWatcher = watcher;
+}
+
+void QMVCCommDataManager::TellPushWatcher() const
+{
+    if (s_pushWatcher && IsQuote())
+        s_pushWatcher->PushChanged();
+}
+
+void QMVCCommDataManager::NoteSubscription(const QByteArray& payload)
+{
+    if (qmv::IsUnionPack(payload))
+    {
+        if (const auto parts = qmv::SplitUnionPack(payload))
+            for (const QByteArray& part : *parts)
+                if (!qmv::IsUnionPack(part))
+                    NoteSubscription(part);
+        return;
+    }
+    const auto head = qmv::ReadDataHead(payload);
+    if (!head || head->m_nType != QMVQuoteType::RT_AUTOPUSH)
+        return;
+    const auto ask = qmv::ReadAskData(payload);
+    m_standingPush = ask ? ask->codes : std::vector<CodeInfo>();
+    TellPushWatcher();
 }
 
 bool QMVCCommDataManager::IsRegistered(const CCommMsg* requester) const
@@ -285,6 +318,7 @@ void QMVCCommDataManager::Disconnect()
     m_loginTimeout->stop();
     m_pSession->Disconnect();
     m_bReady = false;
+    m_standingPush.clear();
     if (wasUp)
     {
         CNI_General event;
@@ -329,11 +363,14 @@ void QMVCCommDataManager::BecomeReady()
     m_loginTimeout->stop();
     m_bReady = true;
     m_nRetryDelay = m_nRetryFirstMs;
+    // A new session starts with no subscription on the server.
+    m_standingPush.clear();
     StartHeartbeat();
     CNI_General event;
     event.m_pSender = this;
     event.m_nEvent = QMVCommEvent::SessionReady;
     Broadcast(event, true);
+    TellPushWatcher();
     if (IsQuote() && this == g_pComm)
         QMVNetPost("QMV_OnInitFinish", "5000");
 }
@@ -377,6 +414,7 @@ void QMVCCommDataManager::OnClosed()
 void QMVCCommDataManager::Lost(int eventCode, int status, bool retry)
 {
     m_bReady = false;
+    m_standingPush.clear();
     m_heartbeat->stop();
     m_loginTimeout->stop();
     CNI_General event;
@@ -435,6 +473,8 @@ bool QMVCCommDataManager::SendData(const char* data, int size)
     if (!IsQuote())
         payload = qmv::Scramble(payload, TradeScrambleKey());
     const bool sent = m_pSession->SendFrame(qmv::MakeFrame(payload));
+    if (sent && IsQuote())
+        NoteSubscription(payload);
     if (sent)
     {
         CNI_General event;

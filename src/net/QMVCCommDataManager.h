@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/QMVStockRecords.h"
 #include "net/QMVCommEvents.h"
 #include "net/QMVRequesterList.h"
 #include "protocol/QMVFrame.h"
@@ -26,6 +27,17 @@ inline constexpr int Trade = 0x2000;
 inline constexpr int Margin = 0x6000;
 } // namespace QMVTransType
 
+// Told when the quote link's push subscription may no longer be that of the
+// quote views on show: a quote requester came or went, a subscription went
+// out, or the link came up or went down. Implemented by the one owner of the
+// subscription above this layer.
+class QMVPushWatcher
+{
+public:
+    virtual ~QMVPushWatcher() = default;
+    virtual void PushChanged() = 0;
+};
+
 // The manager of one server connection: owns its socket session, the list
 // of registered requesters, reconnection with back-off, failover over the
 // server list and the heartbeat. Quote sessions log in first; trading
@@ -44,8 +56,9 @@ public:
     // Registers once (null and repeats ignored); a quote requester is asked
     // for its data at once.
     void Add(CCommMsg* requester);
-    // Unregisters (null ignored); on the quote link the server's push
-    // subscription is cancelled.
+    // Unregisters (null ignored). On the quote link the push watcher is told,
+    // so that the subscription left standing is that of the views still on
+    // show, never an empty one that would freeze them.
     void Remove(CCommMsg* requester);
     bool IsRegistered(const CCommMsg* requester) const;
     int GetCount() const;
@@ -70,6 +83,11 @@ public:
     bool SendData(const char* data, int size);
     // The empty push subscription, which cancels the server's auto-push.
     bool HqEmptyAutoPush();
+    // The codes of the last push subscription sent since the link came up,
+    // as they went out; empty when none stands.
+    const std::vector<CodeInfo>& StandingPush() const { return m_standingPush; }
+    // The one watcher of the quote links' subscriptions (none: nothing told).
+    static void SetPushWatcher(QMVPushWatcher* watcher);
 
     // Intervals in milliseconds: heartbeat, the first and the longest wait
     // before reconnecting, the wait for the quote login's answer, the mode
@@ -116,6 +134,9 @@ private:
     void SendHeartbeat();
     void ConnectSession();
     void Broadcast(const CNI_General& event, bool requestData);
+    // Notes the subscription a quote packet (or a union of them) carries.
+    void NoteSubscription(const QByteArray& payload);
+    void TellPushWatcher() const;
 
     int m_nTransType;
     std::unique_ptr<QMVCommSession> m_pSession;
@@ -133,6 +154,7 @@ private:
     int m_nLoginTimeoutMs = 15000;
     int m_nModeSwitchMs = 2000;
     int m_nRetryDelay = 1000;
+    std::vector<CodeInfo> m_standingPush;
 };
 
 // The global connection objects and flags.

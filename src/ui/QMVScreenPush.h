@@ -1,35 +1,64 @@
 #pragma once
 
-#include <QObject>
+#include "foundation/QMVStockRecords.h"
+#include "net/QMVCCommDataManager.h"
+
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
+#include <vector>
 
-class QWidget;
+class QMVUIBaseHQView;
 
-namespace qmv
-{
-class Screen;
-}
-
-// The push subscription of one screen. The quote link keeps one subscription,
-// which belongs to the screen in front: however many changes ask for it in
-// one turn of the main loop, the screen subscribes once, and only while it is
-// in front. Made with the screen as its parent, it goes with it.
-class QMVScreenPush : public QObject
+// The owner of the quote link's one push subscription. The server keeps one
+// subscription a link, and every quote view on show takes its pushes from it,
+// so the subscription is always the stocks of the quote views on show,
+// whichever screen, pane, pop-up or trading page they stand on: each change
+// that may alter that set (a view shown, hidden, made, deleted, given another
+// stock or page, a window joining or leaving the link, the link coming up, a
+// list subscribing its own rows) asks for a pass, and one pass a turn of the
+// main loop sends the subscription when it differs from the one standing.
+// With nothing on show it is the empty one.
+class QMVScreenPush : public QMVPushWatcher
 {
 public:
-    // send makes and sends the screen's subscription.
-    QMVScreenPush(qmv::Screen* screen, std::function<void()> send);
+    // Asks for the pass of this turn of the main loop (one however many ask).
+    static void SendLater();
 
-    void SendLater();
+    // The quote views the owner reads; a view joins when it is made and
+    // leaves when it goes.
+    static void Track(QMVUIBaseHQView* view);
+    static void Untrack(QMVUIBaseHQView* view);
+    // Codes a screen subscribes beside its views while its anchor is on show
+    // (the home page's four instruments); they come before the views'. The
+    // source goes with its anchor.
+    using Source = std::function<void(std::vector<CodeInfo>&)>;
+    static void AddSource(QWidget* anchor, Source source);
 
-    // The stocks the quote views under root show (root included), hidden
-    // views left out, through the window of the first; nothing without one
-    // or without a stock, as an empty list would cancel the subscription.
-    static void SendShown(QWidget* root);
+    // The codes the subscription should hold now: those of the views on show
+    // (visible, their window on the link and their screen in front), each
+    // once, in the order the views were made; none while push is off or the
+    // link is tunnelled.
+    static std::vector<CodeInfo> ShownCodes();
+
+    // The pass: sends the subscription of the views on show when the link is
+    // up and it differs from the one standing.
+    static void SendNow();
+
+    void PushChanged() override { SendLater(); }
 
 private:
-    qmv::Screen* m_screen;
-    std::function<void()> m_send;
+    QMVScreenPush();
+    static QMVScreenPush& Owner();
+
+    struct Extra
+    {
+        QPointer<QWidget> anchor;
+        Source source;
+    };
+
+    std::vector<QMVUIBaseHQView*> m_views;
+    std::vector<Extra> m_sources;
     bool m_pending = false;
 };

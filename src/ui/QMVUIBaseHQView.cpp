@@ -13,6 +13,7 @@
 #include "ui/QMVUIBaseIPadViewController.h"
 #include "ui/QMVUIBaseNavController.h"
 #include "ui/QMVUIBaseViewController.h"
+#include "ui/QMVScreenPush.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIShell.h"
 
@@ -78,10 +79,12 @@ int MsgTypeOfPage(int pageType)
 QMVUIBaseHQView::QMVUIBaseHQView(QWidget* parent)
     : QMVBaseTimerView(parent)
 {
+    QMVScreenPush::Track(this);
 }
 
 QMVUIBaseHQView::~QMVUIBaseHQView()
 {
+    QMVScreenPush::Untrack(this);
     EndTimer(0, true);
     startTouchPosition = {};
     PreTouchPosition = {};
@@ -176,6 +179,7 @@ void QMVUIBaseHQView::setM_pMsgDraw(std::unique_ptr<QMVCMsgWnd> wnd)
         m_msgDraw->CMsgWndRelease();
     }
     m_msgDraw = std::move(wnd);
+    QMVScreenPush::SendLater();
 }
 
 CCommMsg* QMVUIBaseHQView::GetMsgWndComm() const
@@ -282,6 +286,7 @@ void QMVUIBaseHQView::SetStock(const StockUserInfo* stock)
     std::memcpy(&m_pStock, stock, sizeof(m_pStock));
     if (m_msgDraw)
         m_msgDraw->SetStock(&m_pStock);
+    QMVScreenPush::SendLater();
 }
 
 void QMVUIBaseHQView::SetOnlyStock(const StockUserInfo* stock)
@@ -299,6 +304,7 @@ void QMVUIBaseHQView::RequestData(const StockUserInfo* stock)
         proceed = RequestLevelData(stock, GetMsgType());
     if (proceed)
         m_msgDraw->RequestData(stock);
+    QMVScreenPush::SendLater();
 }
 
 void QMVUIBaseHQView::RequestTraceData(int nDirection)
@@ -309,15 +315,29 @@ void QMVUIBaseHQView::RequestTraceData(int nDirection)
 
 void QMVUIBaseHQView::SendAutoPushData()
 {
+    QMVScreenPush::SendLater();
+}
+
+void QMVUIBaseHQView::AddPushCodes(std::vector<CodeInfo>& codes) const
+{
     if (!m_msgDraw)
         return;
     std::vector<StockUserInfo> stocks;
     m_msgDraw->GetStockList(stocks);
-    std::vector<CodeInfo> codes;
-    codes.reserve(stocks.size());
     for (const auto& stock : stocks)
         codes.push_back(stock.m_ciStockCode);
-    m_msgDraw->SendAuotPushData(codes);
+}
+
+void QMVUIBaseHQView::showEvent(QShowEvent* event)
+{
+    QMVBaseTimerView::showEvent(event);
+    QMVScreenPush::SendLater();
+}
+
+void QMVUIBaseHQView::hideEvent(QHideEvent* event)
+{
+    QMVBaseTimerView::hideEvent(event);
+    QMVScreenPush::SendLater();
 }
 
 void QMVUIBaseHQView::OnMenuMsg(const QString& text)

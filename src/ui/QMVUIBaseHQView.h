@@ -185,7 +185,11 @@ public:
     const StockUserInfo* GetStock() const override { return &m_pStock; }
     void RequestData(const StockUserInfo* stock) override;
     void RequestTraceData(int nDirection);
+    // The link's subscription is that of every quote view on show
+    // (QMVScreenPush): this asks for it again.
     void SendAutoPushData();
+    // The codes this view subscribes while on show: its window's stocks.
+    virtual void AddPushCodes(std::vector<CodeInfo>& codes) const;
     virtual void OnMenuMsg(const QString& text);
     virtual void OnMenuMsgID(unsigned nCmd);
 
@@ -292,6 +296,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A view coming on or going off show changes the link's subscription.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     StockUserInfo m_pStock{};
     StockUserInfo m_pFindStock{};

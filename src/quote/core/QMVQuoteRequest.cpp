@@ -7,24 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace
-{
-// The codes that name a security, each once, in their first order.
-std::vector<CodeInfo> UsableCodes(std::span<const CodeInfo> codes)
-{
-    std::vector<CodeInfo> out;
-    for (const CodeInfo& code : codes)
-    {
-        if (code.m_cCodeType == 0 || CodeText(code).empty())
-            continue;
-        const bool seen =
-            std::any_of(out.begin(), out.end(), [&](const CodeInfo& c) { return QMVComCodeInfo(&c, &code) == 0; });
-        if (!seen)
-            out.push_back(code);
-    }
-    return out;
-}
-} // namespace
 
 std::optional<QMVCCommRealUnPack::Row> QMVCCommRealUnPack::GetNext(qmv::WireReader& reader, int nFixSize, int* pTotal)
 {
@@ -58,6 +40,22 @@ int QMVCCommRealUnPack::GetStructSize(uint16_t type)
 
 namespace QMVQuoteRequest
 {
+
+std::vector<CodeInfo> UsableCodes(std::span<const CodeInfo> codes)
+{
+    std::vector<CodeInfo> out;
+    for (const CodeInfo& code : codes)
+    {
+        if (code.m_cCodeType == 0 || CodeText(code).empty())
+            continue;
+        const bool seen =
+            std::any_of(out.begin(), out.end(), [&](const CodeInfo& c) { return QMVComCodeInfo(&c, &code) == 0; });
+        if (!seen)
+            out.push_back(code);
+    }
+    return out;
+}
+
 
 QByteArray RealTime(uint32_t key, std::span<const CodeInfo> codes)
 {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 // Walks the rows of a real-time reply (0x0201) or push (0x0A01): each row is
 // a CommRealTimeData head (32 bytes) and its market's real-time block.
@@ -32,6 +33,8 @@ public:
 // Quote requests that several screens send.
 namespace QMVQuoteRequest
 {
+// The codes that name a security, each once, in their first order.
+std::vector<CodeInfo> UsableCodes(std::span<const CodeInfo> codes);
 // Real-time rows of the codes (0x0201), duplicates and empty codes dropped.
 QByteArray RealTime(uint32_t key, std::span<const CodeInfo> codes);
 // Server push of the codes (0x0A01), duplicates and empty codes dropped; an

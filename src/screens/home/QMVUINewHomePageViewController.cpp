@@ -30,7 +30,6 @@ void AppendCodes(const QMVUIHomePageReportGridView* pane, std::vector<CodeInfo>&
 
 QMVUINewHomePageViewController::QMVUINewHomePageViewController(QObject* parent)
     : QMVUIBaseIPadViewController(parent)
-    , m_push(new QMVScreenPush(this, [this] { SendAutoPush(); }))
 {
 }
 
@@ -53,6 +52,13 @@ void QMVUINewHomePageViewController::viewDidLoad()
     m_nPageInfo = kPageInfo;
     QMVUIBaseIPadViewController::viewDidLoad();
     view()->setBackgroundColor(Qt::white);
+    // The four instruments are subscribed beside the panes on show.
+    QMVScreenPush::AddSource(view(),
+                             [this](std::vector<CodeInfo>& codes)
+                             {
+                                 const std::vector<CodeInfo> own = PushCodes();
+                                 codes.insert(codes.end(), own.begin(), own.end());
+                             });
     SendAutoPush();
 }
 
@@ -62,7 +68,6 @@ void QMVUINewHomePageViewController::viewDidAppear(bool animated)
         g_navigationController->setNavigationBarHidden(true);
     QMVUIBaseIPadViewController::viewDidAppear(animated);
     LoadPageData();
-    // A list tab left meanwhile cancels the subscription: it is sent again.
     SendAutoPush();
     g_pCurrentShowVC = this;
 }
@@ -147,7 +152,7 @@ QMVUIHomePageReportGridView* QMVUINewHomePageViewController::MakeReportGrid(QWid
                                                                             const QRect& frame, bool show)
 {
     auto* grid = qmv::make<QMVUIHomePageReportGridView>(parent);
-    connect(grid, &QMVUIHomePageReportGridView::listRenewed, m_push, &QMVScreenPush::SendLater);
+    connect(grid, &QMVUIHomePageReportGridView::listRenewed, this, [] { QMVScreenPush::SendLater(); });
     // A pane keeps its quote window on the link while the page is hidden; its
     // late replies leave the subscription to the screen in front.
     grid->SetOwnerScreen(this);
@@ -207,8 +212,5 @@ std::vector<CodeInfo> QMVUINewHomePageViewController::PushCodes() const
 
 void QMVUINewHomePageViewController::SendAutoPush()
 {
-    QMVCMsgWnd* wnd = m_userStock ? m_userStock->GetMsgWnd() : nullptr;
-    if (!wnd)
-        return;
-    wnd->SendAuotPushData(PushCodes());
+    QMVScreenPush::SendLater();
 }

@@ -43,9 +43,8 @@ public:
     void LoadLayoutMutilViews(uint32_t pageInfo, uint32_t mode) override;
     // Every list back to its first page and asked for, the news refreshed.
     virtual void LoadPageData();
-    // One push subscription for the stocks of the panes. The server keeps
-    // one subscription a link, and a list that gets new rows subscribes them
-    // alone: while the page is on show it then subscribes all of them again.
+    // Asks for the link's subscription, which holds the page's codes below
+    // while the page is on show, beside the other quote views on show.
     virtual void SendAutoPush();
     // The codes the subscription carries, in order: the watch list's page,
     // the four instruments, the international indices' page, the ranking's.
@@ -87,7 +86,4 @@ private:
     QPointer<QMVUIImageView> m_background;
     // The pager's pages in order, made once.
     std::vector<QPointer<QMVUIHomePageReportGridView>> m_pages;
-    // However many lists renew in one turn of the main loop, the page
-    // subscribes once, and only while it is in front.
-    QMVScreenPush* m_push;
 };

@@ -5,6 +5,7 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/lists/QMVCReportBase.h"
 #include "quote/lists/QMVCReportPage.h"
+#include "ui/QMVScreenPush.h"
 
 QMVUIReportListView::QMVUIReportListView(QWidget* parent)
     : QMVUIBaseHQView(parent)
@@ -71,6 +72,8 @@ void QMVUIReportListView::setReportInfo(const QMVReportInfo* info)
 
 void QMVUIReportListView::LoadData()
 {
+    // New rows on show change the link's subscription.
+    QMVScreenPush::SendLater();
     QMVCReportBase* page = ReportPage();
     if (!page)
         return;

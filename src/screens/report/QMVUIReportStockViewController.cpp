@@ -927,31 +927,6 @@ void QMVUIReportStockViewController::QMVUIBaseHQViewSetData(QMVUIBaseHQView* sen
     QMVUIReportViewController::QMVUIBaseHQViewSetData(sender, data);
 }
 
-std::vector<CodeInfo> QMVUIReportStockViewController::PushCodes()
-{
-    std::vector<CodeInfo> codes;
-    if (QMVCMsgWnd* window = GetMsgWnd())
-    {
-        std::vector<StockUserInfo> stocks;
-        window->GetStockList(stocks);
-        for (const auto& stock : stocks)
-            codes.push_back(stock.m_ciStockCode);
-    }
-    if (m_stockView)
-        m_stockView->GetStockList(codes);
-    if (HaveSplitPage(NewsPart) && m_pScrollerNews)
-        m_pScrollerNews->AddTickerCodes(codes);
-    return codes;
-}
-
-void QMVUIReportStockViewController::SendAutoPush()
-{
-    QMVCMsgWnd* window = GetMsgWnd();
-    if (!window)
-        return;
-    window->SendAuotPushData(PushCodes());
-}
-
 // Company pages.
 
 void QMVUIReportStockViewController::OpenWebViewF10(const QString& url, const QString& title, bool bF9)

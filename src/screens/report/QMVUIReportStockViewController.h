@@ -84,9 +84,6 @@ public:
 
     // List data and push.
     void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, const QMVReportGridData& data) override;
-    void SendAutoPush() override;
-    // The codes the push subscription names: the list page's and the stock's.
-    std::vector<CodeInfo> PushCodes();
 
     // Company pages.
     void OpenWebViewF10(const QString& url, const QString& title, bool bF9) override;

@@ -5,6 +5,7 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
+#include "ui/QMVScreenPush.h"
 #include "ui/QMVUINewsBar.h"
 
 #include <QMetaObject>
@@ -74,22 +75,11 @@ void QMVUIReportViewController::SendRequest()
     OnReflush();
 }
 
+// The link's subscription is that of every quote view on show: the list's
+// rows, the container's panes and the news bar's ticker among them.
 void QMVUIReportViewController::SendAutoPush()
 {
-    QMVCMsgWnd* window = GetMsgWnd();
-    if (!window)
-        return;
-    std::vector<StockUserInfo> stocks;
-    window->GetStockList(stocks);
-    std::vector<CodeInfo> codes;
-    codes.reserve(stocks.size());
-    for (const auto& stock : stocks)
-        codes.push_back(stock.m_ciStockCode);
-    if (m_pHQView)
-        m_pHQView->GetStockList(codes);
-    if (HaveSplitPage(NewsPart) && m_pScrollerNews)
-        m_pScrollerNews->AddTickerCodes(codes);
-    window->SendAuotPushData(codes);
+    QMVScreenPush::SendLater();
 }
 
 void QMVUIReportViewController::ForceReloadData()

@@ -98,7 +98,6 @@ QMVStockScreenLayout QMVStockScreenLayout::Of(QSize centre, bool showMaiMai)
 
 QMVUIStockDisplayNewViewController::QMVUIStockDisplayNewViewController(QObject* parent)
     : QMVUIBaseHQViewController(parent)
-    , m_push(new QMVScreenPush(this, [this] { QMVScreenPush::SendShown(view()); }))
 {
 }
 
@@ -132,7 +131,7 @@ void QMVUIStockDisplayNewViewController::viewDidAppear(bool animated)
     SetTitle(&m_pStock);
     QMVUIBaseHQViewController::viewDidAppear(animated);
     bWillDidAppear = 1;
-    m_push->SendLater();
+    QMVScreenPush::SendLater();
 }
 
 void QMVUIStockDisplayNewViewController::viewWillDisappear(bool animated)
@@ -166,7 +165,7 @@ bool QMVUIStockDisplayNewViewController::SetStock(const StockUserInfo* stock)
     for (QMVUIWebInfoView* web : {infoViewLeft.data(), infoViewRight.data()})
         if (web)
             web->RequestData(stock);
-    m_push->SendLater();
+    QMVScreenPush::SendLater();
     return true;
 }
 
@@ -407,7 +406,7 @@ void QMVUIStockDisplayNewViewController::OnRightButtonClicked(QObject* sender)
     else
         GiveStock(pane, GetStock());
     PlaceButtons();
-    m_push->SendLater();
+    QMVScreenPush::SendLater();
 }
 
 // History dates and web articles.

@@ -10,7 +10,6 @@
 
 class QMVUIBaseView;
 class QMVUIImageButton;
-class QMVScreenPush;
 
 // Where the stock screen puts its panes in a centre area of the given size:
 // the main chart, latest price, bid/ask ladder, quote report and right pane,
@@ -112,9 +111,4 @@ private:
     QMVUIImageButton* MakeButton(const QString& title, QWidget* parent);
     std::array<QMVUIImageButton*, 5> Buttons() const;
     QWidget* TitleView() const;
-
-    // A list subscribes the stocks of its rows alone: the screen subscribes
-    // those of its panes when it comes to the front and when its stock or its
-    // right pane changes.
-    QMVScreenPush* m_push;
 };

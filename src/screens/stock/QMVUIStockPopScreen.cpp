@@ -2,6 +2,7 @@
 
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
+#include "ui/QMVScreenPush.h"
 #include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUINavgationbarView.h"
@@ -30,14 +31,14 @@ void QMVUIStockPopScreen::viewDidLoad()
 void QMVUIStockPopScreen::viewDidAppear(bool animated)
 {
     QMVUIBaseHQViewController::viewDidAppear(animated);
-    m_push->SendLater();
+    QMVScreenPush::SendLater();
 }
 
 bool QMVUIStockPopScreen::SetStock(const StockUserInfo* stock)
 {
     QMVUIBaseHQViewController::SetStock(stock);
     SetTitle(stock);
-    m_push->SendLater();
+    QMVScreenPush::SendLater();
     return true;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/QMVScreenPush.h"
 #include "ui/QMVUIBaseHQView.h"
 #include "ui/QMVUIBaseHQViewController.h"
 
@@ -31,12 +30,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-
-private:
-    // A list subscribes the stocks of its rows alone: the screen subscribes
-    // those of its views when it comes to the front and when its stock
-    // changes.
-    QMVScreenPush* m_push = new QMVScreenPush(this, [this] { QMVScreenPush::SendShown(view()); });
 };
 
 // A stock screen that shows one quote view, its root view, over the page's

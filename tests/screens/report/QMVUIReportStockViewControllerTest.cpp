@@ -256,11 +256,6 @@ TEST_P(ReportStockScreen, ArrowsStepRoundTheListOrTheSearchAndTheStockIsPushed)
     m_screen->prevStockInfo(nullptr);
     EXPECT_EQ(shown(), QStringLiteral("000002"));
     EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 0);
-
-    // The push names the stock shown.
-    const auto codes = m_screen->PushCodes();
-    EXPECT_TRUE(std::any_of(codes.begin(), codes.end(),
-                            [](const CodeInfo& code) { return CodeText(code) == std::string_view("000002"); }));
     g_pCurShowData.clear();
     m_screen->m_bFindCode = false;
 }

@@ -1,0 +1,508 @@
+// Quotes stay live on every screen that shows them: whatever a customer does
+// to the views on show (a page switched between the intraday chart and the
+// K-line, a lower tab, a stock changed, a screen opened over the list and
+// closed, a tab left and come back to, a trading page opened), the trade
+// pushed next for a stock on show reaches every price, ladder, tick list and
+// list row that shows it.
+#include "StockScreenJourney.h"
+#include "TradeJourney.h"
+#include "app/QMVUIBaseMessage.h"
+#include "platform/SegmentedControl.h"
+#include "quote/lists/QMVCReportBase.h"
+#include "quote/lists/QMVCReportPage.h"
+#include "screens/home/QMVUIHomePageSZIndexView.h"
+#include "screens/home/QMVUINewHomePageViewController.h"
+#include "screens/stock/QMVUIBaseScrollerViews.h"
+#include "screens/stock/QMVUIScrollerStockInfoViewControl.h"
+#include "screens/stock/QMVUIStockDisplayNewViewController.h"
+#include "screens/stock/QMVUIStockDisplayView.h"
+#include "screens/stock/QMVUIStockPopScreen.h"
+#include "ui/QMVUIBaseNavController.h"
+#include "ui/QMVUIImageButton.h"
+#include "ui/QMVUINavigationItem.h"
+
+#include <QAbstractButton>
+#include <QFile>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The quote windows a customer reads: those of the visible quote views, an
+// intraday page that has its day (chart, price panel, ladder, ticks), or a
+// list page with rows.
+struct OnShow
+{
+    std::vector<const QMVCMsgWnd*> intraday;
+    std::vector<const QMVCReportBase*> lists;
+};
+
+OnShow ShownWindows(QWidget* root)
+{
+    OnShow shown;
+    for (const QMVUIBaseHQView* view : root->findChildren<QMVUIBaseHQView*>())
+    {
+        const QMVCMsgWnd* wnd = view->GetMsgWnd();
+        if (!wnd || !view->isVisible() || view->width() < 1 || view->height() < 1)
+            continue;
+        if (const QMVCReportPage* page = QMVCReportPage::Of(wnd))
+        {
+            if (!page->Report().GetReportList().empty())
+                shown.lists.push_back(&page->Report());
+            continue;
+        }
+        const QMVCFenShiObj* pages = wnd->GetFenShiObj();
+        const QMVCBase* intraday = pages ? pages->m_pFenSelObj() : nullptr;
+        const StockUserInfo* stock = wnd->GetCurrentStock();
+        if (wnd->IsFenShiPage() && intraday && intraday->IsCanRecvAutoPush() && stock &&
+            !CodeText(stock->m_ciStockCode).empty())
+            shown.intraday.push_back(wnd);
+    }
+    return shown;
+}
+
+bool SameCode(const CodeInfo& a, const CodeInfo& b)
+{
+    return QMVComCodeInfo(&a, &b) == 0;
+}
+
+// Sets a key of the bundle's system settings.
+bool SetSetting(const QString& dataFolder, const QString& key, const QString& value)
+{
+    QFile file(dataFolder + QStringLiteral("/bundle/config/QMVSystermSetting.ini"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    file.close();
+    for (QString& line : lines)
+        if (line.startsWith(key + QLatin1Char('=')))
+            line = key + QLatin1Char('=') + value;
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(lines.join('\n').toUtf8()) > 0;
+}
+
+} // namespace
+
+// The check every row of the tables makes, over the journey's market and
+// server: each stock of an intraday window on show trades at a new price,
+// which every window and list row showing that stock must read.
+class LiveCheck
+{
+public:
+    LiveCheck(sim::Market& market, sim::Server& server)
+        : m_market(market)
+        , m_server(server)
+    {
+    }
+
+    // The stocks on show and their new prices; nothing when no intraday
+    // window is on show.
+    std::map<std::string, std::pair<const sim::Security*, int32_t>> Trade(const OnShow& shown)
+    {
+        std::map<std::string, std::pair<const sim::Security*, int32_t>> traded;
+        for (const QMVCMsgWnd* wnd : shown.intraday)
+        {
+            const CodeInfo& code = wnd->GetCurrentStock()->m_ciStockCode;
+            const std::string text(CodeText(code));
+            const sim::Security* security = m_market.Find(code.m_cCodeType, text);
+            if (!security || traded.count(text) != 0)
+                continue;
+            traded[text] = {security, 0};
+        }
+        m_market.SetNow(m_market.Now() + 60);
+        for (auto& [text, entry] : traded)
+        {
+            const int32_t price = m_market.QuoteOf(*entry.first).price;
+            m_market.ScriptPrice(*entry.first, price + 7 * m_market.StepAt(*entry.first, price));
+            entry.second = m_market.QuoteOf(*entry.first).price;
+        }
+        return traded;
+    }
+
+    // What still does not read its stock's new price, empty when all do.
+    std::string Stale(const OnShow& shown,
+                      const std::map<std::string, std::pair<const sim::Security*, int32_t>>& traded) const
+    {
+        std::string stale;
+        for (const QMVCMsgWnd* wnd : shown.intraday)
+        {
+            const std::string code(CodeText(wnd->GetCurrentStock()->m_ciStockCode));
+            const auto it = traded.find(code);
+            if (it == traded.end())
+                continue;
+            const int32_t price = it->second.second;
+            if (wnd->m_nowData.m_nowData.m_lNewPrice != price)
+                stale += " window " + code + " reads " + std::to_string(wnd->m_nowData.m_nowData.m_lNewPrice);
+            // Ticks are made from the trades of shares; an index has none.
+            const bool ticks = m_market.MarketOf(*it->second.first).board != sim::Board::Index;
+            if (ticks && wnd->ShowTrace() &&
+                std::none_of(wnd->m_ptraData.begin(), wnd->m_ptraData.end(),
+                             [price](const StockTick& tick) { return tick.m_lNewPrice == price; }))
+                stale += " ticks of " + code;
+        }
+        for (const QMVCReportBase* list : shown.lists)
+            for (const QMVUserNewReportData& row : list->GetReportList())
+            {
+                const std::string code(CodeText(row.Stock.m_ciStockCode));
+                const auto it = traded.find(code);
+                if (it == traded.end() || !row.pShare)
+                    continue;
+                const bool own = std::any_of(list->GetReportList().begin(), list->GetReportList().end(),
+                                             [&](const QMVUserNewReportData& r)
+                                             { return SameCode(r.Stock.m_ciStockCode, row.Stock.m_ciStockCode); });
+                if (own && row.pShare->m_nowData.m_lNewPrice != it->second.second)
+                    stale += " list row " + code + " reads " + std::to_string(row.pShare->m_nowData.m_lNewPrice);
+            }
+        return stale;
+    }
+
+    sim::Market& m_market;
+    sim::Server& m_server;
+};
+
+class LiveQuotesJourney : public StockScreenJourney
+{
+protected:
+    // A double click on a list row opens the stock screen.
+    void EditBundle() override { ASSERT_TRUE(SetSetting(dataFolder(), QStringLiteral("ReturnQueryStock"), "2")); }
+
+    // The trade pushed next for every stock on show reaches all that shows it.
+    void ExpectLive(const std::string& step)
+    {
+        ASSERT_TRUE(Idle()) << step;
+        settle();
+        LiveCheck check(market, server);
+        OnShow shown = ShownWindows(window().canvas());
+        ASSERT_FALSE(shown.intraday.empty()) << step << ": no intraday window on show";
+        const auto traded = check.Trade(shown);
+        std::string stale;
+        const bool live = waitUntil(
+            [&]
+            {
+                server.PushNow();
+                shown = ShownWindows(window().canvas());
+                stale = check.Stale(shown, traded);
+                return stale.empty();
+            },
+            20000);
+        EXPECT_TRUE(live) << step << ":" << stale;
+    }
+
+    QMVUIStockDisplayView* StockView() const { return Screen() ? Screen()->m_pStockView() : nullptr; }
+    QMVUIStockDisplayNewViewController* StockScreen() const
+    {
+        return g_navigationController
+                   ? qobject_cast<QMVUIStockDisplayNewViewController*>(g_navigationController->topScreen())
+                   : nullptr;
+    }
+    QMVUIScrollerStockInfoViewControl* Paging() const
+    {
+        return g_navigationController
+                   ? qobject_cast<QMVUIScrollerStockInfoViewControl*>(g_navigationController->topScreen())
+                   : nullptr;
+    }
+    void OpenMarketTab()
+    {
+        ShowTab(QStringLiteral("股票市场"));
+        ASSERT_TRUE(HasRows(3));
+        ASSERT_TRUE(Idle());
+    }
+    // The main chart's K线/分时 switch beside the list.
+    void SwitchChart()
+    {
+        ASSERT_TRUE(StockView() && StockView()->pBtnTrendTechSwitch);
+        const int before = StockView()->hqViewMain->pageType();
+        click(StockView()->pBtnTrendTechSwitch);
+        ASSERT_TRUE(waitUntil([&] { return StockView()->hqViewMain && StockView()->hqViewMain->pageType() != before; }));
+    }
+    void TapSegment(qmv::SegmentedControl* segments, int index)
+    {
+        ASSERT_NE(segments, nullptr);
+        ASSERT_TRUE(Idle());
+        click(segments, segments->segmentRect(index).center());
+        ASSERT_TRUE(waitUntil([&] { return segments->selectedIndex() == index; }));
+    }
+    StockUserInfo RowStock(int row) const { return Screen()->m_pStockList().at(std::size_t(row)); }
+    // "关闭" of the screen on top takes the customer back to the list.
+    void CloseTop()
+    {
+        ASSERT_TRUE(Idle());
+        auto* top = qobject_cast<QMVUIStockPopScreen*>(g_navigationController->topScreen());
+        ASSERT_NE(top, nullptr);
+        click(top->navigationItem()->rightBarButton());
+        ASSERT_TRUE(waitUntil([this] { return Screen() && Screen()->isVisible(); }));
+    }
+    void OpenStockScreen(int row)
+    {
+        const StockUserInfo stock = RowStock(row);
+        QMVUIBaseMessage::OnMsg(QMVFunc::StockDisplay, QMVMsgParam(&stock), 2u);
+        ASSERT_TRUE(waitUntil([&] { return StockScreen() && StockScreen()->isVisible(); }));
+    }
+    void OpenPaging(int row)
+    {
+        const StockUserInfo stock = RowStock(row);
+        QMVUIBaseMessage::OnMsg(QMVFunc::Trend, QMVMsgParam(&stock), 1u);
+        ASSERT_TRUE(waitUntil([&] { return Paging() && Paging()->isVisible(); }));
+    }
+    void TouchTab(const QString& name)
+    {
+        ASSERT_TRUE(Idle());
+        QMVUITabBar* bar = g_tbTabBarController->customTabBar();
+        bar->UpdateItemRects();
+        for (const auto& item : bar->itemList())
+            if (item->title == name)
+                return click(bar, item->drawRect.center());
+        ADD_FAILURE() << "no tab " << name.toStdString();
+    }
+    QMVUINewHomePageViewController* Home() const
+    {
+        return qobject_cast<QMVUINewHomePageViewController*>(g_pCurrentShowVC.data());
+    }
+};
+
+// Each row: what the customer does on the list-and-stock screen, the stock
+// screen, the paging screen or the home page, step by step; after every step
+// the quotes on show must move with the next push.
+struct LiveCase
+{
+    const char* name;
+    std::vector<std::pair<const char*, std::function<void(LiveQuotesJourney&)>>> steps;
+};
+
+class LiveQuotesTable : public LiveQuotesJourney, public ::testing::WithParamInterface<LiveCase>
+{
+public:
+    // The steps reach the fixture's protected helpers through these.
+    void Market() { OpenMarketTab(); }
+    void Row(int row)
+    {
+        ASSERT_TRUE(Idle());
+        TapRow(row);
+        ASSERT_TRUE(waitUntil([&] { return StockView() && Code(*StockView()->GetStock()) == Code(RowStock(row)); }));
+    }
+    void Chart() { SwitchChart(); }
+    void QuoteTab(int index) { TapSegment(StockView() ? StockView()->seg_hqInfo.data() : nullptr, index); }
+    void NewsTab(int index) { TapSegment(StockView() ? StockView()->seg_MidTitle.data() : nullptr, index); }
+    void Tab(const char* title) { ShowTab(QString::fromUtf8(title)); }
+    void Stock(int row) { OpenStockScreen(row); }
+    void StockChart()
+    {
+        QMVUIStockDisplayNewViewController* screen = StockScreen();
+        ASSERT_NE(screen, nullptr);
+        auto* main = qobject_cast<QMVUIBaseHQView*>(screen->hqViewMain.data());
+        ASSERT_NE(main, nullptr);
+        const int before = main->pageType();
+        QAbstractButton* toggle = nullptr;
+        // The title's switch; the right pane's buttons stand on the view itself.
+        for (auto* button : screen->view()->findChildren<QMVUIImageButton*>())
+            if (button->isVisible() && button->parentWidget() != screen->view() &&
+                (button->text() == QStringLiteral("K线") || button->text() == QStringLiteral("分时")))
+                toggle = button;
+        ASSERT_NE(toggle, nullptr);
+        ASSERT_TRUE(Idle());
+        click(toggle);
+        ASSERT_TRUE(waitUntil(
+            [&]
+            {
+                auto* now = StockScreen() ? qobject_cast<QMVUIBaseHQView*>(StockScreen()->hqViewMain.data()) : nullptr;
+                return now && now->pageType() != before;
+            }));
+    }
+    void RightPane(const char* title)
+    {
+        QMVUIStockDisplayNewViewController* screen = StockScreen();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(Idle());
+        for (auto* button : screen->view()->findChildren<QMVUIImageButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (button->isVisible() && button->text() == QString::fromUtf8(title))
+            {
+                click(button);
+                settle();
+                return;
+            }
+        FAIL() << "no button " << title;
+    }
+    void Page(int row) { OpenPaging(row); }
+    void NextPage()
+    {
+        QMVUIScrollerStockInfoViewControl* paging = Paging();
+        ASSERT_NE(paging, nullptr);
+        ASSERT_TRUE(Idle());
+        auto* pager = qobject_cast<QMVUIBaseScrollerViews*>(paging->pScrolView());
+        ASSERT_NE(pager, nullptr);
+        const int before = pager->pageControl()->currentPage();
+        const int y = pager->height() / 2;
+        drag(pager, QPoint(pager->width() * 3 / 4, y), QPoint(pager->width() / 4, y), 12);
+        ASSERT_TRUE(waitUntil([&] { return pager->pageControl()->currentPage() != before; }));
+    }
+    void Close() { CloseTop(); }
+    void HomeTab()
+    {
+        TouchTab(QStringLiteral("首页"));
+        ASSERT_TRUE(waitUntil([this] { return Home() && Home()->isVisible(); }));
+    }
+    void IndexChart()
+    {
+        QMVUIHomePageSZIndexView* panel = Home() ? Home()->m_pSZIndex() : nullptr;
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(Idle());
+        const bool trend = panel->m_bIsFenShiView();
+        click(panel->m_btChangView());
+        ASSERT_TRUE(waitUntil([&] { return panel->m_bIsFenShiView() != trend; }));
+    }
+    void Live(const char* step) { ExpectLive(step); }
+};
+
+using Step = std::pair<const char*, std::function<void(LiveQuotesJourney&)>>;
+
+template <class F>
+Step Do(const char* name, F f)
+{
+    return {name, [f](LiveQuotesJourney& j) { f(static_cast<LiveQuotesTable&>(j)); }};
+}
+
+const LiveCase kLiveCases[] = {
+    {"ListAndStock_RowKLineBack",
+     {Do("the list opened", [](LiveQuotesTable& j) { j.Market(); }),
+      Do("a row tapped", [](LiveQuotesTable& j) { j.Row(1); }),
+      Do("K线 pressed", [](LiveQuotesTable& j) { j.Chart(); }),
+      Do("分时 pressed again", [](LiveQuotesTable& j) { j.Chart(); }),
+      Do("another row tapped", [](LiveQuotesTable& j) { j.Row(2); })}},
+    {"ListAndStock_KLineThenAnotherRow",
+     {Do("the list opened", [](LiveQuotesTable& j) { j.Market(); }),
+      Do("K线 pressed", [](LiveQuotesTable& j) { j.Chart(); }),
+      Do("another row tapped on the K-line", [](LiveQuotesTable& j) { j.Row(2); }),
+      Do("分时 pressed", [](LiveQuotesTable& j) { j.Chart(); })}},
+    {"ListAndStock_LowerTabs",
+     {Do("the list opened", [](LiveQuotesTable& j) { j.Market(); }),
+      Do("财务 chosen", [](LiveQuotesTable& j) { j.QuoteTab(1); }),
+      Do("报价 chosen again", [](LiveQuotesTable& j) { j.QuoteTab(0); }),
+      Do("the second middle tab", [](LiveQuotesTable& j) { j.NewsTab(1); }),
+      Do("最新要闻 again", [](LiveQuotesTable& j) { j.NewsTab(0); })}},
+    {"ListAndStock_TabLeftAndBack",
+     {Do("the list opened", [](LiveQuotesTable& j) { j.Market(); }),
+      Do("K线 pressed", [](LiveQuotesTable& j) { j.Chart(); }),
+      Do("the watch list tab", [](LiveQuotesTable& j) { j.Tab("我的自选"); }),
+      Do("the market tab again", [](LiveQuotesTable& j) { j.Tab("股票市场"); }),
+      Do("分时 pressed", [](LiveQuotesTable& j) { j.Chart(); })}},
+    {"StockScreen_ChartPaneAndClose",
+     {Do("the list opened", [](LiveQuotesTable& j) { j.Market(); }),
+      Do("the stock screen opened", [](LiveQuotesTable& j) { j.Stock(2); }),
+      Do("its K线 pressed", [](LiveQuotesTable& j) { j.StockChart(); }),
+      Do("its 分时 pressed", [](LiveQuotesTable& j) { j.StockChart(); }),
+      Do("its 大盘 pane", [](LiveQuotesTable& j) { j.RightPane("大盘"); }),
+      Do("its 明细 pane", [](LiveQuotesTable& j) { j.RightPane("明细"); }),
+      Do("关闭 back to the list", [](LiveQuotesTable& j) { j.Close(); })}},
+    {"PagingScreen_PagesAndClose",
+     {Do("the list opened", [](LiveQuotesTable& j) { j.Market(); }),
+      Do("K线 pressed", [](LiveQuotesTable& j) { j.Chart(); }),
+      Do("the paging screen opened", [](LiveQuotesTable& j) { j.Page(1); }),
+      Do("its next page", [](LiveQuotesTable& j) { j.NextPage(); }),
+      Do("关闭 back to the list", [](LiveQuotesTable& j) { j.Close(); })}},
+    {"HomePage_AfterTheLists",
+     {Do("the home page", [](LiveQuotesTable& j) { j.HomeTab(); }),
+      Do("its K线", [](LiveQuotesTable& j) { j.IndexChart(); }),
+      Do("its 分时", [](LiveQuotesTable& j) { j.IndexChart(); }),
+      Do("the list and a K-line", [](LiveQuotesTable& j)
+         {
+             j.Market();
+             j.Chart();
+         }),
+      Do("the home page again", [](LiveQuotesTable& j) { j.HomeTab(); })}},
+};
+
+TEST_P(LiveQuotesTable, EveryStepLeavesTheQuotesOnShowLive)
+{
+    for (const auto& [name, step] : GetParam().steps)
+    {
+        step(*this);
+        if (HasFatalFailure())
+            return;
+        Live(name);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LiveQuotesTable, ::testing::ValuesIn(kLiveCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The small chart under every trading workspace's forms moves with the
+// pushes of the index it shows, from the first page opened on.
+class LiveTradeChartJourney : public TradeJourney
+{
+protected:
+    bool AdjustBundle(const QString& settingsFile) override
+    {
+        return MoveTabOntoBar(settingsFile, QStringLiteral("Margin")) &&
+               MoveTabOntoBar(settingsFile, QStringLiteral("Futures"));
+    }
+    void ExpectChartLive(const std::string& step)
+    {
+        ASSERT_TRUE(NotBusy()) << step;
+        settle();
+        QMVUIBaseJYClientList* workspace = Workspace();
+        ASSERT_NE(workspace, nullptr) << step;
+        ASSERT_TRUE(waitUntil(
+            [&]
+            {
+                const OnShow shown = ShownWindows(workspace->view());
+                return std::any_of(shown.intraday.begin(), shown.intraday.end(),
+                                   [&](const QMVCMsgWnd* wnd) { return wnd == workspace->m_pHQView->GetMsgWnd(); });
+            },
+            20000))
+            << step << ": the small chart has no day on show";
+        LiveCheck check(market, server);
+        OnShow shown = ShownWindows(workspace->view());
+        const auto traded = check.Trade(shown);
+        std::string stale;
+        EXPECT_TRUE(waitUntil(
+            [&]
+            {
+                server.PushNow();
+                shown = ShownWindows(workspace->view());
+                stale = check.Stale(shown, traded);
+                return stale.empty();
+            },
+            20000))
+            << step << ":" << stale;
+    }
+};
+
+TEST_F(LiveTradeChartJourney, TheSmallChartOfEveryWorkspaceMoves)
+{
+    OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
+    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
+    ExpectChartLive("the stock workspace");
+    QMVUIBaseJYClientList* workspace = Workspace();
+    ASSERT_TRUE(waitUntil([&] { return workspace->segTradeSwitch && workspace->segTradeSwitch->count() == 2; }));
+    ASSERT_TRUE(NotBusy());
+    click(workspace->segTradeSwitch, workspace->segTradeSwitch->segmentRect(1).center());
+    ASSERT_TRUE(waitUntil([&] { return workspace->m_pFundView && workspace->m_pFundView->isVisible(); }));
+    ExpectChartLive("the fund menu");
+
+    const QString credit = QStringLiteral("融资融券");
+    TouchTab(credit);
+    AddAccount(QStringLiteral("20000001"), QStringLiteral("333333"), QStringLiteral("模拟营业部0002"));
+    TouchTab(credit);
+    LogIn(QStringLiteral("20000001"), QStringLiteral("333333"));
+    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy) && LoginSheet() == nullptr; }));
+    ExpectChartLive("the credit workspace");
+
+    const QString futures = QStringLiteral("期货交易");
+    TouchTab(futures);
+    AddAccount(QStringLiteral("10000002"), QStringLiteral("222222"));
+    TouchTab(futures);
+    LogIn(QStringLiteral("10000002"), QStringLiteral("222222"));
+    ASSERT_TRUE(waitUntil([this] { return LoginSheet() == nullptr && Workspace() != nullptr; }));
+    ExpectChartLive("the futures workspace");
+
+    TouchTab(QStringLiteral("股票交易"));
+    ASSERT_TRUE(waitUntil([this] { return Workspace() != nullptr; }));
+    ExpectChartLive("the stock workspace again");
+}
