@@ -81,7 +81,8 @@ void QMVScreenPush::SendLater()
     if (owner.m_pending || !app)
         return;
     owner.m_pending = true;
-    QMetaObject::invokeMethod(app, [] { SendNow(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [] { SendNow(); }, Qt::QueuedConnection);
 }
 
 std::vector<CodeInfo> QMVScreenPush::ShownCodes()

@@ -9,11 +9,11 @@
 #include "platform/Navigation.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVLevelRight.h"
+#include "ui/QMVScreenPush.h"
 #include "ui/QMVUIBaseHQViewController.h"
 #include "ui/QMVUIBaseIPadViewController.h"
 #include "ui/QMVUIBaseNavController.h"
 #include "ui/QMVUIBaseViewController.h"
-#include "ui/QMVScreenPush.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIShell.h"
 

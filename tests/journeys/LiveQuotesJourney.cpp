@@ -18,6 +18,7 @@
 #include "screens/stock/QMVUIStockDisplayView.h"
 #include "screens/stock/QMVUIStockPopScreen.h"
 #include "ui/QMVUIBaseNavController.h"
+#include "ui/QMVUIBaseTitleVC.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUINavigationItem.h"
 
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,11 +69,6 @@ OnShow ShownWindows(QWidget* root)
     return shown;
 }
 
-bool SameCode(const CodeInfo& a, const CodeInfo& b)
-{
-    return QMVComCodeInfo(&a, &b) == 0;
-}
-
 // Sets a key of the bundle's system settings.
 bool SetSetting(const QString& dataFolder, const QString& key, const QString& value)
 {
@@ -100,20 +97,22 @@ public:
     {
     }
 
-    // The stocks on show and their new prices; nothing when no intraday
-    // window is on show.
+    // The stocks on show (those of the intraday windows and the first rows
+    // of the lists) and their new prices.
     std::map<std::string, std::pair<const sim::Security*, int32_t>> Trade(const OnShow& shown)
     {
         std::map<std::string, std::pair<const sim::Security*, int32_t>> traded;
-        for (const QMVCMsgWnd* wnd : shown.intraday)
+        const auto add = [&](const CodeInfo& code)
         {
-            const CodeInfo& code = wnd->GetCurrentStock()->m_ciStockCode;
             const std::string text(CodeText(code));
-            const sim::Security* security = m_market.Find(code.m_cCodeType, text);
-            if (!security || traded.count(text) != 0)
-                continue;
-            traded[text] = {security, 0};
-        }
+            if (const sim::Security* security = m_market.Find(code.m_cCodeType, text))
+                traded.emplace(text, std::pair{security, 0});
+        };
+        for (const QMVCMsgWnd* wnd : shown.intraday)
+            add(wnd->GetCurrentStock()->m_ciStockCode);
+        for (const QMVCReportBase* list : shown.lists)
+            for (size_t i = 0; i < std::min<size_t>(3, list->GetReportList().size()); ++i)
+                add(list->GetReportList()[i].Stock.m_ciStockCode);
         m_market.SetNow(m_market.Now() + 60);
         for (auto& [text, entry] : traded)
         {
@@ -150,12 +149,7 @@ public:
             {
                 const std::string code(CodeText(row.Stock.m_ciStockCode));
                 const auto it = traded.find(code);
-                if (it == traded.end() || !row.pShare)
-                    continue;
-                const bool own = std::any_of(list->GetReportList().begin(), list->GetReportList().end(),
-                                             [&](const QMVUserNewReportData& r)
-                                             { return SameCode(r.Stock.m_ciStockCode, row.Stock.m_ciStockCode); });
-                if (own && row.pShare->m_nowData.m_lNewPrice != it->second.second)
+                if (it != traded.end() && row.pShare && row.pShare->m_nowData.m_lNewPrice != it->second.second)
                     stale += " list row " + code + " reads " + std::to_string(row.pShare->m_nowData.m_lNewPrice);
             }
         return stale;
@@ -178,7 +172,7 @@ protected:
         settle();
         LiveCheck check(market, server);
         OnShow shown = ShownWindows(window().canvas());
-        ASSERT_FALSE(shown.intraday.empty()) << step << ": no intraday window on show";
+        ASSERT_FALSE(shown.intraday.empty() && shown.lists.empty()) << step << ": no quotes on show";
         const auto traded = check.Trade(shown);
         std::string stale;
         const bool live = waitUntil(
@@ -218,23 +212,31 @@ protected:
         ASSERT_TRUE(StockView() && StockView()->pBtnTrendTechSwitch);
         const int before = StockView()->hqViewMain->pageType();
         click(StockView()->pBtnTrendTechSwitch);
-        ASSERT_TRUE(waitUntil([&] { return StockView()->hqViewMain && StockView()->hqViewMain->pageType() != before; }));
+        ASSERT_TRUE(
+            waitUntil([&] { return StockView()->hqViewMain && StockView()->hqViewMain->pageType() != before; }));
     }
-    void TapSegment(qmv::SegmentedControl* segments, int index)
+    void TapSegment(qmv::SegmentedControl* segments, const QString& title)
     {
         ASSERT_NE(segments, nullptr);
+        const int index = int(segments->titles().indexOf(title));
+        ASSERT_GE(index, 0) << title.toStdString() << " in " << segments->titles().join(' ').toStdString();
         ASSERT_TRUE(Idle());
         click(segments, segments->segmentRect(index).center());
-        ASSERT_TRUE(waitUntil([&] { return segments->selectedIndex() == index; }));
+        ASSERT_TRUE(waitUntil([&] { return segments->selectedIndex() == index; })) << title.toStdString();
     }
     StockUserInfo RowStock(int row) const { return Screen()->m_pStockList().at(std::size_t(row)); }
     // "关闭" of the screen on top takes the customer back to the list.
     void CloseTop()
     {
         ASSERT_TRUE(Idle());
-        auto* top = qobject_cast<QMVUIStockPopScreen*>(g_navigationController->topScreen());
+        auto* top =
+            g_navigationController ? qobject_cast<QMVUIBaseTitleVC*>(g_navigationController->topScreen()) : nullptr;
         ASSERT_NE(top, nullptr);
-        click(top->navigationItem()->rightBarButton());
+        QWidget* close = top->navigationItem()->rightBarButton();
+        if (!close || !close->isVisible())
+            close = top->navigationItem()->leftBarButton();
+        ASSERT_NE(close, nullptr);
+        click(close);
         ASSERT_TRUE(waitUntil([this] { return Screen() && Screen()->isVisible(); }));
     }
     void OpenStockScreen(int row)
@@ -274,11 +276,26 @@ struct LiveCase
     std::vector<std::pair<const char*, std::function<void(LiveQuotesJourney&)>>> steps;
 };
 
+void PrintTo(const LiveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LiveQuotesTable : public LiveQuotesJourney, public ::testing::WithParamInterface<LiveCase>
 {
 public:
     // The steps reach the fixture's protected helpers through these.
     void Market() { OpenMarketTab(); }
+    // The first row that holds a share (the market's list may start with
+    // an index).
+    int ShareRow() const
+    {
+        const auto& rows = Screen()->m_pStockList();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if ((rows[i].m_ciStockCode.m_cCodeType & 0xF00F) == 0x1001)
+                return int(i);
+        return 0;
+    }
     void Row(int row)
     {
         ASSERT_TRUE(Idle());
@@ -286,9 +303,16 @@ public:
         ASSERT_TRUE(waitUntil([&] { return StockView() && Code(*StockView()->GetStock()) == Code(RowStock(row)); }));
     }
     void Chart() { SwitchChart(); }
-    void QuoteTab(int index) { TapSegment(StockView() ? StockView()->seg_hqInfo.data() : nullptr, index); }
-    void NewsTab(int index) { TapSegment(StockView() ? StockView()->seg_MidTitle.data() : nullptr, index); }
+    void QuoteTab(const char* title)
+    {
+        TapSegment(StockView() ? StockView()->seg_hqInfo.data() : nullptr, QString::fromUtf8(title));
+    }
+    void NewsTab(const char* title)
+    {
+        TapSegment(StockView() ? StockView()->seg_MidTitle.data() : nullptr, QString::fromUtf8(title));
+    }
     void Tab(const char* title) { ShowTab(QString::fromUtf8(title)); }
+    void Rows() { ASSERT_TRUE(HasRows(2)); }
     void Stock(int row) { OpenStockScreen(row); }
     void StockChart()
     {
@@ -299,7 +323,7 @@ public:
         const int before = main->pageType();
         QAbstractButton* toggle = nullptr;
         // The title's switch; the right pane's buttons stand on the view itself.
-        for (auto* button : screen->view()->findChildren<QMVUIImageButton*>())
+        for (auto* button : window().canvas()->findChildren<QMVUIImageButton*>())
             if (button->isVisible() && button->parentWidget() != screen->view() &&
                 (button->text() == QStringLiteral("K线") || button->text() == QStringLiteral("分时")))
                 toggle = button;
@@ -336,8 +360,11 @@ public:
         auto* pager = qobject_cast<QMVUIBaseScrollerViews*>(paging->pScrolView());
         ASSERT_NE(pager, nullptr);
         const int before = pager->pageControl()->currentPage();
-        const int y = pager->height() / 2;
-        drag(pager, QPoint(pager->width() * 3 / 4, y), QPoint(pager->width() / 4, y), 12);
+        ASSERT_LT(pager->currentPageIndex, pager->pageViews().size());
+        QWidget* page = pager->pageViews()[pager->currentPageIndex].data();
+        ASSERT_NE(page, nullptr);
+        const int y = page->height() / 2;
+        drag(page, QPoint(page->width() * 3 / 4, y), QPoint(page->width() / 4, y), 12);
         ASSERT_TRUE(waitUntil([&] { return pager->pageControl()->currentPage() != before; }));
     }
     void Close() { CloseTop(); }
@@ -379,11 +406,17 @@ const LiveCase kLiveCases[] = {
       Do("another row tapped on the K-line", [](LiveQuotesTable& j) { j.Row(2); }),
       Do("分时 pressed", [](LiveQuotesTable& j) { j.Chart(); })}},
     {"ListAndStock_LowerTabs",
-     {Do("the list opened", [](LiveQuotesTable& j) { j.Market(); }),
-      Do("财务 chosen", [](LiveQuotesTable& j) { j.QuoteTab(1); }),
-      Do("报价 chosen again", [](LiveQuotesTable& j) { j.QuoteTab(0); }),
-      Do("the second middle tab", [](LiveQuotesTable& j) { j.NewsTab(1); }),
-      Do("最新要闻 again", [](LiveQuotesTable& j) { j.NewsTab(0); })}},
+     {Do("a share of the watch list tapped",
+         [](LiveQuotesTable& j)
+         {
+             j.Tab("我的自选");
+             j.Rows();
+             j.Row(j.ShareRow());
+         }),
+      Do("财务 chosen", [](LiveQuotesTable& j) { j.QuoteTab("财务"); }),
+      Do("报价 chosen again", [](LiveQuotesTable& j) { j.QuoteTab("报价"); }),
+      Do("大单监控 chosen", [](LiveQuotesTable& j) { j.NewsTab("大单监控"); }),
+      Do("最新要闻 again", [](LiveQuotesTable& j) { j.NewsTab("最新要闻"); })}},
     {"ListAndStock_TabLeftAndBack",
      {Do("the list opened", [](LiveQuotesTable& j) { j.Market(); }),
       Do("K线 pressed", [](LiveQuotesTable& j) { j.Chart(); }),
@@ -401,14 +434,22 @@ const LiveCase kLiveCases[] = {
     {"PagingScreen_PagesAndClose",
      {Do("the list opened", [](LiveQuotesTable& j) { j.Market(); }),
       Do("K线 pressed", [](LiveQuotesTable& j) { j.Chart(); }),
-      Do("the paging screen opened", [](LiveQuotesTable& j) { j.Page(1); }),
-      Do("its next page", [](LiveQuotesTable& j) { j.NextPage(); }),
+      // It opens on the K-line, which takes no pushes, and turns to the
+      // intraday chart and the quote panel.
+      Do("the paging screen opened on its intraday chart",
+         [](LiveQuotesTable& j)
+         {
+             j.Page(1);
+             j.NextPage();
+         }),
+      Do("its quote panel", [](LiveQuotesTable& j) { j.NextPage(); }),
       Do("关闭 back to the list", [](LiveQuotesTable& j) { j.Close(); })}},
     {"HomePage_AfterTheLists",
      {Do("the home page", [](LiveQuotesTable& j) { j.HomeTab(); }),
       Do("its K线", [](LiveQuotesTable& j) { j.IndexChart(); }),
       Do("its 分时", [](LiveQuotesTable& j) { j.IndexChart(); }),
-      Do("the list and a K-line", [](LiveQuotesTable& j)
+      Do("the list and a K-line",
+         [](LiveQuotesTable& j)
          {
              j.Market();
              j.Chart();
@@ -479,12 +520,17 @@ TEST_F(LiveTradeChartJourney, TheSmallChartOfEveryWorkspaceMoves)
     OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
     ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
     ExpectChartLive("the stock workspace");
+    // Its fund menu, and back to the stock menu.
     QMVUIBaseJYClientList* workspace = Workspace();
     ASSERT_TRUE(waitUntil([&] { return workspace->segTradeSwitch && workspace->segTradeSwitch->count() == 2; }));
     ASSERT_TRUE(NotBusy());
     click(workspace->segTradeSwitch, workspace->segTradeSwitch->segmentRect(1).center());
     ASSERT_TRUE(waitUntil([&] { return workspace->m_pFundView && workspace->m_pFundView->isVisible(); }));
     ExpectChartLive("the fund menu");
+    ASSERT_TRUE(NotBusy());
+    click(workspace->segTradeSwitch, workspace->segTradeSwitch->segmentRect(0).center());
+    ASSERT_TRUE(waitUntil([&] { return !workspace->m_pFundView || !workspace->m_pFundView->isVisible(); }));
+    ExpectChartLive("the stock menu again");
 
     const QString credit = QStringLiteral("融资融券");
     TouchTab(credit);

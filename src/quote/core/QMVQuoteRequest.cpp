@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-
 std::optional<QMVCCommRealUnPack::Row> QMVCCommRealUnPack::GetNext(qmv::WireReader& reader, int nFixSize, int* pTotal)
 {
     const auto rest = reader.rest();
@@ -55,7 +54,6 @@ std::vector<CodeInfo> UsableCodes(std::span<const CodeInfo> codes)
     }
     return out;
 }
-
 
 QByteArray RealTime(uint32_t key, std::span<const CodeInfo> codes)
 {

@@ -1,5 +1,7 @@
 // The link's one push subscription is that of the quote views on show, sent
 // once a turn of the main loop, over a real socket to the simulated server.
+#include "ui/QMVScreenPush.h"
+
 #include "foundation/QMVCDisStyleObj.h"
 #include "net/QMVCCommDataManager.h"
 #include "protocol/QMVQuotePackets.h"
@@ -8,7 +10,6 @@
 #include "quote/core/QMVQuoteRequest.h"
 #include "sim/Broker.h"
 #include "sim/Server.h"
-#include "ui/QMVScreenPush.h"
 #include "ui/QMVUIBaseHQView.h"
 
 #include <QCoreApplication>
