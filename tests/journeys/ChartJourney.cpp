@@ -16,6 +16,7 @@
 #include "platform/Picker.h"
 #include "platform/TableView.h"
 #include "platform/TextField.h"
+#include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "quote/charts/QMVCDrawPKLine.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
@@ -470,11 +471,17 @@ TEST_F(ChartJourney, ChartIntradayPushCarriesTheLineOn)
     Push(QMVUIBaseHQView::kTrendView);
     host->ShowStock(Stock(share));
     ASSERT_TRUE(ShowsDay(share));
-    // The screen subscribes the stock its chart shows to pushes.
-    const size_t subscriptions = server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).size();
+    // The link's subscription holds the stock the chart on show shows.
     Chart()->SendAutoPushData();
     ASSERT_TRUE(waitUntil(
-        [&] { return server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH).size() > subscriptions; }, 20000));
+        [&]
+        {
+            const auto asked = server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_AUTOPUSH);
+            const auto ask = asked.empty() ? std::nullopt : qmv::ReadAskData(asked.back().bytes);
+            return ask && std::any_of(ask->codes.begin(), ask->codes.end(),
+                                      [&](const CodeInfo& code) { return CodeText(code) == share.code; });
+        },
+        20000));
     const int before = Trend()->m_nValueNum;
     market.SetNow(market.Now() + 180);
     server.PushNow();

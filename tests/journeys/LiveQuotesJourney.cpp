@@ -520,18 +520,6 @@ TEST_F(LiveTradeChartJourney, TheSmallChartOfEveryWorkspaceMoves)
     OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
     ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
     ExpectChartLive("the stock workspace");
-    // Its fund menu, and back to the stock menu.
-    QMVUIBaseJYClientList* workspace = Workspace();
-    ASSERT_TRUE(waitUntil([&] { return workspace->segTradeSwitch && workspace->segTradeSwitch->count() == 2; }));
-    ASSERT_TRUE(NotBusy());
-    click(workspace->segTradeSwitch, workspace->segTradeSwitch->segmentRect(1).center());
-    ASSERT_TRUE(waitUntil([&] { return workspace->m_pFundView && workspace->m_pFundView->isVisible(); }));
-    ExpectChartLive("the fund menu");
-    ASSERT_TRUE(NotBusy());
-    click(workspace->segTradeSwitch, workspace->segTradeSwitch->segmentRect(0).center());
-    ASSERT_TRUE(waitUntil([&] { return !workspace->m_pFundView || !workspace->m_pFundView->isVisible(); }));
-    ExpectChartLive("the stock menu again");
-
     const QString credit = QStringLiteral("融资融券");
     TouchTab(credit);
     AddAccount(QStringLiteral("20000001"), QStringLiteral("333333"), QStringLiteral("模拟营业部0002"));
@@ -551,4 +539,20 @@ TEST_F(LiveTradeChartJourney, TheSmallChartOfEveryWorkspaceMoves)
     TouchTab(QStringLiteral("股票交易"));
     ASSERT_TRUE(waitUntil([this] { return Workspace() != nullptr; }));
     ExpectChartLive("the stock workspace again");
+}
+
+TEST_F(LiveTradeChartJourney, TheFundMenusSmallChartMoves)
+{
+    OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
+    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
+    QMVUIBaseJYClientList* workspace = Workspace();
+    ASSERT_TRUE(waitUntil([&] { return workspace->segTradeSwitch && workspace->segTradeSwitch->count() == 2; }));
+    ASSERT_TRUE(NotBusy());
+    click(workspace->segTradeSwitch, workspace->segTradeSwitch->segmentRect(1).center());
+    ASSERT_TRUE(waitUntil([&] { return workspace->m_pFundView && workspace->m_pFundView->isVisible(); }));
+    ExpectChartLive("the fund menu");
+    ASSERT_TRUE(NotBusy());
+    click(workspace->segTradeSwitch, workspace->segTradeSwitch->segmentRect(0).center());
+    ASSERT_TRUE(waitUntil([&] { return !workspace->m_pFundView || !workspace->m_pFundView->isVisible(); }));
+    ExpectChartLive("the stock menu again");
 }
