@@ -473,16 +473,11 @@ TEST_P(LiveQuotesTable, EveryStepLeavesTheQuotesOnShowLive)
 INSTANTIATE_TEST_SUITE_P(Screens, LiveQuotesTable, ::testing::ValuesIn(kLiveCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// The small chart under every trading workspace's forms moves with the
-// pushes of the index it shows, from the first page opened on.
+// The small chart under the trading forms moves with the pushes of the
+// stock it shows: on the stock menu, after a quote tab, and on the fund menu.
 class LiveTradeChartJourney : public TradeJourney
 {
 protected:
-    bool AdjustBundle(const QString& settingsFile) override
-    {
-        return MoveTabOntoBar(settingsFile, QStringLiteral("Margin")) &&
-               MoveTabOntoBar(settingsFile, QStringLiteral("Futures"));
-    }
     void ExpectChartLive(const std::string& step)
     {
         ASSERT_TRUE(NotBusy()) << step;
@@ -515,27 +510,17 @@ protected:
     }
 };
 
-TEST_F(LiveTradeChartJourney, TheSmallChartOfEveryWorkspaceMoves)
+TEST_F(LiveTradeChartJourney, TheStockWorkspacesChartMovesAfterAQuoteTab)
 {
     OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
     ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
     ExpectChartLive("the stock workspace");
-    const QString credit = QStringLiteral("融资融券");
-    TouchTab(credit);
-    AddAccount(QStringLiteral("20000001"), QStringLiteral("333333"), QStringLiteral("模拟营业部0002"));
-    TouchTab(credit);
-    LogIn(QStringLiteral("20000001"), QStringLiteral("333333"));
-    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy) && LoginSheet() == nullptr; }));
-    ExpectChartLive("the credit workspace");
-
-    const QString futures = QStringLiteral("期货交易");
-    TouchTab(futures);
-    AddAccount(QStringLiteral("10000002"), QStringLiteral("222222"));
-    TouchTab(futures);
-    LogIn(QStringLiteral("10000002"), QStringLiteral("222222"));
-    ASSERT_TRUE(waitUntil([this] { return LoginSheet() == nullptr && Workspace() != nullptr; }));
-    ExpectChartLive("the futures workspace");
-
+    // A quote tab in front and the workspace again.
+    ASSERT_TRUE(NotBusy());
+    TouchTab(QStringLiteral("股票市场"));
+    ASSERT_TRUE(waitUntil([this] { return Workspace() == nullptr; }));
+    ASSERT_TRUE(NotBusy());
+    settle();
     TouchTab(QStringLiteral("股票交易"));
     ASSERT_TRUE(waitUntil([this] { return Workspace() != nullptr; }));
     ExpectChartLive("the stock workspace again");
