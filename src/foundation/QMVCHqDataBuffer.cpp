@@ -18,6 +18,13 @@ std::string_view Bounded(const char* text, int n)
     return {text, end ? std::size_t(static_cast<const char*>(end) - text) : std::size_t(n)};
 }
 
+// Bytes up to the first zero: a zero inside ends the text, as in a C string.
+std::size_t TextLength(std::string_view bytes)
+{
+    const std::size_t zero = bytes.find('\0');
+    return zero == std::string_view::npos ? bytes.size() : zero;
+}
+
 char LowerAscii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
@@ -57,7 +64,7 @@ void QMVCHqDataBuffer::Assign(std::string_view bytes)
     m_data.reserve(bytes.size() + 1);
     m_data.assign(bytes.begin(), bytes.end());
     m_data.push_back('\0');
-    m_nLength = bytes.size();
+    m_nLength = TextLength(bytes);
 }
 
 void QMVCHqDataBuffer::Append(std::string_view bytes)
@@ -70,7 +77,7 @@ void QMVCHqDataBuffer::Append(std::string_view bytes)
     m_data.resize(length);
     m_data.insert(m_data.end(), bytes.begin(), bytes.end());
     m_data.push_back('\0');
-    m_nLength = length + bytes.size();
+    m_nLength = length + TextLength(bytes);
 }
 
 void QMVCHqDataBuffer::CopyStr(const char* text)

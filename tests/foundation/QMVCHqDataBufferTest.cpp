@@ -82,6 +82,16 @@ TEST(QMVCHqDataBuffer, AppendingContinuesTheTextHoweverTheBlockWasFilled)
     cut.AddLong(2);
     EXPECT_EQ(cut.View(), "a2");
 
+    // A zero inside a text given whole ends the text there, as it always has:
+    // the rest is neither counted nor carried on by the next append.
+    QMVCHqDataBuffer given(std::string_view("id=7\0;x", 7));
+    EXPECT_EQ(given.GetLength(), 4);
+    given.AddStr(std::string_view("&a\0b", 4));
+    EXPECT_EQ(given.GetLength(), 6);
+    given.AddStr("\r\n");
+    EXPECT_EQ(given.View(), "id=7&a\r\n");
+    EXPECT_EQ(given, QMVCHqDataBuffer("id=7&a\r\n"));
+
     QMVCHqDataBuffer copy;
     ASSERT_EQ(copy.Copy(&written), 1);
     copy.AddRef(&cut);
