@@ -28,13 +28,14 @@ int g_badge = 0;
 
 QString deviceIdentifier()
 {
-    QString id = UserDefaults::value(QString::fromLatin1(kDeviceKey)).toString();
-    if (id.isEmpty())
-    {
-        id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-        UserDefaults::setValue(QString::fromLatin1(kDeviceKey), id);
-    }
-    return id;
+    const QString stored = UserDefaults::value(QString::fromLatin1(kDeviceKey)).toString();
+    if (!stored.isEmpty())
+        return stored;
+    // One identifier for the run, even while it cannot be stored (a full
+    // disk): the next start makes another.
+    static const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    UserDefaults::setValue(QString::fromLatin1(kDeviceKey), made);
+    return made;
 }
 
 NetworkMonitor& NetworkMonitor::instance()

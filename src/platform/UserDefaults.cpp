@@ -5,27 +5,25 @@
 #include <QFile>
 #include <QSettings>
 
-#include <memory>
-
 namespace qmv
 {
 namespace
 {
 
-// The settings write to a copy beside the file ("<file>.saving"): what they
-// write there is checked to be whole before it replaces the file, since their
-// own writer can leave a cut-off file in place of the old one on a full disk.
-// Until the first write they read the file itself, so that a start that only
-// reads makes no copy and waits for no disk.
+// The values live in memory, read from the file when it is opened, and every
+// change writes all of them again. The settings' own writer can leave a
+// cut-off file in place of the old one on a full disk, so it writes to a copy
+// beside the file ("<file>.saving"), which is checked to be whole, moved over
+// the file in one step and removed: between writes, and so after a normal
+// quit, there is no copy. One left by a run that ended while writing is
+// removed when the file is next opened, before anything is written.
 struct Store
 {
+    // Empty: nothing is written and the values are kept in memory only.
     QString path;
-    std::unique_ptr<QSettings> settings;
-    // The settings work on the copy. While it cannot be made (a full disk)
-    // the file itself is read and nothing is written to it.
-    bool copied = false;
-    // The file holds what the settings hold: false after a failed write.
-    bool written = true;
+    // By key as the file holds it (escaped); what the file holds, since a
+    // change that could not be written is not kept.
+    QVariantMap values;
 };
 
 Store& state()
@@ -34,14 +32,15 @@ Store& state()
     return store;
 }
 
-std::unique_ptr<QSettings>& store()
-{
-    return state().settings;
-}
-
 QString workingCopy(const QString& path)
 {
     return path + QStringLiteral(".saving");
+}
+
+// The settings' writer locks the file it writes with one beside it.
+QString workingLock(const QString& path)
+{
+    return workingCopy(path) + QStringLiteral(".lock");
 }
 
 QByteArray readAll(const QString& path)
@@ -62,12 +61,6 @@ bool holdsEntries(const QByteArray& bytes, qsizetype entries)
     return lines == entries;
 }
 
-QVariantHash& memory()
-{
-    static QVariantHash values;
-    return values;
-}
-
 // Keys may hold "/" (they name servers and accounts): keep them one level deep.
 QString escaped(const QString& key)
 {
@@ -77,52 +70,66 @@ QString escaped(const QString& key)
     return out;
 }
 
-// Moves the settings to the working copy before their first write; false
-// while the copy cannot be made.
-bool writable()
+QVariantMap readValues(const QString& path)
+{
+    QVariantMap values;
+    if (!QFile::exists(path))
+        return values;
+    const QSettings settings(path, QSettings::IniFormat);
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+// The settings' text of the values, made in the working copy; empty when it
+// could not be made whole. The copy is gone again afterwards.
+QByteArray settingsText(const QString& copy, const QVariantMap& values)
+{
+    QFile::remove(copy);
+    QByteArray bytes;
+    {
+        QSettings settings(copy, QSettings::IniFormat);
+        settings.clear();
+        for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
+            settings.setValue(entry.key(), entry.value());
+        settings.sync();
+        if (settings.status() == QSettings::NoError)
+            bytes = readAll(copy);
+    }
+    QFile::remove(copy);
+    return holdsEntries(bytes, values.size()) ? bytes : QByteArray();
+}
+
+// Writes the values over the file and keeps them; false, keeping the values
+// the file holds, when they could not be written.
+bool commit(QVariantMap values)
 {
     Store& current = state();
-    if (current.copied)
-        return true;
-    const QString copy = workingCopy(current.path);
-    QFile::remove(copy);
-    if (QFile::exists(current.path) && !QFile::copy(current.path, copy))
-        return false;
-    current.settings = std::make_unique<QSettings>(copy, QSettings::IniFormat);
-    current.copied = true;
-    return true;
-}
-
-bool flush()
-{
-    auto& [path, settings, copied, written] = state();
-    constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
-    written = false;
-    settings->sync();
-    if (settings->status() != QSettings::NoError)
+    if (current.path.isEmpty())
     {
-        // A failed write would otherwise be reported again after every later
-        // one: the settings keep their first error.
-        settings = std::make_unique<QSettings>(settings->fileName(), QSettings::IniFormat);
-        return false;
+        current.values = std::move(values);
+        return true;
     }
-    QFile::setPermissions(settings->fileName(), kPrivate);
-    const QByteArray bytes = readAll(settings->fileName());
-    if (!holdsEntries(bytes, settings->allKeys().size()) || !writeFileAtomic(path, bytes))
+    constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
+    // No entry left: the settings write nothing at all, which reads back as
+    // the empty file it is.
+    const QByteArray bytes = values.isEmpty() ? QByteArray() : settingsText(workingCopy(current.path), values);
+    if ((bytes.isEmpty() && !values.isEmpty()) || !writeFileAtomic(current.path, bytes))
         return false;
-    QFile::setPermissions(path, kPrivate);
-    written = true;
+    QFile::setPermissions(current.path, kPrivate);
+    current.values = std::move(values);
     return true;
 }
 
-// Whether the file holds value under key already. A number read back from
-// the file is its text.
+// Whether value is stored under key already. A number read back from the
+// file is its text.
 bool holds(const QString& key, const QVariant& value)
 {
-    if (!state().written || !store()->contains(key))
+    const QVariantMap& values = state().values;
+    const auto found = values.constFind(key);
+    if (found == values.cend())
         return false;
-    const QVariant stored = store()->value(key);
-    if (stored == value)
+    if (*found == value)
         return true;
     switch (value.typeId())
     {
@@ -130,7 +137,7 @@ bool holds(const QString& key, const QVariant& value)
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        return stored.typeId() == QMetaType::QString && stored.toString() == value.toString();
+        return found->typeId() == QMetaType::QString && found->toString() == value.toString();
     default:
         return false;
     }
@@ -140,62 +147,53 @@ bool holds(const QString& key, const QVariant& value)
 
 void UserDefaults::open(const QString& path)
 {
-    auto& [current, settings, copied, written] = state();
-    settings.reset();
-    copied = false;
-    written = true;
-    current = path;
+    Store& current = state();
+    current.path = path;
+    current.values.clear();
     if (path.isEmpty())
         return;
-    // A copy left by a run that ended while writing is not read.
+    // A copy left by a run that ended while writing is never read.
     QFile::remove(workingCopy(path));
-    settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    QFile::remove(workingLock(path));
+    current.values = readValues(path);
 }
 
 QString UserDefaults::path()
 {
-    return store() ? state().path : QString();
+    return state().path;
 }
 
 QVariant UserDefaults::value(const QString& key, const QVariant& fallback)
 {
-    if (!store())
-        return memory().value(key, fallback);
-    return store()->value(escaped(key), fallback);
+    return state().values.value(escaped(key), fallback);
 }
 
 bool UserDefaults::contains(const QString& key)
 {
-    return store() ? store()->contains(escaped(key)) : memory().contains(key);
+    return state().values.contains(escaped(key));
 }
 
 bool UserDefaults::setValue(const QString& key, const QVariant& value)
 {
     if (key.isEmpty())
         return false;
-    if (!store())
-    {
-        memory().insert(key, value);
-        return true;
-    }
     // Start-up stores the same server lists each time: a value the file
     // holds already is not written again.
     if (holds(escaped(key), value))
         return true;
-    if (!writable())
-        return false;
-    store()->setValue(escaped(key), value);
-    return flush();
+    QVariantMap values = state().values;
+    values.insert(escaped(key), value);
+    return commit(std::move(values));
 }
 
 bool UserDefaults::remove(const QString& key)
 {
-    if (!store())
-        return memory().remove(key) > 0;
-    if (!writable())
-        return false;
-    store()->remove(escaped(key));
-    return flush();
+    // An absent key is as removed, once there is a file to hold values.
+    if (!state().values.contains(escaped(key)))
+        return !state().path.isEmpty();
+    QVariantMap values = state().values;
+    values.remove(escaped(key));
+    return commit(std::move(values));
 }
 
 } // namespace qmv

@@ -5,6 +5,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -90,6 +91,44 @@ TEST(UserDefaults, KeepsValuesAcrossReopenAndKeysWithSlashes)
     writeFile(dir.filePath("missing"), "a file where the folder should be");
     EXPECT_FALSE(qmv::UserDefaults::setValue("x", 1));
     EXPECT_FALSE(qmv::UserDefaults::setValue("x", 1)) << "a value that was never written is tried again";
+    qmv::UserDefaults::open({});
+}
+
+// The settings' writer works in a copy beside the file: no copy outlives a
+// write, and one that a run ending mid-write left is neither read nor kept.
+TEST(UserDefaults, LeavesNoWorkingCopyAndIgnoresOneLeftOver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("UserDefaults.ini");
+    qmv::UserDefaults::open(path);
+    ASSERT_TRUE(qmv::UserDefaults::setValue("qmvServer", "10.0.0.1:8001"));
+    ASSERT_TRUE(qmv::UserDefaults::setValue("Key_NowAccount", "880001"));
+    ASSERT_TRUE(qmv::UserDefaults::remove("Key_NowAccount"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"UserDefaults.ini"});
+
+    writeFile(path + ".saving", "[General]\nqmvServer=10.9.9.9:1\nstray=1\n");
+    writeFile(path + ".saving.lock", "4242\n");
+    qmv::UserDefaults::open(path);
+    EXPECT_EQ(qmv::UserDefaults::value("qmvServer").toString(), "10.0.0.1:8001");
+    EXPECT_FALSE(qmv::UserDefaults::contains("stray"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"UserDefaults.ini"});
+    qmv::UserDefaults::open({});
+}
+
+// A change that could not be written is not kept: what is read afterwards is
+// what the file holds.
+TEST(UserDefaults, AFailedWriteKeepsTheStoredValue)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("data"));
+    qmv::UserDefaults::open(dir.filePath("data/UserDefaults.ini"));
+    ASSERT_TRUE(qmv::UserDefaults::setValue("qmvJHSysDate", 20261229));
+    ASSERT_TRUE(QDir(dir.path()).rename("data", "moved"));
+    writeFile(dir.filePath("data"), "a file where the folder should be");
+    EXPECT_FALSE(qmv::UserDefaults::setValue("qmvJHSysDate", 20261230));
+    EXPECT_EQ(qmv::UserDefaults::value("qmvJHSysDate").toInt(), 20261229);
+    EXPECT_FALSE(qmv::UserDefaults::remove("qmvJHSysDate"));
+    EXPECT_TRUE(qmv::UserDefaults::contains("qmvJHSysDate"));
     qmv::UserDefaults::open({});
 }
 
