@@ -6,6 +6,7 @@
 #include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVUserDefineBlock.h"
+#include "foundation/QMVVugMsgBox.h"
 #include "foundation/QMVfrom.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
@@ -119,7 +120,7 @@ void QMVIPadAppObj::InitData()
     SetKeyboardType(g_pDefStyle->m_pParam->GetInt(MekKey::GifKeyboard));
     // The iPad layout is the one this client is laid out for.
     g_pDefStyle->m_nShowStyle = 1;
-    g_pDefStyle->WriteToFile();
+    QMVNoteOwnSave(g_pDefStyle->WriteToFile());
     // The skin of titles, tabs and tables follows the theme of the display
     // settings, read once a start.
     const bool white = g_pDefStyle->m_nBackStyle != 0;
@@ -199,7 +200,7 @@ void QMVIPadAppObj::InitConnData()
         {
             list.SetJYPort(config.m_nJYServerPort);
         }
-        list.SaveAndLoadServerList(true);
+        QMVNoteOwnSave(list.SaveAndLoadServerList(true));
     }
     QMVCCommDataManager::InitComm(QString(), 0);
     QMVCCommDataManager::InitExchangeComm(QString(), 0, true);

@@ -143,3 +143,13 @@ qmv::Alert* AfxVugMsgBoxEx(const QString& title, const QString& message, int ali
     }
     return alert;
 }
+
+bool QMVNoteOwnSave(bool saved)
+{
+    static bool told = false;
+    if (saved)
+        told = false;
+    else if (!told)
+        told = VugMsgBox("系统提示", "本机数据保存失败，请检查存储空间。") != nullptr;
+    return saved;
+}

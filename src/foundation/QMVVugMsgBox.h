@@ -70,3 +70,9 @@ qmv::Alert* VugMsgBox7(const QString& title, const QString& message, QMVAlertVie
 // One "确定" button; when the low byte of autoClose is not 0 the box closes
 // itself after (autoClose mod 255) seconds.
 qmv::Alert* AfxVugMsgBoxEx(const QString& title, const QString& message, int alignment, int autoClose);
+
+// What the client keeps of its own accord (the recently viewed stocks, the
+// server lists, the last login's names, the counters) is written without the
+// customer asking: a failed write of it says so once, "本机数据保存失败，请检查存储空间。",
+// and again only after such a write has succeeded since. Returns saved.
+bool QMVNoteOwnSave(bool saved);

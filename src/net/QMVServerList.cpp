@@ -1,6 +1,7 @@
 #include "net/QMVServerList.h"
 
 #include "foundation/QMVCMacFilePath.h"
+#include "foundation/QMVVugMsgBox.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 
@@ -209,15 +210,15 @@ bool QMVServerList::SaveAndLoadServerList(bool save)
 
 void QMVServerList::SetQmvServer(const QString& list)
 {
-    qmv::UserDefaults::setValue("qmvServer", list);
+    QMVNoteOwnSave(qmv::UserDefaults::setValue("qmvServer", list));
 }
 
 void QMVServerList::SetQmvJHServer(const QString& list)
 {
-    qmv::UserDefaults::setValue("qmvJHServer", list);
+    QMVNoteOwnSave(qmv::UserDefaults::setValue("qmvJHServer", list));
 }
 
 void QMVServerList::SetJHSysDate(int date)
 {
-    qmv::UserDefaults::setValue("qmvJHSysDate", date);
+    QMVNoteOwnSave(qmv::UserDefaults::setValue("qmvJHSysDate", date));
 }

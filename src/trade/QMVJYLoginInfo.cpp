@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVVugMsgBox.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
 #include "net/QMVServerListDeal.h"
@@ -353,7 +354,8 @@ void QMVJYLoginInfo::GetCurJYLoginInfo()
     QMVWipe(g_nsDynKey);
     g_nsDynKey = login->m_nsDynKey;
     g_pBDTranseInfo = login->m_pBDTranseInfo.get();
-    qmv::UserDefaults::setValue(QStringLiteral("Key_NowAccount"), QString::fromStdString(login->m_nsFundAccount));
+    QMVNoteOwnSave(
+        qmv::UserDefaults::setValue(QStringLiteral("Key_NowAccount"), QString::fromStdString(login->m_nsFundAccount)));
     SetRecentAccount(login);
     // The record a reconnection repeats follows the login that trades.
     if (g_pJyLoginInfo && login->m_loginData.m_account[0])
@@ -583,7 +585,7 @@ bool QMVJYLoginInfo::SetRecentAccount(const QMVJYLoginInfo* login)
     record.insert(QStringLiteral("UserName"), QString::fromStdString(s_recent.m_nsUserName));
     QVariantMap file;
     file.insert(QStringLiteral("RecentAccount"), record);
-    return QMVCMacFilePath::writeApplicationData(file, QString::fromLatin1(kRecentFile));
+    return QMVNoteOwnSave(QMVCMacFilePath::writeApplicationData(file, QString::fromLatin1(kRecentFile)));
 }
 
 QMVJYLoginInfo::Recent QMVJYLoginInfo::GetRecentAccount()
@@ -608,8 +610,8 @@ QMVJYLoginInfo::Recent QMVJYLoginInfo::GetRecentAccount()
 
 void QMVJYLoginInfo::SetDefaultAccount(std::string_view account)
 {
-    qmv::UserDefaults::setValue(QStringLiteral("defalutAccount"),
-                                QString::fromUtf8(account.data(), qsizetype(account.size())));
+    QMVNoteOwnSave(qmv::UserDefaults::setValue(QStringLiteral("defalutAccount"),
+                                               QString::fromUtf8(account.data(), qsizetype(account.size()))));
 }
 
 std::string QMVJYLoginInfo::GetDefaultAccount()

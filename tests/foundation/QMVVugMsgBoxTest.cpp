@@ -130,3 +130,27 @@ TEST_F(VugMsgBoxTest, AutoCloseClosesAfterTheGivenSeconds)
     stays->close();
     qmv::Clock::setManual(false);
 }
+
+// The client's own saves say once that they failed, and again only after one
+// has succeeded since.
+TEST_F(VugMsgBoxTest, AFailedOwnSaveSaysSoOnce)
+{
+    const auto shown = [this]
+    {
+        int count = 0;
+        for (qmv::Alert* alert : window.findChildren<qmv::Alert*>())
+            if (alert->isVisible())
+                for (QLabel* label : alert->findChildren<QLabel*>())
+                    count += label->text() == QStringLiteral("本机数据保存失败，请检查存储空间。");
+        return count;
+    };
+    EXPECT_TRUE(QMVNoteOwnSave(true));
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(QMVNoteOwnSave(false));
+    EXPECT_FALSE(QMVNoteOwnSave(false));
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(QMVNoteOwnSave(true));
+    EXPECT_FALSE(QMVNoteOwnSave(false));
+    EXPECT_EQ(shown(), 2);
+    QMVNoteOwnSave(true);
+}

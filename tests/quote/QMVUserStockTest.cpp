@@ -1,5 +1,6 @@
 #include "QuoteFixture.h"
 
+#include <QDir>
 #include <QFile>
 
 using UserStock = QuoteFixture;
@@ -34,6 +35,52 @@ TEST_F(UserStock, ModesAddRemoveAndToggle)
     EXPECT_EQ(m_host.changes[1].direction, 1);
     EXPECT_EQ(m_host.changes[1].pos, 1); // the old position
     EXPECT_EQ(m_host.prompts, QStringList({"添加自选股：浦发完成。", "删除自选股：浦发完成。"}));
+}
+
+// A full disk: the list file's place is taken by a folder, so no write of it
+// can succeed. Each change stays in the list on show (and reaches the server)
+// and says it was not saved, with or without the prompt flag; the next save
+// that succeeds writes the whole list.
+TEST_F(UserStock, AChangeThatCannotBeSavedSaysSoAndStaysOnShow)
+{
+    const auto a = Stock(0x1101, "600000", "浦发");
+    const auto b = Stock(0x1201, "000001", "平安");
+    const QString file = QMVCMsgWnd::UserStockFile(0);
+    ASSERT_TRUE(QDir().mkpath(file));
+    const QString failed = QString::fromUtf8(QMVCMsgWnd::kUserStockSaveFailed);
+
+    EXPECT_EQ(QMVCMsgWnd::AddDelUserStock(-1, &a, 0, 1), 1);
+    EXPECT_EQ(QMVCMsgWnd::AddDelUserStock(0, &b, 0, 0), 1);
+    EXPECT_EQ(QMVCMsgWnd::AddUserStock(0, &b, 0, 0), 0);
+    EXPECT_EQ(QMVCMsgWnd::MoveUserStockUpAndDown(&b, 0, 1), 1);
+    EXPECT_EQ(m_host.prompts, QStringList({failed, failed, "添加自选股：平安已经存在。", failed}));
+    EXPECT_EQ(m_host.changes.size(), 2u);
+    EXPECT_EQ(QMVCMsgWnd::FindUserStock(0, &b, 0), 0);
+    EXPECT_EQ(QMVCMsgWnd::FindUserStock(0, &a, 0), 1);
+
+    m_host.prompts.clear();
+    EXPECT_EQ(QMVCMsgWnd::AddDelUserStock(-2, &a, 0, QMVCMsgWnd::kPromptNoneCallerTellsFailure), 1);
+    EXPECT_TRUE(m_host.prompts.isEmpty()) << "the caller says so itself";
+    QMVCMsgWnd::ClearUserStockList();
+    EXPECT_EQ(m_host.prompts, QStringList({failed}));
+
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    m_host.prompts.clear();
+    EXPECT_EQ(QMVCMsgWnd::AddDelUserStock(-1, &a, 0, 0), 1);
+    EXPECT_EQ(m_host.prompts, QStringList({"添加自选股：浦发完成。"}));
+    std::vector<StockUserInfo> stored;
+    EXPECT_EQ(QMVCMsgWnd::GetUserStock(0, &stored), 1);
+}
+
+// Emptying the recently viewed list says so when it cannot be saved.
+TEST_F(UserStock, ClearingTheRecentListThatCannotBeSavedSaysSo)
+{
+    const auto a = Stock(0x1101, "600000", "浦发");
+    QMVCMsgWnd::AddRecentBrowse(&a);
+    ASSERT_TRUE(QFile::remove(QMVCMsgWnd::RecentBrowseFile()));
+    ASSERT_TRUE(QDir().mkpath(QMVCMsgWnd::RecentBrowseFile()));
+    QMVCMsgWnd::ClearRecentList();
+    EXPECT_EQ(m_host.prompts, QStringList({QString::fromUtf8(QMVCMsgWnd::kRecentBrowseSaveFailed)}));
 }
 
 TEST_F(UserStock, RefusesMissingStocks)

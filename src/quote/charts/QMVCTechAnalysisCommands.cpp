@@ -2,6 +2,7 @@
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCVugTime.h"
 #include "foundation/QMVMarketType.h"
+#include "foundation/QMVVugMsgBox.h"
 #include "platform/Notifications.h"
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -76,8 +77,10 @@ void QMVCTechAnalysis::SetChuQuan(int nMode)
 {
     if (m_nKLineType != QMVKLineKind::Normal || !g_pDefStyle || !g_pDefStyle->m_pParam)
         return;
-    g_pDefStyle->m_pParam->SetKLineChuQuan(nMode == 1 ? 0 : 1);
-    g_pDefStyle->WriteToFile();
+    // The chart follows the choice all the same; the customer is told it
+    // will not outlast the run.
+    if (!g_pDefStyle->m_pParam->SetKLineChuQuan(nMode == 1 ? 0 : 1) || !g_pDefStyle->WriteToFile())
+        VugMsgBox("系统提示", "保存设置失败!");
     m_ayLiveIndex.clear();
     const StockUserInfo stock = m_stockInfo;
     SetStock(&stock);
@@ -109,8 +112,8 @@ bool QMVCTechAnalysis::TakeTechAnaObj(int nId)
         int16_t(volume ? 0 : QMVCMsgWnd::GetStockPriceDecimal2(m_stockInfo.m_ciStockCode.m_cCodeType, 0));
     if (!m_pTechAnaObj->SetTechAnaObj(std::move(obj), unit, decimals))
         return false;
-    if (g_pDefStyle && g_pDefStyle->m_pParam)
-        g_pDefStyle->m_pParam->SetGifZbkind(name);
+    if (g_pDefStyle && g_pDefStyle->m_pParam && !g_pDefStyle->m_pParam->SetGifZbkind(name))
+        VugMsgBox("系统提示", "保存设置失败!");
     return true;
 }
 

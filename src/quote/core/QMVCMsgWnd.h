@@ -371,10 +371,19 @@ public:
     // loaded last (list 0 unless a caller names another); each list has a
     // file of its own in the data folder.
 
+    // What the customer is told when a change of a watch list could not be
+    // saved; the change stays in the list on show, for the next save.
+    static constexpr const char* kUserStockSaveFailed = "保存自选股失败，请检查存储空间后重试。";
+    static constexpr const char* kRecentBrowseSaveFailed = "保存最近浏览失败，请检查存储空间后重试。";
+    // The nPrompt that shows nothing, not even a failed save: the caller says so.
+    static constexpr int kPromptNoneCallerTellsFailure = 2;
+
     // Mode 0 and 1 add an absent stock and remove a present one, -1 only
     // adds, -2 only removes. Saves the list's file, tells the screen in front
-    // and, unless nPrompt, shows what was done. Nothing for a missing stock or
-    // one without market type or code. 1 when the list changed.
+    // and, unless nPrompt, shows what was done; a failed save is shown even so
+    // (kUserStockSaveFailed), but for kPromptNoneCallerTellsFailure. Nothing
+    // for a missing stock or one without market type or code. 1 when the list
+    // changed.
     static int AddDelUserStock(int mode, const StockUserInfo* stock, int nIdx, int nPrompt);
     // Adds the stock unless it is there; saves and, unless nPrompt, says so
     // ("已经存在。" when it was there). 1 when it was added.

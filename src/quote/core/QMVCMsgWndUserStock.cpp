@@ -1,6 +1,7 @@
 // The watch list and the recently viewed list.
 #include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVUserDefineBlock.h"
+#include "foundation/QMVVugMsgBox.h"
 #include "platform/Notifications.h"
 #include "protocol/QMVWireReader.h"
 #include "quote/core/QMVCDealInitStock.h"
@@ -78,10 +79,17 @@ void TellScreen(const StockUserInfo& stock, int direction, int pos, int group)
         host->AddDelStock(stock, direction, pos, group);
 }
 
-void SaveShared(int nIdx)
+// Saves the shared list. A change that could not be written stays on show
+// and in the list, which the next save writes, and the customer is told it
+// was not saved (unless the caller tells it itself).
+bool SaveShared(int nIdx, int nPrompt = 0)
 {
-    QMVCMsgWnd::SetUserStock(nIdx, g_ayUserStock);
     g_bIsUserStockChanged = true;
+    if (QMVCMsgWnd::SetUserStock(nIdx, g_ayUserStock) == 0)
+        return true;
+    if (nPrompt != QMVCMsgWnd::kPromptNoneCallerTellsFailure)
+        Prompt(QString::fromUtf8(QMVCMsgWnd::kUserStockSaveFailed));
+    return false;
 }
 } // namespace
 
@@ -179,8 +187,7 @@ int QMVCMsgWnd::AddDelUserStock(int mode, const StockUserInfo* stock, int nIdx, 
         g_ayUserStock.erase(g_ayUserStock.begin() + pos);
         TellScreen(record, 1, pos, nIdx);
     }
-    SaveShared(nIdx);
-    if (!nPrompt)
+    if (SaveShared(nIdx, nPrompt) && !nPrompt)
         Prompt((add ? QStringLiteral("添加自选股：") : QStringLiteral("删除自选股：")) + NameOf(record) +
                QStringLiteral("完成。"));
     return 1;
@@ -196,7 +203,8 @@ int QMVCMsgWnd::AddUserStock(int mode, const StockUserInfo* stock, int nIdx, int
     {
         g_ayUserStock.push_back(*stock);
         TellScreen(*stock, 0, int(g_ayUserStock.size()), nIdx);
-        SaveShared(nIdx);
+        if (!SaveShared(nIdx, nPrompt))
+            return 1;
     }
     if (!nPrompt)
         Prompt(QStringLiteral("添加自选股：") + NameOf(*stock) +
@@ -234,7 +242,8 @@ void QMVCMsgWnd::AddRecentBrowse(const StockUserInfo* stock)
     g_ayRecentBrowse.insert(g_ayRecentBrowse.begin(), *stock);
     if (g_ayRecentBrowse.size() > std::size_t(kMaxRecentBrowse))
         g_ayRecentBrowse.resize(std::size_t(kMaxRecentBrowse));
-    WriteStockFile(RecentBrowseFile(), g_ayRecentBrowse);
+    if (const QString path = RecentBrowseFile(); !path.isEmpty())
+        QMVNoteOwnSave(WriteStockFile(path, g_ayRecentBrowse));
 }
 
 int QMVCMsgWnd::GetRecentBrowseCount(bool bRefresh)
@@ -247,5 +256,6 @@ int QMVCMsgWnd::GetRecentBrowseCount(bool bRefresh)
 void QMVCMsgWnd::ClearRecentList()
 {
     g_ayRecentBrowse.clear();
-    WriteStockFile(RecentBrowseFile(), g_ayRecentBrowse);
+    if (!WriteStockFile(RecentBrowseFile(), g_ayRecentBrowse))
+        Prompt(QString::fromUtf8(kRecentBrowseSaveFailed));
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCHqDataBuffer.h"
 #include "foundation/QMVVugColor.h"
+#include "foundation/QMVVugMsgBox.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVQuoteHost.h"
 #include "screens/report/QMVUIEditStockTableCell.h"
@@ -51,8 +52,16 @@ void QMVUIEditStockView::LoadUserStock()
 
 void QMVUIEditStockView::SaveUserStock()
 {
-    QMVCMsgWnd::SetUserStock(0, m_rows);
-    QMVCMsgWnd::GetUserStock(0, true);
+    if (QMVCMsgWnd::SetUserStock(0, m_rows) == 0)
+    {
+        QMVCMsgWnd::GetUserStock(0, true);
+        return;
+    }
+    // The edited list stays on show and in use, for the next save to write,
+    // and the customer is told it was not saved.
+    g_ayUserStock = m_rows;
+    g_bIsUserStockChanged = true;
+    VugMsgBox("系统提示", QMVCMsgWnd::kUserStockSaveFailed);
 }
 
 void QMVUIEditStockView::SetSeparatorColor(uint32_t colour)

@@ -144,7 +144,7 @@ bool QMVUIEditUserStockViewController::SaveUserStock()
 {
     if (QMVCMsgWnd::SetUserStock(0, m_rows) != 0)
     {
-        VugMsgBox("系统提示", "保存自选股失败，请检查存储空间后重试。");
+        VugMsgBox("系统提示", QMVCMsgWnd::kUserStockSaveFailed);
         return false;
     }
     g_bIsUserStockChanged = true;
@@ -199,7 +199,7 @@ void QMVUIEditUserStockViewController::alertViewClickedButtonAtIndex(int tag, in
     g_bIsUserStockChanged = true;
     // The shared list stores the stock and hands the addition on, once, to
     // the server; the rows keep what is being edited, the stock after them.
-    if (QMVCMsgWnd::AddDelUserStock(1, &stock, 0, 1) == 0)
+    if (QMVCMsgWnd::AddDelUserStock(1, &stock, 0, QMVCMsgWnd::kPromptNoneCallerTellsFailure) == 0)
         return;
     if (!IsStored(stock))
         StoreFailed();
