@@ -1,10 +1,12 @@
 #include "foundation/QMVVugMsgBox.h"
 
+#include "foundation/QMVCMacFilePath.h"
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QWidget>
 
@@ -147,6 +149,10 @@ qmv::Alert* AfxVugMsgBoxEx(const QString& title, const QString& message, int ali
 bool QMVNoteOwnSave(bool saved)
 {
     static bool told = false;
+    // Without a data folder (none chosen, or gone) nothing is kept, and there
+    // is nothing to tell.
+    if (const QString folder = QMVCMacFilePath::DataFolder(); folder.isEmpty() || !QFileInfo::exists(folder))
+        return saved;
     if (saved)
         told = false;
     else if (!told)

@@ -74,5 +74,6 @@ qmv::Alert* AfxVugMsgBoxEx(const QString& title, const QString& message, int ali
 // What the client keeps of its own accord (the recently viewed stocks, the
 // server lists, the last login's names, the counters) is written without the
 // customer asking: a failed write of it says so once, "本机数据保存失败，请检查存储空间。",
-// and again only after such a write has succeeded since. Returns saved.
+// and again only after such a write has succeeded since; nothing without a
+// data folder (none chosen, or gone). Returns saved.
 bool QMVNoteOwnSave(bool saved);

@@ -1,10 +1,12 @@
 #include "foundation/QMVVugMsgBox.h"
 
+#include "foundation/QMVCMacFilePath.h"
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -144,6 +146,8 @@ TEST_F(VugMsgBoxTest, AFailedOwnSaveSaysSoOnce)
                     count += label->text() == QStringLiteral("本机数据保存失败，请检查存储空间。");
         return count;
     };
+    QTemporaryDir data;
+    ASSERT_TRUE(QMVCMacFilePath::SetDataFolder(data.path()));
     EXPECT_TRUE(QMVNoteOwnSave(true));
     EXPECT_EQ(shown(), 0);
     EXPECT_FALSE(QMVNoteOwnSave(false));

@@ -79,13 +79,15 @@ void TellScreen(const StockUserInfo& stock, int direction, int pos, int group)
         host->AddDelStock(stock, direction, pos, group);
 }
 
-// Saves the shared list. A change that could not be written stays on show
-// and in the list, which the next save writes, and the customer is told it
-// was not saved (unless the caller tells it itself).
+// Saves the shared list; false when it could not be written. A change that
+// could not be written stays on show and in the list, which the next save
+// writes, and the customer is told it was not saved (unless the caller tells
+// it itself).
 bool SaveShared(int nIdx, int nPrompt = 0)
 {
     g_bIsUserStockChanged = true;
-    if (QMVCMsgWnd::SetUserStock(nIdx, g_ayUserStock) == 0)
+    // Without a data folder nothing is kept, and there is nothing to tell.
+    if (QMVCMsgWnd::UserStockFile(nIdx).isEmpty() || QMVCMsgWnd::SetUserStock(nIdx, g_ayUserStock) == 0)
         return true;
     if (nPrompt != QMVCMsgWnd::kPromptNoneCallerTellsFailure)
         Prompt(QString::fromUtf8(QMVCMsgWnd::kUserStockSaveFailed));
@@ -256,6 +258,6 @@ int QMVCMsgWnd::GetRecentBrowseCount(bool bRefresh)
 void QMVCMsgWnd::ClearRecentList()
 {
     g_ayRecentBrowse.clear();
-    if (!WriteStockFile(RecentBrowseFile(), g_ayRecentBrowse))
+    if (const QString path = RecentBrowseFile(); !path.isEmpty() && !WriteStockFile(path, g_ayRecentBrowse))
         Prompt(QString::fromUtf8(kRecentBrowseSaveFailed));
 }
