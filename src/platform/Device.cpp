@@ -28,7 +28,7 @@ int g_badge = 0;
 
 QString deviceIdentifier()
 {
-    const QString stored = UserDefaults::value(QString::fromLatin1(kDeviceKey)).toString();
+    QString stored = UserDefaults::value(QString::fromLatin1(kDeviceKey)).toString();
     if (!stored.isEmpty())
         return stored;
     // One identifier for the run, even while it cannot be stored (a full
