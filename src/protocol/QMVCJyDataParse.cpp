@@ -109,7 +109,7 @@ void QMVCJyDataParse::ParseGrid(std::string_view grid, bool main)
     m_strGridData.CopyStr(grid);
     if (!main)
         return;
-    while (!grid.empty())
+    while (!grid.empty() && m_ayRetGrid.size() < kMaxGridRows)
     {
         const std::size_t lineEnd = grid.find('\n');
         std::string_view row = grid.substr(0, lineEnd);
@@ -119,7 +119,7 @@ void QMVCJyDataParse::ParseGrid(std::string_view grid, bool main)
         if (row.empty() && grid.empty())
             break;
         std::vector<QMVCHqDataBuffer> cells;
-        while (true)
+        while (cells.size() < kMaxGridCells)
         {
             const std::size_t bar = row.find('|');
             cells.emplace_back(row.substr(0, bar));

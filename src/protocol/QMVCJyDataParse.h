@@ -1,9 +1,12 @@
 #pragma once
 
 #include "foundation/QMVCHqDataBuffer.h"
+#include "protocol/QMVTradeRecords.h"
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +36,13 @@ private:
 class QMVCJyDataParse
 {
 public:
+    // The most rows (the title row included) and cells a row of the main
+    // grid are read into m_ayRetGrid; what lies beyond is dropped unread, so
+    // that a reply of many tiny rows cannot build more than this. No request
+    // asks for more than 200 rows a page.
+    static constexpr std::size_t kMaxGridRows = 1000;
+    static constexpr std::size_t kMaxGridCells = 128;
+
     QMVCJyDataParse() = default;
     // Parses the reply text (descrambled and inflated).
     explicit QMVCJyDataParse(const QByteArray& text) { Parse(text.constData(), std::size_t(text.size())); }
@@ -89,3 +99,15 @@ private:
     bool m_bValid = true;
     bool m_bHaveGrid = false;
 };
+
+// How many rows of a query reply's main grid to read: the title row and the
+// rows the query asked for (the larger of its MaxCount and Volume, as a
+// server may page by either), at most the rows the reply holds. A query that
+// names no count takes what the parse kept.
+inline int QMVAskedGridRows(const GetQuestInfo& asked, std::size_t rows)
+{
+    const int count = std::max(asked.m_nMaxCount, asked.m_nVolume);
+    if (count <= 0)
+        return int(rows);
+    return int(std::min(rows, std::size_t(count) + 1));
+}

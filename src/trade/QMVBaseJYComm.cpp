@@ -342,7 +342,8 @@ bool QMVBaseJYComm::CreateGridData(const QMVCJyDataParse& reply)
         m_nMaxCount = ReadInt(reply, "MaxCount", 0);
     const int typeColumn = ReadInt(reply, "AccounttypeIndex", -1);
     const auto& rows = reply.m_ayRetGrid;
-    for (int r = 0; r < int(rows.size()); ++r)
+    const int taken = QMVAskedGridRows(m_QuestInfo, rows.size());
+    for (int r = 0; r < taken; ++r)
     {
         const int valid = CheckValidRow(&rows[std::size_t(r)], r);
         if (valid < 0)

@@ -295,3 +295,33 @@ TEST(QMVCJyDataParse, AGridLengthBeyondTheTextStopsTheParse)
     for (const auto& [text, number] : errorNos)
         EXPECT_EQ(QMVCJyDataParse(QByteArray(text)).GetErrorNo(), number) << text;
 }
+
+TEST(QMVCJyDataParse, AGridOfManyRowsOrCellsBuildsNoMoreThanTheLimits)
+{
+    const auto reply = [](const QByteArray& grid) {
+        return QMVCJyDataParse("Action=117\r\nGridData=" + QByteArray::number(grid.size()) + "\r\n" + grid + "Z=1\r\n");
+    };
+    const QMVCJyDataParse rows(reply(QByteArray("1|2|3\r\n").repeated(100000)));
+    EXPECT_TRUE(rows.IsValid());
+    EXPECT_EQ(rows.m_ayRetGrid.size(), QMVCJyDataParse::kMaxGridRows);
+    EXPECT_STREQ(rows.m_ayMap.Find("Z")->m_lpszBuffer(), "1") << "the keys after the grid are read";
+    const QMVCJyDataParse cells(reply(QByteArray("|").repeated(100000) + "\r\n"));
+    ASSERT_EQ(cells.m_ayRetGrid.size(), 1u);
+    EXPECT_EQ(cells.m_ayRetGrid[0].size(), QMVCJyDataParse::kMaxGridCells);
+
+    // A query reads its title row and the rows it asked for.
+    struct Case
+    {
+        int maxCount, volume;
+        std::size_t rows;
+        int taken;
+    };
+    const Case cases[] = {{10, 10, 500, 11}, {10, 0, 5, 5}, {0, 19, 500, 20}, {0, 0, 500, 500}, {-3, 0, 7, 7}};
+    for (const Case& c : cases)
+    {
+        GetQuestInfo asked{};
+        asked.m_nMaxCount = c.maxCount;
+        asked.m_nVolume = c.volume;
+        EXPECT_EQ(QMVAskedGridRows(asked, c.rows), c.taken) << c.maxCount << " " << c.volume << " " << c.rows;
+    }
+}

@@ -368,7 +368,8 @@ void QMVUIBaseSearchComm::CreateGridData(const QMVCJyDataParse& reply)
         m_MaxCount = Number(reply, "MaxCount", 0);
     const int typeColumn = Number(reply, "AccounttypeIndex", -1);
     const auto& rows = reply.m_ayRetGrid;
-    for (int r = 0; r < int(rows.size()); ++r)
+    const int taken = QMVAskedGridRows(m_QuestInfo, rows.size());
+    for (int r = 0; r < taken; ++r)
     {
         const int valid = CheckValidRow(&rows[std::size_t(r)], r);
         if (valid < 0)
