@@ -9,6 +9,9 @@
 #include "protocol/QMVExchangeDealRequest.h"
 #include "protocol/QMVRequestText.h"
 
+#include <algorithm>
+#include <span>
+
 namespace
 {
 
@@ -31,14 +34,14 @@ std::string Reqno()
     return line;
 }
 
-// The request number a request text carries; 0 without one.
-int32_t ReqnoOf(const std::string& text)
+// The number a request line "key=" of the text carries; 0 without one.
+int32_t NumberOf(const std::string& text, std::string_view key)
 {
-    static constexpr std::string_view kMark = "\r\nReqno=";
-    const std::size_t at = text.find(kMark);
+    const std::string mark = "\r\n" + std::string(key) + "=";
+    const std::size_t at = text.find(mark);
     if (at == std::string::npos)
         return 0;
-    const std::size_t from = at + kMark.size();
+    const std::size_t from = at + mark.size();
     const std::size_t end = text.find("\r\n", from);
     int32_t number = 0;
     return qmv::ParseInt(std::string_view(text).substr(from, end - from), number) ? number : 0;
@@ -205,7 +208,8 @@ int QMVCInfoBase::Send(const std::string& text, QMVCHqDataBuffer* retStr, bool c
     if (text.empty() || !retStr)
         return 0;
     retStr->AddStr(std::string_view(text));
-    m_nSentReqno = ReqnoOf(text);
+    m_nSentReqno = NumberOf(text, "Reqno");
+    m_nAskedRows = std::max(NumberOf(text, "MaxCount"), NumberOf(text, "Volume"));
     m_bCommRZ = comm;
     QMVCExchangeComm* link = comm ? g_pExchangeCommRZ : g_pExchangeComm;
     if (!link)
@@ -292,11 +296,17 @@ unsigned QMVCInfoBase::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Gene
     return 0;
 }
 
+std::size_t QMVCInfoBase::AskedRows() const
+{
+    return std::size_t(m_nAskedRows > 0 ? std::min(m_nAskedRows, kMaxReplyRows) : kMaxReplyRows);
+}
+
 void QMVCInfoBase::TakeNewsRows(const QMVCJyDataParse& reply)
 {
     m_ayData.clear();
     TakeTotal(reply, &m_nHaveMax);
-    for (const auto& row : reply.m_ayRetGrid)
+    // A server sending more rows than the page asked for builds no more.
+    for (const auto& row : std::span(reply.m_ayRetGrid).first(std::min(reply.m_ayRetGrid.size(), AskedRows())))
     {
         if (row.size() < 4 || !Cell(row, 0) || !Cell(row, 1) || !Cell(row, 2) || !Cell(row, 3))
             continue;
@@ -314,7 +324,7 @@ void QMVCInfoBase::TakeMenuRows(const QMVCJyDataParse& reply)
     m_bHotNews = m_sMenuID.View() == "000";
     TakeTotal(reply, &m_nHaveMax);
     const bool lirvo = g_pQMVfrom && g_pQMVfrom->m_strcfrom.View() == "lirvo";
-    for (const auto& row : reply.m_ayRetGrid)
+    for (const auto& row : std::span(reply.m_ayRetGrid).first(std::min(reply.m_ayRetGrid.size(), AskedRows())))
     {
         if (row.size() < 5 || !Cell(row, 0) || !Cell(row, 1) || !Cell(row, 4))
             continue;

@@ -118,6 +118,8 @@ public:
     bool m_bHotNews = false;
 
     static constexpr int32_t m_nMaxLine = 20; // page length; a page step moves 19 rows
+    // The most rows taken from a reply to a request that names no count.
+    static constexpr int32_t kMaxReplyRows = 200;
 
 private:
     int Send(const std::string& text, QMVCHqDataBuffer* retStr, bool comm);
@@ -126,8 +128,12 @@ private:
     void OnLinkEvent(int event);
     void TakeMenuRows(const QMVCJyDataParse& reply);
     void TakeNewsRows(const QMVCJyDataParse& reply);
+    // The rows the latest request asked for: the larger of its "MaxCount"
+    // and "Volume" (a server may page by either), else kMaxReplyRows.
+    std::size_t AskedRows() const;
 
     int32_t m_nKey;
+    int32_t m_nAskedRows = 0;                     // the latest request's row count, 0 when it named none
     QMVInfoClientDelegate* m_pDelegate = nullptr; // the screen, which owns the client
     std::vector<QMVCHqDataBuffer> m_myarray;
     bool m_bCommRZ = false;

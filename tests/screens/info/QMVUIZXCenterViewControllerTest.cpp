@@ -315,7 +315,8 @@ TEST_F(InfoCentre, PanesCountTheirRowsAndToggleFullScreen)
         grid += "A" + std::to_string(n) + "|T|||0|\r\n";
     Reply(grid, "ErrorNo=0\r\nMaxCount=20\r\n");
     qmv::TableView& list = *centre.centerView->centerTableV;
-    EXPECT_EQ(centre.centerView->numberOfRows(list, 0), 25);
+    // The page asked for 20 rows: a server sending more shows those 20.
+    EXPECT_EQ(centre.centerView->numberOfRows(list, 0), 20);
     EXPECT_EQ(centre.centerView1->numberOfRows(list, 0), 20);
     // The list's client has no further page: the server counts 20 rows.
     centre.centerView->downPage();
