@@ -249,6 +249,18 @@ TEST_F(StockQuery, ReplyThatBreaksItsCountOrIsStaleChangesNothing)
     EXPECT_TRUE(Codes().empty());
 }
 
+TEST_F(StockQuery, AReplyOfThousandsOfRecordsListsTheFirstHundred)
+{
+    Make();
+    Type({k600});
+    std::vector<StockInitInfo> records;
+    for (int i = 0; i < 30000; ++i)
+        records.push_back(Record(0x1101, QByteArray::number(100000 + i).constData(), "模拟股票"));
+    Answer(records);
+    EXPECT_EQ(Codes().size(), QMVStockQueryViewController::kMaxNetResults);
+    EXPECT_EQ(m_query->Table()->rowCount(0), int(QMVStockQueryViewController::kMaxNetResults));
+}
+
 TEST_F(StockQuery, SingleRecordIsChosenAtOnceByMode)
 {
     struct Case

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     static constexpr int kSearchDelayMs = 600;
     // Length at which the digit keys stop adding to the text.
     static constexpr int kMaxCodeLength = 6;
+    // The most records of a code-search reply that are listed; the request
+    // names no count, and the list makes a row for each record.
+    static constexpr std::size_t kMaxNetResults = 100;
 
     // Searching.
 

@@ -197,9 +197,11 @@ bool QMVStockQueryViewController::ShouldAddToArray(const StockInitInfo* record) 
 void QMVStockQueryViewController::NetSearchResult(const QByteArray& reply)
 {
     // A reply whose count does not fit its length changes nothing.
-    const auto records = qmv::ReadSearchReply(reply);
+    auto records = qmv::ReadSearchReply(reply);
     if (!records)
         return;
+    if (records->size() > kMaxNetResults)
+        records->resize(kMaxNetResults);
     if (records->size() == 1 && !m_bOnlyStockMarket)
     {
         AutomaticChoice(records->front());
