@@ -18,9 +18,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace
 {
@@ -48,6 +50,17 @@ const BarLook& Look()
     return qmv::Theme::kind() == qmv::Theme::Kind::White ? kWhiteLook : kDarkLook;
 }
 constexpr const char* kBlanks = "       "; // after every item
+// A piece of the text ends after a run of blanks once it holds this many
+// characters, and at the latest after kPieceMostChars.
+constexpr qsizetype kPieceChars = 16;
+constexpr qsizetype kPieceMostChars = 48;
+
+// Whether two texts are one copy: a step hands the bar the text it holds, so
+// that the check costs nothing however long the text.
+bool SameText(const QString& a, const QString& b)
+{
+    return a.constData() == b.constData() && a.size() == b.size();
+}
 
 // Values kept once for all bars.
 struct Shared
@@ -350,7 +363,7 @@ void QMVUIScrollerNews::OnTimer(int code)
             pLabel->setText(nsNewMsg);
         }
         // Only a step that moves the text needs the strip drawn again.
-        if (m_nDrawPoint != m_nDrawnPoint || m_drawnText.text() != nsNewMsg)
+        if (m_nDrawPoint != m_nDrawnPoint || !SameText(m_laidOutText, nsNewMsg))
             update(TextStrip());
         break;
     }
@@ -457,7 +470,7 @@ void QMVUIScrollerNews::SetScrollTextArray(const std::vector<std::string>& items
     if (!items.empty())
     {
         m_strShowMsg.Empty();
-        for (const auto& item : items)
+        for (const auto& item : std::span(items).first(std::min(items.size(), kMaxTexts)))
         {
             m_strShowMsg.AddStr(std::string_view(item));
             m_strShowMsg.AddStr(kBlanks);
@@ -472,7 +485,11 @@ void QMVUIScrollerNews::TakeShowMsg()
 {
     if (m_strShowMsg.IsEmpty())
         return;
-    nsShowMsg = m_strShowMsg.GetNsString();
+    QString text = m_strShowMsg.GetNsString();
+    // The same texts again keep their layout.
+    if (text == nsShowMsg)
+        return;
+    nsShowMsg = std::move(text);
     m_nShowMsgWidth = QFontMetrics(NewsFont()).horizontalAdvance(nsShowMsg);
 }
 
@@ -528,12 +545,8 @@ void QMVUIScrollerNews::paintEvent(QPaintEvent* event)
     painter.fillRect(rect(), colorByCOLORREF(uint32_t(m_nBackColor)));
     if (!pImgBG.isNull())
         painter.drawPixmap(rect(), pImgBG);
-    if (m_drawnText.text() != nsNewMsg)
-    {
-        m_drawnText.setText(nsNewMsg);
-        m_drawnText.setTextFormat(Qt::PlainText);
-        m_drawnText.prepare(QTransform(), NewsFont());
-    }
+    if (!SameText(m_laidOutText, nsNewMsg))
+        LayOutPieces();
     m_nDrawnPoint = m_nDrawPoint;
     int right = GetScrolNewWidth();
     // The text ends a little before the ticker, at a thin line, so that it
@@ -547,12 +560,59 @@ void QMVUIScrollerNews::paintEvent(QPaintEvent* event)
     }
     const int y = int(std::trunc((height() - 20) / 2.0 + 0.5));
     const int width = right - m_nDrawPoint;
-    if (nsNewMsg.isEmpty() || width <= 0)
+    // The pieces that reach into [0, right) of the bar, found by halving.
+    const qreal from = std::max(0, -m_nDrawPoint);
+    const qreal to = qreal(right) - m_nDrawPoint;
+    const auto first = std::partition_point(m_pieces.begin(), m_pieces.end(),
+                                            [from](const TextPiece& piece) { return piece.x + piece.width <= from; });
+    const auto end = std::partition_point(first, m_pieces.end(), [to](const TextPiece& piece) { return piece.x < to; });
+    const auto firstIndex = std::size_t(first - m_pieces.begin());
+    const auto endIndex = nsNewMsg.isEmpty() || width <= 0 ? firstIndex : std::size_t(end - m_pieces.begin());
+    // Pieces that have left the strip forget their layout.
+    for (std::size_t i = m_nFirstDrawn; i < m_nEndDrawn && i < m_pieces.size(); ++i)
+        if (i < firstIndex || i >= endIndex)
+            m_pieces[i].text = QStaticText(m_pieces[i].text.text());
+    m_nFirstDrawn = firstIndex;
+    m_nEndDrawn = endIndex;
+    if (firstIndex == endIndex)
         return;
     painter.setClipRect(QRect(m_nDrawPoint, y, width, kTextHeight), Qt::IntersectClip);
     painter.setFont(NewsFont());
     painter.setPen(colorByCOLORREF(clNewsColor));
-    painter.drawStaticText(m_nDrawPoint, y, m_drawnText);
+    for (std::size_t i = firstIndex; i < endIndex; ++i)
+        painter.drawStaticText(QPointF(m_nDrawPoint + m_pieces[i].x, y), m_pieces[i].text);
+}
+
+void QMVUIScrollerNews::LayOutPieces()
+{
+    m_pieces.clear();
+    m_nFirstDrawn = m_nEndDrawn = 0;
+    m_laidOutText = nsNewMsg;
+    const QString& text = m_laidOutText;
+    const QFontMetricsF metrics(NewsFont());
+    qsizetype start = 0;
+    qreal x = 0;
+    const auto cut = [&](qsizetype end)
+    {
+        const QString piece = text.mid(start, end - start);
+        QStaticText laid(piece);
+        laid.setTextFormat(Qt::PlainText);
+        const qreal advance = metrics.horizontalAdvance(piece);
+        m_pieces.push_back({x, advance, std::move(laid)});
+        x += advance;
+        start = end;
+    };
+    // Pieces end between whole characters, so that no letter is split.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0 && at < text.size(); at = graphemes.toNextBoundary())
+    {
+        const qsizetype length = at - start;
+        const bool afterBlanks = text[at - 1] == u' ' && text[at] != u' ';
+        if ((afterBlanks && length >= kPieceChars) || length >= kPieceMostChars)
+            cut(at);
+    }
+    if (start < text.size())
+        cut(text.size());
 }
 
 // Touch.

@@ -11,6 +11,7 @@
 #include <QStaticText>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,6 +49,9 @@ public:
     static constexpr int kScrollMs = 40;
     static constexpr int kScrolHQMs = 3000;
     // Text for the pop-over while there is no news.
+    // The most texts of one reply that the bar joins; the request names no
+    // count.
+    static constexpr std::size_t kMaxTexts = 100;
     static constexpr const char* kNoNews = " 目前没有跑马灯资讯信息 !";
 
     explicit QMVUIScrollerNews(QWidget* parent = nullptr);
@@ -100,6 +104,9 @@ public:
     qmv::Screen* PopoverPage() const { return m_popoverPage.get(); }
     // The rectangle (in the bar) the last pop-over was shown from.
     QRect PopoverRect() const { return m_popRect; }
+    // The pieces of the text and how many of them the last paint drew.
+    std::size_t PieceCount() const { return m_pieces.size(); }
+    std::size_t PiecesDrawn() const { return m_nEndDrawn - m_nFirstDrawn; }
 
     QMVCHqDataBuffer m_strShowMsg;
     QString nsShowMsg;
@@ -137,7 +144,21 @@ private:
     QPointer<qmv::Popover> m_popover;
     QRect m_popRect;
     QPixmap pImgBG;
-    QStaticText m_drawnText;     // nsNewMsg, laid out once a change
+    // nsNewMsg cut in pieces of a few words, measured once for each new
+    // text, so that a step draws only the pieces on show however long the
+    // text is. A piece is laid out when it is first drawn and forgets its
+    // layout once it has left the strip.
+    struct TextPiece
+    {
+        qreal x = 0; // from the text's start, in points
+        qreal width = 0;
+        QStaticText text;
+    };
+    void LayOutPieces();
+    std::vector<TextPiece> m_pieces;
+    QString m_laidOutText;         // the text m_pieces hold, a copy of nsNewMsg
+    std::size_t m_nFirstDrawn = 0; // the pieces the last paint drew
+    std::size_t m_nEndDrawn = 0;
     int32_t m_nShowMsgWidth = 0; // nsShowMsg's width in points
     int32_t m_nDrawnPoint = INT32_MIN;
 };

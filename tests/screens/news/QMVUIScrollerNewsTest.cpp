@@ -261,3 +261,33 @@ TEST_F(ScrollerNews, TheBarSuitsTheTheme)
         EXPECT_GT(std::abs(ground.lightnessF() - text.lightnessF()), 0.5) << white;
     }
 }
+
+TEST_F(ScrollerNews, AFrameDrawsOnlyWhatIsOnShowHoweverLongTheText)
+{
+    Bar().StarScroll(true, false);
+    const auto piecesDrawn = [this](std::vector<std::string> items)
+    {
+        Reply(std::move(items));
+        qmv::Clock::advance(QMVUIScrollerNews::kScrollMs * 400); // well into the bar
+        (void)bar->grab();
+        return bar->PiecesDrawn();
+    };
+    std::string words;
+    for (int i = 0; i < 40; ++i)
+        words += "上证指数 3021.5 涨 0.8% ";
+    const std::size_t fewWords = piecesDrawn({words});
+    ASSERT_GT(fewWords, 0u);
+    // A notice a hundred times as long draws as many pieces a frame, give
+    // or take where their ends fall.
+    std::string notice;
+    for (int i = 0; i < 100; ++i)
+        notice += words;
+    EXPECT_LE(piecesDrawn({notice}), 2 * fewWords);
+    EXPECT_GT(bar->PieceCount(), 100 * fewWords);
+    // One long word is cut too.
+    EXPECT_LE(piecesDrawn({std::string(200000, 'x')}), 2 * fewWords);
+    // A reply of many texts joins the first hundred.
+    const std::vector<std::string> many(100000, "消息");
+    Reply(many);
+    EXPECT_EQ(bar->nsShowMsg.count(QStringLiteral("消息")), qsizetype(QMVUIScrollerNews::kMaxTexts));
+}
