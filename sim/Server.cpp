@@ -5,6 +5,7 @@
 #include "protocol/QMVInitData.h"
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
+#include "protocol/QMVReportPackets.h"
 #include "protocol/QMVScramble.h"
 #include "protocol/QMVUnionPack.h"
 #include "protocol/QMVWireReader.h"
@@ -20,8 +21,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace sim
 {
@@ -31,6 +35,46 @@ namespace
 constexpr int kSplitPauseMs = 30;
 constexpr qsizetype kMaxHttpHead = qsizetype{8} * 1024;
 constexpr std::size_t kMaxSearchResults = 20;
+// An oversized reply stays this far under the frame limit.
+constexpr std::size_t kOversizeBytes = 15u << 20;
+
+// A trading grid of the rows, its last row repeated up to rows.
+std::string OversizedGrid(const std::string& grid, int rows)
+{
+    std::string body = grid;
+    if (!body.empty() && !body.ends_with("\n"))
+        body += "\r\n";
+    const std::size_t lastStart = body.rfind('\n', body.size() - 2);
+    const std::string last = body.substr(lastStart == std::string::npos ? 0 : lastStart + 1);
+    const auto has = std::count(body.begin(), body.end(), '\n');
+    for (auto n = has; n < rows && body.size() + last.size() <= kOversizeBytes; ++n)
+        body += last;
+    return body;
+}
+
+// A code-search reply or a short-row sorted page (i16 rows @16, rows of a
+// fixed size from @20) with its last row repeated up to rows; other replies
+// give nothing.
+std::optional<QByteArray> OversizedQuote(const QByteArray& reply, std::uint16_t type, int rows)
+{
+    const qsizetype size = type == QMVQuoteType::RT_SEARCHCODE  ? qsizetype(sizeof(StockInitInfo))
+                           : type == QMVQuoteType::RT_BLOCKSORT ? qsizetype(sizeof(qmv::BlockSortData))
+                                                                : 0;
+    std::int16_t count = 0;
+    if (size == 0 || reply.size() < 20)
+        return std::nullopt;
+    std::memcpy(&count, reply.constData() + 16, sizeof(count));
+    if (count <= 0 || reply.size() != 20 + count * size)
+        return std::nullopt;
+    QByteArray out = reply;
+    const QByteArray last = reply.right(size);
+    const int target = std::min({rows, int(INT16_MAX), int(kOversizeBytes / std::size_t(size))});
+    for (int n = count; n < target; ++n)
+        out += last;
+    const auto total = std::int16_t(std::max<int>(count, target));
+    std::memcpy(out.data() + 16, &total, sizeof(total));
+    return out;
+}
 
 std::string Upper(std::string text)
 {
@@ -676,7 +720,13 @@ void Server::HandleQuote(Connection& c, const QByteArray& packet)
         c.SendPacket(reply);
         return;
     }
-    const QByteArray reply = QuoteReply(c, packet, type);
+    QByteArray reply = QuoteReply(c, packet, type);
+    if (Faults& faults = FaultsOf(Link::Quote); faults.oversizeRows > 0)
+        if (auto oversized = OversizedQuote(reply, type, faults.oversizeRows))
+        {
+            reply = std::move(*oversized);
+            faults.oversizeRows = 0;
+        }
     if (const Faults& faults = FaultsOf(Link::Quote);
         !reply.isEmpty() && type == faults.slowType && faults.slowMs > 0 && !c.tunnelled())
     {
@@ -810,6 +860,9 @@ void Server::HandleTrade(Connection& c, const QByteArray& payload)
     }
     if (!reply.contains("ERRORNO"))
         reply["ERRORNO"] = "0";
+    if (const auto grid = reply.find("GRIDDATA");
+        faults.oversizeRows > 0 && grid != reply.end() && !grid->second.empty())
+        grid->second = OversizedGrid(grid->second, std::exchange(faults.oversizeRows, 0));
     c.SendPacket(TradeText(std::move(reply)));
 }
 

@@ -56,6 +56,10 @@ struct Faults
     // replies to later requests pass them, as a server's slow sort would.
     std::uint16_t slowType = 0;
     int slowMs = 0;
+    // The next reply with rows (a trading grid, a code search or a short-row
+    // sorted page) carries this many, its last row repeated, within the
+    // frame limit.
+    int oversizeRows = 0;
 };
 
 // One request as the simulator received it: a quote packet (each packet of a

@@ -41,11 +41,18 @@ struct Options
                               QStringLiteral("ms"), QStringLiteral("3000")};
     QCommandLineOption speed{QStringLiteral("speed"), QStringLiteral("Simulated seconds per second."),
                              QStringLiteral("x"), QStringLiteral("1")};
+    // Hostile modes, for trying the client against a broken server.
+    QCommandLineOption oversizeRows{QStringLiteral("oversize-rows"),
+                                    QStringLiteral("Every quote or trading reply with rows carries n rows."),
+                                    QStringLiteral("n"), QStringLiteral("0")};
+    QCommandLineOption garbleEvery{QStringLiteral("garble-every"),
+                                   QStringLiteral("The reply to every n-th quote or trading request is garbled."),
+                                   QStringLiteral("n"), QStringLiteral("0")};
 
     void AddTo(QCommandLineParser& parser) const
     {
-        for (const auto* option :
-             {&dataDir, &seed, &quotePort, &tradePort, &directoryPort, &proxyPort, &webPort, &pushMs, &speed})
+        for (const auto* option : {&dataDir, &seed, &quotePort, &tradePort, &directoryPort, &proxyPort, &webPort,
+                                   &pushMs, &speed, &oversizeRows, &garbleEvery})
             parser.addOption(*option);
     }
 };
@@ -93,6 +100,22 @@ bool StartServer(sim::Server& server, const QCommandLineParser& parser, const Op
     server.SetDirectoryListText(QStringLiteral("127.0.0.1"));
     server.SetLiveClock(true, parser.value(options.speed).toDouble());
     server.SetPushInterval(parser.value(options.pushMs).toInt());
+    // A request is recorded before it is answered: the faults set here reach
+    // its reply.
+    const int rows = parser.value(options.oversizeRows).toInt();
+    const int every = parser.value(options.garbleEvery).toInt();
+    if (rows > 0 || every > 0)
+        QObject::connect(&server, &sim::Server::RequestReceived, &server,
+                         [&server, rows, every, count = 0](const sim::Received& request) mutable
+                         {
+                             if (request.link == sim::Link::Directory)
+                                 return;
+                             sim::Faults& faults = server.FaultsOf(request.link);
+                             if (rows > 0)
+                                 faults.oversizeRows = rows;
+                             if (every > 0 && ++count % every == 0)
+                                 faults.garble = true;
+                         });
     return true;
 }
 

@@ -359,6 +359,33 @@ TEST_F(SimServer, FaultsOnDemand)
         ASSERT_TRUE(client.WaitFor(1));
         EXPECT_EQ(QMVCJyDataParse(client.packets[0]).GetErrorNo(), -204007);
     }
+    {
+        // Oversized: the next reply with rows carries as many as the fault
+        // says, its last row repeated; the one after is as it was.
+        SimClient client(true);
+        ASSERT_TRUE(client.Connect(server.TradePort()));
+        server.ScriptTrade("200", {{"GridData", "代码|名称\r\n1001|模拟证券\r\n"}}, false);
+        server.FaultsOf(sim::Link::Trade).oversizeRows = 100000;
+        client.Send(Trade("Action=200\r\nIphoneKey=9\r\n"));
+        client.Send(Trade("Action=200\r\nIphoneKey=9\r\n"));
+        ASSERT_TRUE(client.WaitFor(2));
+        const QMVCJyDataParse reply(client.packets[0]);
+        const QByteArray grid(reply.m_strGridData.View().data(), qsizetype(reply.m_strGridData.View().size()));
+        EXPECT_EQ(grid.count("\r\n"), 100000);
+        EXPECT_TRUE(grid.endsWith("1001|模拟证券\r\n"));
+        EXPECT_EQ(QMVCJyDataParse(client.packets[1]).m_ayRetGrid.size(), 2u);
+    }
+    {
+        SimClient client;
+        ASSERT_TRUE(client.Connect(server.QuotePort()));
+        server.FaultsOf(sim::Link::Quote).oversizeRows = 30000;
+        client.Send(Ask(QMVQuoteType::RT_SEARCHCODE, {Code(0x1100, "6000")}, 78, QMVSearchOption::ByCode));
+        ASSERT_TRUE(client.WaitFor(1));
+        const auto records = qmv::ReadSearchReply(client.packets[0]);
+        ASSERT_TRUE(records);
+        EXPECT_EQ(records->size(), 30000u);
+        EXPECT_EQ(server.FaultsOf(sim::Link::Quote).oversizeRows, 0);
+    }
 }
 
 TEST_F(SimServer, ScriptedRepliesTakeTheRequestsIndexAndKey)
