@@ -385,8 +385,25 @@ private:
         if (Chance(50) && KeyTarget())
             QTest::keyClick(KeyTarget(), Qt::Key_Return);
     }
+    // A hostile reply: one with far more rows than were asked for, or
+    // garbled bytes.
+    void InjectReply(sim::Link link)
+    {
+        sim::Faults& faults = server.FaultsOf(link);
+        const char* name = link == sim::Link::Trade ? "trade" : "quote";
+        if (Chance(50))
+        {
+            faults.oversizeRows = 100000;
+            g_trail.Note(std::string(name) + " next reply with rows oversized");
+            return;
+        }
+        faults.garble = true;
+        g_trail.Note(std::string(name) + " next reply garbled");
+    }
     void Inject(sim::Link link)
     {
+        if (Chance(20))
+            return InjectReply(link);
         sim::Faults& faults = server.FaultsOf(link);
         const char* name = link == sim::Link::Trade ? "trade" : "quote";
         switch (Pick(9))
