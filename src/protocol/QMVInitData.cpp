@@ -5,6 +5,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace qmv
 {
 
@@ -35,7 +37,7 @@ std::optional<InitInfo> ReadInitInfo(const QByteArray& packet)
     return info;
 }
 
-std::optional<std::vector<StockInitInfo>> ReadSearchReply(const QByteArray& packet)
+std::optional<std::vector<StockInitInfo>> ReadSearchReply(const QByteArray& packet, std::size_t most)
 {
     WireReader r(packet);
     r.read<DataHead>();
@@ -43,9 +45,10 @@ std::optional<std::vector<StockInitInfo>> ReadSearchReply(const QByteArray& pack
     r.skip(2);
     if (!r.ok() || count < 0 || std::size_t(count) > r.remaining() / sizeof(StockInitInfo))
         return std::nullopt;
+    const std::size_t taken = std::min(std::size_t(count), most);
     std::vector<StockInitInfo> records;
-    records.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i)
+    records.reserve(taken);
+    for (std::size_t i = 0; i < taken; ++i)
         records.push_back(r.read<StockInitInfo>());
     return records;
 }

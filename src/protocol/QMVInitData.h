@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,7 +86,9 @@ QByteArray MakeServerFileReply(uint16_t type, int8_t index, uint32_t key, std::s
 // Code-search reply (RT_SEARCHCODE):
 //   DataHead | i16 n @16 | i16 0 | StockInitInfo × n @20
 // Nothing when the count is negative or more records than the reply holds.
-std::optional<std::vector<StockInitInfo>> ReadSearchReply(const QByteArray& packet);
+// Only the first `most` records are read.
+std::optional<std::vector<StockInitInfo>> ReadSearchReply(const QByteArray& packet,
+                                                          std::size_t most = std::numeric_limits<std::size_t>::max());
 
 // The zlib CRC-32 of the bytes.
 uint32_t Crc32(const QByteArray& bytes);

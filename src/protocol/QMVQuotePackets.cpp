@@ -3,6 +3,8 @@
 #include "protocol/QMVQuoteTypes.h"
 #include "protocol/QMVWireReader.h"
 
+#include <algorithm>
+
 namespace qmv
 {
 
@@ -81,7 +83,7 @@ std::optional<AskPacket> ReadAskData(const QByteArray& packet)
     return out;
 }
 
-std::optional<std::vector<RealTimeRow>> ReadRealTimeRows(const QByteArray& packet)
+std::optional<std::vector<RealTimeRow>> ReadRealTimeRows(const QByteArray& packet, std::size_t most)
 {
     WireReader r(packet);
     const auto head = r.read<DataHead>();
@@ -98,6 +100,7 @@ std::optional<std::vector<RealTimeRow>> ReadRealTimeRows(const QByteArray& packe
     // Each row is at least 32 + 24 bytes: a count beyond that is a lie.
     if (uint64_t(count) > r.remaining() / (sizeof(CommRealTimeData) + sizeof(HSWHRealTime)))
         return std::nullopt;
+    count = std::min(count, int64_t(std::min<std::size_t>(most, INT32_MAX)));
     std::vector<RealTimeRow> rows;
     rows.reserve(std::size_t(count));
     for (int64_t i = 0; i < count; ++i)

@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -67,7 +69,10 @@ struct RealTimeRow
 // Rows of a real-time (0x0201) or pushed (0x0A01) reply: the count is the
 // i16 (0x0201) or i32 (0x0A01) at +16, the rows start at +20. Nothing when
 // the count or a row does not fit the packet or a row's market is unknown.
-std::optional<std::vector<RealTimeRow>> ReadRealTimeRows(const QByteArray& packet);
+// Only the first `most` rows are read (what the request asked for); the rest
+// are dropped unread.
+std::optional<std::vector<RealTimeRow>> ReadRealTimeRows(const QByteArray& packet,
+                                                         std::size_t most = std::numeric_limits<std::size_t>::max());
 // A real-time reply (or push, by type) of the rows.
 QByteArray MakeRealTimeReply(uint16_t type, int8_t index, uint32_t key, const std::vector<RealTimeRow>& rows);
 

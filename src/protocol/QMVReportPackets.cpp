@@ -4,6 +4,8 @@
 #include "protocol/QMVQuoteTypes.h"
 #include "protocol/QMVWireReader.h"
 
+#include <algorithm>
+
 namespace qmv
 {
 namespace
@@ -100,7 +102,7 @@ std::optional<SortRequest> ReadSortRequest(const QByteArray& packet)
     return out;
 }
 
-std::optional<SortReply> ReadSortReply(const QByteArray& packet)
+std::optional<SortReply> ReadSortReply(const QByteArray& packet, std::size_t most)
 {
     WireReader r(packet);
     SortReply out;
@@ -114,8 +116,9 @@ std::optional<SortReply> ReadSortReply(const QByteArray& packet)
     {
         if (std::size_t(count) > r.remaining() / sizeof(BlockSortData))
             return std::nullopt;
-        out.simple.reserve(std::size_t(count));
-        for (int i = 0; i < count; ++i)
+        const std::size_t taken = std::min(std::size_t(count), most);
+        out.simple.reserve(taken);
+        for (std::size_t i = 0; i < taken; ++i)
             out.simple.push_back(r.read<BlockSortData>());
         return out;
     }
@@ -125,7 +128,7 @@ std::optional<SortReply> ReadSortReply(const QByteArray& packet)
     QByteArray asRealTime = packet;
     const uint16_t realTime = QMVQuoteType::RT_REALTIME;
     std::memcpy(asRealTime.data(), &realTime, sizeof(realTime));
-    auto rows = ReadRealTimeRows(asRealTime);
+    auto rows = ReadRealTimeRows(asRealTime, most);
     if (!rows)
         return std::nullopt;
     out.rows = std::move(*rows);

@@ -6,7 +6,9 @@
 #include <QByteArray>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -97,8 +99,10 @@ struct SortReply
     std::vector<RealTimeRow> rows;
     std::vector<BlockSortData> simple;
 };
-// Nothing when the count is negative or the rows do not fit the packet.
-std::optional<SortReply> ReadSortReply(const QByteArray& packet);
+// Nothing when the count is negative or the rows do not fit the packet. Only
+// the first `most` rows (the page asked for) are read.
+std::optional<SortReply> ReadSortReply(const QByteArray& packet,
+                                       std::size_t most = std::numeric_limits<std::size_t>::max());
 QByteArray MakeReportSortReply(int8_t index, uint32_t key, int16_t total, const std::vector<RealTimeRow>& rows);
 QByteArray MakeBlockSortReply(int8_t index, uint32_t key, int16_t total, const std::vector<BlockSortData>& rows);
 

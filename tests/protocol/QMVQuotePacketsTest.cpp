@@ -2,6 +2,7 @@
 
 #include "protocol/QMVInitData.h"
 #include "protocol/QMVQuoteTypes.h"
+#include "protocol/QMVReportPackets.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,25 @@ TEST(QMVQuotePackets, RealTimeRowsStepByTheirMarketsBlock)
     unknown[20] = 0;
     unknown[21] = 0x30; // family 0x3000
     EXPECT_FALSE(ReadRealTimeRows(unknown));
+    // A reader told how many rows were asked for reads no more.
+    const auto asked = ReadRealTimeRows(reply, 2);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->size(), 2u);
+    EXPECT_EQ((*asked)[1].block.m_indData.m_lNewPrice, 3200000);
+}
+
+TEST(QMVQuotePackets, ASortedPageReadsNoMoreRowsThanThePageAsked)
+{
+    std::vector<BlockSortData> rows(5);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].m_lPrevClose = int32_t(i);
+    const QByteArray reply = MakeBlockSortReply(1, 7, 100, rows);
+    const auto read = ReadSortReply(reply, 3);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->simple.size(), 3u);
+    EXPECT_EQ(read->simple[2].m_lPrevClose, 2);
+    EXPECT_EQ(read->total, 100);
+    EXPECT_FALSE(ReadSortReply(reply.left(reply.size() - 1), 3)) << "a count that does not fit is still refused";
 }
 
 TEST(QMVQuotePackets, BlockSizeFollowsTheMarketFamily)

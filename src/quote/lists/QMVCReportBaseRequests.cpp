@@ -255,7 +255,8 @@ bool QMVCReportBase::OnAutoPushReply(const QByteArray& packet)
 
 bool QMVCReportBase::OnRealTimeReply(const QByteArray& packet)
 {
-    const auto rows = qmv::ReadRealTimeRows(packet);
+    // The request asked for the codes of the page.
+    const auto rows = qmv::ReadRealTimeRows(packet, m_pData.size());
     if (!rows)
         return false;
     QMVCMacFilePath::WriteLog(QStringLiteral("排名界面收到数据"));
@@ -271,7 +272,7 @@ bool QMVCReportBase::OnRealTimeReply(const QByteArray& packet)
 // A sorted page, and the push subscription of its rows once it is on show.
 bool QMVCReportBase::OnSortReply(const QByteArray& packet)
 {
-    const auto reply = qmv::ReadSortReply(packet);
+    const auto reply = qmv::ReadSortReply(packet, m_pData.size());
     if (!reply)
         return false;
     QMVCMacFilePath::WriteLog(QStringLiteral("排名界面收到数据"));

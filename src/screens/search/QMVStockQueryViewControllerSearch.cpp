@@ -197,11 +197,9 @@ bool QMVStockQueryViewController::ShouldAddToArray(const StockInitInfo* record) 
 void QMVStockQueryViewController::NetSearchResult(const QByteArray& reply)
 {
     // A reply whose count does not fit its length changes nothing.
-    auto records = qmv::ReadSearchReply(reply);
+    const auto records = qmv::ReadSearchReply(reply, kMaxNetResults);
     if (!records)
         return;
-    if (records->size() > kMaxNetResults)
-        records->resize(kMaxNetResults);
     if (records->size() == 1 && !m_bOnlyStockMarket)
     {
         AutomaticChoice(records->front());
