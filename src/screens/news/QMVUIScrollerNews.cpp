@@ -55,6 +55,14 @@ constexpr const char* kBlanks = "       "; // after every item
 constexpr qsizetype kPieceChars = 16;
 constexpr qsizetype kPieceMostChars = 48;
 
+// A piece of text from outside, not laid out yet: markup in it is text.
+QStaticText PlainStaticText(const QString& text)
+{
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    return laid;
+}
+
 // Whether two texts are one copy: a step hands the bar the text it holds, so
 // that the check costs nothing however long the text.
 bool SameText(const QString& a, const QString& b)
@@ -571,7 +579,7 @@ void QMVUIScrollerNews::paintEvent(QPaintEvent* event)
     // Pieces that have left the strip forget their layout.
     for (std::size_t i = m_nFirstDrawn; i < m_nEndDrawn && i < m_pieces.size(); ++i)
         if (i < firstIndex || i >= endIndex)
-            m_pieces[i].text = QStaticText(m_pieces[i].text.text());
+            m_pieces[i].text = PlainStaticText(m_pieces[i].text.text());
     m_nFirstDrawn = firstIndex;
     m_nEndDrawn = endIndex;
     if (firstIndex == endIndex)
@@ -595,10 +603,8 @@ void QMVUIScrollerNews::LayOutPieces()
     const auto cut = [&](qsizetype end)
     {
         const QString piece = text.mid(start, end - start);
-        QStaticText laid(piece);
-        laid.setTextFormat(Qt::PlainText);
         const qreal advance = metrics.horizontalAdvance(piece);
-        m_pieces.push_back({x, advance, std::move(laid)});
+        m_pieces.push_back({x, advance, PlainStaticText(piece)});
         x += advance;
         start = end;
     };
