@@ -3,6 +3,7 @@
 #include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVCProfileManager.h"
 #include "foundation/QMVTextUtil.h"
+#include "foundation/QMVVugMsgBox.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
 #include "net/QMVServerList.h"
@@ -42,8 +43,8 @@ int ListFile(const char* key, int flag, std::vector<QMVCHqDataBuffer>& list)
                 continue;
             joined.append(joined.empty() ? "" : "|").append(text);
         }
-        ini.SetValue(kSection, key, joined);
-        return int(list.size());
+        // A list that could not be written is told, and counts none saved.
+        return QMVNoteOwnSave(ini.SetValue(kSection, key, joined)) ? int(list.size()) : 0;
     }
     list.clear();
     const std::string value = ini.GetValue(kSection, key, "");
@@ -96,7 +97,7 @@ int QMVServerListDeal::GetSaveAccount()
 
 void QMVServerListDeal::SetSaveAccount(int save)
 {
-    Settings().SetValue(kSection, "SaveAccountOrNot", std::to_string(save));
+    QMVNoteOwnSave(Settings().SetValue(kSection, "SaveAccountOrNot", std::to_string(save)));
 }
 
 void QMVServerListDeal::SaveAndLoadLoginAccount(char mode, int /*kind*/, QMVCHqDataBuffer* account)
@@ -112,7 +113,8 @@ void QMVServerListDeal::SaveAndLoadLoginAccount(char mode, int /*kind*/, QMVCHqD
     const std::string_view text = account->View();
     if (text.find_first_of("\r\n") != std::string_view::npos)
         return;
-    ini.SetValues(kSection, {{"AccountJY", std::string(text)}, {"AccountComPwJY", ""}, {"dtPasswdOrNot", "1"}});
+    QMVNoteOwnSave(
+        ini.SetValues(kSection, {{"AccountJY", std::string(text)}, {"AccountComPwJY", ""}, {"dtPasswdOrNot", "1"}}));
 }
 
 int QMVServerListDeal::SaveAddLoadJYAccountList(int flag, std::vector<QMVCHqDataBuffer>& list)
@@ -194,11 +196,10 @@ bool QMVServerListDeal::SaveAndLoadLogin(bool load, int /*kind*/)
     }
     const auto safe = [](std::string_view text)
     { return text.find_first_of("\r\n") == std::string_view::npos ? std::string(text) : std::string(); };
-    ini.SetValues(kSection, {{"LoginAccount", safe(qmv::FieldText(login.m_account))},
-                             {"LoginAccountType", safe(qmv::FieldText(login.m_accountType))},
-                             {"LoginYybCode", safe(qmv::FieldText(login.m_cellIndex))},
-                             {"LoginType", std::to_string(login.m_nLoginType)}});
-    return true;
+    return QMVNoteOwnSave(ini.SetValues(kSection, {{"LoginAccount", safe(qmv::FieldText(login.m_account))},
+                                                   {"LoginAccountType", safe(qmv::FieldText(login.m_accountType))},
+                                                   {"LoginYybCode", safe(qmv::FieldText(login.m_cellIndex))},
+                                                   {"LoginType", std::to_string(login.m_nLoginType)}}));
 }
 
 void QMVServerListDeal::ReleaseAllData()

@@ -39,7 +39,9 @@ public:
     static void SetSaveAccount(int save);
     // mode 1 reads "AccountJY" into account; any other mode stores it.
     static void SaveAndLoadLoginAccount(char mode, int kind, QMVCHqDataBuffer* account);
-    // flag 1 saves the list, 0 loads it (replacing its content); the count.
+    // flag 1 saves the list, 0 loads it (replacing its content); the count,
+    // 0 for a save that could not be written. Like the saves of the account
+    // and of the login below, a failed one tells the customer (QMVNoteOwnSave).
     static int SaveAddLoadJYAccountList(int flag, std::vector<QMVCHqDataBuffer>& list);
     static int SaveAddLoadQHAccountList(int flag, std::vector<QMVCHqDataBuffer>& list);
     static int SaveAddLoadRZRQAccountList(int flag, std::vector<QMVCHqDataBuffer>& list);

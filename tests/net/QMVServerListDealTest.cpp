@@ -4,6 +4,7 @@
 #include "net/QMVCExchangeComm.h"
 #include "protocol/QMVWireReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -56,4 +57,23 @@ TEST(QMVServerListDeal, StoresAccountNamesAndListsButNoPassword)
     QMVServerListDeal::HaveBufferArray({QMVCHqDataBuffer("a"), QMVCHqDataBuffer("b")}, {QMVCHqDataBuffer("b")}, both);
     ASSERT_EQ(both.size(), 1u);
     EXPECT_EQ(both[0].View(), "b");
+}
+
+// A full disk: the settings file's place is taken by a folder, so no write of
+// it can succeed, and no save of the login or the account list says it did.
+TEST(QMVServerListDeal, ASaveThatCannotBeWrittenSaysSo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QMVCMacFilePath::SetDataFolder(dir.path()));
+    ASSERT_TRUE(QDir().mkpath(QMVServerListDeal::SettingsPath()));
+    std::vector<QMVCHqDataBuffer> list{QMVCHqDataBuffer("880001")};
+    EXPECT_EQ(QMVServerListDeal::SaveAddLoadJYAccountList(1, list), 0);
+    std::memset(g_pJyLoginInfo, 0, sizeof(JYLoginData));
+    qmv::SetFieldText(g_pJyLoginInfo->m_account, "880001");
+    EXPECT_FALSE(QMVServerListDeal::SaveAndLoadLogin(false, 1));
+    std::memset(g_pJyLoginInfo, 0, sizeof(JYLoginData));
+
+    ASSERT_TRUE(QDir(QMVServerListDeal::SettingsPath()).removeRecursively());
+    EXPECT_EQ(QMVServerListDeal::SaveAddLoadJYAccountList(1, list), 1);
+    EXPECT_TRUE(QMVServerListDeal::SaveAndLoadLogin(false, 1));
 }
