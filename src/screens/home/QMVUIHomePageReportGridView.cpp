@@ -211,7 +211,7 @@ void QMVUIHomePageReportGridView::QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, 
             {
                 m_redrawPosted = false;
                 if (m_grid)
-                    m_grid->setNeedsDisplay();
+                    m_grid->RedrawChanges();
             },
             Qt::QueuedConnection);
     }

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -52,7 +53,9 @@ HQINScrollViewDelegate* QMVUIHQINCenterView::delegate() const
 void QMVUIHQINCenterView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.setClipRect(event->rect());
+    // The region, not its bounding rectangle: a push repaints the cells it
+    // changed, which lie apart.
+    painter.setClipRegion(event->region());
     drawRect(painter);
 }
 
@@ -139,11 +142,67 @@ std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutRow(int 
 {
     if (i < 0 || i >= int(ayGridData.size()))
         return {};
-    return LayoutCells(ayGridData[std::size_t(i)], i, QRectF());
+    return LayoutCells(ayGridData[std::size_t(i)], i, QRegion());
+}
+
+qreal QMVUIHQINCenterView::CellWidth(std::size_t j) const
+{
+    const bool described = j < ayHeaderNameString.size() && ayHeaderNameString[j].m_cShow;
+    return described ? ayHeaderNameString[j].m_nWidth : cellWidth;
+}
+
+QRegion QMVUIHQINCenterView::ChangedCells(const std::vector<QMVGridRow>& rows) const
+{
+    // The changed-value box stands 3 points outside a text as wide as its
+    // cell; in rows too low for it (and the line), it reaches the rows beside.
+    constexpr int kBoxMargin = 3;
+    const int line = int(std::ceil(qmv::hqin::FontOf(ReportFontSize() + 2).LineHeight()));
+    const int over = line + 4 * kBoxMargin > cellHeight ? line / 2 + kBoxMargin : 0;
+    // A run of changed cells of a row is one rectangle; runs that meet are
+    // joined, so that rows of equal height make the bands of a region at once.
+    std::vector<QRect> rects;
+    const auto add = [&rects](QRect rect)
+    {
+        if (!rects.empty() && rects.back().top() == rect.top() && rects.back().right() + 1 >= rect.left())
+            rects.back().setRight(std::max(rects.back().right(), rect.right()));
+        else
+            rects.push_back(rect);
+    };
+    const std::size_t count = std::max(rows.size(), ayGridData.size());
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const int top = int(i) * cellHeight - over;
+        const int height = cellHeight + 2 * over;
+        if (i >= rows.size() || i >= ayGridData.size())
+        {
+            add(QRect(-kBoxMargin, top, width() + 2 * kBoxMargin, height));
+            continue;
+        }
+        const QMVGridRow& now = ayGridData[i];
+        const QMVGridRow& next = rows[i];
+        qreal x = 0;
+        for (std::size_t j = 0; j < std::max(now.size(), next.size()); ++j)
+        {
+            const qreal W = CellWidth(j);
+            if (j >= now.size() || j >= next.size() || !qmv::hqin::SameCell(now[j], next[j]))
+            {
+                const int left = int(std::floor(x)) - kBoxMargin;
+                add(QRect(QPoint(left, top), QPoint(int(std::ceil(x + W)) + kBoxMargin - 1, top + height - 1)));
+            }
+            x += W;
+        }
+    }
+    QRegion changed;
+    if (over == 0)
+        changed.setRects(rects.data(), int(rects.size()));
+    else
+        for (const QRect& rect : rects)
+            changed += rect;
+    return changed;
 }
 
 std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutCells(const QMVGridRow& row, int i,
-                                                                              const QRectF& clip) const
+                                                                              const QRegion& clip) const
 {
     std::vector<CellLayout> cells;
     const bool plates = g_pDefStyle && g_pDefStyle->m_nShowStyle != 0 && haveButton && !btnImage.isNull();
@@ -156,12 +215,11 @@ std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutCells(co
     for (std::size_t j = 0; j < row.size(); ++j)
     {
         const QMVGridData& data = row[j];
-        const bool described = j < ayHeaderNameString.size() && ayHeaderNameString[j].m_cShow;
-        const qreal W = described ? ayHeaderNameString[j].m_nWidth : cellWidth;
+        const qreal W = CellWidth(j);
         CellLayout cell;
         cell.cell = QRectF(x, top, W, cellHeight);
         x += W;
-        if (!clip.isEmpty() && !clip.intersects(cell.cell))
+        if (!clip.isEmpty() && !clip.intersects(cell.cell.toAlignedRect()))
         {
             cell.skipped = true;
             cells.push_back(std::move(cell));
@@ -214,12 +272,12 @@ void QMVUIHQINCenterView::DrawString(QPainter& painter, const std::vector<QMVGri
     if (rows.empty() || storeTaps.empty())
         return;
     const int selected = storeTaps.front();
-    const QRectF clip = painter.clipBoundingRect();
+    const QRegion clip = painter.hasClipping() ? painter.clipRegion() : QRegion();
     const int count = std::min(int(rows.size()), rowCount);
     const QColor box = colorByCOLORREF((g_pDefStyle && g_pDefStyle->m_nBackStyle != 0) ? kHighlightWhite : kHighlight);
     for (int i = 0; i < count; ++i)
     {
-        const QRectF rowRect(0, i * cellHeight, width(), cellHeight);
+        const QRect rowRect(0, i * cellHeight, width(), cellHeight);
         if (!clip.isEmpty() && !clip.intersects(rowRect))
             continue;
         for (const CellLayout& cell : LayoutCells(rows[std::size_t(i)], i, clip))
@@ -272,10 +330,13 @@ void QMVUIHQINCenterView::setSelectedIndex(int i)
 {
     if (i < 0)
         return;
+    // A page that keeps the marked row leaves the pane as it is.
+    const bool same = curIndexRow == i && storeTaps.size() == 1 && storeTaps.front() == i;
     preIndexRow = curIndexRow;
     curIndexRow = i;
     storeTaps.assign(1, i);
-    update();
+    if (!same)
+        update();
 }
 
 void QMVUIHQINCenterView::ChangeMaxRowCount(int n)

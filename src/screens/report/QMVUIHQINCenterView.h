@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QRegion>
 
 #include <memory>
 #include <vector>
@@ -71,6 +72,11 @@ public:
     void setSelectedIndex(int i);
     // rowCount = n, or 20 for n below 1.
     void ChangeMaxRowCount(int n);
+    // What differs between the rows shown and the rows given, in the layout
+    // of the rows shown: the rectangles of the cells whose text, colour or
+    // change mark differ, widened by the changed-value box, and the whole of
+    // a row that only one of them has.
+    QRegion ChangedCells(const std::vector<QMVGridRow>& rows) const;
 
     void singleTap(int row);
     void doubleTap();
@@ -132,7 +138,9 @@ private:
     // the width, with its width.
     Fitted Fit(const QString& text, const qmv::hqin::CellFont& font, qreal width) const;
     // Cells outside a non-empty clip are only placed, not measured.
-    std::vector<CellLayout> LayoutCells(const QMVGridRow& row, int i, const QRectF& clip) const;
+    std::vector<CellLayout> LayoutCells(const QMVGridRow& row, int i, const QRegion& clip) const;
+    // The width of cell j of a row.
+    qreal CellWidth(std::size_t j) const;
     void OnTouch(const qmv::Touch& touch);
 
     QPixmap btnImage;

@@ -248,10 +248,13 @@ void QMVUIHQINLeftView::setSelectedIndex(int i)
 {
     if (i < 0)
         return;
+    // A page that keeps the marked row leaves the pane as it is.
+    const bool same = curIndexRow == i && selectRow.size() == 1 && selectRow.front() == i;
     preIndexRow = curIndexRow;
     curIndexRow = i;
     selectRow.assign(1, i);
-    update();
+    if (!same)
+        update();
 }
 
 void QMVUIHQINLeftView::tapOnviewSelectRow(QObject* /*sender*/, const std::vector<int>& rows, int clicked)

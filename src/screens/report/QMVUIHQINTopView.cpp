@@ -90,6 +90,7 @@ void QMVUIHQINTopView::DrawString(QPainter& painter)
         btnImage = qmv::hqin::Image(kLightSort);
     }
     const SortState sort = GetSortState();
+    m_drawnSort = sort;
     const int count = std::min(colCount, int(ayHeaderString.size()));
     const qreal H = height();
     const QRectF clip = painter.clipBoundingRect();

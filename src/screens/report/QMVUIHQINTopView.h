@@ -47,8 +47,12 @@ public:
         int column = kDefaultSortColumn;
         bool ascending = false;
         bool marker = false;
+
+        bool operator==(const SortState&) const = default;
     };
     SortState GetSortState() const;
+    // Whether the model's sort state differs from the one last drawn.
+    bool SortChanged() const { return GetSortState() != m_drawnSort; }
 
     void touchesBegan(QPoint point, int tapCount);
     void touchesMoved();
@@ -79,6 +83,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    SortState m_drawnSort;
     void OnTouch(const qmv::Touch& touch);
 
     QMVCReportBase* m_pReportBase = nullptr;

@@ -6,12 +6,35 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
 
 namespace qmv::hqin
 {
+
+bool SameCell(const QMVGridData& a, const QMVGridData& b)
+{
+    return a.nsName == b.nsName && a.clColor == b.clColor && a.cChanged == b.cChanged && a.ulColor == b.ulColor;
+}
+
+bool SameCells(const std::vector<QMVGridData>& a, const std::vector<QMVGridData>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameCell);
+}
+
+bool SameColumn(const QMVColumnConfig& a, const QMVColumnConfig& b)
+{
+    return a.m_nColCode == b.m_nColCode && a.m_nsName == b.m_nsName && a.m_ulColor == b.m_ulColor &&
+           a.m_nFontSize == b.m_nFontSize && a.m_nWidth == b.m_nWidth && a.m_cShow == b.m_cShow &&
+           a.m_bCanSort == b.m_bCanSort;
+}
+
+bool SameColumns(const std::vector<QMVColumnConfig>& a, const std::vector<QMVColumnConfig>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameColumn);
+}
 
 CellFont::CellFont(int pixelSize, bool bold)
     : m_font(qmv::Theme::font(std::max(1, pixelSize), bold))

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/QMVGridData.h"
+#include "foundation/QMVSysColumn.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -10,6 +13,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -39,6 +43,13 @@ private:
     mutable QHash<QString, qreal> m_widths;
     mutable QHash<int, QHash<QString, int>> m_lines; // by width, then text
 };
+
+// Whether two cells show the same: text, colour and change mark.
+bool SameCell(const QMVGridData& a, const QMVGridData& b);
+bool SameCells(const std::vector<QMVGridData>& a, const std::vector<QMVGridData>& b);
+// Whether two column titles are drawn the same.
+bool SameColumn(const QMVColumnConfig& a, const QMVColumnConfig& b);
+bool SameColumns(const std::vector<QMVColumnConfig>& a, const std::vector<QMVColumnConfig>& b);
 
 // Made once per size and weight for the life of the process.
 const CellFont& FontOf(int pixelSize, bool bold = true);

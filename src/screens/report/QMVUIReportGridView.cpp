@@ -8,6 +8,7 @@
 #include "screens/report/QMVUIHQINLeftTopView.h"
 #include "screens/report/QMVUIHQINLeftView.h"
 #include "screens/report/QMVUIHQINTopView.h"
+#include "screens/report/QMVUIHQINViewDrawing.h"
 #include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -281,6 +283,10 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
     }
     if (m_corner)
     {
+        const auto same = [](const std::optional<QMVColumnConfig>& shown, const QMVColumnConfig& next)
+        { return shown && qmv::hqin::SameColumn(*shown, next); };
+        m_changes.corner =
+            m_changes.corner || !same(m_corner->nsName, titles.front()) || !same(m_corner->nsCode, titles.back());
         m_corner->nsName = titles.front();
         m_corner->nsCode = titles.back();
     }
@@ -289,6 +295,8 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
     const int values = m_info ? n - 1 : n - 2;
     if (m_header)
     {
+        m_changes.header =
+            m_changes.header || !qmv::hqin::SameColumns(m_header->ayHeaderString, m_ayTitle) || m_header->colCount != n;
         m_header->ayHeaderString = m_ayTitle;
         m_header->colCount = n;
     }
@@ -296,6 +304,10 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
     m_nMaxRowCount = std::max(kept, m_info ? kMinInfoRows : kMinRows);
     if (m_column)
     {
+        m_changes.column = m_changes.column || m_column->indexStarPos != startpos ||
+                           !qmv::hqin::SameCells(m_column->ayNameData, m_ayNameData) ||
+                           !qmv::hqin::SameCells(m_column->ayCodeData, m_ayCodeData) ||
+                           m_column->getMaxRowCount() != m_nMaxRowCount;
         m_column->indexStarPos = startpos;
         m_column->ayNameData = m_ayNameData;
         m_column->ayCodeData = m_ayCodeData;
@@ -303,11 +315,24 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
     }
     if (m_body)
     {
+        // A change of layout redraws the whole body; else only the cells that differ.
+        const bool laidOut = m_body->haveButton == (reportType != 0) &&
+                             qmv::hqin::SameColumns(m_body->ayHeaderNameString, m_ayTitle) &&
+                             m_body->colCount == values;
+        if (!m_changes.body)
+        {
+            if (laidOut)
+                m_changes.cells += m_body->ChangedCells(m_ayGriddata);
+            else
+                m_changes.body = true;
+        }
         m_body->haveButton = reportType != 0;
         m_body->ayGridData = m_ayGriddata;
         m_body->ayHeaderNameString = m_ayTitle;
         m_body->colCount = values;
+        const int rowsBefore = m_body->rowCount;
         m_body->ChangeMaxRowCount(m_nMaxRowCount);
+        m_changes.body = m_changes.body || m_body->rowCount != rowsBefore;
     }
     if (!Narrow(showColNum))
         showColNum = values;
@@ -330,6 +355,7 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
 
 void QMVUIReportGridView::CleanContent(int /*unused*/)
 {
+    m_changes = PageChanges{};
     m_ayNameData.clear();
     m_ayCodeData.clear();
     m_ayGriddata.clear();
@@ -531,6 +557,8 @@ void QMVUIReportGridView::setShowColNum(int count)
 
 void QMVUIReportGridView::setM_pReportBase(QMVCReportBase* report)
 {
+    if (report != m_report)
+        m_changes = PageChanges{};
     m_report = report;
     if (m_corner)
         m_corner->setM_pReportBase(report);
@@ -593,6 +621,23 @@ void QMVUIReportGridView::setNeedsDisplay()
     for (QWidget* pane : std::initializer_list<QWidget*>{m_corner, m_header, m_column, m_body})
         if (pane)
             pane->update();
+    m_changes = PageChanges{.corner = false, .header = false, .column = false, .body = false, .cells = {}};
+}
+
+void QMVUIReportGridView::RedrawChanges()
+{
+    if (m_corner && m_changes.corner)
+        m_corner->update();
+    // The sort marker comes from the model, not from the page.
+    if (m_header && (m_changes.header || m_header->SortChanged()))
+        m_header->update();
+    if (m_column && m_changes.column)
+        m_column->update();
+    if (m_body && m_changes.body)
+        m_body->update();
+    else if (m_body && !m_changes.cells.isEmpty())
+        m_body->update(m_changes.cells);
+    m_changes = PageChanges{.corner = false, .header = false, .column = false, .body = false, .cells = {}};
 }
 
 void QMVUIReportGridView::setDelegate(OnHQScrollViewSelectDelegate* owner)

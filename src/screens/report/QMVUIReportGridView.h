@@ -7,6 +7,7 @@
 #include "ui/grids/QMVUIBaseGridView.h"
 
 #include <QPoint>
+#include <QRegion>
 
 #include <memory>
 #include <vector>
@@ -123,6 +124,10 @@ public:
     void SetOtherBG(bool light);
     // Redraws the four panes.
     void setNeedsDisplay();
+    // Repaints what the pages taken since the last redraw changed: the value
+    // cells whose text, colour or change mark differ, and a pane of names,
+    // titles or the corner only when what it shows differs.
+    void RedrawChanges();
     // The watch-list editor over the grid: made on first use (hidden, on
     // 0x1D1D1D); true shows it with the stored list, false hides it. Each
     // change in it is stored as it is made, so hiding it writes nothing.
@@ -176,6 +181,16 @@ private:
 
     int m_nameFieldWidth = 80;
     int m_nPageColumns = 0; // cells of a row of the last page
+    // What the pages taken since the last redraw changed.
+    struct PageChanges
+    {
+        bool corner = true;
+        bool header = true;
+        bool column = true;
+        bool body = true; // the whole body
+        QRegion cells;    // of the body, when not the whole
+    };
+    PageChanges m_changes;
     bool m_info = false;
     QMVCReportBase* m_report = nullptr;
     OnHQScrollViewSelectDelegate* m_delegate = nullptr;

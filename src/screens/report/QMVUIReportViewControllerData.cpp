@@ -205,7 +205,7 @@ void QMVUIReportViewController::QMVUIBaseHQViewSetData(QMVUIBaseHQView* sender, 
 void QMVUIReportViewController::refreshGrid()
 {
     // Redraws are posted and coalesced: a burst of pushes repaints once,
-    // with the last page.
+    // with the last page, and only what the pages changed.
     if (!m_grid || m_bRefreshPosted)
         return;
     m_bRefreshPosted = true;
@@ -215,7 +215,7 @@ void QMVUIReportViewController::refreshGrid()
         {
             m_bRefreshPosted = false;
             if (m_grid)
-                m_grid->setNeedsDisplay();
+                m_grid->RedrawChanges();
         },
         Qt::QueuedConnection);
 }

@@ -7,9 +7,15 @@
 #include "screens/report/QMVUIHQINLeftView.h"
 #include "screens/report/QMVUIHQINTopView.h"
 
+#include <QPaintEvent>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <vector>
 
 namespace
 {
@@ -393,4 +399,110 @@ TEST_F(GridTest, TheOwnerMayGoFirst)
     grid->OnPageNext();
     EXPECT_FALSE(grid->DealLongPress({1, 1}));
     EXPECT_EQ(grid->selectTableIndex, 1);
+}
+
+namespace
+{
+
+// The regions that the panes of a grid paint.
+struct PaintLog : QObject
+{
+    std::map<QObject*, std::vector<QRegion>> painted;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted[watched].push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+    // Runs the event loop until the pane has painted; false when it did not.
+    bool WaitFor(QObject* pane)
+    {
+        for (int turn = 0; turn < 1000 && painted[pane].empty(); ++turn)
+            QCoreApplication::processEvents();
+        return !painted[pane].empty();
+    }
+};
+
+} // namespace
+
+TEST_F(GridTest, ARedrawOfChangesPaintsTheCellsThatDifferAndOnlyThePanesThatChanged)
+{
+    auto* body = grid->m_pINCenterView();
+    std::vector<QWidget*> panes{grid->m_pINLeftTopView(), grid->m_pINTopView(), grid->m_pINLeftView(), body};
+    PaintLog log;
+    for (QWidget* pane : panes)
+        pane->installEventFilter(&log);
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    // Each case: a page, drawn whole, then the same page with a change.
+    struct Case
+    {
+        const char* what;
+        std::function<void(Page&)> change;
+        std::vector<bool> panes; // corner, header, names, body
+        QRegion cells;           // of the body, empty for the whole
+    };
+    const std::vector<Case> cases = {
+        {"one value",
+         [](Page& p) { p.rows[2][3].nsName = QStringLiteral("9.99"); },
+         {false, false, false, true},
+         QRegion(2 * 85 - 3, 2 * 43, 85 + 6, 43)},
+        {"a colour and a change mark",
+         [](Page& p)
+         {
+             p.rows[0][1].SetColor(0x00FF00);
+             p.rows[4][3].cChanged = 1;
+         },
+         {false, false, false, true},
+         QRegion(-3, 0, 85 + 6, 43) + QRegion(2 * 85 - 3, 4 * 43, 85 + 6, 43)},
+        {"two values side by side",
+         [](Page& p)
+         {
+             p.rows[1][1].nsName = QStringLiteral("x");
+             p.rows[1][2].nsName = QStringLiteral("y");
+         },
+         {false, false, false, true},
+         QRegion(-3, 43, 2 * 85 + 6, 43)},
+        {"a name", [](Page& p) { p.rows[3][0].nsName = QStringLiteral("other"); }, {false, false, true, false}, {}},
+        {"a title", [](Page& p) { p.titles[4].m_nsName = QStringLiteral("U"); }, {false, true, false, true}, {}},
+        {"the corner's title",
+         [](Page& p) { p.titles[0].m_nsName = QStringLiteral("U"); },
+         {true, false, false, false},
+         {}},
+        {"a row more",
+         [](Page& p) { p.rows.push_back(p.rows.back()); },
+         {false, false, true, true},
+         QRegion(-3, 5 * 43, body->width() + 6, 43)},
+    };
+    for (const Case& c : cases)
+    {
+        Page base = MakePage(5, 12);
+        grid->CreatePageData(base.rows, base.titles, 1);
+        log.painted.clear();
+        grid->setNeedsDisplay();
+        ASSERT_TRUE(log.WaitFor(body)) << c.what;
+        log.painted.clear();
+
+        Page page = MakePage(5, 12);
+        c.change(page);
+        grid->CreatePageData(page.rows, page.titles, 1);
+        grid->RedrawChanges();
+        const auto shown = std::find(c.panes.begin(), c.panes.end(), true);
+        // The panes of a window paint in one pass: once one has, the others have too.
+        ASSERT_TRUE(log.WaitFor(panes[std::size_t(shown - c.panes.begin())])) << c.what;
+        for (std::size_t k = 0; k < panes.size(); ++k)
+            EXPECT_EQ(log.painted[panes[k]].size(), c.panes[k] ? 1u : 0u) << c.what << " pane " << k;
+        if (c.panes[3] && !c.cells.isEmpty() && !log.painted[body].empty())
+        {
+            EXPECT_EQ(log.painted[body].front(), c.cells.intersected(body->visibleRegion())) << c.what;
+        }
+    }
+
+    // A redraw of everything paints every pane, whatever changed.
+    log.painted.clear();
+    grid->setNeedsDisplay();
+    ASSERT_TRUE(log.WaitFor(body));
+    for (QWidget* pane : panes)
+        EXPECT_EQ(log.painted[pane].size(), 1u);
+    EXPECT_EQ(log.painted[body].front(), body->visibleRegion());
 }
