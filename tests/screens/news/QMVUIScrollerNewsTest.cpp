@@ -291,3 +291,25 @@ TEST_F(ScrollerNews, AFrameDrawsOnlyWhatIsOnShowHoweverLongTheText)
     Reply(many);
     EXPECT_EQ(bar->nsShowMsg.count(QStringLiteral("消息")), qsizetype(QMVUIScrollerNews::kMaxTexts));
 }
+
+TEST_F(ScrollerNews, MarkupInANoticeStaysTextEachTimeItComesRound)
+{
+    Bar().StarScroll(true, false);
+    Reply({"<b>bold</b> &amp; <i>tags</i>"});
+    qmv::Clock::advance(QMVUIScrollerNews::kScrollMs * 200);
+    const int32_t point = bar->m_nDrawPoint;
+    const QImage first = bar->grab().toImage();
+    // Once round: the text leaves on the left and starts again on the right.
+    bool wrapped = false;
+    for (int step = 0; step < 10000 && !(wrapped && bar->m_nDrawPoint == point); ++step)
+    {
+        const int32_t before = bar->m_nDrawPoint;
+        qmv::Clock::advance(QMVUIScrollerNews::kScrollMs);
+        wrapped = wrapped || bar->m_nDrawPoint > before;
+        if (!wrapped)
+            (void)bar->grab(); // drawn on its way out
+    }
+    ASSERT_TRUE(wrapped);
+    ASSERT_EQ(bar->m_nDrawPoint, point);
+    EXPECT_EQ(bar->grab().toImage(), first);
+}
