@@ -166,6 +166,21 @@ std::string FormatFixed(double value, int decimals)
         std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed, std::clamp(decimals, 0, 9));
     if (result.ec != std::errc())
         return "0";
-    return std::string(text, result.ptr);
+    std::string_view figure(text, std::size_t(result.ptr - text));
+    if (figure.starts_with('-') && IsZeroFigure(figure))
+        figure.remove_prefix(1);
+    return std::string(figure);
+}
+
+bool IsZeroFigure(std::string_view text)
+{
+    bool digits = false;
+    for (const char c : text)
+    {
+        if (c >= '1' && c <= '9')
+            return false;
+        digits = digits || c == '0';
+    }
+    return digits;
 }
 } // namespace qmv

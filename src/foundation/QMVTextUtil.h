@@ -46,6 +46,10 @@ int32_t TextToIntAuto(std::string_view text);
 // Whether the whole text (blanks around it allowed) is a decimal integer that
 // fits 32 bits; the value in out.
 bool ParseInt(std::string_view text, int32_t& out);
-// The number with a point, always '.', and the given decimals (0 to 9).
+// The number with a point, always '.', and the given decimals (0 to 9). A value
+// that rounds to zero has no sign: -0.001 with two decimals is "0.00".
 std::string FormatFixed(double value, int decimals);
+// Whether number text shows no digit but 0 ("0.00", "-0", "000"): a figure
+// that rounds to zero, which is written without a sign.
+bool IsZeroFigure(std::string_view text);
 } // namespace qmv

@@ -107,7 +107,9 @@ TEST(QMVTextUtil, NumberTextIgnoresTheLocale)
 
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8"); // a comma locale, where it exists
     EXPECT_EQ(qmv::FormatFixed(12.345, 2), "12.35");
-    EXPECT_EQ(qmv::FormatFixed(-0.5, 0), "-0");
+    EXPECT_EQ(qmv::FormatFixed(-0.5, 0), "0"); // no sign on a figure that rounds to zero
+    EXPECT_EQ(qmv::FormatFixed(-0.004, 2), "0.00");
+    EXPECT_EQ(qmv::FormatFixed(-0.005001, 2), "-0.01");
     EXPECT_EQ(qmv::FormatFixed(1.0 / 0.0, 2), "0");
     std::setlocale(LC_NUMERIC, "C");
 }

@@ -3,6 +3,7 @@
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCHqDataBuffer.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVTextUtil.h"
 #include "foundation/QMVVugColor.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/indicators/QMVTechNumberText.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 int16_t m_nZoomIndex = 2;
@@ -365,9 +365,7 @@ std::string QMVCDrawPKLine::GetVerticalValue(int32_t y) const
         value += double(m_rectDraw.bottom - y) * m_fUnitValue / m_nVertCellHeight;
     if (m_nDivide != 0)
         value /= m_nDivide;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", std::clamp(m_nDecimal, 0, 8), value);
-    return text;
+    return qmv::FormatFixed(value, std::clamp(m_nDecimal, 0, 8));
 }
 
 int32_t QMVCDrawPKLine::GetLeftMaxWidth(QMVCVugCDC& dc) const

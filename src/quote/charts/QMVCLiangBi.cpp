@@ -3,6 +3,7 @@
 #include "foundation/QMVCMacFont.h"
 #include "foundation/QMVCMacImage.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVTextUtil.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "foundation/QMVfrom.h"
 #include "quote/charts/QMVCPriceAVG.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace
 {
@@ -26,12 +26,6 @@ std::span<const int32_t> Series(const std::vector<int32_t>* values, int count)
     return std::span<const int32_t>(*values).first(size_t(std::clamp(count, 0, int(values->size()))));
 }
 
-std::string Format(const char* format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 } // namespace
 
 QMVCLiangBi::QMVCLiangBi(const QMVCVugRect& rect, QMVCMsgWnd* pMsgWnd, QMVCPriceAVG* pPrice)
@@ -282,16 +276,17 @@ void QMVCLiangBi::DrawCurrentPoint(QMVCVugCDC& dc)
         put(type == 1 ? "量比 " : type == 3 ? "A D L" : "多空 ", style.m_LianBiAxis);
         if (type == 3) // the one name without a blank after it
             x += dc.GetTextExtent(" ").width;
-        put(beyond ? "-" : Format("%.2f", type == 1 ? m_pValues[size_t(p)] / 100.0 : double(m_pValues[size_t(p)])),
-            style.m_LianBiAxis);
+        const double value = beyond ? 0 : type == 1 ? m_pValues[size_t(p)] / 100.0 : double(m_pValues[size_t(p)]);
+        put(beyond ? "-" : qmv::FormatFixed(value, 2), style.m_LianBiAxis);
     }
     else if ((type == 2 || type == 5) && m_pBuyValues && m_pSellValues)
     {
         put("买卖 ", style.m_LianBiAxis);
-        put("B" + (beyond ? std::string(" - ") : Format("%.2f ", ValueAt(m_pBuyValues, p) / 1000.0)), style.m_clWhite);
-        put("S" + (beyond ? std::string(" - ") : Format("%.2f ", ValueAt(m_pSellValues, p) / 1000.0)),
+        put("B" + (beyond ? std::string(" - ") : qmv::FormatFixed(ValueAt(m_pBuyValues, p) / 1000.0, 2) + " "),
+            style.m_clWhite);
+        put("S" + (beyond ? std::string(" - ") : qmv::FormatFixed(ValueAt(m_pSellValues, p) / 1000.0, 2) + " "),
             style.m_TitleColor);
-        put("D" + (beyond ? std::string(" -") : Format("%.2f", m_pValues[size_t(p)] / 1000.0)), style.m_LianBi);
+        put("D" + (beyond ? std::string(" -") : qmv::FormatFixed(m_pValues[size_t(p)] / 1000.0, 2)), style.m_LianBi);
     }
     else if (type == 6)
     {
@@ -326,9 +321,7 @@ std::string QMVCLiangBi::GetVerticalValue(int32_t y) const
         v = top;
     if (v < m)
         v = m;
-    char format[16];
-    std::snprintf(format, sizeof format, "%%.%dlf", std::clamp(m_nDecimal, 0, 9));
-    return Format(format, v / std::max(1, m_nDiv));
+    return qmv::FormatFixed(v / std::max(1, m_nDiv), std::clamp(m_nDecimal, 0, 9));
 }
 
 std::string QMVCLiangBi::CalLevelZjlx(double value)
@@ -336,8 +329,8 @@ std::string QMVCLiangBi::CalLevelZjlx(double value)
     if (!std::isfinite(value))
         value = 0;
     if (std::fabs(value) > 100000000)
-        return Format("%.2f亿 ", value / 100000000);
+        return qmv::FormatFixed(value / 100000000, 2) + "亿 ";
     if (std::fabs(value) > 10000)
-        return Format("%.2f万 ", value / 10000);
-    return Format("%.2f", value);
+        return qmv::FormatFixed(value / 10000, 2) + "万 ";
+    return qmv::FormatFixed(value, 2);
 }

@@ -3,6 +3,7 @@
 #include "foundation/QMVCMacFont.h"
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVMarketType.h"
+#include "foundation/QMVTextUtil.h"
 #include "quote/charts/QMVFenshiCommon.h"
 #include "quote/core/QMVCDrawBase.h"
 #include "quote/core/QMVCFenShiObj.h"
@@ -400,11 +401,7 @@ std::string QMVCPriceAVG::GetLeftVerticalValue(int32_t y) const
         return std::clamp(v, double(m_pPrice->m_lMinValue),
                           double(std::max(m_pPrice->m_lMinValue, m_pPrice->m_lMaxValue)));
     }();
-    char format[16];
-    char text[64];
-    std::snprintf(format, sizeof format, "%%.%dlf", std::clamp(m_pPrice->m_nDecimal, 0, 9));
-    std::snprintf(text, sizeof text, format, value / std::max(1, m_pPrice->m_nDivide));
-    return text;
+    return qmv::FormatFixed(value / std::max(1, m_pPrice->m_nDivide), std::clamp(m_pPrice->m_nDecimal, 0, 9));
 }
 
 std::string QMVCPriceAVG::getRightVerticalValue(int32_t y) const

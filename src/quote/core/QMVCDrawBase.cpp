@@ -3,6 +3,7 @@
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVMarketType.h"
+#include "foundation/QMVTextUtil.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVStockTypeEx.h"
 
@@ -381,9 +382,7 @@ void QMVCDrawBase::DrawHAxisStyle1(QMVCVugCDC& dc, int32_t lMinValue, float fUni
 
 std::string QMVCDrawBase::AxisLabel(double value, int nDecimal) const
 {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", std::clamp(nDecimal, 0, 8), value);
-    return text;
+    return qmv::FormatFixed(value, std::clamp(nDecimal, 0, 8));
 }
 
 void QMVCDrawBase::Delete()

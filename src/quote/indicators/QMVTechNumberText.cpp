@@ -1,5 +1,7 @@
 #include "quote/indicators/QMVTechNumberText.h"
 
+#include "foundation/QMVTextUtil.h"
+
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -41,9 +43,10 @@ char SignOf(bool above, bool below, int32_t lMask)
     return ' ';
 }
 
+// A magnitude that rounds to zero takes no sign, so that a tiny fall is not "-0.00".
 std::string Finish(char sign, const char* magnitude, int32_t lMask)
 {
-    std::string text(1, sign);
+    std::string text(1, qmv::IsZeroFigure(magnitude) ? ' ' : sign);
     text += magnitude;
     if (lMask & 0x4)
         text += '%';

@@ -5,7 +5,8 @@
 
 // The number texts of the quote engine: of the charts, and of the quote
 // window's value drawers, which keep them in a buffer. Every text begins with a sign character:
-// '+' above the reference, '-' below it, a blank when equal (mask bit 0x1
+// '+' above the reference, '-' below it, a blank when equal or when the
+// magnitude rounds to zero at its decimals (mask bit 0x1
 // turns the '+' into a blank, 0x2 the '-'); then the magnitude divided by the
 // unit, with nDecimal decimals (fewer than 0: a whole number padded with
 // zeros to -nDecimal digits); mask bit 0x4 appends "%". A value of 0 or a

@@ -14,6 +14,9 @@ TEST(QMVTechNumberText, LongToStringSignsScalesAndMasks)
     const Case cases[] = {
         {5012, 0, 100, 2, 0, "+50.12"},
         {-23, 0, 100, 2, 0, "-0.23"},
+        {-4, 0, 1000, 2, 0, " 0.00"},
+        {4, 0, 1000, 2, 0x4, " 0.00%"},
+        {-999, 0, 1000, 0, 0, " 0"},
         {1234, 1234, 1000, 2, 0, " 1.23"},
         {1500, 1000, 1000, 2, 0x1, " 1.50"},
         {500, 1000, 1000, 2, 0x2, " 0.50"},
@@ -37,6 +40,7 @@ TEST(QMVTechNumberText, LongToString3TakesDoublesAndAUnitOfZeroAsOne)
 {
     EXPECT_EQ(LongToString3(123456789.0, 0, 100000000, 2), "+1.23");
     EXPECT_EQ(LongToString3(-42.0, 0, 0, 0), "-42");
+    EXPECT_EQ(LongToString3(-0.3, 0, 100, 2), " 0.00");
     EXPECT_EQ(LongToString3(0.0, 0, 1, 2), " —");
 }
 

@@ -91,6 +91,10 @@ TEST_F(QMVReportGridRows, StockFiguresAtTheirBoundaries)
     flat.pShare->m_nowData.m_lBuyCount1 = 100;
     flat.pShare->m_nowData.m_lSellCount1 = 200;
     Check(flat, {{10050, "0.00", plain()}, {10057, "0.00%", plain()}, {10071, "33.33%", down()}});
+    // A fall too small for the decimals shows no minus, only its colour.
+    auto nearlyFlat = Row(0x1101, "600000", 100000);
+    nearlyFlat.pShare->m_nowData.m_lNewPrice = 99999;
+    Check(nearlyFlat, {{10050, "0.00", down()}, {10057, "0.00%", down()}});
     auto untraded = Row(0x1101, "600000", 10000);
     Check(untraded, {{10050, "—", plain()}, {10057, "—", plain()}, {10124, "—", uint32_t(Style().m_clTotalHand)}});
     // A loss per share keeps its minus: 10.00 over -0.5.
