@@ -61,6 +61,15 @@ int32_t QMVThemeColour(MekKey key, int32_t colour, bool white)
     return colour;
 }
 
+int32_t QMVGridTextColour(int32_t grid, bool white)
+{
+    constexpr int32_t kLightGridText = 0x7A808A;
+    for (const auto& pair : kPairs)
+        if (pair.key == MekKey::GifGridColor)
+            return white && grid == pair.light ? kLightGridText : grid;
+    return grid;
+}
+
 int32_t QMVThemeColour(QMVThemeExtra extra, int32_t colour, bool white)
 {
     for (const auto& pair : kExtras)

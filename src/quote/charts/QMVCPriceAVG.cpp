@@ -4,6 +4,7 @@
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVMarketType.h"
 #include "foundation/QMVTextUtil.h"
+#include "foundation/QMVThemeColours.h"
 #include "quote/charts/QMVFenshiCommon.h"
 #include "quote/core/QMVCDrawBase.h"
 #include "quote/core/QMVCFenShiObj.h"
@@ -161,7 +162,8 @@ void QMVCPriceAVG::Draw(QMVCVugCDC& dc)
     {
         DrawGridPrice(dc, r.left, r.top + 1, r.right - kCompactMargin, r.bottom - kCompactMargin, 4, rows,
                       style.m_GridColor);
-        DrawTime(dc, r.left, r.top + 1, r.right - kCompactMargin, r.bottom - kCompactMargin, 4, style.m_GridColor);
+        DrawTime(dc, r.left, r.top + 1, r.right - kCompactMargin, r.bottom - kCompactMargin, 4,
+                 QMVGridTextColour(style.m_GridColor, style.m_nBackStyle != 0));
     }
     else
         DrawGridPrice(dc, r.left, r.top + 1, r.right, r.bottom, 8, rows, style.m_GridColor);
@@ -318,7 +320,7 @@ void QMVCPriceAVG::DrawReferenceLine(QMVCVugCDC& dc, int32_t left, int32_t right
     m_nRefPos = y;
     if (!compact)
         dc.SetDCAlpha(0.5f);
-    const int32_t colour = compact ? lineColor : style.m_clFenshiMid;
+    const int32_t colour = compact ? QMVGridTextColour(lineColor, style.m_nBackStyle != 0) : style.m_clFenshiMid;
     if (leftLabel)
         DrawLabel(dc, m_lReference, 0, left, labelY, colour, false);
     if (rightLabel)

@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVThemeColours.h"
 #include "foundation/QMVVugColor.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -289,7 +290,8 @@ int QMVCTraceBox::DrawGirdBoxTech(QMVCVugCDC& dc, int x, int y, int unit, int de
 void QMVCTraceBox::DrawGirdBoxIndexEX(QMVCVugCDC& dc, int x, int y, int unit, int decimals, int32_t reference)
 {
     const Row row{y, unit, decimals, reference};
-    const int32_t label = QMVPanelText::Style().m_GridColor;
+    const auto& style = QMVPanelText::Style();
+    const int32_t label = QMVGridTextColour(style.m_GridColor, style.m_nBackStyle != 0);
     const auto& v = m_values;
     const bool tech = m_pMsgWnd->GetFenShiObj() && m_pMsgWnd->GetFenShiObj()->IsTechPage();
     const int32_t price = tech ? v[3] : v[0];

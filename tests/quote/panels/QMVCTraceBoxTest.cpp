@@ -75,6 +75,31 @@ TEST_F(TraceBoxTest, TheIntradayRowShowsTheMinuteUnderTheCursor)
     EXPECT_EQ(Colour("—"), Of(m_style.m_clWhite));
 }
 
+// The compact chart's row labels its price in the grid colour: on the dark
+// ground as it is, on the white theme's in a grey that reads on white.
+TEST_F(TraceBoxTest, TheCompactRowsLabelReadsOnEitherGround)
+{
+    QMVCTraceBox* box = Open(1701);
+    ASSERT_NE(box, nullptr);
+    m_wnd.GetFenShiObj()->setOtherState(true);
+    ASSERT_TRUE(m_wnd.GetFenShiObj()->GetOtherState());
+    box->TraceBoxFill()->SetValues({10500, 500, 500, 0, 0, 0, 0});
+    auto saved = std::move(g_pDefStyle);
+    struct Case
+    {
+        int32_t back, grid, label;
+    };
+    for (const Case c : {Case{0, 0x2B2B2B, 0x2B2B2B}, Case{1, 0xD6DAE0, 0x7A808A}, Case{1, 0x406080, 0x406080}})
+    {
+        g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+        g_pDefStyle->m_nBackStyle = c.back;
+        g_pDefStyle->m_GridColor = c.grid;
+        ASSERT_TRUE(Draw(box).contains(QStringLiteral("最新:")));
+        EXPECT_EQ(Colour("最新:"), Of(c.label)) << c.back << " " << c.grid;
+    }
+    g_pDefStyle = std::move(saved);
+}
+
 TEST_F(TraceBoxTest, ARecordWithoutItsPreviousCloseReadsTheChangeTheChartWrote)
 {
     // The fixed indices come without a previous close; the chart's reply carries it.
