@@ -341,8 +341,12 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
         // Wide enough for the shown columns or the grid, and as tall as the
         // rows, so that the owner can scroll to its last rows.
         SetCenterViewSize(QSizeF(std::max(m_nDefaultCellWidth * showColNum, width()), height));
+    else if (Narrow(showColNum))
+        SetCenterViewSize(QSizeF(m_nDefaultCellWidth * m_nMaxColCount, height));
     else
-        SetCenterViewSize(QSizeF(m_nDefaultCellWidth * (Narrow(showColNum) ? m_nMaxColCount : showColNum), height));
+        // As wide as the cells are drawn: a column wider than the default
+        // cell would otherwise push the last one past the content's edge.
+        SetCenterViewSize(QSizeF(std::max(m_nDefaultCellWidth * showColNum, ValueColumnsWidth(showColNum)), height));
     selectTableIndex = curpos - startpos;
     if (selectTableIndex < 0 || selectTableIndex >= kept)
         selectTableIndex = 0;
@@ -524,6 +528,17 @@ void QMVUIReportGridView::scrollViewToFirstCol()
         m_pTopView()->setContentOffset(QPoint(0, 0));
     if (m_pLeftView())
         m_pLeftView()->setContentOffset(QPoint(0, 0));
+}
+
+int QMVUIReportGridView::ValueColumnsWidth(int count) const
+{
+    int width = 0;
+    for (int j = 0; j < count; ++j)
+    {
+        const bool described = j < int(m_ayTitle.size()) && m_ayTitle[std::size_t(j)].m_cShow;
+        width += described ? m_ayTitle[std::size_t(j)].m_nWidth : m_nDefaultCellWidth;
+    }
+    return width;
 }
 
 void QMVUIReportGridView::SetNoStockCodeCol()

@@ -173,6 +173,9 @@ private:
     void MakePanes();
     void DropPanes();
     void TakePage(std::vector<QMVGridRow>& rows, const std::vector<QMVColumnConfig>& titles);
+    // The width the body draws the first count value columns in: each
+    // shown title's own width, the default cell width for the others.
+    int ValueColumnsWidth(int count) const;
     void SizeInfoCells(int width);
     void MoveBody(QPoint offset);
     // Wheel travel in points, positive up or left.

@@ -136,6 +136,27 @@ TEST_F(GridTest, APageSplitsIntoTheFrozenColumnTheHeaderAndTheBody)
     EXPECT_EQ(grid->m_pINLeftView()->getMaxRowCount(), 35);
 }
 
+// Columns wider than the default cell widen the content to the last one's
+// edge, so that it is not cut; narrower ones keep the default width.
+TEST_F(GridTest, TheContentHoldsTheLastColumnOfWideTitles)
+{
+    for (const int width : {120, 60})
+    {
+        SCOPED_TRACE(width);
+        Page page = MakePage(3, 8);
+        for (auto& title : page.titles)
+        {
+            title.m_nWidth = width;
+            title.m_cShow = 1;
+        }
+        grid->CreatePageData(std::move(page.rows), std::move(page.titles), 1);
+        const auto cells = grid->m_pINCenterView()->LayoutRow(0);
+        ASSERT_EQ(cells.size(), 6u);
+        EXPECT_EQ(grid->m_szCenterViewSize.width(), std::max(85, width) * 6);
+        EXPECT_LE(cells.back().cell.right(), grid->m_pINCenterView()->width());
+    }
+}
+
 TEST_F(GridTest, ShortRowsAreSkippedAndAShortTitleRowIsIgnored)
 {
     Page page = MakePage(4, 6);
