@@ -294,6 +294,11 @@ bool QMVCReportBase::OnMenuMsg(int nCmd)
     return true;
 }
 
+int QMVCReportBase::SortColumnCode() const
+{
+    return QMVPaimingItem::GetPaimingCol(m_nSortColumn, m_nReportType);
+}
+
 void QMVCReportBase::OnClickHeadCol(const QMVColumnConfig& column)
 {
     if (!column.m_bCanSort)

@@ -76,7 +76,7 @@ QMVUIHQINTopView::SortState QMVUIHQINTopView::GetSortState() const
         return state;
     state.marker = m_pReportBase->IsPaiming() || m_pReportBase->IsUserStock();
     state.ascending = m_pReportBase->GetAscending() != 0;
-    state.column = m_pReportBase->GetnPageItem();
+    state.column = m_pReportBase->SortColumnCode();
     return state;
 }
 

@@ -302,6 +302,31 @@ TEST_F(PaneTest, HeaderTapsFindTheirColumnAndSortThroughTheModel)
     EXPECT_EQ(header.GetSortState().ascending, report.GetAscending() != 0);
 }
 
+// A ranking opened from a menu names its order by a ranking item: the header
+// marks that item's column; a tap on it makes the column the sort column, in
+// the same order, and a second reverses it.
+TEST_F(PaneTest, ARankingByItemMarksItsColumn)
+{
+    QMVUIHQINTopView header;
+    header.resize(400, 43);
+    header.colCount = 3;
+    header.ayHeaderString = {Column("最新", 10049, 100), Column("涨幅", 10057, 100), Column("涨跌", 10050, 100)};
+    QMVCReportBase report(nullptr);
+    report.Load(0x1101, QStringLiteral("上证A股"), 0);
+    report.SetReportType(QMVReportKind::Paiming);
+    header.setM_pReportBase(&report);
+    EXPECT_TRUE(header.GetSortState().marker);
+    EXPECT_EQ(header.GetSortState().column, 10057);
+    const int8_t before = report.GetAscending();
+    header.clickedAt({150, 10});
+    EXPECT_EQ(report.GetAscending(), before);
+    EXPECT_EQ(report.GetnPageItem(), 10057);
+    header.clickedAt({150, 10});
+    EXPECT_NE(report.GetAscending(), before);
+    EXPECT_EQ(header.GetSortState().column, 10057);
+    EXPECT_EQ(header.GetSortState().ascending, report.GetAscending() != 0);
+}
+
 TEST_F(PaneTest, AHeldPressIsOfferedFirstAndItsReleaseStillSorts)
 {
     QMVUIHQINTopView header;
