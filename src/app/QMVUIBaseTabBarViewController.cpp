@@ -228,8 +228,10 @@ void QMVUIBaseTabBarViewController::PopViewController(std::unique_ptr<qmv::Scree
     // taller than the room there (the overflow list of many tabs) is cut to
     // it and lays its cells out in what it gets.
     QSize size = content->size();
-    if (rect.top() > kPopoverAboveBar)
-        size.setHeight(std::min(size.height(), rect.top() - kPopoverAboveBar));
+    const QMargins frame = qmv::Popover::frameMargins();
+    const int room = rect.top() - kPopoverAboveBar - frame.top() - frame.bottom();
+    if (room > 0)
+        size.setHeight(std::min(size.height(), room));
     auto* popover = new qmv::Popover(m_pBar ? static_cast<QWidget*>(m_pBar) : view(), content, rect, true, size);
     controller->setParent(popover); // the pop-over owns its content screen
     m_popoverContent = controller.release();

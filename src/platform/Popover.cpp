@@ -48,6 +48,11 @@ void paintPanel(QWidget* w, const QRect& panel, std::optional<QPoint> tip)
 
 } // namespace
 
+QMargins Popover::frameMargins()
+{
+    return {1, kRadius / 2, 1, kRadius / 2};
+}
+
 Popover::Popover(QWidget* host, QWidget* content, const QRect& anchor, bool arrow, QSize size)
     : Overlay(host)
     , m_content(content)
@@ -98,7 +103,10 @@ bool Popover::overlayKey(QKeyEvent* event)
 void Popover::layoutPanel(const QRect& area)
 {
     const QRect room = area.adjusted(kEdge, kEdge, -kEdge, -kEdge);
-    QSize size = m_size.boundedTo(room.size());
+    // The panel holds the content with its rounded frame around it, so that
+    // content of the size asked for is not cut at its last row.
+    const QMargins frame = frameMargins();
+    const QSize size = m_size.grownBy(frame).boundedTo(room.size());
     QRect panel({}, size);
     const int gap = m_arrow ? kArrow : 4;
     // Below the anchor when it fits, else above, else beside it.
@@ -122,13 +130,13 @@ void Popover::layoutPanel(const QRect& area)
         m_arrowTip = QPoint(right ? m_anchor.right() : m_anchor.left(), m_anchor.center().y());
     }
     // Without an arrow, an anchor that holds the panel is the place it stands in.
-    if (!m_arrow && m_anchor.width() >= size.width() && m_anchor.height() >= size.height())
+    if (!m_arrow && m_anchor.width() >= m_size.width() && m_anchor.height() >= m_size.height())
         panel.moveCenter(m_anchor.center());
     panel.moveLeft(std::clamp(panel.left(), room.left(), std::max(room.left(), room.right() - size.width())));
     panel.moveTop(std::clamp(panel.top(), room.top(), std::max(room.top(), room.bottom() - size.height())));
     m_panel = panel;
     if (m_content)
-        m_content->setGeometry(panel.adjusted(1, kRadius / 2, -1, -kRadius / 2));
+        m_content->setGeometry(panel.marginsRemoved(frame));
     update();
 }
 

@@ -21,6 +21,9 @@ public:
 
     QWidget* content() const { return m_content; }
     bool hasArrow() const { return m_arrow; }
+    // The panel's frame around its content: a point at the sides, half the
+    // corner radius above and below.
+    static QMargins frameMargins();
     // Moves the popover to point at a new rectangle.
     void setAnchor(const QRect& anchor);
     void setContentSize(QSize size);

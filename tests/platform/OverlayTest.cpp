@@ -250,10 +250,12 @@ TEST(Popover, WithoutAnArrowStandsInAnAnchorThatHoldsIt)
     new qmv::Popover(&w.window, content, QRect(234, 76, 540, 580), false, QSize(540, 580));
     EXPECT_NEAR(content->geometry().center().x(), QRect(234, 76, 540, 580).center().x(), 2);
     EXPECT_NEAR(content->geometry().center().y(), QRect(234, 76, 540, 580).center().y(), 2);
-    // A small anchor still has the panel beside it.
+    // A small anchor still has the panel beside it, and the content gets the
+    // whole size asked for, inside the panel's frame.
     auto* beside = new QWidget;
-    new qmv::Popover(&w.window, beside, QRect(100, 100, 20, 20), false, QSize(200, 100));
+    new qmv::Popover(&w.window, beside, QRect(100, 100, 20, 20), false, QSize(200, 105));
     EXPECT_GT(beside->geometry().top(), 120);
+    EXPECT_EQ(beside->size(), QSize(200, 105));
     flush();
 }
 

@@ -88,6 +88,8 @@ TEST(QMVComSlidDownView, APopoverChoiceTellsTheOwnerAndCloses)
     list->SetTitle(QStringLiteral("第1项"));
     list->doShowList();
     ASSERT_TRUE(list->popoverVC());
+    // The list is as tall as its three rows: the last is not cut.
+    EXPECT_EQ(list->popoverVC()->content()->height(), 3 * list->m_nCellHeight);
     list->didSelectRow(*list->listView(), {0, 2});
     EXPECT_EQ(owner.chosen, (std::vector<int>{2}));
     EXPECT_EQ(list->m_SelStr, QStringLiteral("第2项"));
