@@ -230,6 +230,17 @@ TEST_F(StockQuery, ReplyRowsSkipRepeatsAndNamelessRecordsAndMergeAfterOk)
     Type({k1});
     EXPECT_TRUE(Codes().empty());
     EXPECT_EQ(m_query->Table()->rowCount(0), 0);
+    EXPECT_TRUE(m_query->m_noMatch->isHidden());
+
+    // A reply with nothing to show says so, until the next key.
+    Answer({});
+    ASSERT_TRUE(m_query->m_noMatch);
+    EXPECT_FALSE(m_query->m_noMatch->isHidden());
+    EXPECT_EQ(m_query->m_noMatch->text(), QStringLiteral("没有找到匹配的股票"));
+    Type({k2});
+    EXPECT_TRUE(m_query->m_noMatch->isHidden());
+    Answer({Record(0x1101, "120001", "一二零一"), Record(0x1101, "120002", "一二零二")});
+    EXPECT_TRUE(m_query->m_noMatch->isHidden());
 }
 
 TEST_F(StockQuery, ReplyThatBreaksItsCountOrIsStaleChangesNothing)

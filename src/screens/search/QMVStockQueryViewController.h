@@ -159,6 +159,8 @@ public:
     QPointer<QMVStockQueryField> m_text;
     QPointer<QMVUIImageButton> delButton;
     QPointer<qmv::TableView> m_table;
+    // Says "没有找到匹配的股票" over the table when a reply held nothing to show.
+    QPointer<QLabel> m_noMatch;
 
 protected:
     qmv::View* loadView() override;
@@ -191,6 +193,7 @@ private:
     // Searching and replies.
     void SetText(const QString& text);
     void ReloadTable();
+    void ShowNoMatch(bool show);
     // Sends the stock on as a choice; true when it went to the dispatcher.
     bool ReportChoice(const StockUserInfo& stock, bool chosenRow);
     void AutomaticChoice(const StockInitInfo& record);

@@ -163,10 +163,20 @@ void QMVStockQueryViewController::ReloadTable()
     m_table->reloadData();
 }
 
+void QMVStockQueryViewController::ShowNoMatch(bool show)
+{
+    if (m_noMatch)
+    {
+        m_noMatch->setVisible(show);
+        m_noMatch->raise();
+    }
+}
+
 void QMVStockQueryViewController::doQueryWithString(const QString& text)
 {
     if (!g_pDealInitStock)
         return;
+    ShowNoMatch(false);
     if (IsNewStyle())
         OwnerSetFieldText(m_searchText);
     queriedData.clear();
@@ -180,6 +190,7 @@ void QMVStockQueryViewController::doNetQueryWithString(const QString& text)
 {
     if (!g_pDealInitStock)
         return;
+    ShowNoMatch(false);
     g_pDealInitStock->NetSearchCode(text.toUtf8().constData(), SupportQueryLen());
     ReloadTable();
 }
@@ -245,6 +256,8 @@ void QMVStockQueryViewController::NetSearchResult(const QByteArray& reply)
             didClearText();
         return;
     }
+    // A text that finds nothing says so instead of leaving the list blank.
+    ShowNoMatch(queriedData.empty() && !Text().isEmpty());
     ReloadTable();
 }
 
@@ -291,6 +304,7 @@ void QMVStockQueryViewController::didSelectRow(int row)
 
 void QMVStockQueryViewController::didClearText()
 {
+    ShowNoMatch(false);
     SetText(QString());
     m_searchText.clear();
     if (IsNewStyle())
