@@ -221,11 +221,15 @@ Proxy::Proxy(QObject* parent)
 
 Proxy::~Proxy() = default;
 
-bool Proxy::Listen(std::uint16_t port)
+bool Proxy::Listen(std::uint16_t port, QString* why)
 {
     m_server = std::make_unique<QTcpServer>();
     if (!m_server->listen(QHostAddress::LocalHost, port))
+    {
+        if (why)
+            *why = QStringLiteral("the proxy port %1: %2").arg(port).arg(m_server->errorString());
         return false;
+    }
     connect(m_server.get(), &QTcpServer::newConnection, this, [this] { Accept(); });
     return true;
 }

@@ -22,7 +22,9 @@ public:
     explicit Proxy(QObject* parent = nullptr);
     ~Proxy() override;
 
-    bool Listen(std::uint16_t port = 0);
+    // Listens on 127.0.0.1; port 0 picks a free one. False when the port
+    // cannot be had, with the port and the reason in why.
+    bool Listen(std::uint16_t port = 0, QString* why = nullptr);
     std::uint16_t Port() const;
 
     // 0 lets the mode through; otherwise the status it is refused with.

@@ -522,14 +522,22 @@ Server::~Server()
             c->disconnect();
 }
 
-bool Server::Listen(std::uint16_t quotePort, std::uint16_t tradePort, std::uint16_t directoryPort)
+bool Server::Listen(std::uint16_t quotePort, std::uint16_t tradePort, std::uint16_t directoryPort, QString* why)
 {
     const std::uint16_t ports[3] = {quotePort, tradePort, directoryPort};
+    static constexpr const char* kNames[3] = {"quote", "trade", "directory"};
     for (int i = 0; i < 3; ++i)
     {
         auto server = std::make_unique<QTcpServer>();
         if (!server->listen(QHostAddress::LocalHost, ports[i]))
+        {
+            if (why)
+                *why = QStringLiteral("the %1 port %2: %3")
+                           .arg(QLatin1String(kNames[i]))
+                           .arg(ports[i])
+                           .arg(server->errorString());
             return false;
+        }
         const Link link = static_cast<Link>(i);
         connect(server.get(), &QTcpServer::newConnection, this, [this, link] { Accept(link); });
         m_servers[i] = std::move(server);

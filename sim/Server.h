@@ -86,8 +86,10 @@ public:
     Server(Market& market, Broker& broker, QObject* parent = nullptr);
     ~Server() override;
 
-    // Listens on 127.0.0.1; port 0 picks a free one. False when a port is taken.
-    bool Listen(std::uint16_t quotePort = 0, std::uint16_t tradePort = 0, std::uint16_t directoryPort = 0);
+    // Listens on 127.0.0.1; port 0 picks a free one. False when a port cannot
+    // be had, with the port and the reason in why ("the trade port 7778: ...").
+    bool Listen(std::uint16_t quotePort = 0, std::uint16_t tradePort = 0, std::uint16_t directoryPort = 0,
+                QString* why = nullptr);
     std::uint16_t QuotePort() const;
     std::uint16_t TradePort() const;
     std::uint16_t DirectoryPort() const;

@@ -91,11 +91,15 @@ WebServer::WebServer(const Market& market, QObject* parent)
 
 WebServer::~WebServer() = default;
 
-bool WebServer::Listen(std::uint16_t port)
+bool WebServer::Listen(std::uint16_t port, QString* why)
 {
     m_server = std::make_unique<QTcpServer>();
     if (!m_server->listen(QHostAddress::LocalHost, port))
+    {
+        if (why)
+            *why = QStringLiteral("the web port %1: %2").arg(port).arg(m_server->errorString());
         return false;
+    }
     connect(m_server.get(), &QTcpServer::newConnection, this, [this] { Accept(); });
     return true;
 }

@@ -90,10 +90,10 @@ std::optional<QString> AccountsFile(const QString& folder, QTextStream& err)
 // Listens on the quote, trading and directory ports, and tells the
 // directory's answer: the quote and trading servers ("host:port" joined by
 // "&"), and the directory servers themselves.
-bool StartServer(sim::Server& server, const QCommandLineParser& parser, const Options& options)
+bool StartServer(sim::Server& server, const QCommandLineParser& parser, const Options& options, QString* why)
 {
     if (!server.Listen(Port(parser, options.quotePort), Port(parser, options.tradePort),
-                       Port(parser, options.directoryPort)))
+                       Port(parser, options.directoryPort), why))
         return false;
     server.SetServerListText(
         QStringLiteral("127.0.0.1:%1&127.0.0.1:%2").arg(server.QuotePort()).arg(server.TradePort()));
@@ -117,6 +117,17 @@ bool StartServer(sim::Server& server, const QCommandLineParser& parser, const Op
                                  faults.garble = true;
                          });
     return true;
+}
+
+// A port that cannot be had: which one and why, and how to start beside
+// whatever holds it.
+void PrintTaken(QTextStream& err, const QString& why)
+{
+    err << "qmv-sim: cannot listen on 127.0.0.1, " << why << "\n"
+        << "  Another program, perhaps another qmv-sim, may hold it. Stop that program, or start on free ports:\n"
+        << "    qmv-sim --quote-port N --trade-port N --directory-port N --proxy-port N --web-port N\n"
+        << "  and start qmv with a copy of the simulator's bundle (sim/bundle) whose config/QMVSystermSetting.ini\n"
+        << "  names those ports: qmv --bundle DIR (sim/README.md says which keys).\n";
 }
 
 void PrintStart(QTextStream& out, const sim::Market& market, const sim::Server& server, const sim::Proxy& proxy,
@@ -160,16 +171,12 @@ int main(int argc, char** argv)
 
     sim::Market market(parser.value(options.seed).toULongLong());
     sim::Server server(market, broker);
-    if (!StartServer(server, parser, options))
-    {
-        err << "qmv-sim: a port is taken\n";
-        return 1;
-    }
     sim::Proxy proxy;
     sim::WebServer web(market);
-    if (!proxy.Listen(Port(parser, options.proxyPort)) || !web.Listen(Port(parser, options.webPort)))
+    if (!StartServer(server, parser, options, &why) || !proxy.Listen(Port(parser, options.proxyPort), &why) ||
+        !web.Listen(Port(parser, options.webPort), &why))
     {
-        err << "qmv-sim: a port is taken\n";
+        PrintTaken(err, why);
         return 1;
     }
     PrintStart(out, market, server, proxy, web, *accounts, broker);

@@ -10,13 +10,15 @@
 #include "protocol/QMVWireReader.h"
 #include "sim/DayData.h"
 #include "sim/Names.h"
+#include "sim/Proxy.h"
 #include "sim/StartupData.h"
+#include "sim/WebServer.h"
 
+#include <QTcpServer>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 
 namespace
 {
@@ -26,9 +28,9 @@ const char* kAccounts = "[10000001]\npassword=111111\nname=甲\nbranch=0001\ncas
 
 CodeInfo Code(std::uint16_t type, const char* code)
 {
-    CodeInfo c;
+    CodeInfo c{};
     c.m_cCodeType = type;
-    std::strncpy(c.m_cCode, code, sizeof(c.m_cCode));
+    SetCodeText(c, code);
     return c;
 }
 
@@ -54,6 +56,26 @@ protected:
     sim::Broker broker;
     sim::Server server{market, broker};
 };
+
+// A port that another program holds is named, with the reason, so that the
+// start-up message can say which one to free.
+TEST_F(SimServer, APortHeldElsewhereIsNamedWithItsLink)
+{
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, 0));
+    const std::uint16_t held = holder.serverPort();
+    sim::Server second{market, broker};
+    QString why;
+    EXPECT_FALSE(second.Listen(0, held, 0, &why));
+    EXPECT_TRUE(why.startsWith(QStringLiteral("the trade port %1: ").arg(held))) << why.toStdString();
+    EXPECT_GT(why.size(), QStringLiteral("the trade port %1: ").arg(held).size());
+    sim::Proxy proxy;
+    EXPECT_FALSE(proxy.Listen(held, &why));
+    EXPECT_TRUE(why.startsWith(QStringLiteral("the proxy port %1: ").arg(held))) << why.toStdString();
+    sim::WebServer web{market};
+    EXPECT_FALSE(web.Listen(held, &why));
+    EXPECT_TRUE(why.startsWith(QStringLiteral("the web port %1: ").arg(held))) << why.toStdString();
+}
 
 TEST_F(SimServer, QuoteLoginHeartbeatRealTimeAndSearch)
 {
