@@ -129,9 +129,9 @@ inline TradeFields Page(const Table& table, const TradeFields& request)
     for (std::size_t i = first; i < table.rows.size() && i < first + std::size_t(count); ++i)
         grid += Row(table.rows[i]);
     TradeFields reply = table.columns;
-    reply["ERRORNO"] = "0";
-    reply["MAXCOUNT"] = std::to_string(table.rows.size());
-    reply["GRIDDATA"] = grid;
+    reply.insert_or_assign("ERRORNO", std::string("0"));
+    reply.insert_or_assign("MAXCOUNT", std::to_string(table.rows.size()));
+    reply.insert_or_assign("GRIDDATA", std::move(grid));
     return reply;
 }
 

@@ -126,7 +126,10 @@ void QMVBaseJYComm::EndWait(bool message)
         return;
     std::string text = QMVTradeText::LinkLost;
     if (money)
-        text += std::string("\n") + QMVTradeText::MayHaveGone;
+    {
+        text += '\n';
+        text += QMVTradeText::MayHaveGone;
+    }
     QMVTradeMessage(text);
 }
 

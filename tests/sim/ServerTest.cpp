@@ -453,7 +453,7 @@ TEST_F(SimServer, LargeTradingRepliesAreCompressedThenScrambled)
 {
     std::string grid = "代码|名称\r\n";
     for (int i = 0; i < 200; ++i)
-        grid += std::to_string(1000 + i) + "|模拟证券\r\n";
+        grid.append(std::to_string(1000 + i)).append("|模拟证券\r\n");
     server.ScriptTrade("200", {{"GridData", grid}});
     SimClient client(true);
     ASSERT_TRUE(client.Connect(server.TradePort()));

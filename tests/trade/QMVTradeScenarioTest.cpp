@@ -116,8 +116,9 @@ TEST_F(TradeScenario, TheLinkDropsBeforeTheAnswer)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Count("110") == 1; }, 20000));
     server.DropConnection();
     ASSERT_TRUE(QTest::qWaitFor([&] { return order.m_cWaitRecvData == 0; }, 20000));
-    EXPECT_EQ(messages.Take(),
-              std::vector<std::string>{std::string(QMVTradeText::LinkLost) + "\n" + QMVTradeText::MayHaveGone});
+    std::string lost = QMVTradeText::LinkLost;
+    lost.append("\n").append(QMVTradeText::MayHaveGone);
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{lost});
     ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 2; }, 20000));
     order.OnSendQueryStock(3803);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Count("117") == 1; }, 20000));

@@ -89,7 +89,8 @@ void CopyText(char (&to)[64], const QString& text)
 void CopyText(char (&to)[64], const char* text)
 {
     std::memset(to, 0, sizeof to);
-    std::strncpy(to, text, sizeof to - 1);
+    if (text)
+        std::memcpy(to, text, strnlen(text, sizeof to - 1));
 }
 
 bool Centralised()

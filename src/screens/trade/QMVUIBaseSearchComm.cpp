@@ -111,7 +111,10 @@ void QMVUIBaseSearchComm::OnLinkEvent(int event)
     OnRecvDataState();
     std::string text = QMVTradeText::LinkLost;
     if (gone)
-        text += std::string("\n") + QMVTradeText::MayHaveGone;
+    {
+        text += '\n';
+        text += QMVTradeText::MayHaveGone;
+    }
     QMVTradeMessage(text);
 }
 

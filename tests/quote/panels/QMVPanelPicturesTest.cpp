@@ -9,13 +9,19 @@
 #include <QDir>
 #include <QImage>
 
+#include <cstddef>
 #include <cstring>
 
 namespace
 {
-void SetAt(void* first, int k, int32_t value)
+// Sets the k-th of the consecutive 32-bit fields of a record that start at
+// the offset of the field given (the ladder's levels follow one another).
+template <class R>
+void SetAt(R& record, std::size_t first, int k, int32_t value)
 {
-    std::memcpy(static_cast<char*>(first) + 4 * k, &value, 4);
+    const std::size_t at = first + sizeof value * std::size_t(k);
+    ASSERT_LE(at + sizeof value, sizeof record);
+    std::memcpy(reinterpret_cast<char*>(&record) + at, &value, sizeof value);
 }
 
 void FillTicks(QMVCMsgWnd& wnd, int32_t price, int32_t step)
@@ -83,10 +89,10 @@ protected:
         now.m_nHand = 100;
         for (int k = 0; k < 5; ++k)
         {
-            SetAt(&now.m_lBuyPrice1, 2 * k, 10340 - 10 * k);
-            SetAt(&now.m_lBuyPrice1, 2 * k + 1, 1234500 + 10000 * k);
-            SetAt(&now.m_lSellPrice1, 2 * k, 10350 + 10 * k);
-            SetAt(&now.m_lSellPrice1, 2 * k + 1, 20000 + 3000 * k);
+            SetAt(now, offsetof(HSStockRealTime, m_lBuyPrice1), 2 * k, 10340 - 10 * k);
+            SetAt(now, offsetof(HSStockRealTime, m_lBuyPrice1), 2 * k + 1, 1234500 + 10000 * k);
+            SetAt(now, offsetof(HSStockRealTime, m_lSellPrice1), 2 * k, 10350 + 10 * k);
+            SetAt(now, offsetof(HSStockRealTime, m_lSellPrice1), 2 * k + 1, 20000 + 3000 * k);
         }
         m_wnd->m_othData.m_nTime = 119;
         m_wnd->m_othData.m_lCurrent = 45600;
@@ -196,8 +202,8 @@ TEST_F(PanelPicturesTest, OtherMarkets)
             hk.m_lSellPrice = 354400;
             for (int k = 0; k < 5; ++k)
             {
-                SetAt(&hk.m_lBuyCount1, k, 12000 + 3100 * k);
-                SetAt(&hk.m_lSellCount1, k, 8000 + 2200 * k);
+                SetAt(hk, offsetof(HSHKStockRealTime, m_lBuyCount1), k, 12000 + 3100 * k);
+                SetAt(hk, offsetof(HSHKStockRealTime, m_lSellCount1), k, 8000 + 2200 * k);
             }
             hk.m_lBuyOrder1 = 12;
             hk.m_lSellOrder1 = 7;
