@@ -79,7 +79,9 @@ void Overlay::close()
     m_closing = true;
     qApp->removeEventFilter(this);
     hide();
-    if (m_previousFocus && !m_previousFocus->isHidden())
+    // A widget no longer on show (its screen gone from view) is not given the
+    // focus back.
+    if (m_previousFocus && m_previousFocus->isVisible())
         m_previousFocus->setFocus(Qt::OtherFocusReason);
     emit closed();
     deleteLater();
@@ -124,6 +126,10 @@ bool Overlay::eventFilter(QObject* watched, QEvent* event)
         fitWindow();
         return false;
     }
+    // A widget given the focus while the overlay is on show (a screen's chart
+    // shown under a busy overlay) keeps it when the overlay goes.
+    if (event->type() == QEvent::FocusIn && !m_closing && isVisible() && watched->isWidgetType() && !isMine(watched))
+        m_previousFocus = nullptr;
     if (m_closing || !isVisible() || topmost(this) != this)
         return false;
     switch (event->type())

@@ -327,7 +327,8 @@ TEST_F(ReportListJourney, TheArrowKeysTurnPagesAsSoonAsAListShows)
     auto* grid = Grid();
     ASSERT_GT(grid->nPageCount, 1);
     // No click first: the keys reach the grid.
-    ASSERT_EQ(QApplication::focusWidget(), grid);
+    ASSERT_EQ(QApplication::focusWidget(), grid)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
     const QString first = grid->m_ayNameData.front().nsName;
     // Down moves the body a screen at a time, then turns the page.
     for (int i = 0; i < 4 && grid->nCurPage == 1; ++i)
@@ -343,6 +344,12 @@ TEST_F(ReportListJourney, TheArrowKeysTurnPagesAsSoonAsAListShows)
         [grid, first]
         { return grid->nCurPage == 1 && !grid->m_ayNameData.empty() && grid->m_ayNameData.front().nsName == first; }))
         << State();
+    // A market chosen in the menu takes the keys from it: Left scrolls its columns.
+    ASSERT_TRUE(ChooseMenu(QStringLiteral("上证A股")));
+    ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
+    ASSERT_EQ(QApplication::focusWidget(), Grid());
+    key(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_GT(Grid()->m_pCenterView()->contentOffset().x(), 0);
 }
 
 TEST_F(ReportListJourney, APushChangesJustItsRow)

@@ -27,6 +27,7 @@
 #include "ui/widgets/QMVUIProgressView.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -102,11 +103,15 @@ TEST_F(ReportStockJourney, TheSplitterMovesBetweenTheThreeArrangements)
     QWidget* splitter = Splitter();
     ASSERT_TRUE(splitter);
 
-    // A tap on the splitter spreads the list over the whole width.
+    // The keys are on the chart; a tap on the splitter spreads the list over
+    // the whole width and gives them to it, so that they scroll it at once.
     ASSERT_TRUE(Idle());
+    click(screen->m_pStockView()->hqViewMain);
+    ASSERT_EQ(QApplication::focusWidget(), screen->m_pStockView()->hqViewMain.data());
     click(screen->m_pReportBGView(), splitter->geometry().center());
     ASSERT_TRUE(waitUntil([screen] { return screen->m_nLeftViewState == QMVUIReportStockViewController::ListFull; }));
     EXPECT_FALSE(screen->m_pStockView()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Grid());
     EXPECT_NE(Grid()->getShowColNum(), 2) << "every column";
     EXPECT_GE(screen->m_pReportBGView()->width(), screen->view()->width());
     // The collapse button inside the list covers no figure of its last

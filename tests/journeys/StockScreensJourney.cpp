@@ -389,6 +389,44 @@ TEST_F(StockScreensJourney, TheLastDayAndADayWithoutDataLeaveThePopUpAsItWas)
     EXPECT_FALSE(StockScreen());
 }
 
+// The stock screen opened on its K-line gives the chart the keyboard: the
+// arrow keys zoom and move the cursor with no click first, and again on the
+// K-line that the title's switch brings back.
+TEST_F(StockScreensJourney, TheArrowKeysWorkTheKLineFromTheMomentItShows)
+{
+    const StockUserInfo share = Record(First(0x1201));
+    ASSERT_NO_FATAL_FAILURE(OpenKLine(share));
+    ASSERT_TRUE(Idle());
+    const auto bars = [this] { return Tech()->m_pKLineObj->GetLastPoint() - Tech()->m_pKLineObj->GetFirstPoint(); };
+    const int before = bars();
+    ASSERT_EQ(QApplication::focusWidget(), StockScreen()->hqViewMain.data())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
+    key(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_GT(bars(), before) << "down zooms out";
+    key(QApplication::focusWidget(), Qt::Key_Left);
+    const int cursor = Tech()->m_nCurLine;
+    EXPECT_LT(cursor, Tech()->m_nValueNum);
+    key(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(Tech()->m_nCurLine, cursor - 1) << "left steps the cursor back a bar";
+
+    // The title's switch to the intraday chart and back: the new K-line has the keys.
+    QAbstractButton* toggle = ChartSwitch();
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(toggle->text(), QStringLiteral("分时"));
+    ASSERT_TRUE(Idle());
+    click(toggle);
+    ASSERT_TRUE(waitUntil([&] { return StockScreen()->hqViewMain->pageType() == 11; }));
+    ASSERT_TRUE(Idle());
+    click(toggle);
+    ASSERT_TRUE(waitUntil([&] { return Tech() && Tech()->m_nValueNum > 30 && Tech()->m_pKLineObj; }, 20000));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(QApplication::focusWidget(), StockScreen()->hqViewMain.data());
+    const int wide = bars();
+    key(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_LT(bars(), wide) << "up zooms in";
+    shot(QStringLiteral("stock-screen-keys"));
+}
+
 using StockPagingJourney = StockScreensJourney;
 
 TEST_F(StockPagingJourney, ThePagingScreenIsInFrontAndTurnsToItsNextChart)
@@ -444,6 +482,9 @@ TEST_F(StockPagingJourney, ThePagingScreenIsInFrontAndTurnsToItsNextChart)
     ASSERT_TRUE(filled(1)) << "the K-line chart first";
     EXPECT_EQ(pager->pageControl()->currentPage(), 0);
     ASSERT_TRUE(Idle());
+    EXPECT_EQ(QApplication::focusWidget(), shown())
+        << "the page on show has the keys, not "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
 
     // The mouse dragged to the left over the K-line chart turns to the
     // intraday chart, which asks for its data as it comes in; on release
@@ -453,6 +494,7 @@ TEST_F(StockPagingJourney, ThePagingScreenIsInFrontAndTurnsToItsNextChart)
     drag(kline, QPoint(kline->width() * 3 / 4, y), QPoint(kline->width() / 4, y), 12);
     ASSERT_TRUE(filled(2)) << "the intraday chart next";
     EXPECT_EQ(pager->pageControl()->currentPage(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), shown()) << "the keys pass to the page turned to";
     qmv::ScrollView* scroll = pager->scrollView();
     EXPECT_FALSE(scroll->dragging());
     EXPECT_EQ(scroll->contentOffset(), QPoint(int(pager->physicalPageForPage(1)) * scroll->viewport()->width(), 0))

@@ -296,6 +296,38 @@ TEST(FormSheet, TakesTheKeysTheWindowReceives)
     flush();
 }
 
+// An overlay gives the focus back as it closes only while it still holds it,
+// and only to a widget still on show.
+TEST(BusyOverlay, GivesTheFocusBackOnlyWhereItIsStillWanted)
+{
+    Window w;
+    auto* other = new QLineEdit(&w.window);
+    other->setGeometry(10, 50, 200, 30);
+    other->show();
+    auto* busy = new qmv::BusyOverlay(&w.window, "正在加载数据...");
+    other->setFocus();
+    busy->close();
+    flush();
+    EXPECT_EQ(QApplication::focusWidget(), other) << "a widget that took the focus meanwhile keeps it";
+
+    auto* box = new QWidget(&w.window);
+    box->setGeometry(300, 300, 200, 200);
+    auto* inner = new QLineEdit(box);
+    box->show();
+    inner->setFocus();
+    auto* again = new qmv::BusyOverlay(&w.window, "正在加载数据...");
+    box->hide();
+    again->close();
+    flush();
+    EXPECT_NE(QApplication::focusWidget(), inner) << "a widget whose parent went is not given it";
+
+    w.field->setFocus();
+    auto* last = new qmv::BusyOverlay(&w.window, "正在加载数据...");
+    last->close();
+    flush();
+    EXPECT_EQ(QApplication::focusWidget(), w.field);
+}
+
 TEST(BusyOverlay, CoversTheWindowAndReportsATap)
 {
     Window w;

@@ -20,6 +20,7 @@
 #include "ui/widgets/QMVUIBaseLeftView.h"
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -987,11 +988,16 @@ void QMVUIReportStockViewController::ChangeViewState(int state)
     }
     if (state == ListFull)
     {
+        // The list shown alone takes the keys, so that its arrow keys scroll
+        // it at once; only a text being typed keeps them.
+        const bool keys = !qobject_cast<QLineEdit*>(QApplication::focusWidget());
         if (m_stockView)
             m_stockView->hide();
         SetSplitterInside(true);
         SetListColumns(-1);
         setLeftViewFullScreen(true);
+        if (keys && m_pGridView())
+            m_pGridView()->setFocus(Qt::OtherFocusReason);
         return;
     }
     m_nLeftViewState = ListBeside;

@@ -392,8 +392,13 @@ void QMVUIReportViewController::OnMenu(uint32_t menuType, const QMVTMenuViewData
         return;
     m_bFirst = true;
     m_bDoubleClick = false;
+    // The list chosen takes the keys from the menu, so that the arrow keys
+    // scroll it as they do when the screen appears.
     if (m_grid)
+    {
         m_grid->scrollViewToFirstCol();
+        m_grid->setFocus(Qt::OtherFocusReason);
+    }
     const int32_t id = int32_t(item->m_nID);
     if (menuType == 0 && -id > kBlockIdLow && -id < kBlockIdHigh)
     {

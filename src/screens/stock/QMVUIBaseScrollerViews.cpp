@@ -6,6 +6,7 @@
 #include "screens/stock/QMVUIMutilHQViews.h"
 #include "ui/widgets/QMVMutilScrollView.h"
 
+#include <QApplication>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -208,6 +209,7 @@ void QMVUIBaseScrollerViews::layoutPhysicalPage(unsigned slot)
     const QRect place(int(slot) * szView.width(), 0, szView.width(), szView.height());
     if (QMVUIBaseView* view = viewForPhysicalPage(slot % m_pageCount))
         view->setFrame(alignView(view, place));
+    PassKeysToCurrentPage();
 }
 
 void QMVUIBaseScrollerViews::currentPageIndexDidChange()
@@ -220,6 +222,19 @@ void QMVUIBaseScrollerViews::currentPageIndexDidChange()
         layoutPhysicalPage(p - 1);
     if (m_pageControl)
         m_pageControl->setCurrentPage(int(currentPageIndex));
+}
+
+void QMVUIBaseScrollerViews::PassKeysToCurrentPage()
+{
+    // The keys go to the page on show: the pager hands its focus on, and
+    // keys on the page before pass to the one that takes its place.
+    QWidget* page = currentPageIndex < m_pageViews.size() ? m_pageViews[currentPageIndex].data() : nullptr;
+    if (focusProxy() == page)
+        return;
+    const bool keys = hasFocus() || isAncestorOf(QApplication::focusWidget());
+    setFocusProxy(page);
+    if (page && keys)
+        page->setFocus(Qt::OtherFocusReason);
 }
 
 void QMVUIBaseScrollerViews::layoutPages()

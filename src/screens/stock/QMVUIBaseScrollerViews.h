@@ -89,6 +89,9 @@ private:
     // a hidden scroll view learns its range only when shown.
     void SetOffset(int x);
     void ShowCurrent();
+    // Makes the page on show the pager's focus proxy, giving it keys that the
+    // pager or the page before held.
+    void PassKeysToCurrentPage();
 
     QPointer<qmv::ScrollView> m_scrollView;
     QPointer<QMVPageDots> m_pageControl;

@@ -81,6 +81,9 @@ void QMVUIScrollerStockInfoViewControl::viewDidAppear(bool animated)
     // watch-list changes.
     g_pCurrentShowVC = this;
     QMVUIStockPopScreen::viewDidAppear(animated);
+    // The page on show takes the arrow keys (the pager hands them on).
+    if (m_pager)
+        m_pager->setFocus(Qt::OtherFocusReason);
 }
 
 void QMVUIScrollerStockInfoViewControl::viewDidDisappear(bool animated)

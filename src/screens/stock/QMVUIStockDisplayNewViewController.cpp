@@ -131,6 +131,10 @@ void QMVUIStockDisplayNewViewController::viewDidAppear(bool animated)
     SetTitle(&m_pStock);
     QMVUIBaseHQViewController::viewDidAppear(animated);
     bWillDidAppear = 1;
+    // The arrow keys work the main chart from the moment the screen shows:
+    // the K-line zooms and moves its cursor without a click on it first.
+    if (hqViewMain)
+        hqViewMain->setFocus(Qt::OtherFocusReason);
     QMVScreenPush::SendLater();
 }
 
@@ -388,7 +392,10 @@ void QMVUIStockDisplayNewViewController::OnTitleButtonClicked(QObject* sender)
     if (now == target)
         return;
     if (QMVUIBaseView* chart = ReplacePane(hqViewMain, target))
+    {
         GiveStock(chart, GetStock());
+        chart->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QMVUIStockDisplayNewViewController::OnRightButtonClicked(QObject* sender)

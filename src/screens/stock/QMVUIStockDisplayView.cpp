@@ -13,6 +13,7 @@
 #include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIImageButton.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <cstring>
@@ -509,12 +510,17 @@ void QMVUIStockDisplayView::OnChangeMainHQView(int pageType)
         return;
     // The old chart may be the one reporting the switch: it goes later.
     QMVUIBaseHQView* old = hqViewMain;
+    // The keys stay with the list when it has them; a chart that had them,
+    // or keys that nothing holds, go to the new chart.
+    const bool keys = old->hasFocus() || !QApplication::focusWidget();
     old->hide();
     old->RemoveComm();
     old->deleteLater();
     hqViewMain = chart;
     chart->setFrame(QRect(0, 0, pUnderView->width(), pUnderView->height()));
     chart->show();
+    if (keys)
+        chart->setFocus(Qt::OtherFocusReason);
     pUnderView->raise();
     if (pViewTitle)
         pViewTitle->raise();

@@ -98,6 +98,13 @@ void QMVUIStockOneViewScreen::LoadLayoutMutilViews(uint32_t, uint32_t)
     quote->update();
 }
 
+void QMVUIStockOneViewScreen::viewDidAppear(bool animated)
+{
+    QMVUIStockPopScreen::viewDidAppear(animated);
+    if (QMVUIBaseHQView* quote = HQView())
+        quote->setFocus(Qt::OtherFocusReason);
+}
+
 void QMVUIStockOneViewScreen::viewDidDisappear(bool animated)
 {
     QMVUIStockPopScreen::viewDidDisappear(animated);

@@ -55,6 +55,8 @@ protected:
     qmv::View* loadView() override;
     // The page type of the factory's view the screen makes without one given.
     virtual int DefaultPageType() const = 0;
+    // The screen's one view takes the arrow keys as it shows.
+    void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
 private:
