@@ -4,6 +4,7 @@
 // closed, a tab left and come back to, a trading page opened), the trade
 // pushed next for a stock on show reaches every price, ladder, tick list and
 // list row that shows it.
+#include "SimBundle.h"
 #include "StockScreenJourney.h"
 #include "TradeJourney.h"
 #include "app/QMVUIBaseMessage.h"
@@ -67,20 +68,6 @@ OnShow ShownWindows(QWidget* root)
             shown.intraday.push_back(wnd);
     }
     return shown;
-}
-
-// Sets a key of the bundle's system settings.
-bool SetSetting(const QString& dataFolder, const QString& key, const QString& value)
-{
-    QFile file(dataFolder + QStringLiteral("/bundle/config/QMVSystermSetting.ini"));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    file.close();
-    for (QString& line : lines)
-        if (line.startsWith(key + QLatin1Char('=')))
-            line = key + QLatin1Char('=') + value;
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(lines.join('\n').toUtf8()) > 0;
 }
 
 } // namespace

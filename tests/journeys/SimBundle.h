@@ -10,6 +10,20 @@
 // The simulator's bundle with one run's ports and directory list, written
 // under the journey's data folder and laid over the built-in bundle; false
 // when it could not be read or written.
+// Sets a key of the bundle's system settings.
+inline bool SetSetting(const QString& dataFolder, const QString& key, const QString& value)
+{
+    QFile file(dataFolder + QStringLiteral("/bundle/config/QMVSystermSetting.ini"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    file.close();
+    for (QString& line : lines)
+        if (line.startsWith(key + QLatin1Char('=')))
+            line = key + QLatin1Char('=') + value;
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(lines.join('\n').toUtf8()) > 0;
+}
+
 inline bool WriteSimBundle(const QString& dataFolder, int directoryPort, int tradePort, int quotePort,
                            const QString& directories = QStringLiteral("127.0.0.1"))
 {

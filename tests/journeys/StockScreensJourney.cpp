@@ -3,6 +3,7 @@
 // share chosen in its search, its five buttons and chart switch; a K-line
 // bar's day in the history pop-up and the day before it; the paging screen
 // in front and turning to its next chart.
+#include "SimBundle.h"
 #include "StockScreenJourney.h"
 #include "app/QMVUIBaseMessage.h"
 #include "platform/ScrollView.h"
@@ -29,20 +30,6 @@
 
 namespace
 {
-
-// Sets a key of the bundle's system settings.
-bool SetSetting(const QString& dataFolder, const QString& key, const QString& value)
-{
-    QFile file(dataFolder + QStringLiteral("/bundle/config/QMVSystermSetting.ini"));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    file.close();
-    for (QString& line : lines)
-        if (line.startsWith(key + QLatin1Char('=')))
-            line = key + QLatin1Char('=') + value;
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(lines.join('\n').toUtf8()) > 0;
-}
 
 QMVCMsgWnd* Window(const QMVUIBaseView* pane)
 {
