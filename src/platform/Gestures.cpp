@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <utility>
 
 namespace qmv
 {
@@ -116,7 +117,8 @@ bool Gestures::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Hide:
         m_longPress.stop();
-        m_down = false;
+        if (std::exchange(m_down, false) && onCancel)
+            onCancel();
         return false;
     default:
         return false;
@@ -174,7 +176,11 @@ void Gestures::release(QMouseEvent* event)
     if (!m_moved && !near(at, m_start, kJitter))
     {
         if (m_target && !m_target->rect().contains(at))
+        {
+            if (onCancel)
+                onCancel();
             return;
+        }
         m_moved = true;
     }
     // Within the allowance the release counts where the press was.

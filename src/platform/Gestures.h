@@ -68,6 +68,9 @@ public:
     static constexpr int kLongPressMs = 500;
 
     std::function<void(const Touch&)> onTouch;
+    // A touch that ends in nothing: a scroll view took it to drag, or the
+    // widget hid while it was down. No Ended step follows.
+    std::function<void()> onCancel;
     std::function<void(QPoint)> onTap;
     std::function<void(QPoint)> onDoubleTap;
     // Answers whether the press was taken: a taken press ends in nothing.

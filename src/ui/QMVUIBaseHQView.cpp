@@ -163,6 +163,7 @@ void QMVUIBaseHQView::WireInput()
             break;
         }
     };
+    gestures->onCancel = [this] { touchesCancelled(); };
     gestures->onWheel = [this](QPoint delta) { return OnWheel(delta); };
     gestures->onArrow = [this](int code) { return OnArrowKey(code); };
 }

@@ -244,6 +244,9 @@ public:
     virtual void touchesBegan(const QMVTouchSet& touches, int nEventTouches);
     virtual void touchesMoved(const QMVTouchSet& touches, int nEventTouches);
     virtual void touchesEnded(const QMVTouchSet& touches, int nEventTouches);
+    // The touch was taken away (the pager or a list began to drag it): no
+    // long press, tap or swipe comes of it, and its finger leaves the table.
+    void touchesCancelled();
     unsigned GetMouseMoveType(QPointF point) const;
     bool OnTwoPointScale(const QMVTouchSet& touches, int nKind);
     bool OnTwoPointMove(const QMVTouchSet& touches, int nKind);

@@ -179,6 +179,16 @@ void QMVUIBaseHQView::touchesEnded(const QMVTouchSet& touches, int nEventTouches
     bHaveDealMove = false;
 }
 
+void QMVUIBaseHQView::touchesCancelled()
+{
+    EndTimer(0, true);
+    m_nTouchChange = 1;
+    iMouseMove = 0;
+    bHaveDealMove = false;
+    initialDistance = 0;
+    ClearTouchPoint();
+}
+
 bool QMVUIBaseHQView::DealDoubleClick()
 {
     switch (pageType())

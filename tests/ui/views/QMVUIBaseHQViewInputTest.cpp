@@ -3,8 +3,10 @@
 #include "QuoteViewSupport.h"
 #include "foundation/QMVCDisStyleObj.h"
 #include "platform/Clock.h"
+#include "platform/ScrollView.h"
 #include "ui/controllers/QMVUIShellRecorder.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -257,6 +259,44 @@ TEST_F(QuoteViewInput, AHeldTouchIsOneLongPressAndAMoveCancelsIt)
     qmv::Clock::advance(1000);
     EXPECT_EQ(view->presses.size(), 1u);
     EXPECT_EQ(view->timerLongPress(), nullptr);
+}
+
+// A swipe that the chart pager takes to turn its page is no long press of
+// the chart under it, however long the drag lasts.
+TEST_F(QuoteViewInput, ATouchThePagerTakesIsNoLongPress)
+{
+    qmv::ScrollView pager;
+    pager.resize(400, 300);
+    pager.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pager.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pager.setPagingEnabled(true);
+    auto* content = new QWidget;
+    content->resize(800, 300);
+    auto view = MakeView<PressView>(1, 2676);
+    view->setParent(content);
+    view->setFrame(QRect(0, 0, 400, 300));
+    pager.setWidget(content);
+    pager.show();
+    QApplication::processEvents();
+
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(300, 150));
+    QTest::mouseMove(view.get(), QPoint(260, 150));
+    QTest::mouseMove(view.get(), QPoint(100, 150));
+    qmv::Clock::advance(1000);
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(100, 150));
+    qmv::Clock::advance(1000);
+    EXPECT_TRUE(view->presses.empty());
+    EXPECT_EQ(view->timerLongPress(), nullptr);
+    EXPECT_TRUE(m_owner.log.empty()) << m_owner.log.front();
+
+    // The finger left the two-finger table: a press held still on the chart
+    // is one finger, and a long press again.
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(120, 150), 1000);
+    EXPECT_FALSE((*view->nstouchArray)[1].has_value());
+    qmv::Clock::advance(600);
+    EXPECT_EQ(view->presses.size(), 1u);
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(120, 150));
+    view->setParent(nullptr);
 }
 
 TEST_F(QuoteViewInput, APinchZoomsTheKLineOneStepForEachTwentyFivePoints)
