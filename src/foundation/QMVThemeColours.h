@@ -22,8 +22,9 @@ enum class QMVThemeExtra
 };
 int32_t QMVThemeColour(QMVThemeExtra extra, int32_t colour, bool white);
 
-// The colour of a text that the compact chart draws in the grid colour (its
-// "最新:" label, its reference price and its session times). On the dark
+// The colour of a text that a chart draws in the grid colour (the compact
+// chart's "最新:" label and reference price, the session times under every
+// intraday chart and its panes). On the dark
 // ground that is the grid colour itself; the white theme's grid lines are too
 // pale to read as text on white, so its text takes a mid grey. A grid colour
 // of the user's or the firm's own is kept.

@@ -4,6 +4,7 @@
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVMarketType.h"
 #include "foundation/QMVTextUtil.h"
+#include "foundation/QMVThemeColours.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVStockTypeEx.h"
 
@@ -328,6 +329,9 @@ void QMVCDrawBase::DrawHAxis(QMVCVugCDC& dc, int32_t left, int32_t top, int32_t 
         if (s == sessions - 1)
             marks.push_back({pos, session.m_nCloseTime});
     }
+    // The times are written in the grid colour, in a grey that reads on the
+    // white theme's pale grid.
+    const int32_t textColour = QMVGridTextColour(lineColor, g_pDefStyle && g_pDefStyle->m_nBackStyle != 0);
     int32_t lastRight = INT32_MIN;
     for (const auto& [point, minute] : marks)
     {
@@ -340,7 +344,7 @@ void QMVCDrawBase::DrawHAxis(QMVCVugCDC& dc, int32_t left, int32_t top, int32_t 
         const int32_t textLeft = std::clamp(x - width / 2, first, std::max(first, right - width));
         if (textLeft <= lastRight)
             continue;
-        dc.TextOut(textLeft, bottom + 1, text.c_str(), lineColor, 0);
+        dc.TextOut(textLeft, bottom + 1, text.c_str(), textColour, 0);
         lastRight = textLeft + width;
     }
 }

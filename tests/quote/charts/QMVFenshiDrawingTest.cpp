@@ -1,5 +1,6 @@
 // Layout, drawing and touch of the intraday page and its panes.
 #include "FenshiSupport.h"
+#include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "foundation/QMVfrom.h"
@@ -191,6 +192,34 @@ TEST_F(FenshiFixture, TheFirstTimeStandsClearOfTheIndicatorButton)
         EXPECT_EQ(inked(button.right + 1, button.right + 4), 0) << c.code;
         EXPECT_GT(inked(button.right + 4, button.right + 40), 0) << c.code;
     }
+}
+
+// The session times under the chart are written in the grid colour: on the
+// dark ground as it is, on the white theme's pale grid in a grey that reads
+// on white; a grid colour of the user's own is kept.
+TEST_F(FenshiFixture, TheSessionTimesReadOnEitherGround)
+{
+    auto saved = std::move(g_pDefStyle);
+    const struct
+    {
+        int32_t back, grid, text;
+    } cases[] = {{0, 0x2B2B2B, 0x2B2B2B}, {1, 0xD6DAE0, 0x7A808A}, {1, 0x406080, 0x406080}};
+    for (const auto& c : cases)
+    {
+        g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+        g_pDefStyle->m_nBackStyle = c.back;
+        g_pDefStyle->m_GridColor = c.grid;
+        QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
+        page.UpDateTrend(Trend(std::vector<TrendPoint>(60, {1005, 10})));
+        TextRecorder recorder(1024, 768);
+        QPainter painter(&recorder);
+        m_wnd->DrawSelf(painter);
+        ASSERT_TRUE(recorder.Texts().contains(QStringLiteral("09:30"))) << c.back;
+        EXPECT_EQ(recorder.ColourOf(QStringLiteral("09:30")), QColor::fromRgb(QRgb(c.text))) << c.back << " " << c.grid;
+        EXPECT_EQ(recorder.ColourOf(QStringLiteral("15:00")), QColor::fromRgb(QRgb(c.text))) << c.back << " " << c.grid;
+    }
+    m_wnd.reset();
+    g_pDefStyle = std::move(saved);
 }
 
 TEST_F(FenshiFixture, TheCursorNeverLeavesTheData)
