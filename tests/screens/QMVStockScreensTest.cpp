@@ -17,12 +17,14 @@
 #include "screens/stock/QMVUIStockDisplayNewViewController.h"
 #include "screens/stock/QMVUIStockPopScreen.h"
 #include "ui/QMVStockWebAddress.h"
+#include "ui/QMVUIColors.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUINavigationItem.h"
 #include "ui/QMVUITags.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTest>
 
 namespace
@@ -192,6 +194,35 @@ TEST_F(StockScreens, EveryStockScreenIsInFrontWhileOnShowAndTitledWithNameAndCod
         EXPECT_TRUE(screen->navigationItem()->rightBarButton()) << kind << " still closes";
         screen->SetRightButtonItem(-1, QString(), {});
         EXPECT_FALSE(screen->navigationItem()->rightBarButton()) << kind;
+    }
+}
+
+// The name and code in the title read on either theme's bar: white on the
+// dark one, dark on the white one, on every stock screen.
+TEST_F(StockScreens, TheTitleReadsOnEitherTheme)
+{
+    for (const int back : {0, 1})
+    {
+        g_pDefStyle->m_nBackStyle = back;
+        const QColor ink = back ? colorByCOLORREF(QMVWhiteInk) : QColor(Qt::white);
+        std::vector<std::unique_ptr<QMVUIBaseHQViewController>> screens;
+        screens.push_back(std::make_unique<QMVUIStockDisplayNewViewController>());
+        screens.push_back(std::make_unique<QMVUIScrollerStockInfoViewControl>());
+        screens.push_back(std::make_unique<QMVUIStockFenShiViewController>());
+        for (const auto& screen : screens)
+        {
+            const char* kind = screen->metaObject()->className();
+            screen->view();
+            screen->SetStock(&m_share);
+            QWidget* title = screen->navigationItem()->titleView();
+            ASSERT_NE(title, nullptr) << kind;
+            const QLabel* label = nullptr;
+            for (const auto* candidate : title->findChildren<QLabel*>())
+                if (candidate->text() == screen->title())
+                    label = candidate;
+            ASSERT_NE(label, nullptr) << kind << " " << back;
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), ink) << kind << " " << back;
+        }
     }
 }
 

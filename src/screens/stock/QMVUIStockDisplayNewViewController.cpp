@@ -1,5 +1,6 @@
 #include "screens/stock/QMVUIStockDisplayNewViewController.h"
 
+#include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVMarketType.h"
 #include "foundation/QMVVugColor.h"
@@ -220,9 +221,12 @@ void QMVUIStockDisplayNewViewController::SetTitleView(const QString& first, cons
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setAttribute(Qt::WA_TranslucentBackground);
-        QMVSetTextColor(label, Qt::white);
         label->show();
     }
+    // The name and code are written in the ink of the title's ground: white
+    // on the dark bar, dark on the white theme's.
+    const bool light = g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
+    QMVSetTextColor(label, light ? colorByCOLORREF(QMVWhiteInk) : QColor(Qt::white));
     label->setGeometry(frame);
     // 20 points, shrinking to fit the width down to 12.
     int size = 20;
