@@ -39,7 +39,7 @@ protected:
                                            "shanghai=A300000002\nshenzhen=0300000002\ncash=200000.00\n"
                                            "holdings=600000:0x1101:1000:9.850\n"
                                            "fundshares=050001:20000.00:0,070003:8000.00:1\nhistory=24\n"));
-        TradeJourney::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TradeJourney::SetUp());
     }
     int RowOf(const QMVUIBaseSearchView* page, const QString& title, const QString& value) const
     {

@@ -38,7 +38,7 @@ class HomeJourney : public qmv::test::Journey
 protected:
     void SetUp() override
     {
-        Journey::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Journey::SetUp());
         ASSERT_TRUE(server.Listen());
         server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
         server.SetPushInterval(0); // pushes go out when the journey asks

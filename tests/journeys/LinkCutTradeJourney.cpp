@@ -120,7 +120,7 @@ protected:
     void SetUp() override
     {
         broker = DemoBroker(kTraderText);
-        TradeJourney::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TradeJourney::SetUp());
     }
     void TearDown() override
     {

@@ -36,7 +36,7 @@ protected:
     // nothing at all.
     void Start(bool withTrading)
     {
-        Journey::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Journey::SetUp());
         ASSERT_TRUE(server.Listen());
         server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));
         server.SetPushInterval(0);

@@ -25,7 +25,7 @@ class SimWebJourney : public qmv::test::Journey
 protected:
     void SetUp() override
     {
-        Journey::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Journey::SetUp());
         ASSERT_TRUE(server.Listen());
         ASSERT_TRUE(web.Listen());
         server.SetServerListText(QStringLiteral("127.0.0.1:%1").arg(server.QuotePort()));

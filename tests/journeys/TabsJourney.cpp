@@ -34,7 +34,7 @@ class TabsJourney : public qmv::test::Journey
 protected:
     void SetUp() override
     {
-        Journey::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Journey::SetUp());
         QMVSetUIShell(QMVUIBaseMessage::Shell());
         // The layout style the application starts in.
         g_pDefStyle = std::make_unique<QMVCDisStyleObj>();

@@ -25,7 +25,7 @@ protected:
         broker = DemoBroker(QStringLiteral("[30000001]\npassword=444444\nname=演示历史客户\nbranch=0001\n"
                                            "shanghai=A300000001\nshenzhen=0300000001\ncash=100000.00\n"
                                            "holdings=600010:0x1101:500:6.300\nhistory=24\n"));
-        TradeJourney::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TradeJourney::SetUp());
     }
     std::vector<const sim::Received*> Requests(const char* action)
     {

@@ -296,7 +296,7 @@ protected:
     void SetUp() override
     {
         broker = DemoBroker(ManyHoldings(market));
-        TradeOrderJourney::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TradeOrderJourney::SetUp());
     }
 };
 

@@ -42,7 +42,7 @@ protected:
     }
     void SetUp() override
     {
-        TradeJourney::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TradeJourney::SetUp());
         ASSERT_EQ(g_nQMVBlackTitle, White() ? 2 : 1);
     }
     void Shot(const char* name)

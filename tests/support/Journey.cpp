@@ -52,11 +52,13 @@ QString shownText(QWidget* widget)
 
 void Journey::SetUp()
 {
-    ASSERT_TRUE(m_data.isValid());
+    // The window comes first: a failure below still leaves every journey's
+    // tear-down a window to close.
     qmv::Images::clearMissing();
-    qmv::UserDefaults::open(m_data.filePath(QStringLiteral("UserDefaults.ini")));
     qmv::Theme::apply(qmv::Theme::Kind::Dark);
     m_window = std::make_unique<qmv::Window>();
+    ASSERT_TRUE(m_data.isValid()) << "no data folder: " << m_data.errorString().toStdString();
+    qmv::UserDefaults::open(m_data.filePath(QStringLiteral("UserDefaults.ini")));
     m_window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
 }
