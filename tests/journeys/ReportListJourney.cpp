@@ -333,13 +333,13 @@ TEST_F(ReportListJourney, TheArrowKeysTurnPagesAsSoonAsAListShows)
     // Down moves the body a screen at a time, then turns the page.
     for (int i = 0; i < 4 && grid->nCurPage == 1; ++i)
     {
-        key(QApplication::focusWidget(), Qt::Key_Down);
+        typeKey(Qt::Key_Down);
         waitUntil([grid] { return grid->nCurPage == 2; }, 1000);
     }
     ASSERT_EQ(grid->nCurPage, 2) << State();
     EXPECT_EQ(grid->startpos, 21);
     // Up at the top of the second page turns back to the first.
-    key(QApplication::focusWidget(), Qt::Key_Up);
+    typeKey(Qt::Key_Up);
     ASSERT_TRUE(waitUntil(
         [grid, first]
         { return grid->nCurPage == 1 && !grid->m_ayNameData.empty() && grid->m_ayNameData.front().nsName == first; }))
@@ -348,7 +348,7 @@ TEST_F(ReportListJourney, TheArrowKeysTurnPagesAsSoonAsAListShows)
     ASSERT_TRUE(ChooseMenu(QStringLiteral("上证A股")));
     ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
     ASSERT_EQ(QApplication::focusWidget(), Grid());
-    key(QApplication::focusWidget(), Qt::Key_Left);
+    typeKey(Qt::Key_Left);
     EXPECT_GT(Grid()->m_pCenterView()->contentOffset().x(), 0);
 }
 

@@ -112,14 +112,6 @@ protected:
         auto* front = qobject_cast<QMVUIBaseHQViewController*>(g_pCurrentShowVC.data());
         return front && front->m_pNavTitleView() ? front->m_pNavTitleView()->m_searchBar() : nullptr;
     }
-    // A key typed where the keyboard's focus is.
-    void Type(int code)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_TRUE(focus);
-        key(focus, code);
-    }
-
     // Taps keys of the digit pop-over by their titles.
     void TapKeys(QMVStockQueryViewController* query, const QStringList& titles)
     {
@@ -180,9 +172,9 @@ TEST_F(SearchJourney, AddsAStockToTheWatchListThatOutlivesARestart)
 
     // The keyboard types as the keys do; Backspace takes the last digit off.
     EXPECT_EQ(QApplication::focusWidget(), query->view());
-    Type(Qt::Key_1);
+    typeKey(Qt::Key_1);
     EXPECT_EQ(query->m_text->text(), QStringLiteral("60001"));
-    Type(Qt::Key_Backspace);
+    typeKey(Qt::Key_Backspace);
     ASSERT_TRUE(waitUntil([&] { return query && query->queriedData.size() > 1; }, 20000));
     // Behind the pop-over the tab's first market is listed and priced, once
     // the left menu has opened it.
@@ -218,7 +210,7 @@ TEST_F(SearchJourney, AddsAStockToTheWatchListThatOutlivesARestart)
     query = OpenSearch();
     ASSERT_TRUE(query);
     for (const int digit : {Qt::Key_6, Qt::Key_0, Qt::Key_0, Qt::Key_0})
-        Type(digit);
+        typeKey(digit);
     ASSERT_TRUE(waitUntil([&] { return query && query->queriedData.size() > 1; }, 20000));
     int row = -1;
     for (std::size_t i = 0; i < query->queriedData.size(); ++i)

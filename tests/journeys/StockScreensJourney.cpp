@@ -388,12 +388,12 @@ TEST_F(StockScreensJourney, TheArrowKeysWorkTheKLineFromTheMomentItShows)
     const int before = bars();
     ASSERT_EQ(QApplication::focusWidget(), StockScreen()->hqViewMain.data())
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
-    key(QApplication::focusWidget(), Qt::Key_Down);
+    typeKey(Qt::Key_Down);
     EXPECT_GT(bars(), before) << "down zooms out";
-    key(QApplication::focusWidget(), Qt::Key_Left);
+    typeKey(Qt::Key_Left);
     const int cursor = Tech()->m_nCurLine;
     EXPECT_LT(cursor, Tech()->m_nValueNum);
-    key(QApplication::focusWidget(), Qt::Key_Left);
+    typeKey(Qt::Key_Left);
     EXPECT_EQ(Tech()->m_nCurLine, cursor - 1) << "left steps the cursor back a bar";
 
     // The title's switch to the intraday chart and back: the new K-line has the keys.
@@ -409,7 +409,7 @@ TEST_F(StockScreensJourney, TheArrowKeysWorkTheKLineFromTheMomentItShows)
     ASSERT_TRUE(Idle());
     EXPECT_EQ(QApplication::focusWidget(), StockScreen()->hqViewMain.data());
     const int wide = bars();
-    key(QApplication::focusWidget(), Qt::Key_Up);
+    typeKey(Qt::Key_Up);
     EXPECT_LT(bars(), wide) << "up zooms in";
     shot(QStringLiteral("stock-screen-keys"));
 }

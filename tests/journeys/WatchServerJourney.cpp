@@ -15,7 +15,6 @@
 #include "ui/widgets/QMVUIBaseSwitch.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -82,26 +81,12 @@ protected:
         if (!query)
             return {};
         for (QChar digit : digits)
-            key(QApplication::focusWidget(), Qt::Key_0 + digit.digitValue());
-        // Each digit searches, and the server's answers merge into the rows as
-        // they come: the rows are read once they have stood still a while.
-        std::vector<std::pair<QString, QString>> rows;
-        QElapsedTimer still;
-        still.start();
-        EXPECT_TRUE(waitUntil(
-            [&]
-            {
-                if (!query)
-                    return true;
-                if (query->queriedData != rows)
-                {
-                    rows = query->queriedData;
-                    still.restart();
-                }
-                return query->Text() == digits && rows.size() > 1 && still.elapsed() >= 500;
-            },
-            20000))
-            << (query ? query->Text().toStdString() : "") << " rows " << rows.size();
+            typeKey(Qt::Key_0 + digit.digitValue());
+        // Each digit empties the rows and searches again; only the answer to
+        // the newest search fills them.
+        EXPECT_TRUE(
+            waitUntil([&] { return !query || (query->Text() == digits && query->queriedData.size() > 1); }, 20000))
+            << (query ? query->Text().toStdString() + " rows " + std::to_string(query->queriedData.size()) : "");
         if (!query)
             return {};
         const auto listed = Codes(editor->ayStockList());
@@ -111,8 +96,8 @@ protected:
             ++row;
         const std::string code = query->queriedData[std::size_t(row)].first.toStdString();
         for (int i = 0; i <= row; ++i)
-            key(QApplication::focusWidget(), Qt::Key_Down);
-        key(QApplication::focusWidget(), Qt::Key_Return);
+            typeKey(Qt::Key_Down);
+        typeKey(Qt::Key_Return);
         const QString asked = TakeAlert();
         EXPECT_TRUE(asked.startsWith(QStringLiteral("您确定添加自选股："))) << asked.toStdString();
         return code;

@@ -135,6 +135,25 @@ void Journey::key(QWidget* widget, int keyCode, Qt::KeyboardModifiers modifiers)
     settle();
 }
 
+void Journey::typeKey(int keyCode, Qt::KeyboardModifiers modifiers)
+{
+    // The busy overlay itself may hold the focus, or have passed it to a
+    // widget under it: either way the key waits for it to go.
+    const auto held = []
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        for (const QWidget* w = focus; w; w = w->parentWidget())
+            if (qobject_cast<const BusyOverlay*>(w))
+                return true;
+        return busyOver(focus) != nullptr;
+    };
+    waitUntil([&held] { return QApplication::focusWidget() && !held(); }, kBusyLimitMs);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "nothing has the keyboard's focus";
+    QTest::keyClick(focus, static_cast<Qt::Key>(keyCode), modifiers);
+    settle();
+}
+
 void Journey::wheel(QWidget* widget, int steps, QPoint at)
 {
     ASSERT_NE(widget, nullptr);

@@ -39,6 +39,10 @@ protected:
     void clickAt(QPoint canvasPoint);
     void typeText(QWidget* widget, const QString& text);
     void key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A key typed on the keyboard: once no busy overlay holds input back, it
+    // goes where the focus is then (an overlay may move the focus while it
+    // is up and hand it back as it goes).
+    void typeKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void wheel(QWidget* widget, int steps, QPoint at = {-1, -1});
 
     // Runs the event loop until the condition holds; false when it did not
