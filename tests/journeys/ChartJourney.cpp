@@ -768,5 +768,5 @@ TEST_F(ChartJourney, ChartKLineMovingAverageEditorSetsThePeriods)
     int64_t sum = 0;
     for (int i = last - 6; i <= last; ++i)
         sum += page.m_pData[size_t(i)].m_lClosePrice;
-    EXPECT_NEAR(averages->m_ppCurveValue[0][size_t(last)], sum / 7, 1);
+    EXPECT_NEAR(averages->m_ppCurveValue[0][size_t(last)], double(sum) / 7, 1);
 }

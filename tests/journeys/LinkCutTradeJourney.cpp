@@ -120,7 +120,7 @@ protected:
     void SetUp() override
     {
         broker = DemoBroker(kTraderText);
-        ASSERT_NO_FATAL_FAILURE(TradeJourney::SetUp());
+        TradeJourney::SetUp();
     }
     void TearDown() override
     {

@@ -604,9 +604,8 @@ TEST_F(StockPanesJourney, TheTractorOrdersOfAllStocksAndOfOneStockArePaged)
     auto made = QMVUIMutilHQViews::GetBaseView(54, QRect(0, 0, 1024, 675));
     auto* own = qobject_cast<QMVUIHqListInfoView*>(made.get());
     ASSERT_TRUE(own);
-    made.release();
     auto screen = std::make_unique<QMVUIStockNewPriceViewController>();
-    screen->SetRootView(std::unique_ptr<QMVUIBaseHQView>(own));
+    screen->SetRootView(std::unique_ptr<QMVUIBaseHQView>(static_cast<QMVUIHqListInfoView*>(made.release())));
     screen->SetStock(&chosen);
     g_navigationController->push(std::move(screen), false);
     own->RequestData(&chosen);

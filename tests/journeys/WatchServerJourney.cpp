@@ -48,6 +48,7 @@ protected:
     static std::vector<std::string> Codes(const std::vector<StockUserInfo>& list)
     {
         std::vector<std::string> codes;
+        codes.reserve(list.size());
         for (const auto& stock : list)
             codes.push_back(CodeOf(stock));
         return codes;
@@ -94,7 +95,7 @@ protected:
         while (row + 1 < int(query->queriedData.size()) &&
                std::count(listed.begin(), listed.end(), query->queriedData[std::size_t(row)].first.toStdString()))
             ++row;
-        const std::string code = query->queriedData[std::size_t(row)].first.toStdString();
+        std::string code = query->queriedData[std::size_t(row)].first.toStdString();
         for (int i = 0; i <= row; ++i)
             typeKey(Qt::Key_Down);
         typeKey(Qt::Key_Return);
