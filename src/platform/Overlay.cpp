@@ -78,11 +78,25 @@ void Overlay::close()
         return;
     m_closing = true;
     qApp->removeEventFilter(this);
-    hide();
-    // A widget no longer on show (its screen gone from view) is not given the
-    // focus back.
-    if (m_previousFocus && m_previousFocus->isVisible())
+    // An overlay above that would give the focus back into this one gives it
+    // to the widget this one would have.
+    if (parentWidget())
+        for (QObject* child : parentWidget()->children())
+        {
+            auto* above = qobject_cast<Overlay*>(child);
+            if (above && above != this && !above->m_closing && above->m_previousFocus && isMine(above->m_previousFocus))
+                above->m_previousFocus = m_previousFocus;
+        }
+    // The focus goes back before the overlay hides: hiding the widget that
+    // holds it would pass it on to the next widget of the window, which an
+    // overlay below would take for a widget chosen meanwhile. An overlay
+    // still open above keeps it, and gives it back in turn. A widget no
+    // longer on show (its screen gone from view) is not given it.
+    const Overlay* holder = holding(QApplication::focusWidget());
+    const bool keptAbove = holder && holder != this && !holder->m_closing;
+    if (!keptAbove && m_previousFocus && m_previousFocus->isVisible())
         m_previousFocus->setFocus(Qt::OtherFocusReason);
+    hide();
     emit closed();
     deleteLater();
 }
@@ -109,6 +123,14 @@ Overlay* Overlay::topmost(const QWidget* host)
     return nullptr;
 }
 
+Overlay* Overlay::holding(const QObject* object)
+{
+    for (const QObject* o = object; o; o = o->parent())
+        if (auto* overlay = qobject_cast<Overlay*>(const_cast<QObject*>(o)))
+            return overlay;
+    return nullptr;
+}
+
 bool Overlay::isMine(const QObject* object) const
 {
     for (const QObject* o = object; o; o = o->parent())
@@ -127,8 +149,10 @@ bool Overlay::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     // A widget given the focus while the overlay is on show (a screen's chart
-    // shown under a busy overlay) keeps it when the overlay goes.
-    if (event->type() == QEvent::FocusIn && !m_closing && isVisible() && watched->isWidgetType() && !isMine(watched))
+    // shown under a busy overlay) keeps it when the overlay goes. The focus
+    // taken by an overlay opened above, or handed back from one, is not such
+    // a choice.
+    if (event->type() == QEvent::FocusIn && !m_closing && isVisible() && watched->isWidgetType() && !holding(watched))
         m_previousFocus = nullptr;
     if (m_closing || !isVisible() || topmost(this) != this)
         return false;

@@ -39,6 +39,8 @@ public:
 
     // The overlay on top of the canvas of host, or null.
     static Overlay* topmost(const QWidget* host);
+    // The overlay that holds the object (it or one of its parents), or null.
+    static Overlay* holding(const QObject* object);
     // The widget overlays of host are laid over.
     static QWidget* canvasOf(QWidget* host);
 

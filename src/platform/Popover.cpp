@@ -187,11 +187,14 @@ bool FormSheet::overlayKey(QKeyEvent* event)
 
 void FormSheet::layoutPanel(const QRect& area)
 {
-    const QSize size = m_size.boundedTo(area.size() - QSize(2 * kEdge, 2 * kEdge));
+    // As a pop-over's, the panel holds the content of the size asked for
+    // with its frame around it.
+    const QMargins frame = Popover::frameMargins();
+    const QSize size = m_size.grownBy(frame).boundedTo(area.size() - QSize(2 * kEdge, 2 * kEdge));
     m_panel = QRect({}, size);
     m_panel.moveCenter(area.center());
     if (m_content)
-        m_content->setGeometry(m_panel.adjusted(1, kRadius / 2, -1, -kRadius / 2));
+        m_content->setGeometry(m_panel.marginsRemoved(frame));
     update();
 }
 

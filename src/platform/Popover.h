@@ -55,12 +55,13 @@ class FormSheet : public Overlay
 {
     Q_OBJECT
 public:
-    // The sheet takes over content; 540 by 620 points unless size is given.
+    // The sheet takes over content, which gets 540 by 620 points unless
+    // size is given, inside the panel's frame.
     FormSheet(QWidget* host, QWidget* content, QSize size = {});
 
     QWidget* content() const { return m_content; }
-    // The panel's size, before the window bounds it; a change lays the
-    // sheet out again, centred.
+    // The content's size, before the window bounds the panel; a change lays
+    // the sheet out again, centred.
     QSize panelSize() const { return m_size; }
     void setPanelSize(QSize size);
     // The sheet that holds the widget, or null.

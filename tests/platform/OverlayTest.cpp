@@ -264,7 +264,7 @@ TEST(FormSheet, TakesNoGroundClicksAndClosesOnEscape)
     Window w;
     auto* content = new QLineEdit;
     QPointer<qmv::FormSheet> sheet = new qmv::FormSheet(&w.window, content);
-    EXPECT_EQ(content->size().width(), 538);
+    EXPECT_EQ(content->size(), QSize(540, 620)) << "the whole size, inside the frame";
     QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(5, 5));
     flush();
     ASSERT_TRUE(sheet);
@@ -326,6 +326,41 @@ TEST(BusyOverlay, GivesTheFocusBackOnlyWhereItIsStillWanted)
     last->close();
     flush();
     EXPECT_EQ(QApplication::focusWidget(), w.field);
+}
+
+// A busy overlay or an alert over a sheet leaves the sheet's field its focus,
+// and the field below the sheet has it again once both have gone, whichever
+// closes first.
+TEST(BusyOverlay, StackedOverlaysGiveTheFocusBackDownTheStack)
+{
+    for (const bool topFirst : {true, false})
+    {
+        SCOPED_TRACE(topFirst);
+        Window w;
+        auto* field = new QLineEdit;
+        auto* sheet = new qmv::FormSheet(&w.window, field);
+        field->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        auto* busy = new qmv::BusyOverlay(&w.window, "正在登录...");
+        auto* alert = qmv::Alert::show(&w.window, "系统提示", "登录成功", {"确定"}, [](int) {});
+        if (topFirst)
+        {
+            alert->answer(0);
+            busy->close();
+            flush();
+            EXPECT_EQ(QApplication::focusWidget(), field);
+            sheet->close();
+        }
+        else
+        {
+            sheet->close();
+            busy->close();
+            flush();
+            alert->answer(0);
+        }
+        flush();
+        EXPECT_EQ(QApplication::focusWidget(), w.field);
+    }
 }
 
 TEST(BusyOverlay, CoversTheWindowAndReportsATap)

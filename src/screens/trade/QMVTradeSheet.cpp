@@ -22,8 +22,8 @@ void QMVFitSheetToContent(QWidget* view, int contentBottom)
     qmv::FormSheet* sheet = view ? qmv::FormSheet::holding(view) : nullptr;
     if (!sheet || view->height() <= 0)
         return;
-    // The sheet's panel is the view plus what stands around it (the
-    // navigation bar, the panel's edge).
+    // The sheet's content is the view plus what stands around it (the
+    // navigation bar).
     const int around = sheet->panelSize().height() - view->height();
     sheet->setPanelSize(QSize(sheet->panelSize().width(), around + contentBottom + kSheetMargin));
 }
