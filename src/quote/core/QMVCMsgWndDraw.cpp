@@ -3,6 +3,7 @@
 #include "foundation/QMVCMacFont.h"
 #include "foundation/QMVCVugCDC.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/indicators/QMVTechNumberText.h"
 
 #include <QString>
 
@@ -108,7 +109,10 @@ int32_t QMVCMsgWnd::DrawText(QMVCVugCDC& dc, int32_t value, int32_t lClose, int3
             *pRect = {};
         return 0;
     }
-    Direction direction = DirectionOfSign(text);
+    // A tiny change keeps its colour when its figure rounds to zero and
+    // shows no sign.
+    const int shown = DirectionOfText(text, value, lClose);
+    Direction direction = shown > 0 ? Direction::Up : shown < 0 ? Direction::Down : Direction::Neutral;
     if (lMask & 0x3)
         direction = value > lClose ? Direction::Up : value < lClose ? Direction::Down : Direction::Neutral;
     return DrawValueText(dc, text, direction, x, y, cl, bArrow, bShowText, bDispAddSub, bPre, nFlag, pRect);

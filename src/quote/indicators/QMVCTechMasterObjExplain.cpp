@@ -153,12 +153,18 @@ QMVTechExplainLayout QMVCTechMasterObj::ExplainLayoutMIKE(const QMVCVugRect& rec
     if (!pPK)
         return layout;
     std::array<std::string, 6> values;
+    // Below the previous close, also where the figure is too small to show its minus.
+    std::array<bool, 6> falls{};
     if (IsInside(*this, rect, nPos) && m_nCurves >= 6)
     {
         const int32_t prevClose = m_pMsgWnd() ? m_pMsgWnd()->GetPrevClose() : 0;
         const int32_t unit = nDiv == 0 ? 1 : nDiv;
-        for (int i = 0; i < 6; ++i)
-            values[std::size_t(i)] = LongToString(ValueAt(i, nPos), prevClose, unit, nDecimal);
+        for (std::size_t i = 0; i < values.size(); ++i)
+        {
+            const int32_t value = ValueAt(int(i), nPos);
+            values[i] = LongToString(value, prevClose, unit, nDecimal);
+            falls[i] = DirectionOfText(values[i], value, prevClose) < 0;
+        }
     }
 
     QMVCVugRect area = pPK->GetRect();
@@ -184,12 +190,12 @@ QMVTechExplainLayout QMVCTechMasterObj::ExplainLayoutMIKE(const QMVCVugRect& rec
             const QMVCVugRect cell{left, area.top + row * rowHeight, left + width, area.top + (row + 1) * rowHeight};
             layout.cells.push_back(cell);
             const bool fixed = row == 0 || column == 0;
-            std::string text = fixed ? heads[row][column] : values[std::size_t(row - 1) * 3 + std::size_t(column - 1)];
+            const std::size_t index = fixed ? 0 : std::size_t(row - 1) * 3 + std::size_t(column - 1);
+            std::string text = fixed ? heads[row][column] : values[index];
             if (text.empty())
                 continue;
             const QMVCVugSize extent = measure(text, layout.size);
-            const int32_t colour =
-                fixed ? style.m_FixTextColor : (text.front() == '-' ? style.m_DownColor : style.m_UpColor);
+            const int32_t colour = fixed ? style.m_FixTextColor : (falls[index] ? style.m_DownColor : style.m_UpColor);
             layout.texts.push_back({cell.left + (width - extent.width) / 2,
                                     cell.top + (rowHeight - extent.height) / 2 - 4, std::move(text), colour});
         }

@@ -97,6 +97,17 @@ std::string LongToString3(double value, double lClose, double lUnit, int nDecima
     return Finish(sign, Magnitude(std::fabs(value) / lUnit, nDecimal).c_str(), lMask);
 }
 
+int DirectionOfText(std::string_view text, double value, double lClose)
+{
+    if (text.starts_with('+'))
+        return 1;
+    if (text.starts_with('-'))
+        return -1;
+    if (value != 0 && qmv::IsZeroFigure(text))
+        return value > lClose ? 1 : value < lClose ? -1 : 0;
+    return 0;
+}
+
 std::string VolumeText(double value)
 {
     if (value > 100000000)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The number texts of the quote engine: of the charts, and of the quote
 // window's value drawers, which keep them in a buffer. Every text begins with a sign character:
@@ -16,6 +17,11 @@ std::string LongToString(int32_t value, int32_t lClose, int32_t lUnit, int nDeci
 // The same on a double value; a unit of 0 counts as 1, and a value or unit
 // that is not a finite number gives the empty-value text.
 std::string LongToString3(double value, double lClose, double lUnit, int nDecimal, int32_t lMask = 0);
+// The direction a number text of these shows: 1 above its reference, -1
+// below, 0 level or no figure. It is the sign character's; a figure that
+// rounds to zero has lost its sign but not its direction, which value against
+// lClose gives.
+int DirectionOfText(std::string_view text, double value, double lClose);
 // A volume in the units that fit it, sign first: above 100000000 in 亿 with
 // two decimals, above 10000 in 万 with two decimals, else whole.
 std::string VolumeText(double value);

@@ -253,7 +253,7 @@ bool ContractCell(const QMVUserNewReportData& row, int code, bool bFutures, QMVR
         if (o.m_lOutside == 0)
             return false;
         Count(cell, o.m_lOutside, lot, 0);
-        cell.bySign = true;
+        BySign(cell, o.m_lOutside, 0);
         return true;
     default:
         break;

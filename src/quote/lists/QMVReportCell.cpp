@@ -1,6 +1,7 @@
 #include "quote/lists/QMVReportCell.h"
 
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/indicators/QMVTechNumberText.h"
 
 #include <cmath>
 
@@ -19,10 +20,26 @@ const QMVCDisStyleObj& Style()
     return g_pDefStyle ? *g_pDefStyle : builtIn;
 }
 
+namespace
+{
+int32_t DirectionColor(double a, double b)
+{
+    const auto& style = Style();
+    return a > b ? style.m_UpColor : a < b ? style.m_DownColor : style.m_clWhite;
+}
+} // namespace
+
+void BySign(QMVReportCell& cell, double v, double ref)
+{
+    const int direction = DirectionOfText(cell.text.View(), v, ref);
+    cell.color = DirectionColor(direction, 0);
+    cell.bySign = true;
+}
+
 void Price(QMVReportCell& cell, double v, double ref, double unit, int nDecimal)
 {
     QMVCMsgWnd::LongToString3(v, ref, unit < 1 ? -1 : unit, nDecimal, &cell.text);
-    cell.bySign = true;
+    BySign(cell, v, ref);
 }
 
 void Count(QMVReportCell& cell, double v, double d, int32_t color)
@@ -73,15 +90,6 @@ void Empty(QMVReportCell& cell, int32_t color)
     cell.bySign = false;
 }
 
-namespace
-{
-int32_t DirectionColor(double a, double b)
-{
-    const auto& style = Style();
-    return a > b ? style.m_UpColor : a < b ? style.m_DownColor : style.m_clWhite;
-}
-} // namespace
-
 void Change(QMVReportCell& cell, double last, double pc, double unit, int nDecimal)
 {
     if (last <= 0)
@@ -105,9 +113,7 @@ void Amplitude(QMVReportCell& cell, double high, double low, double pc)
         return Empty(cell, Style().m_clWhite);
     QMVCMsgWnd::LongToString3((high - low) * 100, 0, pc < 1 ? -1 : pc, 2, &cell.text);
     cell.text.AddStr("%");
-    const auto& style = Style();
-    const char first = cell.text.View().empty() ? ' ' : cell.text.View().front();
-    cell.color = first == '+' ? style.m_UpColor : first == '-' ? style.m_DownColor : style.m_clWhite;
+    cell.color = DirectionColor(DirectionOfText(cell.text.View(), high - low, 0), 0);
 }
 
 void OrderRatio(QMVReportCell& cell, std::optional<double> ratio)
@@ -116,7 +122,7 @@ void OrderRatio(QMVReportCell& cell, std::optional<double> ratio)
         return Empty(cell, Style().m_clWhite);
     QMVCMsgWnd::LongToString3(*ratio, 0, 100, 2, &cell.text);
     cell.text.AddStr("%");
-    cell.bySign = true;
+    BySign(cell, *ratio, 0);
 }
 
 void Finish(QMVReportCell& cell)
@@ -125,25 +131,15 @@ void Finish(QMVReportCell& cell)
     const std::string_view text = cell.text.View();
     const char first = text.empty() ? '\0' : text.front();
     if (first == '+')
-    {
-        if (cell.bySign)
-            cell.color = style.m_UpColor;
         cell.text.RemoveChar('+');
-    }
     else if (first == '-')
     {
         const bool keep = cell.keepMinus || (!cell.bySign && cell.color == style.m_DownColor);
         if (!keep)
             cell.text.RemoveChar('-');
-        if (cell.bySign)
-            cell.color = style.m_DownColor;
     }
     else
-    {
-        if (cell.bySign)
-            cell.color = style.m_clWhite;
         cell.text.RemoveChar(' ');
-    }
     cell.bySign = false;
 }
 

@@ -7,11 +7,12 @@
 #include <optional>
 
 // One cell being formatted: its text and its colour, either fixed or by the
-// sign of the text.
+// direction of its figure.
 struct QMVReportCell
 {
     QMVCHqDataBuffer text;
     int32_t color = 0;
+    // The colour tells the direction, so the sign goes.
     bool bySign = false;
     // The minus stays whatever the colour (a figure whose colour is fixed).
     bool keepMinus = false;
@@ -22,6 +23,9 @@ namespace QMVReportText
 {
 // The display style, or the built-in one before it is loaded.
 const QMVCDisStyleObj& Style();
+// Colours the cell's figure by its direction (that of v against ref where
+// the figure rounds to zero and shows no sign); its sign then goes.
+void BySign(QMVReportCell& cell, double v, double ref);
 // v against a reference with the unit and decimals, coloured by sign.
 void Price(QMVReportCell& cell, double v, double ref, double unit, int nDecimal);
 // v / d with 0 decimals in a fixed colour.

@@ -219,12 +219,11 @@ int QMVCTraceBox::DrawPercent(QMVCVugCDC& dc, const Row& row, int x, int32_t pri
     QMVPanelText::Percent(change, row.reference, 0x10, &text);
     text.AddStr("%");
     const char* shown = text.m_lpszBuffer();
-    int32_t colour = QMVColour::White;
-    if (shown[0] == '+')
-        colour = style.m_UpColor, ++shown;
-    else if (shown[0] == '-')
-        colour = style.m_DownColor;
-    else
+    // The colour is the change's: a fall too small for the decimals shows
+    // no minus but stays in the fall colour.
+    const int direction = DirectionOfText(shown, change, 0);
+    const int32_t colour = direction > 0 ? style.m_UpColor : direction < 0 ? style.m_DownColor : QMVColour::White;
+    if (shown[0] != '-')
         ++shown;
     return x + dc.TextOut(x, row.y, shown, colour, 0) + kGap;
 }

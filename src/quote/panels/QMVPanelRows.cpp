@@ -7,6 +7,7 @@
 #include "quote/charts/QMVCFenshiAnalysis.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/indicators/QMVTechNumberText.h"
 #include "quote/panels/QMVCNowAndTrace.h"
 #include "quote/panels/QMVPanelText.h"
 
@@ -157,7 +158,8 @@ int QMVPanelContext::Amplitude(int32_t high, int32_t low, int x, int y) const
     QMVPanelText::Percent(int64_t(high) - low, p, 0, &text);
     text.AddStr("%");
     const char* t = text.m_lpszBuffer();
-    const int32_t colour = t[0] == '+' ? style.m_UpColor : t[0] == '-' ? style.m_DownColor : QMVColour::White;
+    const int direction = DirectionOfText(t, double(high) - low, 0);
+    const int32_t colour = direction > 0 ? style.m_UpColor : direction < 0 ? style.m_DownColor : QMVColour::White;
     return dc.TextOut(x, y, t + 1, colour, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/report/QMVUIHQINCenterView.h"
 
 #include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVTextUtil.h"
 #include "foundation/QMVVugColor.h"
 #include "platform/Gestures.h"
 #include "screens/report/QMVUIHQINViewDrawing.h"
@@ -234,7 +235,10 @@ std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutCells(co
                 cell.text = QStringLiteral(" -");
             // 5 right and 3 down, 15 narrower and 6 lower.
             cell.plate = cell.cell.adjusted(5, 3, -10, -3);
-            cell.fall = cell.text.startsWith(QLatin1Char('-'));
+            // A fall too small to show its minus still has the fall colour.
+            const bool fallColour = g_pDefStyle && data.clColor == colorByCOLORREF(uint32_t(g_pDefStyle->m_DownColor));
+            cell.fall =
+                cell.text.startsWith(QLatin1Char('-')) || (fallColour && qmv::IsZeroFigure(cell.text.toStdString()));
             cell.textBox = cell.plate;
         }
         const qreal boxW = cell.textBox.width();

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace
 {
 // Whether any pixel of the image is near the colour 0x00RRGGBB.
@@ -66,6 +68,23 @@ TEST(QuoteWindowDrawing, AValueIsColouredBySignOrByItsReference)
         EXPECT_DOUBLE_EQ(cell.m_dPrice, c.value / 1000.0);
         EXPECT_EQ(cell.m_rcPrice.left, 20);
         EXPECT_EQ(cell.m_rcPrice.right, 20 + width);
+    }
+}
+
+// A change that rounds to zero shows "0.00" without a sign, in the colour of
+// its direction.
+TEST(QuoteWindowDrawing, AChangeTooSmallForItsDecimalsKeepsItsColour)
+{
+    const QMVCMsgWnd wnd;
+    for (const auto& [change, colour, other] :
+         {std::tuple{-1, 0x00B400, 0xFF0000}, std::tuple{1, 0xFF0000, 0x00B400}, std::tuple{0, 0xFFFFFF, 0x00B400}})
+    {
+        Canvas canvas;
+        QMVCMsgWnd::PriceCell cell;
+        wnd.DrawText(canvas.dc, change, 0, 1000, 2, 20, 5, -1, true, true, false, false, 0, 0, &cell);
+        canvas.painter.end();
+        EXPECT_TRUE(HasColour(canvas.image, colour)) << change;
+        EXPECT_FALSE(HasColour(canvas.image, other)) << change;
     }
 }
 

@@ -75,6 +75,22 @@ TEST_F(TraceBoxTest, TheIntradayRowShowsTheMinuteUnderTheCursor)
     EXPECT_EQ(Colour("—"), Of(m_style.m_clWhite));
 }
 
+// A change too small for the decimals shows no sign, and its colour still
+// tells the direction.
+TEST_F(TraceBoxTest, ATinyChangeKeepsTheColourOfItsDirection)
+{
+    QMVCTraceBox* box = Open(1701, 150000);
+    ASSERT_NE(box, nullptr);
+    for (const auto& [price, colour] : {std::pair{149999, m_style.m_DownColor}, std::pair{150001, m_style.m_UpColor}})
+    {
+        box->TraceBoxFill()->SetTimeText("10:31");
+        box->TraceBoxFill()->SetValues({price, price - 150000, 0, 150000, 123, 0, 0});
+        EXPECT_EQ(Draw(box).mid(4, 4), (QStringList{"涨", "0.00", "幅", "0.00%"}));
+        EXPECT_EQ(Colour("0.00"), Of(colour)) << price;
+        EXPECT_EQ(Colour("0.00%"), Of(colour)) << price;
+    }
+}
+
 // The compact chart's row labels its price in the grid colour: on the dark
 // ground as it is, on the white theme's in a grey that reads on white.
 TEST_F(TraceBoxTest, TheCompactRowsLabelReadsOnEitherGround)
