@@ -275,7 +275,18 @@ TEST_F(ReportListJourney, AHeaderTapSortsAndASecondReverses)
     ASSERT_GE(column, 0);
     const int16_t code = Grid()->m_ayTitle[size_t(column)].m_nColCode;
 
-    // The sort is asked at once; the rows until its reply are the unsorted ones.
+    // The ranking opens on 涨幅, falling, and its header marks that column.
+    ASSERT_TRUE(waitUntil(
+        [this, column]
+        {
+            const auto now = Figures(column);
+            return now.size() == 20 && std::is_sorted(now.rbegin(), now.rend());
+        },
+        20000))
+        << State();
+    EXPECT_EQ(Grid()->m_pINTopView()->GetSortState().column, code);
+    // A tap on the marked column reverses the order; the sort is asked at
+    // once, and the rows until its reply are the old ones.
     TapHeader(column);
     ASSERT_TRUE(waitUntil(
         [this, code, column]
@@ -283,10 +294,11 @@ TEST_F(ReportListJourney, AHeaderTapSortsAndASecondReverses)
             auto* report = Grid()->m_pReportBase();
             const auto now = Figures(column);
             return report && report->GetnPageItem() == uint16_t(code) && now.size() == 20 &&
-                   std::is_sorted(now.rbegin(), now.rend());
+                   std::is_sorted(now.begin(), now.end());
         },
         20000))
-        << "descending at first; " << State();
+        << "rising after the first tap; " << State();
+    EXPECT_EQ(Grid()->m_pReportBase()->GetAscending(), 1);
     ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
     const auto first = Figures(column);
 
@@ -295,11 +307,11 @@ TEST_F(ReportListJourney, AHeaderTapSortsAndASecondReverses)
         [this, column, first]
         {
             const auto now = Figures(column);
-            return !now.empty() && now != first && std::is_sorted(now.begin(), now.end());
+            return !now.empty() && now != first && std::is_sorted(now.rbegin(), now.rend());
         },
         20000))
         << State();
-    EXPECT_EQ(Grid()->m_pReportBase()->GetAscending(), 1);
+    EXPECT_EQ(Grid()->m_pReportBase()->GetAscending(), 0);
 }
 
 TEST_F(ReportListJourney, PagingBackFromTheFirstPageReachesTheLastPage)

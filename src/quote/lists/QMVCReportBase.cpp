@@ -296,14 +296,17 @@ bool QMVCReportBase::OnMenuMsg(int nCmd)
 
 int QMVCReportBase::SortColumnCode() const
 {
-    return QMVPaimingItem::GetPaimingCol(m_nSortColumn, m_nReportType);
+    // Only a ranking names its order by a ranking item; elsewhere the order
+    // is a column code, or 0 for none.
+    return IsPaiming() ? QMVPaimingItem::GetPaimingCol(m_nSortColumn, m_nReportType) : m_nSortColumn;
 }
 
 void QMVCReportBase::OnClickHeadCol(const QMVColumnConfig& column)
 {
     if (!column.m_bCanSort)
         return;
-    if (column.m_nColCode == m_nSortColumn)
+    // The column the header marks: a ranking item counts as its column.
+    if (column.m_nColCode == SortColumnCode())
         m_bAscending = int8_t(!m_bAscending);
     m_nSortColumn = column.m_nColCode;
     if (m_pMsgWnd && m_pMsgWnd->ReportInfo())

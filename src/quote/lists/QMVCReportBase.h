@@ -169,8 +169,9 @@ public:
     std::vector<QMVUserNewReportData>& GetReportList() { return m_pData; }
     int GetReportListCount() const { return m_nRowCount; }
     uint16_t GetnPageItem() const { return uint16_t(m_nSortColumn); }
-    // The column code the list is sorted by: a ranking item (a ranking opened
-    // from a menu holds one until the request is built) as its column.
+    // The column code the list is sorted by: a ranking's item (a ranking
+    // opened from a menu holds one until the request is built) as its
+    // column; 0 for a list in no order.
     int SortColumnCode() const;
     int8_t GetAscending() const { return m_bAscending; }
     void SetAscending(int8_t bAscending) { m_bAscending = bAscending; }

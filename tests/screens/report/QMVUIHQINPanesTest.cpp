@@ -317,14 +317,31 @@ TEST_F(PaneTest, ARankingByItemMarksItsColumn)
     header.setM_pReportBase(&report);
     EXPECT_TRUE(header.GetSortState().marker);
     EXPECT_EQ(header.GetSortState().column, 10057);
+    // The first tap on the marked column flips the order, the next flips it back.
     const int8_t before = report.GetAscending();
     header.clickedAt({150, 10});
-    EXPECT_EQ(report.GetAscending(), before);
-    EXPECT_EQ(report.GetnPageItem(), 10057);
-    header.clickedAt({150, 10});
     EXPECT_NE(report.GetAscending(), before);
+    EXPECT_EQ(report.GetnPageItem(), 10057);
     EXPECT_EQ(header.GetSortState().column, 10057);
     EXPECT_EQ(header.GetSortState().ascending, report.GetAscending() != 0);
+    header.clickedAt({150, 10});
+    EXPECT_EQ(report.GetAscending(), before);
+    // Another column sorts by it in the order on show.
+    header.clickedAt({50, 10});
+    EXPECT_EQ(report.GetAscending(), before);
+    EXPECT_EQ(header.GetSortState().column, 10049);
+
+    // A watch list in no order sorts by the column tapped, 涨幅 too, in the
+    // order it had.
+    QMVCReportBase plain(nullptr);
+    plain.Load(0x1101, QStringLiteral("我的自选"), 0);
+    plain.SetReportType(QMVReportKind::UserStock);
+    header.setM_pReportBase(&plain);
+    EXPECT_EQ(header.GetSortState().column, 0);
+    const int8_t unsorted = plain.GetAscending();
+    header.clickedAt({150, 10});
+    EXPECT_EQ(plain.GetAscending(), unsorted);
+    EXPECT_EQ(plain.GetnPageItem(), 10057);
 }
 
 TEST_F(PaneTest, AHeldPressIsOfferedFirstAndItsReleaseStillSorts)
