@@ -220,7 +220,10 @@ std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutCells(co
         CellLayout cell;
         cell.cell = QRectF(x, top, W, cellHeight);
         x += W;
-        if (!clip.isEmpty() && !clip.intersects(cell.cell.toAlignedRect()))
+        // A column past the content's edge (a narrow list's later values) is
+        // not drawn: its changed-value box would show at the edge.
+        const bool beyond = cell.cell.left() >= width();
+        if (beyond || (!clip.isEmpty() && !clip.intersects(cell.cell.toAlignedRect())))
         {
             cell.skipped = true;
             cells.push_back(std::move(cell));

@@ -341,12 +341,8 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
         // Wide enough for the shown columns or the grid, and as tall as the
         // rows, so that the owner can scroll to its last rows.
         SetCenterViewSize(QSizeF(std::max(m_nDefaultCellWidth * showColNum, width()), height));
-    else if (Narrow(showColNum))
-        SetCenterViewSize(QSizeF(m_nDefaultCellWidth * m_nMaxColCount, height));
     else
-        // As wide as the cells are drawn: a column wider than the default
-        // cell would otherwise push the last one past the content's edge.
-        SetCenterViewSize(QSizeF(std::max(m_nDefaultCellWidth * showColNum, ValueColumnsWidth(showColNum)), height));
+        SetCenterViewSize(QSizeF(ContentWidth(Narrow(showColNum) ? m_nMaxColCount : showColNum), height));
     selectTableIndex = curpos - startpos;
     if (selectTableIndex < 0 || selectTableIndex >= kept)
         selectTableIndex = 0;
@@ -375,7 +371,7 @@ void QMVUIReportGridView::CleanContent(int /*unused*/)
         m_body->ayGridData.clear();
         m_body->ChangeMaxRowCount(kMinRows);
     }
-    SetCenterViewSize(QSizeF(m_nDefaultCellWidth * m_nMaxColCount, m_nDefaultCellHeight * kMinRows));
+    SetCenterViewSize(QSizeF(ContentWidth(m_nMaxColCount), m_nDefaultCellHeight * kMinRows));
     MoveBody(QPoint(0, 0));
     selectTableIndex = -1;
 }
@@ -561,7 +557,7 @@ void QMVUIReportGridView::setShowColNum(int count)
         m_header->colCount = count;
     int contentWidth = 0;
     if (m_ayTitle.empty() || Narrow(m_nMaxColCount))
-        contentWidth = m_nDefaultCellWidth * m_nMaxColCount;
+        contentWidth = ContentWidth(m_nMaxColCount);
     else
         for (int i = 0; i < std::min(m_nMaxColCount, int(m_ayTitle.size())); ++i)
             if (m_ayTitle[std::size_t(i)].m_cShow)

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRegion>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -176,6 +177,9 @@ private:
     // The width the body draws the first count value columns in: each
     // shown title's own width, the default cell width for the others.
     int ValueColumnsWidth(int count) const;
+    // The content width for count value columns: the default cells, widened
+    // to the columns as drawn, so that the last one is not cut.
+    int ContentWidth(int count) const { return std::max(m_nDefaultCellWidth * count, ValueColumnsWidth(count)); }
     void SizeInfoCells(int width);
     void MoveBody(QPoint offset);
     // Wheel travel in points, positive up or left.

@@ -157,6 +157,34 @@ TEST_F(GridTest, TheContentHoldsTheLastColumnOfWideTitles)
     }
 }
 
+// The narrow lists (beside a stock, on the home page) in the show style whose
+// default cell is 80 points hold their 85-point columns whole, the header as
+// the body, with rows and emptied.
+TEST_F(GridTest, ANarrowListHoldsItsLastColumn)
+{
+    g_pDefStyle->m_nShowStyle = 0;
+    for (const int shown : {2, 3})
+    {
+        SCOPED_TRACE(shown);
+        grid.reset(qmv::make<QMVUIReportGridView>());
+        grid->setFrame({0, 0, 150, 400});
+        grid->setDelegate(&owner);
+        grid->setShowColNum(shown);
+        Page page = MakePage(3, shown + 2);
+        grid->CreatePageData(std::move(page.rows), std::move(page.titles), 1);
+        EXPECT_EQ(grid->showColNum, shown);
+        const auto cells = grid->m_pINCenterView()->LayoutRow(0);
+        ASSERT_EQ(cells.size(), std::size_t(shown));
+        EXPECT_EQ(cells.back().cell.right(), 85 * shown);
+        EXPECT_GE(grid->m_pINCenterView()->width(), 85 * shown);
+        EXPECT_GE(grid->m_pINTopView()->width(), 85 * shown);
+        grid->setShowColNum(shown);
+        EXPECT_GE(grid->m_pINCenterView()->width(), 85 * shown);
+        grid->CleanContent();
+        EXPECT_GE(grid->m_pINTopView()->width(), 85 * shown);
+    }
+}
+
 TEST_F(GridTest, ShortRowsAreSkippedAndAShortTitleRowIsIgnored)
 {
     Page page = MakePage(4, 6);
