@@ -70,6 +70,11 @@ int32_t QMVGridTextColour(int32_t grid, bool white)
     return grid;
 }
 
+float QMVScaleLabelAlpha(bool white)
+{
+    return white ? 1.0f : 0.5f;
+}
+
 int32_t QMVThemeColour(QMVThemeExtra extra, int32_t colour, bool white)
 {
     for (const auto& pair : kExtras)

@@ -29,3 +29,16 @@ int32_t QMVThemeColour(QMVThemeExtra extra, int32_t colour, bool white);
 // pale to read as text on white, so its text takes a mid grey. A grid colour
 // of the user's or the firm's own is kept.
 int32_t QMVGridTextColour(int32_t grid, bool white);
+
+// A text on one of the charts' fixed dark fills (the cursor tags and the
+// K-line's buttons), which stay dark under either theme: the colour's
+// dark-ground form.
+inline int32_t QMVOnDarkFillColour(MekKey key, int32_t colour)
+{
+    return QMVThemeColour(key, colour, false);
+}
+
+// The opacity of the big charts' scale labels. The dark ground has them at
+// half; on white, half of the light-ground colours is a tint too pale to
+// read, so they are drawn whole.
+float QMVScaleLabelAlpha(bool white);

@@ -4,6 +4,7 @@
 #include "foundation/QMVCHqDataBuffer.h"
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVTextUtil.h"
+#include "foundation/QMVThemeColours.h"
 #include "foundation/QMVVugColor.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/indicators/QMVTechNumberText.h"
@@ -466,7 +467,7 @@ void QMVCDrawPKLine::Draw(QMVCVugCDC& dc)
         }
         else
         {
-            dc.SetDCAlpha(0.5f);
+            dc.SetDCAlpha(QMVScaleLabelAlpha(style && style->m_nBackStyle != 0));
             DrawHAxisStyle1(dc, m_lMinValue, float(m_fUnitValue), m_nDivide, m_nDecimal, grid, coordinate, 2, -1);
             dc.SetDCAlpha(1.0f);
         }

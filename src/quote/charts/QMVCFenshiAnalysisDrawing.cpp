@@ -1,6 +1,7 @@
 #include "foundation/QMVCMacImage.h"
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVMarketType.h"
+#include "foundation/QMVThemeColours.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
 #include "quote/charts/QMVCLiangBi.h"
 #include "quote/charts/QMVCPriceAVG.h"
@@ -220,6 +221,21 @@ void DrawTag(QMVCVugCDC& dc, const QMVCVugRect& tag, const QMVCMacImage* image)
         dc.FillRoundRect(tag, kTagColour);
 }
 
+// The texts on the cursor tags and the chart's buttons, whose fills are dark
+// blue under either theme, take their colours' dark-ground forms.
+struct TagColours
+{
+    int32_t up, down, name, white;
+};
+
+TagColours OnTags(const QMVCDisStyleObj& style)
+{
+    return {QMVOnDarkFillColour(MekKey::GifUpColor, style.m_UpColor),
+            QMVOnDarkFillColour(MekKey::GifDownColor, style.m_DownColor),
+            QMVOnDarkFillColour(MekKey::ReportName, style.m_nReportName),
+            QMVOnDarkFillColour(MekKey::GifclWhite, style.m_clWhite)};
+}
+
 void CentredText(QMVCVugCDC& dc, const QMVCVugRect& tag, const std::string& text, int32_t colour)
 {
     const int32_t width = dc.GetTextExtent(text.c_str()).width;
@@ -259,12 +275,11 @@ void QMVCFenshiAnalysis::DrawFenShiInfoLine(QMVCVugCDC& dc)
     const QMVCMacImage* image = m_pImgTech ? m_pImgTech.get() : nullptr;
     DrawTag(dc, leftTag, image);
     DrawTag(dc, rightTag, image);
+    const TagColours on = OnTags(style);
     if (inPrice)
     {
         const int32_t middle = p.top + QMVHeight(p) / 2 + 1;
-        const int32_t colour = m_prevy > middle   ? style.m_DownColor
-                               : m_prevy < middle ? style.m_UpColor
-                                                  : style.m_nReportName;
+        const int32_t colour = m_prevy > middle ? on.down : m_prevy < middle ? on.up : on.name;
         CentredText(dc, leftTag, m_pPrice->GetLeftVerticalValue(m_prevy), colour);
         CentredText(dc, rightTag, m_pPrice->getRightVerticalValue(m_prevy), colour);
     }
@@ -273,7 +288,7 @@ void QMVCFenshiAnalysis::DrawFenShiInfoLine(QMVCVugCDC& dc)
         // Read as the scale labels read: in hands, in 万 and 亿; coloured
         // as the value drawer colours a volume against 1.
         const int32_t value = m_pVolume->GetVerticalValue(m_prevy);
-        const int32_t colour = value > 1 ? style.m_UpColor : value < 1 ? style.m_DownColor : style.m_clWhite;
+        const int32_t colour = value > 1 ? on.up : value < 1 ? on.down : on.white;
         const std::string text = m_pVolume->GetVerticalText(m_prevy);
         CentredText(dc, leftTag, text, colour);
         CentredText(dc, rightTag, text, colour);
@@ -281,15 +296,15 @@ void QMVCFenshiAnalysis::DrawFenShiInfoLine(QMVCVugCDC& dc)
     else if (inLower)
     {
         const std::string text = m_pLiangBi->GetVerticalValue(m_prevy);
-        CentredText(dc, leftTag, text, style.m_nReportName);
-        CentredText(dc, rightTag, text, style.m_nReportName);
+        CentredText(dc, leftTag, text, on.name);
+        CentredText(dc, rightTag, text, on.name);
     }
     const int32_t w = 3 * m_szFont.width;
     const int32_t x = std::clamp(m_prevx - w / 2, v.left, std::max(v.left, r.right - w));
     const int32_t top = m_pLiangBi->IsShow() ? q.bottom : v.bottom;
     const QMVCVugRect timeTag{x, top, x + w, top + m_szFont.height};
     DrawTag(dc, timeTag, image);
-    dc.TextOut(timeTag.left, timeTag.top, fill->TimeText().c_str(), style.m_nReportName, 0);
+    dc.TextOut(timeTag.left, timeTag.top, fill->TimeText().c_str(), on.name, 0);
 }
 
 void QMVCFenshiAnalysis::DrawTrendZB(QMVCVugCDC& dc)
@@ -302,10 +317,13 @@ void QMVCFenshiAnalysis::DrawTrendZB(QMVCVugCDC& dc)
                      1.0f);
     else
         dc.FillRoundRect(m_rcDrawBtn, kButtonColour);
+    // Light, as on the other buttons: the button's artwork is as dark a blue
+    // as its fill.
     const char* text = "指标";
     const QMVCVugSize size = dc.GetChineseTextExtent(text, nullptr, 13);
     dc.TextChinese(m_rcDrawBtn.left + QMVWidth(m_rcDrawBtn) / 2 - size.width / 2,
-                   m_rcDrawBtn.top + (QMVHeight(m_rcDrawBtn) - size.height) / 2, text, 0, 13, 0, nullptr);
+                   m_rcDrawBtn.top + (QMVHeight(m_rcDrawBtn) - size.height) / 2, text, OnTags(QMVFenshi::Style()).white,
+                   13, 0, nullptr);
 }
 
 void QMVCFenshiAnalysis::DrawTechButton(QMVCVugCDC& dc)
@@ -329,7 +347,7 @@ void QMVCFenshiAnalysis::DrawTechButton(QMVCVugCDC& dc)
         dc.FillRoundRect(button, kButtonColour);
     m_rcDrawTech = button;
     dc.TextChinese(button.left + (QMVWidth(button) - t.width) / 2, button.top + (height - t.height) / 2, text,
-                   QMVFenshi::Style().m_clWhite, 12, 0, nullptr);
+                   OnTags(QMVFenshi::Style()).white, 12, 0, nullptr);
 }
 
 // The cursor.

@@ -4,6 +4,7 @@
 #include "foundation/QMVCMacImage.h"
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVTextUtil.h"
+#include "foundation/QMVThemeColours.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "foundation/QMVfrom.h"
 #include "quote/charts/QMVCPriceAVG.h"
@@ -195,7 +196,7 @@ void QMVCLiangBi::Draw(QMVCVugCDC& dc)
         m_nDiv = 10000;
         m_nDecimal = 2;
     }
-    dc.SetDCAlpha(0.5f);
+    dc.SetDCAlpha(QMVScaleLabelAlpha(style.m_nBackStyle != 0));
     m_DrawBase->DrawHAxisStyle1(dc, m_DrawBase->m_lMinValue, float(m_DrawBase->m_fUnitValue), m_nDiv, m_nDecimal,
                                 style.m_GridColor, style.m_LianBiAxis, 5, 1);
     dc.SetDCAlpha(1.0f);

@@ -276,7 +276,7 @@ void QMVCPriceAVG::DrawGridPrice(QMVCVugCDC& dc, int32_t left, int32_t top, int3
         const int32_t price = int32_t(std::clamp(m_lReference + (above ? step : -step), -2147483648.0, 2147483647.0));
         const int32_t colour = above ? style.m_UpColor : style.m_DownColor;
         if (!compact)
-            dc.SetDCAlpha(0.5f);
+            dc.SetDCAlpha(QMVScaleLabelAlpha(style.m_nBackStyle != 0));
         if (left_)
             DrawLabel(dc, price, step, left, labelY, colour, false);
         if (right_)
@@ -319,7 +319,7 @@ void QMVCPriceAVG::DrawReferenceLine(QMVCVugCDC& dc, int32_t left, int32_t right
     dc.SetDCAlpha(1.0f);
     m_nRefPos = y;
     if (!compact)
-        dc.SetDCAlpha(0.5f);
+        dc.SetDCAlpha(QMVScaleLabelAlpha(style.m_nBackStyle != 0));
     const int32_t colour = compact ? QMVGridTextColour(lineColor, style.m_nBackStyle != 0) : style.m_clFenshiMid;
     if (leftLabel)
         DrawLabel(dc, m_lReference, 0, left, labelY, colour, false);

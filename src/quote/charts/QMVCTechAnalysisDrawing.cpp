@@ -1,6 +1,7 @@
 // The K-line page's layout and what it draws around its panes.
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCVugCDC.h"
+#include "foundation/QMVThemeColours.h"
 #include "foundation/QMVVugColor.h"
 #include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCFenShiObj.h"
@@ -23,6 +24,18 @@ constexpr uint32_t kSignMagnitude = 0x0FFFFFFF;
 int32_t Colour(int32_t QMVCDisStyleObj::*field, int32_t fallback)
 {
     return g_pDefStyle ? g_pDefStyle.get()->*field : fallback;
+}
+
+// The text on the chart's buttons and cursor tags, whose fills are dark
+// blue under either theme.
+int32_t ButtonText()
+{
+    return QMVOnDarkFillColour(MekKey::GifclWhite, Colour(&QMVCDisStyleObj::m_clWhite, QMVColour::White));
+}
+
+int32_t TagText()
+{
+    return QMVOnDarkFillColour(MekKey::ReportName, Colour(&QMVCDisStyleObj::m_nReportName, QMVColour::White));
 }
 
 int32_t SignMagnitude(uint32_t v)
@@ -372,8 +385,9 @@ void QMVCTechAnalysis::DrawButton(QMVCVugCDC& dc, QMVCVugRect rect, const QMVCMa
     const QMVCVugSize extent = dc.GetChineseTextExtent(text, nullptr, size);
     const int32_t x = rect.left + QMVWidth(rect) / 2 - extent.width / 2 - (image ? 10 : 0);
     const int32_t y = rect.top + (kButtonHeight - extent.height) / 2;
-    dc.TextChinese(std::max(rect.left + 2, x), y, text, Colour(&QMVCDisStyleObj::m_clWhite, QMVColour::White), size, 0,
-                   nullptr);
+    // Without its fill the text stands on the chart's own ground.
+    const int32_t colour = background ? ButtonText() : Colour(&QMVCDisStyleObj::m_clWhite, QMVColour::White);
+    dc.TextChinese(std::max(rect.left + 2, x), y, text, colour, size, 0, nullptr);
 }
 
 QMVCVugRect QMVCTechAnalysis::KLineNameButton() const
@@ -452,8 +466,7 @@ void QMVCTechAnalysis::DrawFsName(QMVCVugCDC& dc)
     }
     m_rcDrawFs.bottom = m_rcDrawFs.top + extent.height;
     dc.FillRoundRect(m_rcDrawFs, kButtonFill);
-    dc.TextChinese(int32_t(float(m_rcDrawFs.left) + 0.1f * w), m_rcDrawFs.top, "分时",
-                   Colour(&QMVCDisStyleObj::m_clWhite, QMVColour::White), 14, 0, nullptr);
+    dc.TextChinese(int32_t(float(m_rcDrawFs.left) + 0.1f * w), m_rcDrawFs.top, "分时", ButtonText(), 14, 0, nullptr);
 }
 
 void QMVCTechAnalysis::DrawTimeMark(QMVCVugCDC& dc, int32_t y)
@@ -497,7 +510,7 @@ void QMVCTechAnalysis::DrawTimeMark(QMVCVugCDC& dc, int32_t y)
     m_strMark = cursor.text;
     const QMVCVugSize size = dc.GetTextExtent(m_strMark.c_str());
     DrawLabelBack(dc, {cursor.x, y, cursor.x + cursor.width, y + size.height}, kButtonFill);
-    dc.TextOut(cursor.x, y, m_strMark.c_str(), Colour(&QMVCDisStyleObj::m_nReportName, QMVColour::White), 0);
+    dc.TextOut(cursor.x, y, m_strMark.c_str(), TagText(), 0);
 }
 
 QMVCTechAnalysis::TimeLabel QMVCTechAnalysis::CursorTimeLabel(QMVCVugCDC& dc) const
@@ -536,8 +549,7 @@ void QMVCTechAnalysis::DrawTechInfo(QMVCVugCDC& dc)
              : QMVCVugRect{5, m_prevy - 10, contentLeft, m_prevy + 10};
     DrawLabelBack(dc, label, kPriceLabelFill);
     const QMVCVugSize size = dc.GetTextExtent(text.c_str());
-    dc.TextOut(label.left + (QMVWidth(label) - size.width) / 2, label.top, text.c_str(),
-               Colour(&QMVCDisStyleObj::m_nReportName, QMVColour::White), 0);
+    dc.TextOut(label.left + (QMVWidth(label) - size.width) / 2, label.top, text.c_str(), TagText(), 0);
 }
 
 void QMVCTechAnalysis::DrawOutFundInfo(const QMVCVugRect& rect, QMVCVugCDC& dc)
@@ -602,8 +614,8 @@ void QMVCTechAnalysis::DrawBtnFenShi(QMVCVugCDC& dc)
     m_rcDrawBtnFS = {area.right - width, area.top, area.right, area.bottom};
     DrawLabelBack(dc, m_rcDrawBtnFS, kButtonFill);
     dc.TextChinese(m_rcDrawBtnFS.left + (QMVWidth(m_rcDrawBtnFS) - extent.width) / 2,
-                   m_rcDrawBtnFS.top + (QMVHeight(m_rcDrawBtnFS) - extent.height) / 2, text,
-                   Colour(&QMVCDisStyleObj::m_clWhite, QMVColour::White), 12, 0, nullptr);
+                   m_rcDrawBtnFS.top + (QMVHeight(m_rcDrawBtnFS) - extent.height) / 2, text, ButtonText(), 12, 0,
+                   nullptr);
 }
 
 std::string QMVCTechAnalysis::FundValueText(int32_t raw)

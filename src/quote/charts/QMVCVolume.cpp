@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVMarketType.h"
+#include "foundation/QMVThemeColours.h"
 #include "quote/charts/QMVCPriceAVG.h"
 #include "quote/charts/QMVFenshiCommon.h"
 #include "quote/core/QMVCDrawBase.h"
@@ -173,7 +174,7 @@ void QMVCVolume::DrawGridVolume(QMVCVugCDC& dc, int32_t left, int32_t top, int32
             continue;
         const std::string label = VolumeAxisText(double(step) * (nYGridCount - k));
         const char* text = label.c_str();
-        dc.SetDCAlpha(0.5f);
+        dc.SetDCAlpha(QMVScaleLabelAlpha(style.m_nBackStyle != 0));
         if (style.m_nDrawVerScale)
             QMVCMsgWnd::DrawText3(dc, text, left, y, style.m_clVolumeAxis, false, true, true, true, 0);
         else

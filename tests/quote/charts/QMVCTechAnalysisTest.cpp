@@ -419,6 +419,31 @@ TEST_F(KLineFixture, TheIntradaySwitchSitsAtTheRightOfTheCursorBoxAndCallsTheVie
     EXPECT_EQ(m_view.taps.back().first, "f5");
 }
 
+// The cursor's date and price tags and the chart's buttons have dark blue
+// fills in both themes: their text stays light on white.
+TEST_F(KLineFixture, TheCursorTagsAndButtonsKeepLightTextOnWhite)
+{
+    auto saved = std::move(g_pDefStyle);
+    g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+    g_pDefStyle->m_nBackStyle = 1;
+    g_pDefStyle->m_nReportName = 0x1B1F24;
+    g_pDefStyle->m_clWhite = 0x1B1F24;
+    ASSERT_TRUE(Answer(DayBars(60)));
+    const int cursor = Page().m_pKLineObj->GetLastPoint() - 5;
+    Page().DrawCursorLine({cursor, 1}, true, true);
+    Page().SetDrawCurLineFlag(true);
+    TextRecorder recorder(1024, 700);
+    {
+        QPainter painter(&recorder);
+        m_wnd.DrawSelf(painter);
+        QMVCVugCDC dc(&painter);
+        Page().DrawBtnFenShi(dc);
+    }
+    EXPECT_EQ(recorder.ColourOf(QString::fromStdString(Page().GetTime(cursor))), QColor(Qt::white));
+    EXPECT_EQ(recorder.ColourOf(QStringLiteral("切换到分时图")), QColor(Qt::white));
+    g_pDefStyle = std::move(saved);
+}
+
 TEST_F(KLineFixture, DatesReadAsThePeriodShowsThem)
 {
     struct Case

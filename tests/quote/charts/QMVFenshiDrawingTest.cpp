@@ -166,6 +166,33 @@ TEST_F(FenshiFixture, ATapTogglesTheCursor)
     EXPECT_EQ(m_view.zhibiao, (std::vector<int>{0}));
 }
 
+// The cursor's tags and the indicator button, whose fills stay dark blue,
+// keep their light text on either ground.
+TEST_F(FenshiFixture, TheCursorTagsReadOnEitherGround)
+{
+    auto saved = std::move(g_pDefStyle);
+    for (const auto& [back, name] : {std::pair{0, 0xFFFFFF}, std::pair{1, 0x1B1F24}})
+    {
+        SCOPED_TRACE(back);
+        g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+        g_pDefStyle->m_nBackStyle = back;
+        g_pDefStyle->m_nReportName = name;
+        g_pDefStyle->m_clWhite = name;
+        QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
+        ASSERT_TRUE(page.UpDateTrend(Trend(std::vector<TrendPoint>(100, {1005, 10}))));
+        ASSERT_TRUE(page.MouseDown(0, {page.m_pPrice->GetObj()->GetMinutePos(40), 100}));
+        TextRecorder recorder(1024, 700);
+        {
+            QPainter painter(&recorder);
+            m_wnd->DrawSelf(painter);
+        }
+        EXPECT_EQ(recorder.ColourOf(QString::fromStdString(Box().TimeText())), QColor(Qt::white));
+        EXPECT_EQ(recorder.ColourOf(QStringLiteral("指标")), QColor(Qt::white));
+    }
+    m_wnd.reset();
+    g_pDefStyle = std::move(saved);
+}
+
 TEST_F(FenshiFixture, TheFirstTimeStandsClearOfTheIndicatorButton)
 {
     const struct
