@@ -118,6 +118,7 @@ void QMVSearchBarController::viewDidLoad()
     m_results = new qmv::TableView(view());
     m_results->setSource(this);
     m_results->show();
+    m_noMatch = new QMVNoMatchLabel(view(), qmv::Theme::kind() == qmv::Theme::Kind::White);
     view()->installEventFilter(this);
     LayoutBar();
     m_manager = std::make_unique<QMVStockDataManager>();
@@ -138,6 +139,18 @@ void QMVSearchBarController::LayoutBar()
         m_searchBar->setGeometry(0, 0, area.width(), kBarHeight);
     if (m_results)
         m_results->setGeometry(area.adjusted(0, kBarHeight, 0, 0));
+    if (m_noMatch)
+        m_noMatch->setGeometry(0, kBarHeight, area.width(), QMVNoMatchLabel::kHeight);
+}
+
+void QMVSearchBarController::ReloadResults(const QString& text)
+{
+    // A cleared text keeps the results it had, and says nothing.
+    const bool none = m_manager && m_manager->searchResultsArray().empty();
+    if (m_noMatch)
+        m_noMatch->Show(none && !text.isEmpty());
+    if (m_results)
+        m_results->reloadData();
 }
 
 void QMVSearchBarController::CloseKeyboard()
@@ -152,15 +165,13 @@ void QMVSearchBarController::searchBarTextDidChange(const QString& text)
         m_manager->setSearchString(text);
     else
         CloseKeyboard();
-    if (m_results)
-        m_results->reloadData();
+    ReloadResults(text);
 }
 
 void QMVSearchBarController::searchBarSearchButtonClicked()
 {
     CloseKeyboard();
-    if (m_results)
-        m_results->reloadData();
+    ReloadResults(m_searchBar ? m_searchBar->text() : QString());
 }
 
 void QMVSearchBarController::searchBarCancelButtonClicked()
@@ -168,8 +179,7 @@ void QMVSearchBarController::searchBarCancelButtonClicked()
     if (m_searchBar)
         m_searchBar->clear();
     CloseKeyboard();
-    if (m_results)
-        m_results->reloadData();
+    ReloadResults(QString());
 }
 
 int QMVSearchBarController::numberOfRows(const qmv::TableView&, int)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/TableView.h"
+#include "screens/search/QMVNoMatchLabel.h"
 #include "screens/search/QMVStockDataManager.h"
 #include "ui/QMVUIBaseTableTitleVC.h"
 
@@ -61,6 +62,8 @@ public:
     const QMVStockDataContain* StockInfoFromIndexPath(qmv::IndexPath path) const;
 
     QLineEdit* searchBar() const { return m_searchBar; }
+    // Says "没有找到匹配的股票" over the list when the text finds nothing.
+    QMVNoMatchLabel* noMatch() const { return m_noMatch; }
     QMVStockDataManager* m_data() const { return m_manager.get(); }
 
 protected:
@@ -70,8 +73,11 @@ protected:
 private:
     void CloseKeyboard();
     void LayoutBar();
+    // Reloads the list, and says so when the text typed finds nothing.
+    void ReloadResults(const QString& text);
 
     std::unique_ptr<QMVStockDataManager> m_manager;
     QPointer<QLineEdit> m_searchBar;
     QPointer<qmv::TableView> m_results;
+    QPointer<QMVNoMatchLabel> m_noMatch;
 };

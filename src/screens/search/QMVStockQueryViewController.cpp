@@ -72,8 +72,6 @@ struct Layout
 };
 constexpr int kKeypadInset = 4;
 constexpr int kKeyGap = 5;
-// The line that says a search found nothing, at the top of the results.
-constexpr int kNoMatchHeight = 40;
 
 Layout OldLayout()
 {
@@ -210,14 +208,9 @@ void QMVStockQueryViewController::viewDidLoad()
         m_table->setStyleSheet(QStringLiteral("#m_table { background: #ffffff; }"));
     }
     m_table->setSource(m_results.get());
-    m_noMatch = new QLabel(QStringLiteral("没有找到匹配的股票"), Content());
+    m_noMatch = new QMVNoMatchLabel(Content(), IsNewStyle());
     m_noMatch->setObjectName(QStringLiteral("m_noMatch"));
-    m_noMatch->setTextFormat(Qt::PlainText);
-    m_noMatch->setAlignment(Qt::AlignCenter);
-    m_noMatch->setGeometry(layout.table.x(), layout.table.y(), layout.table.width(), kNoMatchHeight);
-    m_noMatch->setStyleSheet(IsNewStyle() ? QStringLiteral("color:#808080;background:transparent;")
-                                          : QStringLiteral("color:#a0a0a0;background:transparent;"));
-    m_noMatch->hide();
+    m_noMatch->setGeometry(layout.table.x(), layout.table.y(), layout.table.width(), QMVNoMatchLabel::kHeight);
 
     m_text = new QMVStockQueryField(Content());
     m_text->setObjectName(QStringLiteral("m_text"));

@@ -3,6 +3,7 @@
 #include "foundation/QMVStockRecords.h"
 #include "platform/Clock.h"
 #include "platform/TableView.h"
+#include "screens/search/QMVNoMatchLabel.h"
 #include "screens/search/QMVStockQueryField.h"
 #include "screens/search/QMVStockQueryKey.h"
 #include "ui/QMVUIImageButton.h"
@@ -160,7 +161,7 @@ public:
     QPointer<QMVUIImageButton> delButton;
     QPointer<qmv::TableView> m_table;
     // Says "没有找到匹配的股票" over the table when a reply held nothing to show.
-    QPointer<QLabel> m_noMatch;
+    QPointer<QMVNoMatchLabel> m_noMatch;
 
 protected:
     qmv::View* loadView() override;

@@ -166,10 +166,7 @@ void QMVStockQueryViewController::ReloadTable()
 void QMVStockQueryViewController::ShowNoMatch(bool show)
 {
     if (m_noMatch)
-    {
-        m_noMatch->setVisible(show);
-        m_noMatch->raise();
-    }
+        m_noMatch->Show(show);
 }
 
 void QMVStockQueryViewController::doQueryWithString(const QString& text)

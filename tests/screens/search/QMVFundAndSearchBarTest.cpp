@@ -204,14 +204,24 @@ TEST_F(Searches, TheSearchBarListsFourShenzhenCodesOnceTheTablesAreLoaded)
     EXPECT_EQ(results[3].StockCode(), QStringLiteral("000005"));
     EXPECT_EQ(results[0].StockPlace(), QStringLiteral("4609"));
     EXPECT_EQ(results[0].StockName(), QStringLiteral("深市股票"));
+    EXPECT_TRUE(bar->noMatch()->isHidden());
     bar->searchBarTextDidChange(QStringLiteral("0007"));
     EXPECT_TRUE(bar->m_data()->searchResultsArray().empty()) << "Shanghai codes are not listed";
+    // A text that finds nothing says so over the empty list.
+    EXPECT_FALSE(bar->noMatch()->isHidden());
+    EXPECT_EQ(bar->noMatch()->text(), QStringLiteral("没有找到匹配的股票"));
+    EXPECT_EQ(bar->noMatch()->geometry().top(), QMVSearchBarController::kBarHeight);
+
+    bar->searchBarTextDidChange(QString());
+    EXPECT_TRUE(bar->noMatch()->isHidden()) << "an empty text has nothing to say";
 
     // Clearing the text leaves the last results on show.
     bar->searchBarTextDidChange(QStringLiteral("3"));
+    EXPECT_TRUE(bar->noMatch()->isHidden());
     bar->searchBarTextDidChange(QString());
     ASSERT_EQ(bar->m_data()->searchResultsArray().size(), 1u);
     bar->searchBarCancelButtonClicked();
     EXPECT_TRUE(bar->searchBar()->text().isEmpty());
     EXPECT_EQ(bar->m_data()->searchResultsArray().size(), 1u);
+    EXPECT_TRUE(bar->noMatch()->isHidden());
 }
