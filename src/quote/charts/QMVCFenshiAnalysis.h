@@ -324,6 +324,8 @@ private:
     // The steps of RealTimeGeneralStock.
     void FillQuietMinutes(int t, int32_t reference);
     void AddPushedTick(int t, size_t k, const GeneralStockRealTimeData& g);
+    // The tick of a pushed index trade (RealTimeIndexStock, RealTimeShSzStock).
+    void AddPushedIndexTick(int t, size_t k);
     // How a trend reply's points are laid out and what taking it files.
     struct TrendReplyForm
     {

@@ -249,6 +249,19 @@ void QMVCFenshiAnalysis::AddPushedTick(int t, size_t k, const GeneralStockRealTi
     ++m_nOffset;
 }
 
+// A pushed index trade at minute t (index k) joins the window's ticks; an
+// index has no bid or ask, so both carry the price.
+void QMVCFenshiAnalysis::AddPushedIndexTick(int t, size_t k)
+{
+    StockTick tick{};
+    tick.m_nTime = int16_t(t);
+    tick.m_lNewPrice = m_pPriceValues[k];
+    tick.m_lCurrent = uint32_t(std::clamp(m_lTotalVol, 0.0, double(UINT32_MAX)));
+    tick.m_lBuyPrice = tick.m_lSellPrice = m_pPriceValues[k];
+    AddedTraceData(std::span(m_pMsgWnd->m_ptraData).first(size_t(m_uTraceCount)), std::span(&tick, 1));
+    ++m_nOffset;
+}
+
 int QMVCFenshiAnalysis::TakePushedRow(const qmv::RealTimeRow& row, GeneralRealTimeData& general)
 {
     const uint16_t type = row.head.m_ciStockCode.m_cCodeType;
@@ -318,12 +331,17 @@ bool QMVCFenshiAnalysis::RealTimeIndexStock(const QByteArray& packet)
             ++m_nValueNum;
         }
         const size_t k = SetPushedPrice(t, g.m_lNewPrice, reference);
+        int32_t delta = 0;
         if (g.m_lTotal != 0)
         {
-            const int32_t delta = std::max(0, ToI32(double(g.m_lTotal) - m_lTotalVol));
+            delta = std::max(0, ToI32(double(g.m_lTotal) - m_lTotalVol));
             m_pChengJiaoValues[k] = ToI32(double(m_pChengJiaoValues[k]) + delta);
             m_lTotalVol = std::max(m_lTotalVol, double(g.m_lTotal));
         }
+        // An index trade joins the tick list as a main index's does, so the
+        // list keeps up with the price beside it.
+        if (m_pMsgWnd && m_pMsgWnd->ShowTrace() && delta >= 1)
+            AddPushedIndexTick(t, k);
         if (sub == QMVLiangBiType::ADL)
             m_pADLValues[k] = g.m_lADL;
         else if (sub == QMVLiangBiType::DuoKong)
@@ -394,15 +412,7 @@ bool QMVCFenshiAnalysis::RealTimeShSzStock(const QByteArray& packet)
             m_pAvePriceValues[k] = ToI32((double(g.m_nLead) / 10000.0 + 1.0) * reference);
         m_pLiangBiValues[k] = int32_t(g.m_nRiseTrend) - g.m_nFallTrend;
         if (m_pMsgWnd && m_pMsgWnd->ShowTrace() && delta >= 1)
-        {
-            StockTick tick{};
-            tick.m_nTime = int16_t(t);
-            tick.m_lNewPrice = m_pPriceValues[k];
-            tick.m_lCurrent = uint32_t(std::clamp(m_lTotalVol, 0.0, double(UINT32_MAX)));
-            tick.m_lBuyPrice = tick.m_lSellPrice = m_pPriceValues[k];
-            AddedTraceData(std::span(m_pMsgWnd->m_ptraData).first(size_t(m_uTraceCount)), std::span(&tick, 1));
-            ++m_nOffset;
-        }
+            AddPushedIndexTick(t, k);
         merged = true;
     }
     if (merged)

@@ -199,9 +199,11 @@ int QMVCTraceBox::DrawPrice(QMVCVugCDC& dc, const Row& row, int x, int32_t value
            kGap;
 }
 
+// A fall keeps its minus, as the percent beside it does.
 int QMVCTraceBox::DrawChange(QMVCVugCDC& dc, const Row& row, int x, int32_t change) const
 {
-    return x + m_pMsgWnd->DrawText(dc, change, 0, row.unit, row.decimals, x, row.y, -1, false, true, false, false, 0) +
+    return x +
+           m_pMsgWnd->DrawText(dc, change, 0, row.unit, row.decimals, x, row.y, -1, false, true, change < 0, false, 0) +
            kGap;
 }
 

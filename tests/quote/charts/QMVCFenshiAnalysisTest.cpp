@@ -237,6 +237,55 @@ TEST_F(FenshiFixture, PushesExtendTheDay)
     EXPECT_EQ(page.m_nOffset, 1);
 }
 
+// Every index, main or not, lists its pushed trades beside its price.
+TEST_F(FenshiFixture, PushedIndexTradesJoinTheTickList)
+{
+    const struct
+    {
+        const char* code;
+        int kind;
+    } cases[] = {{"1B0020", QMVFenshiStockType::Index},
+                 {"1A0003", QMVFenshiStockType::Index},
+                 {"1A0001", QMVFenshiStockType::MajorIndex}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        QMVCFenshiAnalysis& page = Open(0x1100, c.code, QMVShowMode::Trace, 300000, 0, false);
+        page.m_pPrice->SetStockType(c.kind);
+        page.setM_nCommState(QMVCommState::Full);
+        page.m_uTraceCount = 4;
+        const auto push = [&](int minute, int32_t price, uint32_t total)
+        {
+            const CodeInfo none{};
+            auto out = Head(QMVQuoteType::RT_AUTOPUSH, &none);
+            out.i32(1);
+            CommRealTimeData row{};
+            row.m_ciStockCode = m_stock.m_ciStockCode;
+            row.m_othData.m_nTime = uint16_t(minute);
+            row.m_othData.m_nSecond = 10;
+            out.put(row);
+            ShareRealTimeData block{};
+            block.m_indData.m_lNewPrice = price;
+            block.m_indData.m_lTotal = total;
+            block.m_indData.m_lPreClose = 300000;
+            out.bytes(std::span<const char>(block.m_cBytes, sizeof(HSIndexRealTime)));
+            return page.UpdateAutoPush(out.take());
+        };
+        ASSERT_TRUE(push(5, 300100, 5000));
+        ASSERT_TRUE(push(6, 300200, 5001));
+        // The same total again is no trade.
+        ASSERT_TRUE(push(6, 300300, 5001));
+        EXPECT_EQ(+m_wnd->m_ptraData[0].m_lCurrent, 5000u);
+        EXPECT_EQ(m_wnd->m_ptraData[1].m_nTime, 6);
+        EXPECT_EQ(m_wnd->m_ptraData[1].m_lNewPrice, 300200);
+        EXPECT_EQ(m_wnd->m_ptraData[1].m_lBuyPrice, 300200);
+        EXPECT_EQ(m_wnd->m_ptraData[1].m_lSellPrice, 300200);
+        EXPECT_EQ(+m_wnd->m_ptraData[1].m_lCurrent, 5001u);
+        EXPECT_EQ(+m_wnd->m_ptraData[2].m_lCurrent, 0u);
+        EXPECT_EQ(page.m_nOffset, 2);
+    }
+}
+
 TEST_F(FenshiFixture, ANewDayStartsItsAverageAfresh)
 {
     QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
