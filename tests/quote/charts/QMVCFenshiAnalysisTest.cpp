@@ -276,10 +276,10 @@ TEST_F(FenshiFixture, PushedIndexTradesJoinTheTickList)
         // The same total again is no trade.
         ASSERT_TRUE(push(6, 300300, 5001));
         EXPECT_EQ(+m_wnd->m_ptraData[0].m_lCurrent, 5000u);
-        EXPECT_EQ(m_wnd->m_ptraData[1].m_nTime, 6);
-        EXPECT_EQ(m_wnd->m_ptraData[1].m_lNewPrice, 300200);
-        EXPECT_EQ(m_wnd->m_ptraData[1].m_lBuyPrice, 300200);
-        EXPECT_EQ(m_wnd->m_ptraData[1].m_lSellPrice, 300200);
+        EXPECT_EQ(+m_wnd->m_ptraData[1].m_nTime, 6);
+        EXPECT_EQ(+m_wnd->m_ptraData[1].m_lNewPrice, 300200);
+        EXPECT_EQ(+m_wnd->m_ptraData[1].m_lBuyPrice, 300200);
+        EXPECT_EQ(+m_wnd->m_ptraData[1].m_lSellPrice, 300200);
         EXPECT_EQ(+m_wnd->m_ptraData[1].m_lCurrent, 5001u);
         EXPECT_EQ(+m_wnd->m_ptraData[2].m_lCurrent, 0u);
         EXPECT_EQ(page.m_nOffset, 2);
