@@ -100,7 +100,7 @@ TEST_F(FenshiFixture, BuyAndSellPowerSurvivesTheTrendThatFollowsIt)
 TEST_F(FenshiFixture, FinanceFiguresAreTakenFromTheirPositions)
 {
     QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
-    const auto reply = [&](uint32_t selector, std::vector<float> figures)
+    const auto reply = [&](uint32_t selector, const std::vector<float>& figures)
     {
         auto out = Head(QMVQuoteType::RT_FINANCE);
         out.u32(selector).u32(uint32_t(figures.size()));
@@ -179,6 +179,7 @@ TEST_F(FenshiFixture, TickPagesMoveByDirection)
     page.m_nOffset = 65530;
     page.m_nDirction = QMVCFenshiAnalysis::kTraceForward;
     std::vector<StockTick> ticks;
+    ticks.reserve(11);
     for (int i = 0; i < 11; ++i)
         ticks.push_back(Tick(570 + i, 1000, 100 * (i + 1), 999, 1001));
     page.UpDateLimitTick(Ticks(QMVQuoteType::RT_STOCKTICK, ticks));
@@ -191,6 +192,7 @@ TEST_F(FenshiFixture, AFullTickPageKeepsOnlyItsValidTail)
     QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
     page.m_uTraceCount = 11;
     std::vector<StockTick> ticks;
+    ticks.reserve(11);
     for (int i = 0; i < 11; ++i)
         ticks.push_back(Tick(570 + i, 1000, 100 * (i + 1), 999, 1001));
 
@@ -212,6 +214,7 @@ TEST_F(FenshiFixture, PushesExtendTheDay)
     QMVCFenshiAnalysis& page = Open(0x1101, "600000", QMVShowMode::Trace, 1000, 0, false);
     EXPECT_FALSE(page.UpdateAutoPush(Push(3, 0, 1000, 100))); // before the trend
     std::vector<TrendPoint> points;
+    points.reserve(8);
     for (int i = 0; i < 8; ++i)
         points.push_back({1000 + i, uint32_t(100 * (i + 1))});
     ASSERT_TRUE(page.UpDateTrend(Trend(points)));
@@ -290,6 +293,7 @@ TEST_F(FenshiFixture, ANewDayStartsItsAverageAfresh)
 {
     QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
     std::vector<TrendPoint> day;
+    day.reserve(241);
     for (int i = 0; i < 241; ++i)
         day.push_back({2000, uint32_t(1000 * (i + 1))});
     ASSERT_TRUE(page.UpDateTrend(Trend(day)));
