@@ -13,6 +13,7 @@
 #include <QPicture>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -199,11 +200,12 @@ int QMVCTraceBox::DrawPrice(QMVCVugCDC& dc, const Row& row, int x, int32_t value
            kGap;
 }
 
-// A fall keeps its minus, as the percent beside it does.
+// A fall keeps its minus, as the percent beside it does, unless it rounds to
+// nothing at the price's decimals.
 int QMVCTraceBox::DrawChange(QMVCVugCDC& dc, const Row& row, int x, int32_t change) const
 {
-    return x +
-           m_pMsgWnd->DrawText(dc, change, 0, row.unit, row.decimals, x, row.y, -1, false, true, change < 0, false, 0) +
+    const bool minus = change < 0 && row.unit > 0 && -double(change) / row.unit * std::pow(10.0, row.decimals) >= 0.5;
+    return x + m_pMsgWnd->DrawText(dc, change, 0, row.unit, row.decimals, x, row.y, -1, false, true, minus, false, 0) +
            kGap;
 }
 
