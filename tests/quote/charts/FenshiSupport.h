@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/QMVMarketType.h"
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "protocol/QMVUnionPack.h"
@@ -161,7 +162,13 @@ protected:
         out.put(row);
         const int size = QMVRealTimeBlockSize(m_stock.m_ciStockCode.m_cCodeType);
         ShareRealTimeData block{};
-        if ((m_stock.m_ciStockCode.m_cCodeType & 0xF000) == 0x4000)
+        if (MakeIndexMarket(m_stock.m_ciStockCode.m_cCodeType))
+        {
+            block.m_indData.m_lNewPrice = price;
+            block.m_indData.m_lTotal = total;
+            block.m_indData.m_lPreClose = m_stock.m_lPrevClose;
+        }
+        else if ((m_stock.m_ciStockCode.m_cCodeType & 0xF000) == 0x4000)
         {
             block.m_qhData.m_lNewPrice = price;
             block.m_qhData.m_lTotal = total;

@@ -258,22 +258,7 @@ TEST_F(FenshiFixture, PushedIndexTradesJoinTheTickList)
         page.setM_nCommState(QMVCommState::Full);
         page.m_uTraceCount = 4;
         const auto push = [&](int minute, int32_t price, uint32_t total)
-        {
-            const CodeInfo none{};
-            auto out = Head(QMVQuoteType::RT_AUTOPUSH, &none);
-            out.i32(1);
-            CommRealTimeData row{};
-            row.m_ciStockCode = m_stock.m_ciStockCode;
-            row.m_othData.m_nTime = uint16_t(minute);
-            row.m_othData.m_nSecond = 10;
-            out.put(row);
-            ShareRealTimeData block{};
-            block.m_indData.m_lNewPrice = price;
-            block.m_indData.m_lTotal = total;
-            block.m_indData.m_lPreClose = 300000;
-            out.bytes(std::span<const char>(block.m_cBytes, sizeof(HSIndexRealTime)));
-            return page.UpdateAutoPush(out.take());
-        };
+        { return page.UpdateAutoPush(Push(minute, 10, price, total)); };
         ASSERT_TRUE(push(5, 300100, 5000));
         ASSERT_TRUE(push(6, 300200, 5001));
         // The same total again is no trade.
