@@ -90,10 +90,12 @@ void QMVUIHQINTopView::DrawString(QPainter& painter)
         btnImage = qmv::hqin::Image(kLightSort);
     }
     const SortState sort = GetSortState();
-    m_drawnSort = sort;
     const int count = std::min(colCount, int(ayHeaderString.size()));
     const qreal H = height();
     const QRectF clip = painter.clipBoundingRect();
+    // Only a pass over the whole header has drawn the marker wherever it is.
+    if (clip.isEmpty() || clip.contains(QRectF(rect())))
+        m_drawnSort = sort;
     qreal x = 0;
     for (int i = 0; i < count; ++i)
     {

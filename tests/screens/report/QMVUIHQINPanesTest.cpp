@@ -302,6 +302,29 @@ TEST_F(PaneTest, HeaderTapsFindTheirColumnAndSortThroughTheModel)
     EXPECT_EQ(header.GetSortState().ascending, report.GetAscending() != 0);
 }
 
+// A sort chosen by a tap shows once the whole header has been painted since;
+// a pass over a part of it (a scroll) leaves the change still owed.
+TEST_F(PaneTest, OnlyAWholePaintOfTheHeaderShowsItsNewSort)
+{
+    QMVUIHQINTopView header;
+    header.resize(240, 43);
+    header.colCount = 3;
+    header.ayHeaderString = {Column("a", 10001, 80), Column("b", 10002, 80), Column("c", 10003, 80)};
+    QMVCReportBase report(nullptr);
+    report.SetReportType(QMVReportKind::Paiming);
+    header.setM_pReportBase(&report);
+    QImage image(header.size(), QImage::Format_ARGB32);
+    header.render(&image);
+    EXPECT_FALSE(header.SortChanged());
+
+    header.clickedAt({100, 10});
+    ASSERT_TRUE(header.SortChanged());
+    header.render(&image, QPoint(), QRegion(0, 0, 40, 43));
+    EXPECT_TRUE(header.SortChanged());
+    header.render(&image);
+    EXPECT_FALSE(header.SortChanged());
+}
+
 // A ranking opened from a menu names its order by a ranking item: the header
 // marks that item's column; a tap on it makes the column the sort column, in
 // the same order, and a second reverses it.
