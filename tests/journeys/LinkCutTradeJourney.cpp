@@ -10,6 +10,7 @@
 //
 // QMV_LINKCUT_SEED and QMV_LINKCUT_ROUNDS choose the run (docs/soundness.md).
 #include "TradeJourney.h"
+#include "net/QMVCExchangeComm.h"
 #include "platform/Clock.h"
 #include "screens/trade/QMVUIBaseSearchViewBS.h"
 #include "screens/trade/QMVUISearchDRWTView.h"
@@ -545,6 +546,12 @@ TEST_F(LinkCutTrade, NeitherDoubledNorAlteredNorFalselyDone)
         ++said[int(cut)][int(m_said)];
         executed[int(cut)] += int(m_executed);
     }
+    ASSERT_TRUE(Ready());
+    // The last round has no next one to show a request sent again late, on a
+    // reconnection or after a time-out: let the client's time run past its
+    // longest limit first.
+    const qint64 quiet = qmv::Clock::nowMs() + QMVCExchangeComm::kAnswerLimitMs + 10000;
+    ASSERT_TRUE(waitUntil([quiet] { return qmv::Clock::nowMs() >= quiet; }, 60000));
     ASSERT_TRUE(Ready());
     EXPECT_EQ(Books(), "") << "after the last round of seed " << seed;
     std::fprintf(stderr, "%d withdrawals not asked\n", m_unasked);
