@@ -126,6 +126,14 @@ int QMVPanelContext::TextAfterSign(int x, int y, const char* text, int32_t colou
 
 int QMVPanelContext::Change(int32_t price, int x, int y)
 {
+    // The rise or fall mark stands left of the figure, as wide as the
+    // panel's font is high; a font larger than the character cell moves the
+    // figure right so that the mark stays inside the panel.
+    if (price > 0)
+    {
+        const int radius = dc.m_pFont() ? std::max(1, dc.m_pFont()->GetFontWidth() / 2) : 4;
+        x = std::max(x, left + 2 * radius + 2);
+    }
     const int width = price > 0 ? wnd.DrawText(dc, QMVToInt32(double(price) - p), 0, u, decimals, x, y, -1, true, true,
                                                true, false, 0, 0x1F1)
                                 : wnd.DrawText(dc, 0, 0, u, decimals, x, y, -1, false, true, false, false, 0);

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <cstddef>
 #include <cstring>
 
 namespace
@@ -28,7 +29,7 @@ void FillShare(QMVCMsgWnd& wnd)
     now.m_nHand = 100;
     // The records are packed: their fields are written by copy.
     const auto set = [](void* first, int k, int32_t value)
-    { std::memcpy(static_cast<char*>(first) + 4 * k, &value, 4); };
+    { std::memcpy(static_cast<char*>(first) + 4 * std::ptrdiff_t(k), &value, 4); };
     for (int k = 0; k < 5; ++k)
     {
         set(&now.m_lBuyPrice1, 2 * k, 10340 - 10 * k);
@@ -234,6 +235,40 @@ TEST_F(NowAndTraceTest, IndexPanels)
     EXPECT_EQ(Panel().m_cCount, 13);
     Record([this](QMVCVugCDC& dc) { Panel().DrawGridReportDataIndex(dc, 0, 0, 300, 200, 0, 2); });
     EXPECT_EQ(Panel().m_cCount, 16);
+}
+
+// The fall mark before the change stays inside the panel, whatever the size
+// of the font the panel's rows choose against the character cell: a wide and
+// tall share panel draws its figures larger than the cell.
+TEST_F(NowAndTraceTest, TheChangesMarkStaysInsideThePanel)
+{
+    constexpr int kLeft = 60;
+    const QRgb down = Rgb(Style().m_DownColor).rgb();
+    for (const auto& [width, height] : {std::pair{300, 400}, {600, 400}, {600, 700}})
+    {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Open(Stock(0x1101, "600000", 10000, 50000), QMVShowMode::NewPrice, {kLeft, 0, kLeft + width, height});
+        FillShare(*m_wnd);
+        m_wnd->m_nowData.m_nowData.m_lNewPrice = 9800;
+        QImage image(kLeft + width, height, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            QMVCVugCDC dc(&painter);
+            dc.SelectObjectFont(QMVCMacFont::Create(QString(), 15));
+            Panel().Draw(dc);
+        }
+        int first = image.width();
+        for (int c = 0; c < image.width() && first == image.width(); ++c)
+            for (int r = 0; r < height; ++r)
+                if (image.pixel(c, r) == down)
+                {
+                    first = c;
+                    break;
+                }
+        ASSERT_LT(first, image.width()) << "no fall drawn";
+        EXPECT_GE(first, kLeft);
+    }
 }
 
 TEST_F(NowAndTraceTest, TickListsEndWithTheNewestTrade)
