@@ -40,9 +40,19 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return answered; }));
         return answer;
     }
+    // Whether the page has painted since it last loaded: the engine may drop
+    // a tap that comes before the page's first frame, as a user cannot tap
+    // what is not shown yet.
+    bool Painted(qmv::WebView* view)
+    {
+        Ask(view, QStringLiteral("window.qmvPainted=false;requestAnimationFrame(function(){"
+                                 "requestAnimationFrame(function(){window.qmvPainted=true;});});0"));
+        return waitUntil([&] { return Ask(view, QStringLiteral("window.qmvPainted===true")).toBool(); });
+    }
     // A tap on the link of that id, where the page shows it.
     void TapLink(qmv::WebView* view, const QString& id)
     {
+        ASSERT_TRUE(Painted(view)) << "the page shows nothing to tap";
         const QVariantList box =
             Ask(view, QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
                                      "return [r.x+r.width/2,r.y+r.height/2];})()")
