@@ -13,7 +13,6 @@
 #include <QPicture>
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
@@ -200,12 +199,10 @@ int QMVCTraceBox::DrawPrice(QMVCVugCDC& dc, const Row& row, int x, int32_t value
            kGap;
 }
 
-// A fall keeps its minus, as the percent beside it does, unless it rounds to
-// nothing at the price's decimals.
+// The change is drawn without its sign; its colour tells the direction.
 int QMVCTraceBox::DrawChange(QMVCVugCDC& dc, const Row& row, int x, int32_t change) const
 {
-    const bool minus = change < 0 && row.unit > 0 && -double(change) / row.unit * std::pow(10.0, row.decimals) >= 0.5;
-    return x + m_pMsgWnd->DrawText(dc, change, 0, row.unit, row.decimals, x, row.y, -1, false, true, minus, false, 0) +
+    return x + m_pMsgWnd->DrawText(dc, change, 0, row.unit, row.decimals, x, row.y, -1, false, true, false, false, 0) +
            kGap;
 }
 

@@ -116,24 +116,31 @@ TEST_F(TraceBoxTest, TheCompactRowsLabelReadsOnEitherGround)
     g_pDefStyle = std::move(saved);
 }
 
-// A fall shows its minus on the change as on the percent, in the normal row
-// and in the compact chart's row.
-TEST_F(TraceBoxTest, AFallKeepsItsMinusOnTheChangeAndThePercent)
+// The change is drawn without its sign, in the colour of its direction, in
+// the normal row and in the compact chart's row; the percent keeps its minus.
+TEST_F(TraceBoxTest, TheChangeShowsNoSignAndItsColourTellsTheDirection)
 {
     QMVCTraceBox* box = Open(1701);
     ASSERT_NE(box, nullptr);
     box->TraceBoxFill()->SetTimeText("10:31");
-    box->TraceBoxFill()->SetValues({9969, -31, 0, 9990, 123, 0, 0});
-    EXPECT_EQ(Draw(box).mid(3, 5), (QStringList{"9.97", "涨", "-0.03", "幅", "-0.31%"}));
-    EXPECT_EQ(Colour("-0.03"), Of(m_style.m_DownColor));
-    m_wnd.GetFenShiObj()->setOtherState(true);
-    const QStringList compact = Draw(box);
-    ASSERT_TRUE(compact.contains(QStringLiteral("最新:")));
-    EXPECT_TRUE(compact.contains(QStringLiteral("-0.03"))) << compact.join(' ').toStdString();
-    EXPECT_TRUE(compact.contains(QStringLiteral("-0.31%"))) << compact.join(' ').toStdString();
-    // A rise stays without its plus.
-    box->TraceBoxFill()->SetValues({10031, 31, 0, 0, 0, 0, 0});
-    EXPECT_TRUE(Draw(box).contains(QStringLiteral("0.03")));
+    for (const bool compact : {false, true})
+    {
+        m_wnd.GetFenShiObj()->setOtherState(compact);
+        box->TraceBoxFill()->SetValues({9969, -31, 0, 9990, 123, 0, 0});
+        const QStringList fall = Draw(box);
+        const QString shown = fall.join(' ');
+        EXPECT_TRUE(fall.contains(QStringLiteral("0.03"))) << shown.toStdString();
+        EXPECT_FALSE(fall.contains(QStringLiteral("-0.03"))) << shown.toStdString();
+        EXPECT_TRUE(fall.contains(QStringLiteral("-0.31%"))) << shown.toStdString();
+        EXPECT_EQ(Colour("0.03"), Of(m_style.m_DownColor)) << compact;
+        EXPECT_EQ(Colour("-0.31%"), Of(m_style.m_DownColor)) << compact;
+
+        box->TraceBoxFill()->SetValues({10031, 31, 0, 0, 0, 0, 0});
+        const QStringList rise = Draw(box);
+        EXPECT_TRUE(rise.contains(QStringLiteral("0.03"))) << rise.join(' ').toStdString();
+        EXPECT_TRUE(rise.contains(QStringLiteral("0.31%"))) << rise.join(' ').toStdString();
+        EXPECT_EQ(Colour("0.03"), Of(m_style.m_UpColor)) << compact;
+    }
 }
 
 TEST_F(TraceBoxTest, ARecordWithoutItsPreviousCloseReadsTheChangeTheChartWrote)
