@@ -34,6 +34,21 @@ void keepAlertsAbove(const Overlay* overlay)
     }
 }
 
+// Every overlay under root. A widget being deleted holds null in place of
+// the children already gone, which findChildren would follow.
+template <typename F>
+void forEachOverlay(const QObject* root, const F& visit)
+{
+    for (QObject* child : root->children())
+    {
+        if (!child)
+            continue;
+        if (auto* overlay = qobject_cast<Overlay*>(child))
+            visit(overlay);
+        forEachOverlay(child, visit);
+    }
+}
+
 } // namespace
 
 QWidget* Overlay::canvasOf(QWidget* host)
@@ -79,14 +94,16 @@ void Overlay::close()
     m_closing = true;
     qApp->removeEventFilter(this);
     // An overlay above that would give the focus back into this one gives it
-    // to the widget this one would have.
-    if (parentWidget())
-        for (QObject* child : parentWidget()->children())
-        {
-            auto* above = qobject_cast<Overlay*>(child);
-            if (above && above != this && !above->m_closing && above->m_previousFocus && isMine(above->m_previousFocus))
-                above->m_previousFocus = m_previousFocus;
-        }
+    // to the widget this one would have. Overlays of the window stack across
+    // canvases (a pane's busy panel under an alert of the whole window), so
+    // every overlay of the window is looked at, not only this one's siblings.
+    forEachOverlay(window(),
+                   [this](Overlay* above)
+                   {
+                       if (above != this && !above->m_closing && above->m_previousFocus &&
+                           isMine(above->m_previousFocus))
+                           above->m_previousFocus = m_previousFocus;
+                   });
     // The focus goes back before the overlay hides: hiding the widget that
     // holds it would pass it on to the next widget of the window, which an
     // overlay below would take for a widget chosen meanwhile. An overlay

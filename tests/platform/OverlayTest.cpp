@@ -361,6 +361,25 @@ TEST(BusyOverlay, StackedOverlaysGiveTheFocusBackDownTheStack)
         flush();
         EXPECT_EQ(QApplication::focusWidget(), w.field);
     }
+
+    // A pane's own busy panel under an alert of the whole window: the busy
+    // panel closes first, and the alert gives the focus to the pane's field.
+    Window w;
+    auto* pane = new QWidget(&w.window);
+    pane->setGeometry(300, 300, 200, 200);
+    pane->setProperty("qmvCanvas", true);
+    auto* paneField = new QLineEdit(pane);
+    pane->show();
+    paneField->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), paneField);
+    auto* busy = new qmv::BusyOverlay(paneField, "正在加载数据...");
+    ASSERT_EQ(busy->parentWidget(), pane);
+    auto* alert = qmv::Alert::show(&w.window, "系统提示", "登录成功", {"确定"}, [](int) {});
+    busy->close();
+    flush();
+    alert->answer(0);
+    flush();
+    EXPECT_EQ(QApplication::focusWidget(), paneField);
 }
 
 TEST(BusyOverlay, CoversTheWindowAndReportsATap)
