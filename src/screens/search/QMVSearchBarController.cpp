@@ -145,8 +145,10 @@ void QMVSearchBarController::LayoutBar()
 
 void QMVSearchBarController::ReloadResults(const QString& text)
 {
-    // A cleared text keeps the results it had, and says nothing.
-    const bool none = m_manager && m_manager->searchResultsArray().empty();
+    // A cleared text keeps the results it had, and says nothing; so does a
+    // text typed before the code tables are loaded, which found nothing only
+    // because nothing was looked in.
+    const bool none = m_manager && m_manager->searchRan() && m_manager->searchResultsArray().empty();
     if (m_noMatch)
         m_noMatch->Show(none && !text.isEmpty());
     if (m_results)

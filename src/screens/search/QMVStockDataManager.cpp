@@ -29,6 +29,7 @@ void QMVStockDataManager::setSearchString(const QString& text)
 {
     m_searchArray.clear();
     m_currentSearchString.clear();
+    m_bSearchRan = false;
     if (text.isEmpty())
         return;
     m_currentSearchString = text;
@@ -39,6 +40,7 @@ void QMVStockDataManager::setSearchString(const QString& text)
     const auto shanghai = g_pDealInitStock->GetStockArray(QMVMarket::ShanghaiStock);
     if (!TablesLoaded(shenzhen, shanghai))
         return;
+    m_bSearchRan = true;
     for (const StockInitInfo& info : shenzhen)
     {
         const QString code = CodeOf(info);

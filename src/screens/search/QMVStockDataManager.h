@@ -41,6 +41,9 @@ public:
     void initFromDisk();
     bool isDataAvailable() const { return m_bDataAvailable; }
     const QString& currentSearchString() const { return m_currentSearchString; }
+    // Whether the last text was looked for in loaded code tables: before they
+    // are loaded an empty list says nothing of the text.
+    bool searchRan() const { return m_bSearchRan; }
 
     QVariantList m_storeInfo;
 
@@ -48,4 +51,5 @@ private:
     QString m_currentSearchString;
     std::vector<QMVStockDataContain> m_searchArray;
     bool m_bDataAvailable = false;
+    bool m_bSearchRan = false;
 };

@@ -186,6 +186,9 @@ TEST_F(Searches, TheSearchBarListsFourShenzhenCodesOnceTheTablesAreLoaded)
     EXPECT_EQ(bar->searchBar()->placeholderText(), QStringLiteral("搜索股票..."));
     bar->searchBarTextDidChange(QStringLiteral("0"));
     EXPECT_TRUE(bar->m_data()->searchResultsArray().empty()) << "no tables yet";
+    EXPECT_TRUE(bar->noMatch()->isHidden()) << "a code looked for in no tables is not said to be missing";
+    bar->searchBarSearchButtonClicked();
+    EXPECT_TRUE(bar->noMatch()->isHidden());
 
     qmv::InitInfo info;
     info.date = 20261228;
