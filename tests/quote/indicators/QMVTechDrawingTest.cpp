@@ -254,7 +254,6 @@ TEST(QMVTechRange, SeriesEmptyRangesAndPlaceholders)
 TEST(QMVTechDrawing, EachTypeDrawsItsBarsThenItsCurves)
 {
     QMVCVugCDC dc;
-    QMVTechStyle style;
     const auto bars = WavyBars(60);
     struct Case
     {
@@ -455,6 +454,13 @@ TEST(QMVTechExplain, MikeTableWithAndWithoutValues)
     EXPECT_EQ(inside.texts[5].colour, style.m_DownColor);
     EXPECT_EQ(inside.texts[7].colour, style.m_UpColor);
     EXPECT_EQ(inside.texts[0].colour, style.m_FixTextColor);
+    // A level too small for the decimals shows no minus, but stays in the
+    // fall colour below the previous close.
+    mike.m_ppCurveValue[3][0] = 4;
+    const auto tiny = mike.ExplainLayout(title, 0, 1000, 2, &pane, Measure);
+    ASSERT_EQ(tiny.texts.size(), inside.texts.size());
+    EXPECT_EQ(tiny.texts[5].text, " 0.00");
+    EXPECT_EQ(tiny.texts[5].colour, style.m_DownColor);
 
     EXPECT_TRUE(mike.ExplainLayout(title, 0, 1000, 2, nullptr, Measure).cells.empty());
 }

@@ -1,5 +1,9 @@
 #include "foundation/QMVMarketType.h"
+#include "quote/core/QMVCMsgWnd.h"
+#include "quote/lists/QMVReportCell.h"
 #include "quote/lists/ReportFixture.h"
+
+#include <functional>
 
 namespace
 {
@@ -19,6 +23,7 @@ protected:
     void Check(const QMVUserNewReportData& row, const std::vector<Expect>& cells)
     {
         std::vector<int> columns;
+        columns.reserve(cells.size());
         for (const auto& c : cells)
             columns.push_back(c.column);
         ShowPage({row}, columns);
@@ -102,6 +107,52 @@ TEST_F(QMVReportGridRows, StockFiguresAtTheirBoundaries)
     loss.pShare->m_nowData.m_lNewPrice = 10000;
     m_window.finance[11200] = -0.5f;
     Check(loss, {{10124, "-20.00", uint32_t(Style().m_clTotalHand)}});
+}
+
+// A figure too small for its decimals loses its sign when the cell is
+// finished, and its colour still tells the direction.
+TEST(QMVReportText, ATinyFigureKeepsTheColourOfItsDirection)
+{
+    using namespace QMVReportText;
+    const auto& s = Style();
+    const auto bySign = [](double v, double ref)
+    {
+        return [v, ref](QMVReportCell& cell)
+        {
+            QMVCMsgWnd::LongToString3(v, ref, 1000, 2, &cell.text);
+            BySign(cell, v, ref);
+        };
+    };
+    const auto amplitude = [](double high, double low)
+    { return [high, low](QMVReportCell& cell) { Amplitude(cell, high, low, 100000); }; };
+    const auto ratio = [](double r) { return [r](QMVReportCell& cell) { OrderRatio(cell, r); }; };
+    struct Case
+    {
+        const char* what;
+        std::function<void(QMVReportCell&)> make;
+        const char* text;
+        int32_t colour;
+    };
+    const Case cases[] = {
+        {"by sign, tiny fall", bySign(-1, 0), "0.00", s.m_DownColor},
+        {"by sign, tiny rise", bySign(1, 0), "0.00", s.m_UpColor},
+        {"by sign, level", bySign(1000, 1000), "1.00", s.m_clWhite},
+        {"amplitude, tiny fall", amplitude(100000, 100001), "0.00%", s.m_DownColor},
+        {"amplitude, tiny rise", amplitude(100001, 100000), "0.00%", s.m_UpColor},
+        {"amplitude, level", amplitude(100000, 100000), "—%", s.m_clWhite},
+        {"order ratio, tiny fall", ratio(-0.4), "0.00%", s.m_DownColor},
+        {"order ratio, tiny rise", ratio(0.4), "0.00%", s.m_UpColor},
+        {"order ratio, level", ratio(0), "—%", s.m_clWhite},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        QMVReportCell cell;
+        c.make(cell);
+        Finish(cell);
+        EXPECT_EQ(cell.text.View(), std::string_view(c.text));
+        EXPECT_EQ(uint32_t(cell.color), uint32_t(c.colour));
+    }
 }
 
 // The bid and ask totals of each family: both in its lots, their ratio

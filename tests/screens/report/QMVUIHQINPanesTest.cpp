@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 
@@ -111,14 +113,21 @@ TEST_F(PaneTest, PlatesAndTheChangedValueBox)
     body.ayGridData[0][1].nsName = QStringLiteral("-0.35");
     body.ayGridData[1][1].nsName.clear();
     body.ayGridData[2][1].cChanged = 1;
+    // A change too small for its decimals shows no minus: its colour tells a
+    // fall from a rise.
+    body.ayGridData.push_back(Cells({"9.99", "0.00", "1200"}, uint32_t(g_pDefStyle->m_DownColor)));
+    body.ayGridData.push_back(Cells({"10.00", "0.00", "1200"}, uint32_t(g_pDefStyle->m_UpColor)));
     struct Case
     {
         int row;
         QString text;
         bool fall;
     };
-    const Case cases[] = {
-        {0, QStringLiteral("-0.35"), true}, {1, QStringLiteral(" -"), false}, {2, QStringLiteral("0.35"), false}};
+    const Case cases[] = {{0, QStringLiteral("-0.35"), true},
+                          {1, QStringLiteral(" -"), false},
+                          {2, QStringLiteral("0.35"), false},
+                          {3, QStringLiteral("0.00"), true},
+                          {4, QStringLiteral("0.00"), false}};
     for (const Case& c : cases)
     {
         const auto cells = body.LayoutRow(c.row);
@@ -412,7 +421,7 @@ TEST_F(PaneTest, TitlesWrapAtCharactersWithinTheCellAndTheLightSkinHasItsOwnPlat
     EXPECT_EQ(qmv::hqin::WrappedHeight(font, title, 200, 43), line);
     EXPECT_EQ(qmv::hqin::WrappedHeight(font, title, 40, 43), 2 * line); // more lines than fit: two do
     EXPECT_EQ(qmv::hqin::WrappedHeight(font, title, 40, 10), line);
-    EXPECT_EQ(qmv::hqin::TextOffset(43, line), int((43 - line) / 2 + 0.5));
+    EXPECT_EQ(qmv::hqin::TextOffset(43, line), int(std::lround((43 - line) / 2)));
 
     QMVUIHQINTopView header;
     header.resize(200, 43);
