@@ -25,17 +25,7 @@ QMVBaseTimerView::~QMVBaseTimerView()
         m_pTimerView->stopAnimating();
     // A view that goes while its requests are out never hears their replies:
     // it lowers the overlay it raised, so nothing stays busy on its account.
-    // The stops wait for the teardown to end: hiding the overlay moves the
-    // focus, which must not land in a widget of this half-destroyed view.
-    if (m_nHeldStarts > 0 && m_pHeldOverlay && m_pHeldOverlay == g_pNewProgress)
-        QMetaObject::invokeMethod(
-            m_pHeldOverlay.data(),
-            [overlay = m_pHeldOverlay, held = m_nHeldStarts]
-            {
-                for (int stop = 0; stop < held && overlay && overlay == g_pNewProgress; ++stop)
-                    QMVUIProcessBar::Stop();
-            },
-            Qt::QueuedConnection);
+    m_held.ReleaseLater();
 }
 
 void QMVBaseTimerView::setUp()
@@ -90,22 +80,17 @@ void QMVBaseTimerView::InitProgressView(QRect rect)
 
 void QMVBaseTimerView::StarProcessBar(bool)
 {
-    QMVUIProcessBar::Start(this, this);
-    if (!g_pNewProgress)
-        return;
-    if (m_pHeldOverlay != g_pNewProgress)
-    {
-        m_pHeldOverlay = g_pNewProgress;
-        m_nHeldStarts = 0;
-    }
-    ++m_nHeldStarts;
+    m_held.Start(this, this);
 }
 
 void QMVBaseTimerView::StopProcessBar()
 {
-    QMVUIProcessBar::Stop();
-    if (m_nHeldStarts > 0)
-        --m_nHeldStarts;
+    m_held.Stop();
+}
+
+void QMVBaseTimerView::ReleaseProcessBar()
+{
+    m_held.Release();
 }
 
 void QMVBaseTimerView::StopProgressView(QMVUIProgressView*)

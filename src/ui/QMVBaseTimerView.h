@@ -3,6 +3,7 @@
 #include "platform/WebView.h"
 #include "ui/QMVRequestProgress.h"
 #include "ui/QMVUIBaseView.h"
+#include "ui/QMVUIProcessBar.h"
 #include "ui/widgets/QMVUIProgressView.h"
 
 #include <QPointer>
@@ -43,6 +44,9 @@ public:
 
     void StarProcessBar(bool animated);
     void StopProcessBar();
+    // The view's requests can no longer be answered (its window left the
+    // link): the starts it holds on the busy overlay are stopped now.
+    void ReleaseProcessBar();
     void StopProgressView(QMVUIProgressView* view) override;
     void incrementBar();
     virtual void OnSendDataState() { StarProcessBar(true); }
@@ -66,8 +70,5 @@ public:
 
 private:
     bool m_bHiddenTimerView = false;
-    // The starts of the shared busy overlay this view still holds open, and
-    // the overlay they were made on.
-    QPointer<QMVUIProgressView> m_pHeldOverlay;
-    int m_nHeldStarts = 0;
+    QMVUIProcessBar::Held m_held;
 };

@@ -22,6 +22,9 @@ QMVMyTimerViewController::QMVMyTimerViewController(QObject* parent)
 QMVMyTimerViewController::~QMVMyTimerViewController()
 {
     m_progress.StopTicks();
+    // A screen that goes while its requests are out never hears their
+    // answers: it lowers the overlay it raised.
+    m_held.ReleaseLater();
     delete m_pTimerView.data();
 }
 
@@ -106,12 +109,12 @@ void QMVMyTimerViewController::InitProgressView(QSize size)
 
 void QMVMyTimerViewController::StarProcessBar(bool)
 {
-    QMVUIProcessBar::Start(this, view());
+    m_held.Start(this, view());
 }
 
 void QMVMyTimerViewController::StopProcessBar()
 {
-    QMVUIProcessBar::Stop();
+    m_held.Stop();
 }
 
 void QMVMyTimerViewController::StopProgressView(QMVUIProgressView*)

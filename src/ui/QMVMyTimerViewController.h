@@ -3,6 +3,7 @@
 #include "ui/CMyTimerView.h"
 #include "ui/QMVRequestProgress.h"
 #include "ui/QMVUIBaseViewController.h"
+#include "ui/QMVUIProcessBar.h"
 #include "ui/widgets/QMVUIProgressView.h"
 
 #include <QPointer>
@@ -69,4 +70,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidDisappear(bool animated) override;
+
+private:
+    QMVUIProcessBar::Held m_held;
 };

@@ -178,6 +178,8 @@ void QMVUIBaseHQView::setM_pMsgDraw(std::unique_ptr<QMVCMsgWnd> wnd)
             g_pComm->Remove(m_msgDraw.get());
         m_msgDraw->SetView(nullptr);
         m_msgDraw->CMsgWndRelease();
+        // The old window's answers go with it.
+        ReleaseProcessBar();
     }
     m_msgDraw = std::move(wnd);
     QMVScreenPush::SendLater();
@@ -200,6 +202,9 @@ void QMVUIBaseHQView::RemoveComm()
 {
     if (g_pComm && m_msgDraw)
         g_pComm->Remove(m_msgDraw.get());
+    // Off the link no answer reaches the window: what it waits for cannot
+    // keep the busy overlay up.
+    ReleaseProcessBar();
 }
 
 void QMVUIBaseHQView::viewDidAppear(bool animated)

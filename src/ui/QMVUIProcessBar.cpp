@@ -30,3 +30,34 @@ void QMVUIProcessBar::Remove()
     g_pNewProgress = nullptr;
     overlay->close();
 }
+
+void QMVUIProcessBar::Held::Stop()
+{
+    QMVUIProcessBar::Stop();
+    if (m_starts > 0)
+        --m_starts;
+}
+
+void QMVUIProcessBar::Held::Release()
+{
+    const int held = Starts();
+    m_starts = 0;
+    for (int stop = 0; stop < held && m_overlay && m_overlay == g_pNewProgress; ++stop)
+        QMVUIProcessBar::Stop();
+}
+
+void QMVUIProcessBar::Held::ReleaseLater()
+{
+    const int held = Starts();
+    m_starts = 0;
+    if (held == 0)
+        return;
+    QMetaObject::invokeMethod(
+        m_overlay.data(),
+        [overlay = m_overlay, held]
+        {
+            for (int stop = 0; stop < held && overlay && overlay == g_pNewProgress; ++stop)
+                QMVUIProcessBar::Stop();
+        },
+        Qt::QueuedConnection);
+}

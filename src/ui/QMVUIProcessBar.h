@@ -3,6 +3,8 @@
 #include "ui/QMVUIGlobals.h"
 #include "ui/widgets/QMVUIProgressView.h"
 
+#include <QPointer>
+
 class QWidget;
 
 // The one busy overlay with its nesting count, as the screen and view bases
@@ -37,4 +39,38 @@ void Stop();
 // The delegate's answer to a finished overlay: removes it and empties
 // g_pNewProgress.
 void Remove();
+
+// The starts one caller holds open on the overlay. A caller that can no
+// longer hear the answers it waits for (it goes, or its window leaves the
+// link, whose replies then never reach it) lowers what it raised, so the
+// overlay never stays up on its account. Its stops count its starts down;
+// stops beyond them still count the overlay down, as every stop does.
+class Held
+{
+public:
+    template <class T>
+    void Start(T* caller, QWidget* fallbackHost)
+    {
+        QMVUIProcessBar::Start(caller, fallbackHost);
+        if (!g_pNewProgress)
+            return;
+        if (m_overlay != g_pNewProgress)
+        {
+            m_overlay = g_pNewProgress;
+            m_starts = 0;
+        }
+        ++m_starts;
+    }
+    void Stop();
+    // Stops every start still held on the overlay on show, now.
+    void Release();
+    // The same from the event loop, for a caller being torn down: hiding the
+    // overlay moves the focus, which must not land in a half-destroyed view.
+    void ReleaseLater();
+    int Starts() const { return m_overlay && m_overlay == g_pNewProgress ? m_starts : 0; }
+
+private:
+    QPointer<QMVUIProgressView> m_overlay;
+    int m_starts = 0;
+};
 } // namespace QMVUIProcessBar

@@ -1,6 +1,7 @@
 #include "quote/core/QMVCFenShiObj.h"
 
 #include "platform/Clock.h"
+#include "quote/core/QMVCMsgWnd.h"
 
 namespace
 {
@@ -84,7 +85,25 @@ bool QMVCFenShiObj::RequestData(const StockUserInfo* stock)
     if (stock)
         SetStock(stock, -1);
     QMVCBase* page = CurrentPage();
-    return page && page->RequestData(GetCurrentStock());
+    return page && HasWhatToAsk() && page->RequestData(GetCurrentStock());
+}
+
+bool QMVCFenShiObj::HasWhatToAsk() const
+{
+    switch (RoleOfPageType(m_nPageType))
+    {
+    case QMVPageRole::Report:
+    case QMVPageRole::ScrolReport:
+    case QMVPageRole::HqInfoBase:
+        return true; // a list names its rows itself
+    default:
+        break;
+    }
+    // The tractor orders of the whole market name no stock either.
+    if (m_pMsgWnd && m_pMsgWnd->ShowTljAllStock())
+        return true;
+    const StockUserInfo* stock = GetCurrentStock();
+    return stock && !CodeText(stock->m_ciStockCode).empty();
 }
 
 void QMVCFenShiObj::RequestDataLater()

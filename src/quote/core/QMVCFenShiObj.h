@@ -84,7 +84,10 @@ public:
     // Hands the stock to every page, without a request; nothing for none.
     void SetStock(const StockUserInfo* stock, int nType) override;
     // The page on show requests its data for the stock (null: the current
-    // one); a given stock becomes the current one first.
+    // one); a given stock becomes the current one first. A page of one stock
+    // (the charts, the panels and the finance figures) asks nothing while
+    // the window has no stock: no server answers a request for no code, and
+    // the busy overlay it raised would wait for that answer for good.
     bool RequestData(const StockUserInfo* stock) override;
     // Requests the current stock's data 0.01 s from now; a later call
     // replaces an earlier one that has not run.
@@ -119,6 +122,10 @@ public:
     void Delete() override;
 
 private:
+    // Whether the page on show has something to ask for: a list always, a
+    // page of one stock only once it has a stock.
+    bool HasWhatToAsk() const;
+
     int m_nPageType = 0;
     std::optional<StockUserInfo> m_stock;
     std::array<std::unique_ptr<QMVCBase>, size_t(QMVPageRole::Count)> m_ayPage;

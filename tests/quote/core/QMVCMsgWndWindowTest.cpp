@@ -101,6 +101,37 @@ TEST_F(QuoteWindow, CreatingWithAStockRequestsAtOnceOnlyWithoutMask)
     EXPECT_EQ(CodeText(other.GetCurrentStock()->m_ciStockCode), "600000");
 }
 
+// A chart or panel of no stock asks nothing (nothing would answer, and the
+// busy overlay would wait); given a stock it asks for it.
+TEST_F(QuoteWindow, APageOfOneStockAsksNothingWithoutAStock)
+{
+    const StockUserInfo none = Stock(0x1101, "");
+    for (const int menu : {1701, 2676})
+    {
+        QMVCMsgWnd wnd;
+        std::vector<QByteArray> sent;
+        wnd.SetSender(
+            [&](const QByteArray& p)
+            {
+                sent.push_back(p);
+                return true;
+            });
+        CountingView view;
+        wnd.SetView(&view);
+        wnd.Create({0, 0, 400, 300}, menu, nullptr);
+        EXPECT_FALSE(wnd.RequestData(nullptr)) << menu;
+        EXPECT_FALSE(wnd.RequestData(&none)) << menu;
+        qmv::Clock::setManual(true);
+        wnd.GetFenShiObj()->RequestDataLater();
+        qmv::Clock::advance(10);
+        qmv::Clock::setManual(false);
+        EXPECT_TRUE(sent.empty()) << menu;
+        EXPECT_EQ(view.starts, 0) << menu;
+        EXPECT_TRUE(wnd.RequestData(&m_a)) << menu;
+        EXPECT_EQ(sent.size(), 1u) << menu;
+    }
+}
+
 TEST_F(QuoteWindow, AReplyForAnEarlierStockOrAnotherKeyIsDropped)
 {
     m_wnd.Create({0, 0, 400, 300}, 1701, &m_a);

@@ -68,6 +68,7 @@ public:
 struct CountingView : QMVMsgWndView
 {
     void RefreshView() override { ++redraws; }
+    void StartProcess() override { ++starts; }
     void OnBackMsg(int nMsg, const QMVWndArg& wParam, const QMVWndArg& lParam) override
     {
         (void)lParam;
@@ -75,6 +76,7 @@ struct CountingView : QMVMsgWndView
         stocks.push_back(wParam.m_pStock);
     }
     int redraws = 0;
+    int starts = 0;
     std::vector<int> messages;
     std::vector<const StockUserInfo*> stocks;
 };

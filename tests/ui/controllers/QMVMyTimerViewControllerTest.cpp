@@ -6,12 +6,16 @@
 #include "platform/Window.h"
 #include "ui/CMyTimerView.h"
 #include "ui/QMVBaseTimerView.h"
+#include "ui/QMVUIBaseHQView.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/widgets/QMVUIProgressView.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -100,6 +104,41 @@ TEST_F(RequestProgress, BusyOverlayNestsAndATapEndsIt)
     screen.sendAppear(false);
     screen.sendDisappear(false);
     EXPECT_FALSE(g_pNewProgress) << "a screen that goes stops it once";
+}
+
+// A caller that can no longer hear its answers lowers what it raised, and
+// only that: a quote view whose window leaves the link at once, a view or
+// a screen that goes once the loop turns; the others' starts stand.
+TEST_F(RequestProgress, ACallerThatCannotHearItsAnswersLowersWhatItRaised)
+{
+    CountingScreen screen;
+    screen.view()->resize(1024, 768);
+    screen.StarProcessBar(true);
+    QMVUIBaseHQView quote;
+    quote.StarProcessBar(true);
+    quote.StarProcessBar(true);
+    ASSERT_TRUE(g_pNewProgress);
+    EXPECT_EQ(g_pNewProgress->m_nCount, 2);
+    quote.RemoveComm();
+    ASSERT_TRUE(g_pNewProgress);
+    EXPECT_EQ(g_pNewProgress->m_nCount, 0);
+    quote.RemoveComm();
+    EXPECT_TRUE(g_pNewProgress) << "it held nothing more";
+
+    auto view = std::make_unique<CountingView>();
+    auto other = std::make_unique<CountingScreen>();
+    view->StarProcessBar(true);
+    view->StarProcessBar(true);
+    view->StopProcessBar();
+    other->StarProcessBar(true);
+    EXPECT_EQ(g_pNewProgress->m_nCount, 2);
+    view.reset();
+    other.reset();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g_pNewProgress);
+    EXPECT_EQ(g_pNewProgress->m_nCount, 0);
+    screen.StopProcessBar();
+    EXPECT_FALSE(g_pNewProgress);
 }
 
 // A start whose stop never comes (its answer or its link lost) leaves no
