@@ -1,6 +1,8 @@
 #include "ui/QMVScreenPush.h"
 
 #include "foundation/QMVCDisStyleObj.h"
+#include "platform/Notifications.h"
+#include "platform/Window.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVQuoteRequest.h"
 #include "ui/QMVUIBaseHQView.h"
@@ -39,6 +41,10 @@ bool PushWanted()
 QMVScreenPush::QMVScreenPush()
 {
     QMVCCommDataManager::SetPushWatcher(this);
+    // Back in front, the subscription of the views on show stands again,
+    // whether or not the link had to come up again for it.
+    qmv::NotificationCenter::instance().addObserver(&m_observer, QString::fromLatin1(qmv::kApplicationDidBecomeActive),
+                                                    [](const qmv::Notification&) { SendLater(); });
 }
 
 QMVScreenPush& QMVScreenPush::Owner()
@@ -105,6 +111,8 @@ void QMVScreenPush::SendNow()
     owner.m_pending = false;
     if (!g_pComm || !g_pComm->IsReady())
         return; // the link coming up asks again
+    if (g_nQMVBack)
+        return; // nothing is sent in the background; the return asks again
     const std::vector<CodeInfo> codes = ShownCodes();
     if (SameCodes(codes, g_pComm->StandingPush()))
         return;

@@ -19,7 +19,8 @@ class QMVUIBaseHQView;
 // stock or page, a window joining or leaving the link, the link coming up, a
 // list subscribing its own rows) asks for a pass, and one pass a turn of the
 // main loop sends the subscription when it differs from the one standing.
-// With nothing on show it is the empty one.
+// With nothing on show it is the empty one. Like every send, a pass sends
+// nothing while the program is in the background; the return asks for one.
 class QMVScreenPush : public QMVPushWatcher
 {
 public:
@@ -43,7 +44,7 @@ public:
     static std::vector<CodeInfo> ShownCodes();
 
     // The pass: sends the subscription of the views on show when the link is
-    // up and it differs from the one standing.
+    // up, the program is in front and it differs from the one standing.
     static void SendNow();
 
     void PushChanged() override { SendLater(); }
@@ -58,6 +59,8 @@ private:
         Source source;
     };
 
+    // Owns the observer of the return from the background.
+    QObject m_observer;
     std::vector<QMVUIBaseHQView*> m_views;
     std::vector<Extra> m_sources;
     bool m_pending = false;

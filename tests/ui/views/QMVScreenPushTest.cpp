@@ -4,6 +4,8 @@
 
 #include "foundation/QMVCDisStyleObj.h"
 #include "net/QMVCCommDataManager.h"
+#include "platform/Notifications.h"
+#include "platform/Window.h"
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -184,4 +186,21 @@ TEST_F(ScreenPush, PushSwitchedOffCancelsTheSubscription)
     g_pDefStyle->m_nAutoPush = 1;
     QMVScreenPush::SendLater();
     ASSERT_TRUE(TakesNext(3, {"600000"}));
+}
+
+// In the background nothing is sent, as no other send is; the return sends
+// the subscription of the views then on show, the link being up or not.
+TEST_F(ScreenPush, TheBackgroundSendsNothingAndTheReturnSendsTheViewsOnShow)
+{
+    StockView& first = Show("600000");
+    ASSERT_TRUE(TakesNext(1, {"600000"}));
+    g_nQMVBack = 1;
+    Show("600001");
+    first.hide();
+    QMVScreenPush::SendNow();
+    QTest::qWait(0);
+    EXPECT_EQ(Taken().size(), 1u);
+    g_nQMVBack = 0;
+    qmv::NotificationCenter::instance().post(QString::fromLatin1(qmv::kApplicationDidBecomeActive));
+    EXPECT_TRUE(TakesNext(2, {"600001"}));
 }
