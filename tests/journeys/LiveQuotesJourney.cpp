@@ -528,3 +528,62 @@ TEST_F(LiveTradeChartJourney, TheFundMenusSmallChartMoves)
     ASSERT_TRUE(waitUntil([&] { return !workspace->m_pFundView || !workspace->m_pFundView->isVisible(); }));
     ExpectChartLive("the stock menu again");
 }
+
+// The credit and futures tabs, moved from behind "更多" onto the bar, each
+// logged in from its own tab: the small chart under their forms moves too.
+class LiveTradeTabChartJourney : public LiveTradeChartJourney
+{
+protected:
+    bool AdjustBundle(const QString& settingsFile) override
+    {
+        return MoveTabOntoBar(settingsFile, QStringLiteral("Margin")) &&
+               MoveTabOntoBar(settingsFile, QStringLiteral("Futures"));
+    }
+    // The account added, then logged in from the sheet the tab asks for its
+    // own login with.
+    void LogInOnTab(const QString& tab, const QString& account, const QString& password, const QString& branch,
+                    int kind)
+    {
+        TouchTab(tab);
+        AddAccount(account, password, branch);
+        TouchTab(tab);
+        ASSERT_TRUE(waitUntil([&] { return LoginSheet() && LoginSheet()->m_cLoginType == kind; }));
+        LogIn(account, password);
+        ASSERT_TRUE(waitUntil(
+            [&] { return QMVServerListDeal::IsTradeLogin(kind) && LoginSheet() == nullptr && Workspace() != nullptr; }))
+            << (Alert() ? Alert()->message().toStdString() : "no alert");
+    }
+    // A quote tab in front, then the trading tab again.
+    void AwayAndBack(const QString& tab)
+    {
+        ASSERT_TRUE(NotBusy());
+        TouchTab(QStringLiteral("股票市场"));
+        ASSERT_TRUE(waitUntil([this] { return Workspace() == nullptr; }));
+        ASSERT_TRUE(NotBusy());
+        settle();
+        TouchTab(tab);
+        ASSERT_TRUE(waitUntil([this] { return Workspace() != nullptr; }));
+    }
+};
+
+TEST_F(LiveTradeTabChartJourney, TheMarginWorkspacesChartMovesAfterAQuoteTab)
+{
+    const QString tab = QStringLiteral("融资融券");
+    ASSERT_NO_FATAL_FAILURE(LogInOnTab(tab, QStringLiteral("20000001"), QStringLiteral("333333"),
+                                       QStringLiteral("模拟营业部0002"), QMVTradeLoginKind::Margin));
+    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
+    ExpectChartLive("the margin workspace");
+    ASSERT_NO_FATAL_FAILURE(AwayAndBack(tab));
+    ExpectChartLive("the margin workspace again");
+}
+
+TEST_F(LiveTradeTabChartJourney, TheFuturesWorkspacesChartMovesAfterAQuoteTab)
+{
+    const QString tab = QStringLiteral("期货交易");
+    ASSERT_NO_FATAL_FAILURE(LogInOnTab(tab, QStringLiteral("10000002"), QStringLiteral("222222"),
+                                       QStringLiteral("模拟营业部0001"), QMVTradeLoginKind::Futures));
+    ASSERT_TRUE(waitUntil([this] { return Workspace()->m_pLeftMenu && Workspace()->m_pLeftMenu->GetCount() > 0; }));
+    ExpectChartLive("the futures workspace");
+    ASSERT_NO_FATAL_FAILURE(AwayAndBack(tab));
+    ExpectChartLive("the futures workspace again");
+}
