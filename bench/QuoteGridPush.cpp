@@ -26,8 +26,10 @@
 #include "support/TextRecorder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -35,10 +37,14 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <netinet/in.h>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
 #include <vector>
 
 namespace
@@ -63,6 +69,21 @@ public:
 
     quint16 Port() const { return m_listener.serverPort(); }
 
+    // Waits until what was sent is in the client's socket, ready to be read:
+    // the loopback's delivery is the kernel's work, not the client's. False
+    // when the client's socket is not found or nothing comes in time.
+    bool WaitDelivered()
+    {
+        if (!m_down)
+            return false;
+        if (m_client < 0 || !IsClientSocket(m_client))
+            m_client = FindClientSocket();
+        if (m_client < 0)
+            return false;
+        pollfd wanted{m_client, POLLIN, 0};
+        return ::poll(&wanted, 1, kBoundMs) == 1 && (wanted.revents & POLLIN);
+    }
+
     // Writes bytes to the client as the server would; false without a client.
     bool Send(const QByteArray& bytes)
     {
@@ -72,6 +93,33 @@ public:
     }
 
 private:
+    // Whether the descriptor is this process's end of the client's connection:
+    // a socket bound where the relay's connection is from.
+    bool IsClientSocket(int fd) const
+    {
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0 || local.sin_family != AF_INET)
+            return false;
+        sockaddr_in peer{};
+        length = sizeof peer;
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+            return false;
+        return ntohs(local.sin_port) == m_down->peerPort() && ntohs(peer.sin_port) == Port();
+    }
+
+    int FindClientSocket() const
+    {
+        for (const QFileInfo& entry : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
+        {
+            bool ok = false;
+            const int fd = entry.fileName().toInt(&ok);
+            if (ok && IsClientSocket(fd))
+                return fd;
+        }
+        return -1;
+    }
+
     void Accept()
     {
         while (QTcpSocket* down = m_listener.nextPendingConnection())
@@ -112,6 +160,7 @@ private:
     QPointer<QTcpSocket> m_down;
     QPointer<QTcpSocket> m_up;
     QByteArray m_pending;
+    int m_client = -1;
 };
 
 // Counts the paints of a widget.
@@ -257,7 +306,7 @@ struct Stage
         if (state)
             state->PauseTiming();
         const int before = counter.paints;
-        const bool sent = relay->Send(frames[std::size_t(page % kPages)]);
+        const bool sent = relay->Send(frames[std::size_t(page % kPages)]) && relay->WaitDelivered();
         if (state)
             state->ResumeTiming();
         return sent && SpinUntil([this, before] { return counter.paints != before; });

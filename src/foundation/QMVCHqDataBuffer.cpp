@@ -274,8 +274,7 @@ QString QMVCHqDataBuffer::GetNsString() const
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    QStringDecoder gb18030("GB18030");
-    return gb18030.decode(bytes);
+    return DecodeGB18030(bytes);
 }
 
 int ChangeUTF8ToGBK(const char* utf8, QMVCHqDataBuffer* out)
@@ -297,11 +296,17 @@ int ChangeGBKToUTF8(const char* gbk, QMVCHqDataBuffer* out)
         return 0;
     if (gbk && *gbk)
     {
-        QStringDecoder decoder("GB18030");
-        const QByteArray utf8 = QString(decoder.decode(QByteArrayView(gbk))).toUtf8();
+        const QByteArray utf8 = DecodeGB18030(QByteArrayView(gbk)).toUtf8();
         out->AddStr(std::string_view(utf8.constData(), std::size_t(utf8.size())));
     }
     return out->IsEmpty() ? 0 : 1;
+}
+
+QString DecodeGB18030(QByteArrayView bytes)
+{
+    thread_local QStringDecoder decoder("GB18030");
+    decoder.resetState();
+    return decoder.decode(bytes);
 }
 
 int HQBufferToHex(const QMVCHqDataBuffer* in, QMVCHqDataBuffer* out)

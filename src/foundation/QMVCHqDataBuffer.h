@@ -113,6 +113,10 @@ private:
 int ChangeUTF8ToGBK(const char* utf8, QMVCHqDataBuffer* out);
 // Appends the UTF-8 form of a GB18030 text to out; 1 when out then holds text.
 int ChangeGBKToUTF8(const char* gbk, QMVCHqDataBuffer* out);
+// The text of GB18030 bytes, read whole as a new decoder reads them (bytes of
+// an unfinished last character are left out). The decoder is opened once per
+// thread: opening it costs more than decoding a name.
+QString DecodeGB18030(QByteArrayView bytes);
 // Writes the upper-case hexadecimal text of the whole block of in to out;
 // 0 when in is empty.
 int HQBufferToHex(const QMVCHqDataBuffer* in, QMVCHqDataBuffer* out);

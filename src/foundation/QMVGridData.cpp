@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <vector>
 
 QMVGridData::QMVGridData(const QString& name, uint32_t color)
     : nsName(name)
@@ -9,14 +10,31 @@ QMVGridData::QMVGridData(const QString& name, uint32_t color)
     SetColor(color);
 }
 
-QString QMVGridData::GetGridKey(int row, int col)
+namespace
 {
-    // Written in place: a list looks a key up for every cell it fills.
+QString WrittenKey(int row, int col)
+{
     std::array<char, 24> text{};
     char* end = std::to_chars(text.data(), text.data() + 11, row).ptr;
     *end++ = '-';
     end = std::to_chars(end, text.data() + text.size(), col).ptr;
     return QString::fromLatin1(text.data(), qsizetype(end - text.data()));
+}
+} // namespace
+
+QString QMVGridData::GetGridKey(int row, int col)
+{
+    // A list looks a key up for every cell it fills, at every reply and push:
+    // the keys of the rows and columns of a page are written once.
+    constexpr int kRows = 128;
+    constexpr int kCols = 64;
+    if (row < 0 || row >= kRows || col < 0 || col >= kCols)
+        return WrittenKey(row, col);
+    thread_local std::vector<QString> written(std::size_t(kRows * kCols));
+    QString& key = written[std::size_t(row) * kCols + std::size_t(col)];
+    if (key.isNull())
+        key = WrittenKey(row, col);
+    return key;
 }
 
 void QMVGridData::SetStrData(const char* text, uint32_t color)

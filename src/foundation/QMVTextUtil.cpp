@@ -52,8 +52,7 @@ QString FromBytes(std::string_view bytes)
     QString text = utf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     if (!utf8.hasError())
         return text;
-    auto gbk = QStringDecoder("GB18030");
-    return gbk(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    return DecodeGB18030(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 } // namespace
 
@@ -97,8 +96,7 @@ QString ChangeGBKToUTF8Ex(const char* bytes, int len)
         return QStringLiteral(" ");
     const void* end = std::memchr(bytes, '\0', std::size_t(len));
     const auto size = end ? qsizetype(static_cast<const char*>(end) - bytes) : qsizetype(len);
-    auto gbk = QStringDecoder("GB18030");
-    return gbk(QByteArrayView(bytes, size));
+    return DecodeGB18030(QByteArrayView(bytes, size));
 }
 
 namespace qmv

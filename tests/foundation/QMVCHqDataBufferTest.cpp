@@ -1,5 +1,6 @@
 #include "foundation/QMVCHqDataBuffer.h"
 
+#include <QStringDecoder>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -176,6 +177,24 @@ TEST(QMVCHqDataBuffer, ConvertsBetweenUtf8AndGb18030)
     EXPECT_EQ(utf8.View(), "浦发银行");
     EXPECT_EQ(ChangeUTF8ToGBK(nullptr, &utf8), 1);
     EXPECT_EQ(ChangeUTF8ToGBK("x", nullptr), 0);
+}
+
+TEST(QMVCHqDataBuffer, TheKeptDecoderReadsEachTextAsANewOneWould)
+{
+    // Names, a cut last character (what a fixed field can hold), a byte
+    // that is no character, a four-byte character and nothing.
+    const QByteArray texts[] = {QByteArray("\xC6\xD6\xB7\xA2\xD2\xF8\xD0\xD0"),
+                                QByteArray("\xC6\xD6\xB7"),
+                                QByteArray("AB\xFF"),
+                                QByteArray("\x81\x30\x81\x30x"),
+                                QByteArray("ST\xC6\xD6"),
+                                QByteArray()};
+    for (int round = 0; round < 2; ++round)
+        for (const QByteArray& text : texts)
+        {
+            QStringDecoder fresh("GB18030");
+            EXPECT_EQ(DecodeGB18030(text), QString(fresh.decode(text))) << text.toHex().constData();
+        }
 }
 
 TEST(QMVCHqDataBuffer, HexCoversTheWholeBlock)

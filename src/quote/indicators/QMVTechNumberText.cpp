@@ -2,9 +2,13 @@
 
 #include "foundation/QMVTextUtil.h"
 
-#include <cinttypes>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
+#include <system_error>
 
 namespace
 {
@@ -44,32 +48,64 @@ char SignOf(bool above, bool below, int32_t lMask)
 }
 
 // A magnitude that rounds to zero takes no sign, so that a tiny fall is not "-0.00".
-std::string Finish(char sign, const char* magnitude, int32_t lMask)
+std::string Finish(char sign, const std::string& magnitude, int32_t lMask)
 {
-    std::string text(1, qmv::IsZeroFigure(magnitude) ? ' ' : sign);
+    std::string text;
+    text.reserve(magnitude.size() + 2);
+    text += qmv::IsZeroFigure(magnitude) ? ' ' : sign;
     text += magnitude;
     if (lMask & 0x4)
         text += '%';
     return text;
 }
 
+// A whole number of at least width digits, zeros in front, as "%0*" PRId64
+// writes it.
+std::string WholeText(int64_t whole, int width)
+{
+    std::array<char, 24> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr;
+    std::string_view written(digits.data(), std::size_t(end - digits.data()));
+    const bool minus = whole < 0;
+    if (minus)
+        written.remove_prefix(1);
+    std::string text;
+    text.reserve(std::size_t(std::max(width, 21)));
+    if (minus)
+        text += '-';
+    const int sign = minus ? 1 : 0;
+    if (width > int(written.size()) + sign)
+        text.append(std::size_t(width - int(written.size()) - sign), '0');
+    text += written;
+    return text;
+}
+
+// A value with the given decimals, as "%.*f" writes it (the double rounded
+// exactly, halves to even), without printf's format parsing and arithmetic on
+// big numbers, which a quote grid paid for at every cell of every push.
+std::string FixedText(double value, int decimals)
+{
+    std::array<char, 64> text{};
+    const auto [end, error] =
+        std::to_chars(text.data(), text.data() + text.size() - 1, value, std::chars_format::fixed, decimals);
+    if (error == std::errc())
+        return std::string(text.data(), std::size_t(end - text.data()));
+    // Too long for the field: printf cuts it to the same 63 characters.
+    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    return text.data();
+}
+
 // |value| / unit with the given decimals; the quotient is taken as a double
 // for decimals, as a whole number otherwise.
 std::string Magnitude(double quotient, int nDecimal)
 {
-    char text[64];
     if (nDecimal > 0)
-        std::snprintf(text, sizeof text, "%.*f", int(nDecimal > 20 ? 20 : nDecimal), quotient + 0.000001);
-    else
-    {
-        const double whole = std::trunc(quotient);
-        const int width = nDecimal < 0 ? (nDecimal < -20 ? 20 : -nDecimal) : 0;
-        if (whole >= 9.2e18)
-            std::snprintf(text, sizeof text, "%.0f", whole);
-        else
-            std::snprintf(text, sizeof text, "%0*" PRId64, width, int64_t(whole));
-    }
-    return text;
+        return FixedText(quotient + 0.000001, nDecimal > 20 ? 20 : nDecimal);
+    const double whole = std::trunc(quotient);
+    const int width = nDecimal < 0 ? (nDecimal < -20 ? 20 : -nDecimal) : 0;
+    if (whole >= 9.2e18 || !std::isfinite(whole))
+        return FixedText(whole, 0);
+    return WholeText(int64_t(whole), width);
 }
 } // namespace
 
@@ -80,11 +116,9 @@ std::string LongToString(int32_t value, int32_t lClose, int32_t lUnit, int nDeci
     const char sign = SignOf(value > lClose, value < lClose, lMask);
     const int64_t magnitude = value < 0 ? -int64_t(value) : int64_t(value);
     if (nDecimal > 0)
-        return Finish(sign, Magnitude(double(magnitude) / double(lUnit), nDecimal).c_str(), lMask);
-    char whole[32];
+        return Finish(sign, Magnitude(double(magnitude) / double(lUnit), nDecimal), lMask);
     const int width = nDecimal < 0 ? (nDecimal < -20 ? 20 : -nDecimal) : 0;
-    std::snprintf(whole, sizeof whole, "%0*" PRId64, width, magnitude / lUnit);
-    return Finish(sign, whole, lMask);
+    return Finish(sign, WholeText(magnitude / lUnit, width), lMask);
 }
 
 std::string LongToString3(double value, double lClose, double lUnit, int nDecimal, int32_t lMask)
@@ -94,7 +128,7 @@ std::string LongToString3(double value, double lClose, double lUnit, int nDecima
     if (value == 0 || !(lUnit > 0) || !std::isfinite(value) || !std::isfinite(lUnit))
         return ZeroText(nDecimal, lMask);
     const char sign = SignOf(value > lClose, value < lClose, lMask);
-    return Finish(sign, Magnitude(std::fabs(value) / lUnit, nDecimal).c_str(), lMask);
+    return Finish(sign, Magnitude(std::fabs(value) / lUnit, nDecimal), lMask);
 }
 
 int DirectionOfText(std::string_view text, double value, double lClose)
