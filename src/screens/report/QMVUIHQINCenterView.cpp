@@ -6,10 +6,12 @@
 #include "platform/Gestures.h"
 #include "screens/report/QMVUIHQINViewDrawing.h"
 
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -75,12 +77,39 @@ void QMVUIHQINCenterView::drawRect(QPainter& painter)
     DrawString(painter, ayGridData);
     m_texts.EndPass();
     m_bInDraw = false;
+    // A pane whose strips cover it paints every point of what it repaints:
+    // the panes under it need not paint there first.
+    const bool covers = m_bStripsCover;
+    if (covers != testAttribute(Qt::WA_OpaquePaintEvent))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent, covers);
+        if (!covers)
+            update(); // what lies outside the strips now shows the panes under it
+    }
+}
+
+bool QMVUIHQINCenterView::StripIsOpaque(const QPixmap& strip)
+{
+    if (strip.cacheKey() == m_nOpaqueStripKey)
+        return m_bOpaqueStrip;
+    m_nOpaqueStripKey = strip.cacheKey();
+    const QImage image = strip.toImage().convertToFormat(QImage::Format_ARGB32);
+    m_bOpaqueStrip = !image.isNull();
+    for (int y = 0; y < image.height() && m_bOpaqueStrip; ++y)
+    {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        m_bOpaqueStrip = std::all_of(line, line + image.width(), [](QRgb point) { return qAlpha(point) == 255; });
+    }
+    return m_bOpaqueStrip;
 }
 
 void QMVUIHQINCenterView::DrawBackground(QPainter& painter, int n)
 {
     if (colCount == 0)
+    {
+        m_bStripsCover = false;
         return;
+    }
     const char* name = m_bIsOtherBG ? "QMVUIHomePageContentBG.png" : "QMVReportContentBG.png";
     if (cellHeight < 1)
     {
@@ -90,8 +119,14 @@ void QMVUIHQINCenterView::DrawBackground(QPainter& painter, int n)
     }
     const QPixmap strip = qmv::hqin::Image(name, QSize(width(), cellHeight));
     if (strip.isNull())
+    {
+        m_bStripsCover = false;
         return;
+    }
     const int rows = (n < 0 || n >= rowCount) ? rowCount : n;
+    const QSizeF size = strip.deviceIndependentSize();
+    m_bStripsCover = rows == rowCount && size.width() >= width() && size.height() >= cellHeight &&
+                     qint64(rows) * cellHeight >= height() && StripIsOpaque(strip);
     const QRect clip = painter.clipBoundingRect().toAlignedRect();
     for (int i = 0; i < rows; ++i)
     {
@@ -306,21 +341,75 @@ void QMVUIHQINCenterView::DrawString(QPainter& painter, const std::vector<QMVGri
                 }
             }
             if (!cell.highlight.isEmpty())
-            {
-                const qreal alphas[] = {0.1, 0.3, 0.5};
-                for (int k = 0; k < 3; ++k)
-                {
-                    painter.setOpacity(alphas[k]);
-                    painter.fillRect(cell.highlight.adjusted(k, k, -k, -k), box);
-                }
-                painter.setOpacity(1);
-            }
+                DrawChangedBox(painter, cell.highlight, box);
             if (cell.text.isEmpty())
                 continue;
             painter.setPen(cell.color);
             m_texts.Draw(painter, qmv::hqin::FontOf(cell.fontSize), cell.text, cell.baseline);
         }
     }
+}
+
+void QMVUIHQINCenterView::DrawChangedBox(QPainter& painter, const QRectF& box, const QColor& colour)
+{
+    // Three soft fills, each a point inside the last.
+    constexpr qreal kAlphas[] = {0.1, 0.3, 0.5};
+    const QTransform& device = painter.deviceTransform();
+    if (device.type() > QTransform::TxTranslate || device.dx() != std::round(device.dx()) ||
+        device.dy() != std::round(device.dy()))
+    {
+        for (int k = 0; k < 3; ++k)
+        {
+            painter.setOpacity(kAlphas[k]);
+            painter.fillRect(box.adjusted(k, k, -k, -k), colour);
+        }
+        painter.setOpacity(1);
+        return;
+    }
+    // The pixels each fill covers, as the raster engine rounds a rectangle:
+    // every edge to the nearest pixel of the device.
+    const QPointF shift(device.dx(), device.dy());
+    std::array<QRect, 3> rings;
+    for (int k = 0; k < 3; ++k)
+    {
+        const QRectF r = box.adjusted(k, k, -k, -k).translated(shift);
+        const int x1 = qRound(r.left());
+        const int y1 = qRound(r.top());
+        rings[std::size_t(k)] = QRect(x1, y1, qRound(r.right()) - x1, qRound(r.bottom()) - y1);
+    }
+    if (rings[0].isEmpty())
+        return;
+    // Composed once for its size and the places of its inner fills, and
+    // drawn as one picture: a push boxes most of the values it paints.
+    const QPoint origin = rings[0].topLeft();
+    BoxKey key{int(colour.rgba())};
+    for (std::size_t k = 0; k < rings.size(); ++k)
+    {
+        const QRect& ring = rings[k];
+        key[1 + 4 * k] = ring.x() - origin.x();
+        key[2 + 4 * k] = ring.y() - origin.y();
+        key[3 + 4 * k] = ring.width();
+        key[4 + 4 * k] = ring.height();
+    }
+    auto it = m_boxes.find(key);
+    if (it == m_boxes.end())
+    {
+        constexpr std::size_t kBoxLimit = 256;
+        if (m_boxes.size() >= kBoxLimit)
+            m_boxes.clear();
+        QImage image(rings[0].size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter layers(&image);
+        for (std::size_t k = 0; k < rings.size(); ++k)
+            if (!rings[k].isEmpty())
+            {
+                layers.setOpacity(kAlphas[k]);
+                layers.fillRect(rings[k].translated(-origin), colour);
+            }
+        layers.end();
+        it = m_boxes.emplace(key, std::move(image)).first;
+    }
+    painter.drawImage(QPointF(origin) - shift, it->second);
 }
 
 void QMVUIHQINCenterView::DoselectRow(const std::vector<int>& rows)

@@ -6,9 +6,12 @@
 #include "screens/report/QMVUIHQINViewDrawing.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QRegion>
 
+#include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -142,6 +145,10 @@ private:
     // The width of cell j of a row.
     qreal CellWidth(std::size_t j) const;
     void OnTouch(const qmv::Touch& touch);
+    // The soft box around a value that just changed, in the colour.
+    void DrawChangedBox(QPainter& painter, const QRectF& box, const QColor& colour);
+    // Whether every point of the strip is opaque; kept for the last strip.
+    bool StripIsOpaque(const QPixmap& strip);
 
     QPixmap btnImage;
     QPixmap btnImageUp;
@@ -150,6 +157,12 @@ private:
     std::weak_ptr<const bool> m_delegateAlive;
     bool m_bInDraw = false;
     bool m_bIsOtherBG = false;
+    bool m_bStripsCover = false; // the last pass's strips covered the pane, opaquely
+    qint64 m_nOpaqueStripKey = 0;
+    bool m_bOpaqueStrip = false;
     qmv::Gestures* m_gestures = nullptr;
     qmv::hqin::TextCache m_texts;
+    // Changed-value boxes by colour and the pixels of their three fills.
+    using BoxKey = std::array<int, 13>;
+    std::map<BoxKey, QImage> m_boxes;
 };

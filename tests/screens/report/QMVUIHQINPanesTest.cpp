@@ -13,7 +13,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace
 {
@@ -150,6 +152,85 @@ TEST_F(PaneTest, PlatesAndTheChangedValueBox)
     g_pDefStyle->m_nShowStyle = 0;
     EXPECT_TRUE(body.LayoutRow(1)[1].plate.isEmpty());
     EXPECT_EQ(body.LayoutRow(1)[1].text, QString());
+}
+
+TEST_F(PaneTest, TheChangedValueBoxIsThreeSoftFillsOverTheStrip)
+{
+    QMVUIHQINCenterView body;
+    Fill(body, 3);
+    const auto draw = [&body]
+    {
+        QImage image(body.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        body.drawRect(painter);
+        return image;
+    };
+    const QImage plain = draw();
+    body.ayGridData[1][2].cChanged = 1;
+    const QImage boxed = draw();
+    const QRectF box = body.LayoutRow(1)[2].highlight;
+    ASSERT_FALSE(box.isEmpty());
+    // What the three fills make of the strip, each a point inside the last.
+    QImage expected = plain;
+    {
+        QPainter painter(&expected);
+        const qreal alphas[] = {0.1, 0.3, 0.5};
+        for (int k = 0; k < 3; ++k)
+        {
+            painter.setOpacity(alphas[k]);
+            painter.fillRect(box.adjusted(k, k, -k, -k), QColor(0x53, 0x53, 0x53));
+        }
+    }
+    // The box's edge, where no glyph stands: as the fills make it, within a
+    // step of rounding, and set apart from the strip.
+    const QRect outer = box.toRect();
+    int worst = 0;
+    int apart = 0;
+    for (int y = outer.top(); y <= outer.bottom(); ++y)
+        for (int x = outer.left(); x <= outer.right(); ++x)
+        {
+            if (QRect(outer.adjusted(3, 3, -3, -3)).contains(x, y))
+                continue;
+            const QRgb got = boxed.pixel(x, y);
+            const QRgb want = expected.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                              std::abs(qBlue(got) - qBlue(want))});
+            apart += got != plain.pixel(x, y);
+        }
+    EXPECT_LE(worst, 1);
+    EXPECT_GT(apart, 2 * outer.width());
+    // Outside the box nothing changed.
+    for (int y = 0; y < boxed.height(); y += 7)
+        for (int x = 0; x < boxed.width(); x += 5)
+            if (!outer.adjusted(-1, -1, 1, 1).contains(x, y))
+                ASSERT_EQ(boxed.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+}
+
+TEST_F(PaneTest, ABodyItsStripsCoverPaintsWithoutThePanesUnderIt)
+{
+    QMVUIHQINCenterView body;
+    Fill(body, 3);
+    QImage image(body.size(), QImage::Format_ARGB32_Premultiplied);
+    const auto draw = [&]
+    {
+        image = QImage(body.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        body.drawRect(painter);
+    };
+    EXPECT_FALSE(body.testAttribute(Qt::WA_OpaquePaintEvent));
+    draw();
+    EXPECT_TRUE(body.testAttribute(Qt::WA_OpaquePaintEvent));
+    // Taller than its rows, or without columns, the panes under it show.
+    body.resize(255, 43 * 20 + 10);
+    draw();
+    EXPECT_FALSE(body.testAttribute(Qt::WA_OpaquePaintEvent));
+    body.resize(255, 43 * 20);
+    draw();
+    EXPECT_TRUE(body.testAttribute(Qt::WA_OpaquePaintEvent));
+    body.colCount = 0;
+    draw();
+    EXPECT_FALSE(body.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 TEST_F(PaneTest, CellsAreCentredShrunkToFitAndDrawnInTheirColour)
