@@ -296,6 +296,7 @@ std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutCells(co
             fitted.width = font.Width(cell.text);
         }
         cell.fontSize = fitted.size;
+        cell.textWidth = fitted.width;
         // The fitted line is centred on the line of the measuring font.
         const qreal lineTop = textTop + (large.LineHeight() - font.LineHeight()) / 2;
         cell.baseline = QPointF(cell.textBox.left() + (boxW - fitted.width) / 2, lineTop + font.Baseline());
@@ -344,8 +345,20 @@ void QMVUIHQINCenterView::DrawString(QPainter& painter, const std::vector<QMVGri
                 DrawChangedBox(painter, cell.highlight, box);
             if (cell.text.isEmpty())
                 continue;
+            const auto& font = qmv::hqin::FontOf(cell.fontSize);
+            // The text of a cell that the repainted area only touches (the
+            // margin of a changed value's box beside it) would be laid out and
+            // clipped away whole: it is left as it stands.
+            if (!clip.isEmpty())
+            {
+                const qreal pad = font.m_size / 2.0; // glyphs that overhang their advance, and their edges
+                const QRectF ink(cell.baseline.x() - pad, cell.baseline.y() - font.m_metrics.ascent() - pad,
+                                 cell.textWidth + 2 * pad, font.m_metrics.height() + 2 * pad);
+                if (!clip.intersects(ink.toAlignedRect()))
+                    continue;
+            }
             painter.setPen(cell.color);
-            m_texts.Draw(painter, qmv::hqin::FontOf(cell.fontSize), cell.text, cell.baseline);
+            m_texts.Draw(painter, font, cell.text, cell.baseline);
         }
     }
 }

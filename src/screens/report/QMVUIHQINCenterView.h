@@ -108,6 +108,7 @@ public:
         QRectF highlight; // empty without the changed-value box
         int fontSize = 0;
         QPointF baseline;
+        qreal textWidth = 0;  // of the text as drawn, at fontSize
         bool skipped = false; // outside the area being drawn
     };
     // The layout of every drawn cell of row i, as DrawString draws it.

@@ -203,8 +203,12 @@ TEST_F(PaneTest, TheChangedValueBoxIsThreeSoftFillsOverTheStrip)
     // Outside the box nothing changed.
     for (int y = 0; y < boxed.height(); y += 7)
         for (int x = 0; x < boxed.width(); x += 5)
+        {
             if (!outer.adjusted(-1, -1, 1, 1).contains(x, y))
+            {
                 ASSERT_EQ(boxed.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+            }
+        }
 }
 
 TEST_F(PaneTest, ABodyItsStripsCoverPaintsWithoutThePanesUnderIt)
