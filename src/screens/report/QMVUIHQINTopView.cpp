@@ -93,8 +93,11 @@ void QMVUIHQINTopView::DrawString(QPainter& painter)
     const int count = std::min(colCount, int(ayHeaderString.size()));
     const qreal H = height();
     const QRectF clip = painter.clipBoundingRect();
-    // Only a pass over the whole header has drawn the marker wherever it is.
-    if (clip.isEmpty() || clip.contains(QRectF(rect())))
+    // Only a pass over the whole of the header that can show has drawn the
+    // marker wherever it is: a header wider than its strip is painted as far
+    // as the strip shows it, and what a scroll brings into view is painted then.
+    const QRect shown = isVisible() ? visibleRegion().boundingRect() : rect();
+    if (clip.isEmpty() || clip.contains(QRectF(shown)))
         m_drawnSort = sort;
     qreal x = 0;
     for (int i = 0; i < count; ++i)

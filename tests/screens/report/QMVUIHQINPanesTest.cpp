@@ -417,6 +417,20 @@ TEST_F(PaneTest, OnlyAWholePaintOfTheHeaderShowsItsNewSort)
     EXPECT_TRUE(header.SortChanged());
     header.render(&image);
     EXPECT_FALSE(header.SortChanged());
+
+    // Wider than the strip that shows it, the header's whole repaint is of
+    // the part in view: that shows the sort, and leaves nothing owed.
+    QWidget strip;
+    strip.resize(120, 43);
+    header.setParent(&strip);
+    header.move(0, 0);
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    header.clickedAt({100, 10});
+    ASSERT_TRUE(header.SortChanged());
+    header.repaint();
+    EXPECT_FALSE(header.SortChanged());
+    header.setParent(nullptr);
 }
 
 // A ranking opened from a menu names its order by a ranking item: the header
