@@ -105,13 +105,20 @@ TEST_F(ReportStockJourney, TheSplitterMovesBetweenTheThreeArrangements)
 
     // The keys are on the chart; a tap on the splitter spreads the list over
     // the whole width and gives them to it, so that they scroll it at once.
+    // A busy box or an alert that comes up just after a tap (the news pane's
+    // request, or its refusal) holds the keys while it stands and hands them
+    // back as it goes: the keys are looked for once nothing stands.
+    const auto focusName = []
+    { return QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing"; };
     ASSERT_TRUE(Idle());
     click(screen->m_pStockView()->hqViewMain);
-    ASSERT_EQ(QApplication::focusWidget(), screen->m_pStockView()->hqViewMain.data());
+    ASSERT_TRUE(Idle());
+    ASSERT_EQ(QApplication::focusWidget(), screen->m_pStockView()->hqViewMain.data()) << focusName();
     click(screen->m_pReportBGView(), splitter->geometry().center());
     ASSERT_TRUE(waitUntil([screen] { return screen->m_nLeftViewState == QMVUIReportStockViewController::ListFull; }));
     EXPECT_FALSE(screen->m_pStockView()->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), Grid());
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(QApplication::focusWidget(), Grid()) << focusName();
     EXPECT_NE(Grid()->getShowColNum(), 2) << "every column";
     EXPECT_GE(screen->m_pReportBGView()->width(), screen->view()->width());
     // The collapse button inside the list covers no figure of its last
