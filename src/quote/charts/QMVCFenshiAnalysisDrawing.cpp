@@ -21,6 +21,7 @@ namespace
 constexpr int32_t kCursorColour = 0xBABABA;
 constexpr int32_t kTagColour = 0x2F4F4F;    // 47, 79, 79
 constexpr int32_t kButtonColour = 0x274A90; // 39, 74, 144
+constexpr int32_t kIndicatorText = 0;       // black
 // The crosshair keeps this far above the page's bottom.
 constexpr int32_t kCrossBottom = 17;
 // Compact state: the strip at the right and bottom.
@@ -317,13 +318,11 @@ void QMVCFenshiAnalysis::DrawTrendZB(QMVCVugCDC& dc)
                      1.0f);
     else
         dc.FillRoundRect(m_rcDrawBtn, kButtonColour);
-    // Light, as on the other buttons: the button's artwork is as dark a blue
-    // as its fill.
+    // Black under either theme, on the button's light artwork.
     const char* text = "指标";
     const QMVCVugSize size = dc.GetChineseTextExtent(text, nullptr, 13);
     dc.TextChinese(m_rcDrawBtn.left + QMVWidth(m_rcDrawBtn) / 2 - size.width / 2,
-                   m_rcDrawBtn.top + (QMVHeight(m_rcDrawBtn) - size.height) / 2, text, OnTags(QMVFenshi::Style()).white,
-                   13, 0, nullptr);
+                   m_rcDrawBtn.top + (QMVHeight(m_rcDrawBtn) - size.height) / 2, text, kIndicatorText, 13, 0, nullptr);
 }
 
 void QMVCFenshiAnalysis::DrawTechButton(QMVCVugCDC& dc)

@@ -132,6 +132,7 @@ TEST_F(FenshiFixture, ATapTogglesTheCursor)
     QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
     EXPECT_FALSE(page.MouseMove(0, {300, 100}, {300, 100})); // the cursor is off
     std::vector<TrendPoint> points;
+    points.reserve(100);
     for (int i = 0; i < 100; ++i)
         points.push_back({1000 + i, uint32_t(100 * (i + 1))});
     ASSERT_TRUE(page.UpDateTrend(Trend(points)));
@@ -166,8 +167,8 @@ TEST_F(FenshiFixture, ATapTogglesTheCursor)
     EXPECT_EQ(m_view.zhibiao, (std::vector<int>{0}));
 }
 
-// The cursor's tags and the indicator button, whose fills stay dark blue,
-// keep their light text on either ground.
+// The cursor's tags, whose fills stay dark blue, keep their light text on
+// either ground; the indicator button's black text stands on light artwork.
 TEST_F(FenshiFixture, TheCursorTagsReadOnEitherGround)
 {
     auto saved = std::move(g_pDefStyle);
@@ -187,7 +188,11 @@ TEST_F(FenshiFixture, TheCursorTagsReadOnEitherGround)
             m_wnd->DrawSelf(painter);
         }
         EXPECT_EQ(recorder.ColourOf(QString::fromStdString(Box().TimeText())), QColor(Qt::white));
-        EXPECT_EQ(recorder.ColourOf(QStringLiteral("指标")), QColor(Qt::white));
+        EXPECT_EQ(recorder.ColourOf(QStringLiteral("指标")), QColor(Qt::black));
+        const Picture picture(*m_wnd);
+        const QMVCVugRect button = page.m_rcDrawBtn;
+        ASSERT_FALSE(QMVIsRectEmpty(&button));
+        EXPECT_GT(qGray(picture.image.pixel(button.left + 5, (button.top + button.bottom) / 2)), 160);
     }
     m_wnd.reset();
     g_pDefStyle = std::move(saved);
@@ -390,6 +395,7 @@ TEST_F(FenshiFixture, TheQuestionMarkShowsTheLowerPanesHelp)
 TEST_F(FenshiFixture, TheMoneyFlowStandsAloneOnlyInItsOwnLayout)
 {
     std::vector<LevelPhoneTrend> flow;
+    flow.reserve(3);
     for (int i = 0; i < 3; ++i)
         flow.push_back({93000 + 100 * i, float(1000 * (i + 1)), 0, 0, 0});
     const std::vector<TrendPoint> day{{1000, 10}, {1010, 20}, {1005, 30}};
