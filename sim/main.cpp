@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -48,11 +50,19 @@ struct Options
     QCommandLineOption garbleEvery{QStringLiteral("garble-every"),
                                    QStringLiteral("The reply to every n-th quote or trading request is garbled."),
                                    QStringLiteral("n"), QStringLiteral("0")};
+    QCommandLineOption cutEvery{QStringLiteral("cut-every"),
+                                QStringLiteral("The reply to every n-th quote or trading request is cut part way and "
+                                               "its connection closed."),
+                                QStringLiteral("n"), QStringLiteral("0")};
+    QCommandLineOption cutRepliesTo{QStringLiteral("cut-replies-to"),
+                                    QStringLiteral("The replies to these trading actions (comma-separated) are cut "
+                                                   "part way and their connection closed."),
+                                    QStringLiteral("actions")};
 
     void AddTo(QCommandLineParser& parser) const
     {
         for (const auto* option : {&dataDir, &seed, &quotePort, &tradePort, &directoryPort, &proxyPort, &webPort,
-                                   &pushMs, &speed, &oversizeRows, &garbleEvery})
+                                   &pushMs, &speed, &oversizeRows, &garbleEvery, &cutEvery, &cutRepliesTo})
             parser.addOption(*option);
     }
 };
@@ -87,6 +97,20 @@ std::optional<QString> AccountsFile(const QString& folder, QTextStream& err)
     return accounts;
 }
 
+// What the hostile options do to the replies of the quote and trading links.
+struct Hostility
+{
+    int rows = 0;                     // rows of every reply with rows
+    int garbleEvery = 0;              // every n-th reply garbled
+    int cutEvery = 0;                 // every n-th reply cut
+    std::set<std::string> cutActions; // trading actions whose replies are cut
+
+    bool Any() const { return rows > 0 || garbleEvery > 0 || cutEvery > 0 || !cutActions.empty(); }
+};
+
+// A cut reply ends part way into its frame: the head and two bytes.
+constexpr int kCutAtBytes = 10;
+
 // Listens on the quote, trading and directory ports, and tells the
 // directory's answer: the quote and trading servers ("host:port" joined by
 // "&"), and the directory servers themselves.
@@ -102,19 +126,29 @@ bool StartServer(sim::Server& server, const QCommandLineParser& parser, const Op
     server.SetPushInterval(parser.value(options.pushMs).toInt());
     // A request is recorded before it is answered: the faults set here reach
     // its reply.
-    const int rows = parser.value(options.oversizeRows).toInt();
-    const int every = parser.value(options.garbleEvery).toInt();
-    if (rows > 0 || every > 0)
+    Hostility hostility;
+    hostility.rows = parser.value(options.oversizeRows).toInt();
+    hostility.garbleEvery = parser.value(options.garbleEvery).toInt();
+    hostility.cutEvery = parser.value(options.cutEvery).toInt();
+    for (const QString& action : parser.value(options.cutRepliesTo).split(u',', Qt::SkipEmptyParts))
+        hostility.cutActions.insert(action.trimmed().toUpper().toStdString());
+    if (hostility.Any())
         QObject::connect(&server, &sim::Server::RequestReceived, &server,
-                         [&server, rows, every, count = 0](const sim::Received& request) mutable
+                         [&server, hostility, count = 0](const sim::Received& request) mutable
                          {
                              if (request.link == sim::Link::Directory)
                                  return;
+                             ++count;
                              sim::Faults& faults = server.FaultsOf(request.link);
-                             if (rows > 0)
-                                 faults.oversizeRows = rows;
-                             if (every > 0 && ++count % every == 0)
+                             if (hostility.rows > 0)
+                                 faults.oversizeRows = hostility.rows;
+                             if (hostility.garbleEvery > 0 && count % hostility.garbleEvery == 0)
                                  faults.garble = true;
+                             if ((hostility.cutEvery > 0 && count % hostility.cutEvery == 0) ||
+                                 (request.link == sim::Link::Trade &&
+                                  hostility.cutActions.contains(
+                                      QString::fromStdString(request.Field("Action")).toUpper().toStdString())))
+                                 faults.cutAt = kCutAtBytes;
                          });
     return true;
 }
