@@ -76,9 +76,14 @@ Overlay::Overlay(QWidget* host)
     qApp->installEventFilter(this);
     fitWindow();
     show();
+    raiseUnderAlerts();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void Overlay::raiseUnderAlerts()
+{
     raise();
     keepAlertsAbove(this);
-    setFocus(Qt::OtherFocusReason);
 }
 
 Overlay::~Overlay()

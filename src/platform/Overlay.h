@@ -31,6 +31,10 @@ public:
     void close();
     bool isClosing() const { return m_closing; }
 
+    // Comes in front of the canvas, behind the alerts still waiting for an
+    // answer: an overlay shown again later must not bury a message.
+    void raiseUnderAlerts();
+
     // How much of the theme's dimming the ground gets, 0 to 255 (all).
     void setDim(int alpha);
     // When set, a click on the ground (outside the panel) calls

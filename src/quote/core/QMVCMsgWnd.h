@@ -151,13 +151,17 @@ public:
     // Where requests go: the connection manager, or the given function.
     using Sender = std::function<bool(const QByteArray&)>;
     void SetSender(Sender send) { m_send = std::move(send); }
+    // The view's busy indicator: a start stays open until a reply stops it
+    // or the link is lost, which ends every start the view still holds,
+    // since no reply can come for a request of a connection that has gone.
     void StarProcess();
     void StopProcess();
     // Subscribes the codes to server push (an empty list cancels) when the
     // style's auto-push is on and the link is not tunnelled.
     bool SendAuotPushData(std::span<const CodeInfo> codes);
     // Replies of the quote connection, taken when they carry the window's key
-    // (pushes carry none) and name no other stock.
+    // (pushes carry none) and name no other stock. A connection that failed
+    // or closed ends the busy starts still open.
     unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override;
     // A reply packet; true when a page took it (the window then redraws).
     bool OnRecvData(const QByteArray& packet);

@@ -427,7 +427,15 @@ bool QMVCMsgWnd::SendAuotPushData(std::span<const CodeInfo> codes)
 unsigned QMVCMsgWnd::OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event)
 {
     (void)reply;
-    if (!event || event->m_nEvent != QMVCommEvent::DataReceived)
+    if (!event)
+        return 0;
+    if (event->m_nEvent == QMVCommEvent::Disconnected || event->m_nEvent == QMVCommEvent::ConnectFailed)
+    {
+        if (QMVMsgWndView* view = m_pView())
+            view->ReleaseProcess();
+        return 0;
+    }
+    if (event->m_nEvent != QMVCommEvent::DataReceived)
         return 0;
     return OnRecvData(static_cast<const CNI_ReceiveData*>(event)->m_data) ? 1 : 0;
 }

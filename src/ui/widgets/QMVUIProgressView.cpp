@@ -67,7 +67,7 @@ void QMVUIProgressView::show(bool animated)
     m_bUseAnimation = animated;
     m_bDone = false;
     QWidget::show();
-    raise();
+    raiseUnderAlerts();
     update();
     m_wait->start(kStuckMs, false);
 }

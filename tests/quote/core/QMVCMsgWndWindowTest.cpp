@@ -274,6 +274,26 @@ TEST_F(QuoteWindow, AGoneViewIsNotCalled)
     m_wnd.OnBackMsg(3438, &m_a, 20240105);
 }
 
+TEST_F(QuoteWindow, ALinkThatFailsOrClosesEndsTheBusyStartsOfItsView)
+{
+    m_wnd.Create({0, 0, 400, 300}, 1701, &m_a, nullptr, 0, 1);
+    CountingView view;
+    m_wnd.SetView(&view);
+    CNI_General event;
+    for (int other : {QMVCommEvent::Connecting, QMVCommEvent::SessionReady, QMVCommEvent::DataSent})
+    {
+        event.m_nEvent = other;
+        m_wnd.OnCommNotify(nullptr, &event);
+    }
+    EXPECT_EQ(view.releases, 0);
+    for (int lost : {QMVCommEvent::ConnectFailed, QMVCommEvent::Disconnected})
+    {
+        event.m_nEvent = lost;
+        m_wnd.OnCommNotify(nullptr, &event);
+    }
+    EXPECT_EQ(view.releases, 2);
+}
+
 TEST_F(QuoteWindow, WithoutAContainerEverythingIsQuiet)
 {
     EXPECT_EQ(m_wnd.GetFenShiObj(), nullptr);

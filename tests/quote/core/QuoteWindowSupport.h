@@ -69,6 +69,7 @@ struct CountingView : QMVMsgWndView
 {
     void RefreshView() override { ++redraws; }
     void StartProcess() override { ++starts; }
+    void ReleaseProcess() override { ++releases; }
     void OnBackMsg(int nMsg, const QMVWndArg& wParam, const QMVWndArg& lParam) override
     {
         (void)lParam;
@@ -77,6 +78,7 @@ struct CountingView : QMVMsgWndView
     }
     int redraws = 0;
     int starts = 0;
+    int releases = 0;
     std::vector<int> messages;
     std::vector<const StockUserInfo*> stocks;
 };

@@ -1,5 +1,6 @@
 #include "ui/widgets/QMVUIProgressView.h"
 
+#include "platform/Alert.h"
 #include "platform/Window.h"
 
 #include <QPointer>
@@ -160,6 +161,32 @@ TEST(QMVUIProgressView, EndsSafelyAfterItsDelegateHasGone)
     overlay->done();
     EXPECT_TRUE(overlay->isClosing());
     EXPECT_EQ(QMVUIProgressView::initWithView(nullptr), nullptr);
+}
+
+TEST(QMVUIProgressView, ShowsBehindAnAlertStillOpenAndInFrontOfEverythingElse)
+{
+    qmv::Window window;
+    window.show();
+    QWidget* canvas = window.canvas();
+    Owner owner;
+    owner.window = canvas;
+    // A request that failed said so; the next request raises the overlay.
+    QPointer<qmv::Alert> lost =
+        qmv::Alert::show(canvas, QStringLiteral("系统提示"), QStringLiteral("通信中断：本次通信可能中断，请重试。"),
+                         {QStringLiteral("确定")});
+    owner.Start();
+    ASSERT_TRUE(owner.overlay);
+    EXPECT_EQ(qmv::Overlay::topmost(canvas), lost.data()) << "the message is not buried under the busy box";
+
+    // Answered, the message goes and the overlay is the one in front; shown
+    // anew it comes in front of what opened since.
+    lost->answer(0);
+    EXPECT_EQ(qmv::Overlay::topmost(canvas), owner.overlay.data());
+    owner.Stop();
+    auto* sheet = new qmv::Overlay(canvas);
+    owner.Start();
+    EXPECT_EQ(qmv::Overlay::topmost(canvas), owner.overlay.data());
+    sheet->close();
 }
 
 TEST(QMVUIProgressView, TheBoxFramesTheLargerOfIndicatorAndText)
