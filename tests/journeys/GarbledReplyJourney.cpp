@@ -44,7 +44,7 @@ protected:
     }
 
     // The next reply to the ranking's sorted page suffers the fault.
-    void OnRankingRequest(std::function<void(sim::Faults&)> fault)
+    void OnRankingRequest(const std::function<void(sim::Faults&)>& fault)
     {
         QObject::connect(&server, &sim::Server::RequestReceived, &server,
                          [this, fault, done = false](const sim::Received& request) mutable
