@@ -1,7 +1,9 @@
-// The ranking tab against a quote server that garbles its reply: the reply
-// ends the link, the busy box goes with it and the ranking comes back with
-// the new link, with no busy box left to run into its limit. The clock is
-// moved by hand past that limit.
+// The ranking tab against a quote server that garbles or loses its reply. A
+// garbled reply ends the link, the busy box goes with it and the ranking
+// comes back with the new link, with no busy box left to run into its limit;
+// a lost one runs the busy box into its limit. The clock is moved by hand
+// past that limit.
+#include "LeftMenuJourney.h"
 #include "SimBundle.h"
 #include "app/QMVUIBaseTabBarViewController.h"
 #include "app/VelmoAppDelegate.h"
@@ -18,7 +20,7 @@
 
 #include <functional>
 
-class GarbledReplyJourney : public qmv::test::Journey
+class GarbledReplyJourney : public WithLeftMenu<qmv::test::Journey>
 {
 protected:
     void SetUp() override
@@ -114,4 +116,50 @@ TEST_F(GarbledReplyJourney, AGarbledRankingEndsTheLinkAndComesBackWithNoBusyBoxL
         ASSERT_EQ(Alert(), nullptr) << Alert()->message().toStdString();
     }
     EXPECT_EQ(lost, 1);
+}
+
+// A ranking whose replies are lost on a link that stays up: the busy box
+// waits out its limit and says so, the list stays empty, as a time-out
+// retries nothing, and choosing the list again asks for it anew.
+TEST_F(GarbledReplyJourney, ALostRankingSaysSoAndComesBackWhenChosenAgain)
+{
+    qmv::Clock::setManual(true);
+    int asked = 0;
+    bool lose = true;
+    QObject::connect(&server, &sim::Server::RequestReceived, &server,
+                     [&](const sim::Received& request)
+                     {
+                         if (request.link != sim::Link::Quote || request.type != QMVQuoteType::RT_BLOCKSORT)
+                             return;
+                         ++asked;
+                         // A sorted page goes alone, so the next reply is its own.
+                         if (lose)
+                             server.FaultsOf(sim::Link::Quote).dropReplies = 1;
+                     });
+    ShowRankingTab();
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            qmv::Clock::advance(100);
+            return asked > 0 && Busy();
+        }));
+    Advance(qint64(QMVUIProgressView::kStuckMs) + 2000);
+    ASSERT_NE(Alert(), nullptr) << "the busy box gives up with a message";
+    EXPECT_EQ(Alert()->message(), QStringLiteral("通信中断：本次通信可能中断，请重试。"));
+    EXPECT_FALSE(Busy());
+    EXPECT_EQ(Rows(), 0);
+    Alert()->answer(0);
+    lose = false;
+
+    const int before = asked;
+    ASSERT_TRUE(ChooseMenu(QStringLiteral("上证A股")));
+    ASSERT_TRUE(waitUntil(
+        [&]
+        {
+            qmv::Clock::advance(100);
+            return Rows() >= 20 && !Busy();
+        }))
+        << "the list chosen again is asked for again";
+    EXPECT_EQ(asked, before + 1);
+    shot(QStringLiteral("lost-ranking-chosen-again"));
 }
