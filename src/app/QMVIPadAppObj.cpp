@@ -322,7 +322,7 @@ void QMVUIGlobalData::deleteQmvGlobalData()
     g_pDefStyle.reset();
     g_nsJyAccount.clear();
     g_nsJyCurAccount.clear();
-    QMVWipe(g_nsJyCurAccountPW);
+    qmv::Wipe(g_nsJyCurAccountPW);
     // Between two screens the news bar stands alone, so no window takes it
     // with its own; the busy overlay goes with its canvas, or here.
     delete g_pScrollNews.data();

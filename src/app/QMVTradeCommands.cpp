@@ -105,8 +105,8 @@ void QMVTradeCommands::Logout(int kind, const QMVMsgParam& l)
         // in the switcher with its password and token.
         QMVJYLoginInfo::SetLoginAllOut();
         QMVServerListDeal::SetTradeLogState(0, QMVTradeLoginKind::Stock);
-        QMVWipe(g_nsJyCurAccountPW);
-        QMVWipe(g_nsJyAccountPW);
+        qmv::Wipe(g_nsJyCurAccountPW);
+        qmv::Wipe(g_nsJyAccountPW);
     }
     else
     {

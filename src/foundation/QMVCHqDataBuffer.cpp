@@ -41,8 +41,43 @@ QMVCHqDataBuffer::QMVCHqDataBuffer(std::string_view text)
     CopyStr(text);
 }
 
+QMVCHqDataBuffer& QMVCHqDataBuffer::operator=(const QMVCHqDataBuffer& other)
+{
+    if (this != &other)
+    {
+        WipeBlock();
+        m_data = other.m_data;
+        m_nLength = other.m_nLength;
+    }
+    return *this;
+}
+
+QMVCHqDataBuffer& QMVCHqDataBuffer::operator=(QMVCHqDataBuffer&& other) noexcept
+{
+    if (this != &other)
+    {
+        WipeBlock();
+        m_data = std::move(other.m_data);
+        m_nLength = other.m_nLength;
+        other.m_data.clear();
+        other.m_nLength = 0;
+    }
+    return *this;
+}
+
+void QMVCHqDataBuffer::WipeBlock() noexcept
+{
+    // Growing to the capacity never reallocates; it makes the spare room
+    // part of the vector so that every byte of the block is overwritten.
+    m_data.resize(m_data.capacity());
+    qmv::WipeMemory(m_data.data(), m_data.size());
+    m_data.clear();
+    m_nLength = 0;
+}
+
 bool QMVCHqDataBuffer::Alloc(std::size_t size)
 {
+    WipeBlock();
     m_data.assign(size == 0 ? 0 : size + 1, '\0');
     m_nLength = 0;
     return size != 0;
@@ -50,17 +85,27 @@ bool QMVCHqDataBuffer::Alloc(std::size_t size)
 
 void QMVCHqDataBuffer::Empty()
 {
-    m_data.clear();
-    m_nLength = 0;
+    WipeBlock();
 }
 
 void QMVCHqDataBuffer::Assign(std::string_view bytes)
 {
+    // The bytes may lie in this very block (a text copied onto itself):
+    // they are taken before the block is wiped.
     if (bytes.empty())
     {
-        Empty();
+        WipeBlock();
         return;
     }
+    const bool inside =
+        !m_data.empty() && bytes.data() >= m_data.data() && bytes.data() < m_data.data() + m_data.size();
+    if (inside)
+    {
+        qmv::SecretString copy(bytes);
+        Assign(copy.View());
+        return;
+    }
+    WipeBlock();
     m_data.reserve(bytes.size() + 1);
     m_data.assign(bytes.begin(), bytes.end());
     m_data.push_back('\0');
@@ -74,6 +119,9 @@ void QMVCHqDataBuffer::Append(std::string_view bytes)
     // Appending continues the text, not the block: anything after the first
     // zero of an allocated block is dropped, as a C-string append would.
     const std::size_t length = std::size_t(GetLength());
+    // What lay past the text is dropped: its bytes are overwritten first.
+    if (length < m_data.size())
+        qmv::WipeMemory(m_data.data() + length, m_data.size() - length);
     m_data.resize(length);
     m_data.insert(m_data.end(), bytes.begin(), bytes.end());
     m_data.push_back('\0');
@@ -107,8 +155,7 @@ int QMVCHqDataBuffer::Copy(const QMVCHqDataBuffer* other)
         return 0;
     if (other == this)
         return 1;
-    m_data = other->m_data;
-    m_nLength = other->m_nLength;
+    *this = *other;
     return 1;
 }
 
@@ -158,9 +205,11 @@ void QMVCHqDataBuffer::AddRef(const QMVCHqDataBuffer* other)
 
 void QMVCHqDataBuffer::RemoveChar(char ch)
 {
-    std::string text(View());
-    std::erase(text, ch);
-    Assign(text);
+    qmv::SecretString text;
+    for (const char c : View())
+        if (c != ch)
+            text.Append(std::string_view(&c, 1));
+    Assign(text.View());
 }
 
 int QMVCHqDataBuffer::Replace(char oldCh, char newCh)
@@ -190,19 +239,19 @@ int QMVCHqDataBuffer::Replace(const char* pattern, const char* replacement)
     if (from.empty() || IsEmpty())
         return 0;
     const std::string_view text = View();
-    std::string result;
+    qmv::SecretString result;
     int count = 0;
     std::size_t start = 0;
     for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start))
     {
-        result.append(text.substr(start, at - start)).append(to);
+        result.Append(text.substr(start, at - start)).Append(to);
         start = at + from.size();
         ++count;
     }
     if (count == 0)
         return 0;
-    result.append(text.substr(start));
-    Assign(result);
+    result.Append(text.substr(start));
+    Assign(result.View());
     return count;
 }
 
@@ -269,7 +318,8 @@ QString QMVCHqDataBuffer::GetNsString() const
 {
     if (!IsValid())
         return {};
-    const QByteArray bytes(m_data.data(), GetLength());
+    // Read in place: a copy would be freed with the text still in it.
+    const QByteArray bytes = QByteArray::fromRawData(m_data.data(), GetLength());
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
@@ -323,5 +373,6 @@ int HQBufferToHex(const QMVCHqDataBuffer* in, QMVCHqDataBuffer* out)
         hex.push_back(kDigits[bytes[i] & 0x0F]);
     }
     out->CopyStr(std::string_view(hex));
+    qmv::Wipe(hex);
     return 1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Secret.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -16,10 +18,19 @@
 // Text is UTF-8 inside the client; GB18030 appears only at the wire (see
 // ChangeUTF8ToGBK). C-string arguments may be NULL: an operation given NULL
 // changes nothing, as the callers rely on.
+//
+// Request texts carry passwords and the session token, so the bytes a buffer
+// lets go are overwritten: on emptying, on being written over, on growing
+// into a larger block and on destruction.
 class QMVCHqDataBuffer
 {
 public:
     QMVCHqDataBuffer() = default;
+    QMVCHqDataBuffer(const QMVCHqDataBuffer&) = default;
+    QMVCHqDataBuffer(QMVCHqDataBuffer&&) noexcept = default;
+    QMVCHqDataBuffer& operator=(const QMVCHqDataBuffer& other);
+    QMVCHqDataBuffer& operator=(QMVCHqDataBuffer&& other) noexcept;
+    ~QMVCHqDataBuffer() { WipeBlock(); }
     // A buffer holding a copy of the text (NULL or "" gives an empty buffer).
     explicit QMVCHqDataBuffer(const char* text);
     explicit QMVCHqDataBuffer(std::string_view text);
@@ -99,11 +110,13 @@ public:
 private:
     void Assign(std::string_view bytes);
     void Append(std::string_view bytes);
+    // Overwrites the whole block, spare capacity included, and empties it.
+    void WipeBlock() noexcept;
 
     static constexpr std::size_t kUnmeasured = std::size_t(-1);
 
     // Block plus the hidden terminating zero; empty while unallocated.
-    std::vector<char> m_data;
+    std::vector<char, qmv::WipingAllocator<char>> m_data;
     // Bytes of text up to the first zero of the block, or kUnmeasured after
     // the block was handed out for writing.
     std::size_t m_nLength = 0;

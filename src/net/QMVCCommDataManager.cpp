@@ -7,6 +7,7 @@
 #include "net/QMVServerList.h"
 #include "platform/Clock.h"
 #include "platform/Http.h"
+#include "platform/Secret.h"
 #include "platform/UserDefaults.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "protocol/QMVInflate.h"
@@ -469,12 +470,16 @@ bool QMVCCommDataManager::SendData(const char* data, int size)
 {
     if (g_nQMVBack || !data || size < 1 || !m_bReady)
         return false;
-    QByteArray payload(data, size);
-    if (!IsQuote())
-        payload = qmv::Scramble(payload, TradeScrambleKey());
-    const bool sent = m_pSession->SendFrame(qmv::MakeFrame(payload));
+    // A trading text carries passwords and the token: its scrambled copy and
+    // the frame are overwritten once the socket has taken the bytes.
+    QByteArray payload =
+        IsQuote() ? QByteArray(data, size) : qmv::Scramble(QByteArray::fromRawData(data, size), TradeScrambleKey());
+    QByteArray frame = qmv::MakeFrame(payload);
+    const bool sent = m_pSession->SendFrame(frame);
+    qmv::Wipe(frame);
     if (sent && IsQuote())
         NoteSubscription(payload);
+    qmv::Wipe(payload);
     if (sent)
     {
         CNI_General event;
@@ -502,27 +507,44 @@ void QMVCCommDataManager::OnTraffic(qint64 received, qint64 sent)
 
 void QMVCCommDataManager::OnFrame(const qmv::Frame& frame)
 {
-    QByteArray payload = frame.payload;
+    // A stream that does not inflate as stated ends this connection.
+    const auto badStream = [this]
+    {
+        m_pSession->Disconnect();
+        Lost(QMVCommEvent::Disconnected, QMVCommStatus::BadData, true);
+    };
     if (!IsQuote())
-        payload = qmv::Descramble(payload, TradeScrambleKey());
+    {
+        // A trading reply may carry the token: the plain copies are
+        // overwritten once the requesters have read it.
+        QByteArray payload = qmv::Descramble(frame.payload, TradeScrambleKey());
+        if (frame.compressed())
+        {
+            auto inflated = qmv::Inflate(payload, frame.rawLength, qmv::kMaxFrameLength);
+            qmv::Wipe(payload);
+            if (!inflated)
+            {
+                badStream();
+                return;
+            }
+            payload = std::move(*inflated);
+        }
+        // The trading heartbeat's echo carries nothing for the requesters.
+        if (m_bReady)
+            DeliverPacket(payload);
+        qmv::Wipe(payload);
+        return;
+    }
+    QByteArray payload = frame.payload;
     if (frame.compressed())
     {
         auto inflated = qmv::Inflate(payload, frame.rawLength, qmv::kMaxFrameLength);
         if (!inflated)
         {
-            // A stream that does not inflate as stated ends this connection.
-            m_pSession->Disconnect();
-            Lost(QMVCommEvent::Disconnected, QMVCommStatus::BadData, true);
+            badStream();
             return;
         }
         payload = std::move(*inflated);
-    }
-    if (!IsQuote())
-    {
-        // The trading heartbeat's echo carries nothing for the requesters.
-        if (m_bReady)
-            DeliverPacket(payload);
-        return;
     }
     if (qmv::IsUnionPack(payload))
     {

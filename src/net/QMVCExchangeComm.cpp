@@ -3,6 +3,7 @@
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVNetNotify.h"
 #include "platform/Clock.h"
+#include "platform/Secret.h"
 #include "protocol/QMVCJyDataParse.h"
 
 #include <QPointer>
@@ -125,15 +126,15 @@ void QMVCExchangeComm::NoteAddress(const QString& host)
 
 void QMVCExchangeComm::ClearLogin()
 {
-    std::memset(&m_acceptedLogin, 0, sizeof(m_acceptedLogin));
+    qmv::WipeRecord(m_acceptedLogin);
     m_bHaveLogin = false;
     auto& info = QMVExchangeDealRequest::HeaderInfo();
     if (m_bMargin)
-        info.m_strRZToken.clear();
+        qmv::Wipe(info.m_strRZToken);
     else
     {
-        info.m_strToken.clear();
-        info.m_strJYToken.clear();
+        qmv::Wipe(info.m_strToken);
+        qmv::Wipe(info.m_strJYToken);
     }
 }
 
@@ -200,6 +201,7 @@ void QMVCExchangeComm::RepeatLogin()
     *g_pJyLoginInfo = m_acceptedLogin;
     g_pJyLoginInfo->m_nChange = change;
     JYLoginData login = m_acceptedLogin;
+    const qmv::ScopedWipe wipeLogin(login);
     login.m_nKey = m_nKey;
     QMVCHqDataBuffer text;
     if (QMVExchangeDealRequest::JYLogin(login, &text) > 0)
@@ -223,12 +225,12 @@ void QMVCExchangeComm::OnReply(const CNI_ReceiveData& event)
     {
         auto& info = QMVExchangeDealRequest::HeaderInfo();
         if (reply.GetReqno() >= kMarginReqnoBase || m_bMargin)
-            info.m_strRZToken = token;
+            qmv::AssignSecret(info.m_strRZToken, token);
         else
         {
-            info.m_strToken = token;
+            qmv::AssignSecret(info.m_strToken, token);
             if (reply.IsJYLogin())
-                info.m_strJYToken = token;
+                qmv::AssignSecret(info.m_strJYToken, token);
         }
     }
     if (reply.IsIphoneKey(m_nKey))
@@ -245,9 +247,9 @@ void QMVCExchangeComm::OnReply(const CNI_ReceiveData& event)
         {
             // The login has ended: its passwords go with it.
             ClearLogin();
-            std::memset(g_pJyLoginInfo->m_strPwd, 0, sizeof(g_pJyLoginInfo->m_strPwd));
-            std::memset(g_pJyLoginInfo->m_strCommPwd, 0, sizeof(g_pJyLoginInfo->m_strCommPwd));
-            std::memset(g_pJyLoginInfo->m_strDtPwd, 0, sizeof(g_pJyLoginInfo->m_strDtPwd));
+            qmv::WipeRecord(g_pJyLoginInfo->m_strPwd);
+            qmv::WipeRecord(g_pJyLoginInfo->m_strCommPwd);
+            qmv::WipeRecord(g_pJyLoginInfo->m_strDtPwd);
             g_pJyLoginInfo->m_nChange = 0;
             QMVNetPost("QMV_OnJyChangeAdd", marginLogin ? "RZRQLoginOut" : "JYLoginOut");
         }

@@ -2,8 +2,10 @@
 
 #include "net/QMVCommEvents.h"
 #include "platform/Clock.h"
+#include "platform/Secret.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -31,7 +33,7 @@ void QMVCommSession::Reset()
     m_partial->stop();
     m_nPostsOwed = 0;
     m_reader.Reset();
-    m_http.clear();
+    qmv::Wipe(m_http);
     m_state = State::Idle;
 }
 
@@ -133,7 +135,9 @@ void QMVCommSession::ReadBytes()
 {
     if (!m_socket)
         return;
-    const QByteArray bytes = m_socket->readAll();
+    QByteArray bytes = m_socket->readAll();
+    // What came from a trading server may hold the token.
+    const auto wipeBytes = qScopeGuard([&bytes] { qmv::Wipe(bytes); });
     emit traffic(bytes.size(), 0);
     if (m_state == State::Tunnelling)
     {
@@ -151,12 +155,13 @@ void QMVCommSession::ReadBytes()
             Fail(QMVCommStatus::Refused);
             return;
         }
-        const QByteArray rest = m_http.mid(qsizetype(head->headSize));
-        m_http.clear();
+        QByteArray rest = m_http.mid(qsizetype(head->headSize));
+        qmv::Wipe(m_http);
         m_state = State::Open;
         emit opened();
         if (!rest.isEmpty() && m_socket)
             TakeFrames(rest);
+        qmv::Wipe(rest);
         return;
     }
     if (m_state != State::Open)
@@ -191,11 +196,16 @@ void QMVCommSession::ReadPostAnswers()
         const qsizetype total = qsizetype(head->headSize) + qsizetype(head->contentLength);
         if (m_http.size() < total)
             return;
-        const QByteArray body = m_http.mid(qsizetype(head->headSize), qsizetype(head->contentLength));
+        QByteArray body = m_http.mid(qsizetype(head->headSize), qsizetype(head->contentLength));
+        // The removal moves the rest to the front, leaving stale bytes past it.
+        const qsizetype held = m_http.size();
         m_http.remove(0, total);
+        if (m_http.isDetached())
+            qmv::WipeMemory(m_http.data() + m_http.size(), std::size_t(held - m_http.size()));
         m_nPostsOwed = std::max(0, m_nPostsOwed - 1);
         ++m_nFinished;
         TakeFrames(body);
+        qmv::Wipe(body);
     }
 }
 
@@ -211,12 +221,15 @@ void QMVCommSession::TakeFrames(const QByteArray& bytes)
     QPointer<QMVCommSession> self(this);
     QTcpSocket* socket = m_socket;
     m_nFinished += frames.size();
-    for (const qmv::Frame& frame : frames)
+    for (qmv::Frame& frame : frames)
     {
         emit frameReceived(frame);
+        qmv::Wipe(frame.payload);
         if (!self || m_socket != socket)
-            return;
+            break;
     }
+    for (qmv::Frame& frame : frames)
+        qmv::Wipe(frame.payload);
 }
 
 bool QMVCommSession::SendFrame(const QByteArray& frame)
@@ -224,16 +237,20 @@ bool QMVCommSession::SendFrame(const QByteArray& frame)
     if (m_state != State::Open || !m_socket)
         return false;
     const bool post = m_tunnelled && m_mode == qmv::TunnelMode::Post;
-    QByteArray bytes = frame;
-    if (post)
-        bytes = qmv::MakePostRequest(m_host.toStdString(), m_port, frame);
-    if (bytes.isEmpty() || m_socket->write(bytes) != bytes.size())
+    QByteArray request = post ? qmv::MakePostRequest(m_host.toStdString(), m_port, frame) : QByteArray();
+    const QByteArray& bytes = post ? request : frame;
+    // Written as bytes, the socket copies them: a shared block would stay in
+    // its queue past the caller's wipe.
+    const qint64 size = bytes.size();
+    const bool written = size > 0 && m_socket->write(bytes.constData(), size) == size;
+    qmv::Wipe(request);
+    if (!written)
         return false;
     if (post)
     {
         ++m_nPostsOwed;
         WatchPartial(false);
     }
-    emit traffic(0, bytes.size());
+    emit traffic(0, size);
     return true;
 }

@@ -3,6 +3,8 @@
 #include "protocol/QMVInflate.h"
 #include "protocol/QMVWireReader.h"
 
+#include <algorithm>
+
 namespace qmv
 {
 
@@ -28,11 +30,11 @@ FrameReader::Status FrameReader::Feed(const char* data, std::size_t size, std::v
     if (m_failed)
         return Status::BadLength;
     if (data && size)
-        m_buffer.append(data, qsizetype(size));
+        m_buffer.insert(m_buffer.end(), data, data + size);
     std::size_t used = 0;
     while (true)
     {
-        WireReader reader(m_buffer.constData() + used, std::size_t(m_buffer.size()) - used);
+        WireReader reader(m_buffer.data() + used, m_buffer.size() - used);
         if (reader.remaining() < kFrameHeadSize)
             break;
         const uint32_t length = reader.u32();
@@ -40,7 +42,7 @@ FrameReader::Status FrameReader::Feed(const char* data, std::size_t size, std::v
         if (length > kMaxFrameLength || rawLength > kMaxFrameLength || (rawLength != 0 && length == 0))
         {
             m_failed = true;
-            m_buffer.clear();
+            Drop(m_buffer.size());
             return Status::BadLength;
         }
         if (reader.remaining() < length)
@@ -49,9 +51,24 @@ FrameReader::Status FrameReader::Feed(const char* data, std::size_t size, std::v
         out.push_back(Frame{QByteArray(body.data(), qsizetype(body.size())), rawLength});
         used += kFrameHeadSize + length;
     }
-    if (used)
-        m_buffer.remove(0, qsizetype(used));
+    Drop(used);
     return Status::Ok;
+}
+
+void FrameReader::Drop(std::size_t n)
+{
+    n = std::min(n, m_buffer.size());
+    if (n == 0)
+        return;
+    // The erase moves the rest to the front and leaves stale copies of the
+    // last n bytes past the new end; they are overwritten, so that nothing
+    // past the end is ever left of a frame.
+    const std::size_t held = m_buffer.size();
+    m_buffer.erase(m_buffer.begin(), m_buffer.begin() + std::ptrdiff_t(n));
+    const std::size_t kept = m_buffer.size();
+    m_buffer.resize(held);
+    WipeMemory(m_buffer.data() + kept, held - kept);
+    m_buffer.resize(kept);
 }
 
 } // namespace qmv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Secret.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -29,7 +31,8 @@ QByteArray MakeFrame(const QByteArray& payload, uint32_t rawLength = 0);
 // The payload compressed when that makes it smaller, framed.
 QByteArray MakeCompressedFrame(const QByteArray& payload);
 
-// Reassembles frames from a byte stream split or joined anywhere.
+// Reassembles frames from a byte stream split or joined anywhere. The bytes
+// it lets go of are overwritten: a trading frame carries the token.
 class FrameReader
 {
 public:
@@ -49,12 +52,15 @@ public:
     std::size_t Pending() const { return std::size_t(m_buffer.size()); }
     void Reset()
     {
-        m_buffer.clear();
+        Drop(m_buffer.size());
         m_failed = false;
     }
 
 private:
-    QByteArray m_buffer;
+    // Removes the first n bytes held, overwriting the room they leave.
+    void Drop(std::size_t n);
+
+    std::vector<char, WipingAllocator<char>> m_buffer;
     bool m_failed = false;
 };
 

@@ -15,7 +15,7 @@ RequestText& RequestText::Line(std::string_view key, std::string_view value)
         m_bRefused = true;
         return *this;
     }
-    m_text.append(key).append("=").append(value).append("\r\n");
+    m_text.Append(key).Append("=").Append(value).Append("\r\n");
     return *this;
 }
 
@@ -31,13 +31,13 @@ RequestText& RequestText::Raw(std::string_view line)
         m_bRefused = true;
         return *this;
     }
-    m_text.append(line).append("\r\n");
+    m_text.Append(line).Append("\r\n");
     return *this;
 }
 
 RequestText& RequestText::End()
 {
-    m_text.append("\r\n");
+    m_text.Append("\r\n");
     return *this;
 }
 
@@ -45,7 +45,7 @@ int RequestText::AppendTo(QMVCHqDataBuffer* out) const
 {
     if (!out || m_bRefused)
         return 0;
-    out->AddStr(std::string_view(m_text));
+    out->AddStr(m_text.View());
     return out->GetLength();
 }
 

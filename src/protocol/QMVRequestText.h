@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QMVCHqDataBuffer.h"
+#include "platform/Secret.h"
 
 #include <string>
 #include <string_view>
@@ -10,7 +11,9 @@ namespace qmv
 
 // The one writer of trading request lines ("key=value" ended by CR LF). A
 // value holding CR, LF or NUL would add or cut request lines, so it is
-// refused: the text is then marked refused and must not be sent.
+// refused: the text is then marked refused and must not be sent. A text
+// holds passwords and the token, so its bytes are overwritten as it grows
+// and when it ends.
 class RequestText
 {
 public:
@@ -29,7 +32,7 @@ public:
     RequestText& End();
 
     bool ok() const { return !m_bRefused; }
-    const std::string& text() const { return m_text; }
+    std::string_view text() const { return m_text.View(); }
 
     // Appends the text to out when nothing was refused; the length of out
     // afterwards, or 0 (out unchanged) for a refused text or no buffer.
@@ -39,7 +42,7 @@ public:
     static bool IsSafeValue(std::string_view value);
 
 private:
-    std::string m_text;
+    qmv::SecretString m_text;
     bool m_bRefused = false;
 };
 

@@ -516,8 +516,7 @@ void QMVAccountData::GetJYLoginData(const QMVCJyDataParse& reply)
     g_nsZJAccount = m_pLoginData.m_account;
     g_nsCurLoginAccount = m_pLoginData.m_account;
     g_nsJyCurAccount = m_pLoginData.m_account;
-    QMVWipe(g_nsJyCurAccountPW);
-    g_nsJyCurAccountPW = m_pLoginData.m_strPwd;
+    qmv::AssignSecret(g_nsJyCurAccountPW, m_pLoginData.m_strPwd);
     QMVTradeResult result{QMVTradeCode::JYLogin};
     result.m_pLogin = g_curJYLoginInfo;
     result.m_ayNumbers.push_back(ReadInt(reply, "DisplayPreset", 0));
@@ -639,14 +638,10 @@ void QMVAccountData::GetDynKeyAnswer(const QMVCJyDataParse& reply)
 {
     // The key (hexadecimal text) belongs to the login now current.
     const QMVCHqDataBuffer* key = reply.GetByName("CheckKEY");
-    const std::string text = key ? std::string(key->View()) : std::string();
+    const std::string_view text = key ? key->View() : std::string_view();
     if (g_curJYLoginInfo)
-    {
-        QMVWipe(g_curJYLoginInfo->m_nsDynKey);
-        g_curJYLoginInfo->m_nsDynKey = text;
-    }
-    QMVWipe(g_nsDynKey);
-    g_nsDynKey = text;
+        qmv::AssignSecret(g_curJYLoginInfo->m_nsDynKey, text);
+    qmv::AssignSecret(g_nsDynKey, text);
     SendResult({QMVTradeCode::DynKey});
 }
 

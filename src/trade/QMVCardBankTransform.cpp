@@ -252,8 +252,21 @@ void QMVCardBankTransform::UpdateAvailableVolumeData(const QMVCJyDataParse* repl
     SaveBankToDealerInfo(reply, false, false);
 }
 
+QMVCardBankTransform::~QMVCardBankTransform()
+{
+    WipeSecrets();
+}
+
+void QMVCardBankTransform::WipeSecrets() noexcept
+{
+    for (std::string* secret : {&m_sAccountPW, &m_sBankPW, &m_sDealerPW, &m_sToken})
+        qmv::Wipe(*secret);
+}
+
 void QMVCardBankTransform::RemoveAllInfo()
 {
+    // The assignment below would free the passwords' blocks as they are.
+    WipeSecrets();
     *this = QMVCardBankTransform();
 }
 

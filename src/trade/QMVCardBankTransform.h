@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCHqDataBuffer.h"
 #include "foundation/QMVDecimal.h"
+#include "platform/Secret.h"
 #include "trade/QMVBaseJYComm.h"
 
 #include <map>
@@ -22,6 +23,14 @@ class QMVCardBankTransform
 {
 public:
     using Cells = std::vector<std::string>;
+
+    QMVCardBankTransform() = default;
+    QMVCardBankTransform(const QMVCardBankTransform&) = default;
+    QMVCardBankTransform(QMVCardBankTransform&&) = default;
+    QMVCardBankTransform& operator=(const QMVCardBankTransform&) = default;
+    QMVCardBankTransform& operator=(QMVCardBankTransform&&) = default;
+    // The passwords and the token are overwritten.
+    ~QMVCardBankTransform();
 
     void SaveBankToDealerInfo(const QMVCJyDataParse* reply, bool fromLogin, bool clear = true);
     void UpdateAvailableVolumeData(const QMVCJyDataParse* reply);
@@ -63,16 +72,16 @@ public:
     void SetMoneyType(std::string_view name);
     void SetFundAccount(std::string_view text) { m_sFundAccount = text; }
     void SetAccount(std::string_view text) { m_sAccount = text; }
-    void SetAccountPassword(std::string_view text) { m_sAccountPW = text; }
-    void SetBankPassword(std::string_view text) { m_sBankPW = text; }
-    void SetDealerPassword(std::string_view text) { m_sDealerPW = text; }
+    void SetAccountPassword(std::string_view text) { qmv::AssignSecret(m_sAccountPW, text); }
+    void SetBankPassword(std::string_view text) { qmv::AssignSecret(m_sBankPW, text); }
+    void SetDealerPassword(std::string_view text) { qmv::AssignSecret(m_sDealerPW, text); }
     void SetInFundAccount(std::string_view text) { m_sInFundAccount = text; }
     void SetOutFundAccount(std::string_view text) { m_sOutFundAccount = text; }
     void SetInBank(std::string_view text) { m_sInBank = text; }
     void SetOutBank(std::string_view text) { m_sOutBank = text; }
     void SetStartDate(std::string_view text) { m_sStartDate = text; }
     void SetEndDate(std::string_view text) { m_sEndDate = text; }
-    void SetToken(std::string_view text) { m_sToken = text; }
+    void SetToken(std::string_view text) { qmv::AssignSecret(m_sToken, text); }
     // The amount exactly as typed.
     void SetTransferVolume(const qmv::Decimal& volume) { m_dTranseVolume = volume; }
     void SetKey(int32_t key) { m_nKey = key; }
@@ -132,6 +141,7 @@ public:
     int32_t m_nKey = 0;
 
 private:
+    void WipeSecrets() noexcept;
     // The steps of SaveBankToDealerInfo, for each row of the reply.
     struct BankRow;
     void RecordBank(const BankRow& row);

@@ -1,6 +1,7 @@
 #include "trade/QMVJYChangePWComm.h"
 
 #include "foundation/QMVMarketType.h"
+#include "platform/Secret.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "trade/QMVTradePageKind.h"
@@ -43,6 +44,7 @@ bool QMVJYChangePWComm::ChangePW(std::string_view oldPassword, std::string_view 
         return false;
     }
     ChangePWData data{};
+    const qmv::ScopedWipe wipeData(data);
     // A new password cut to fit would not be the one the customer typed.
     if (oldPassword.size() >= sizeof data.m_strOldPwd || newPassword.size() >= sizeof data.m_strNewPwd)
     {
@@ -59,7 +61,7 @@ bool QMVJYChangePWComm::ChangePW(std::string_view oldPassword, std::string_view 
     m_strSending.Empty();
     const int built = QMVExchangeDealRequest::GetChangePWData(data, &m_strSending);
     // The passwords live on only in the text that waits to be sent.
-    std::memset(&data, 0, sizeof data);
+    qmv::WipeRecord(data);
     if (built <= 0)
     {
         m_strSending.Empty();

@@ -100,7 +100,7 @@ unsigned QMVJYFuturesTradeComm::OnCommNotify(const QMVCJyDataParse* reply, const
     OnRecvDataStatus();
     // The session token the server hands on with an answer.
     if (const std::string_view token = Value(*reply, "Token"); !token.empty() && QMVTradeValueSafe(token))
-        QMVExchangeDealRequest::HeaderInfo().m_strToken = std::string(token.substr(0, 63));
+        qmv::AssignSecret(QMVExchangeDealRequest::HeaderInfo().m_strToken, token.substr(0, 63));
     const int errorNo = reply->GetErrorNo();
     if (order)
     {

@@ -95,7 +95,7 @@ void ForgetStockSession(const QMVJYLoginInfo& login)
     auto& header = QMVExchangeDealRequest::HeaderInfo();
     const std::string_view own = SlotToken(login.m_TokenID);
     if (!own.empty() && own == header.m_strJYToken)
-        QMVWipe(header.m_strJYToken);
+        qmv::Wipe(header.m_strJYToken);
 }
 
 QVariantList ToList(const std::vector<std::string>& list)
@@ -131,7 +131,7 @@ void WatchRepeatedLogins()
                 return;
             const int slot = g_curJYLoginInfo->m_TokenID;
             if (slot >= 0 && slot <= 9)
-                g_aJYTokenSlots[std::size_t(slot)] = token;
+                qmv::AssignSecret(g_aJYTokenSlots[std::size_t(slot)], token);
         });
 }
 
@@ -139,14 +139,6 @@ QMVJYLoginInfo::Recent s_recent;
 bool s_recentLoaded = false;
 
 } // namespace
-
-void QMVWipe(std::string& secret)
-{
-    volatile char* data = secret.data();
-    for (std::size_t i = 0; i < secret.size(); ++i)
-        data[i] = 0;
-    secret.clear();
-}
 
 QMVJYLoginInfo::QMVJYLoginInfo()
     : m_pBDTranseInfo(std::make_unique<QMVCardBankTransform>())
@@ -193,8 +185,8 @@ void QMVJYLoginInfo::RemoveAllInfo()
     for (const auto* model : {&m_pBDTranseInfo, &m_pAccountTranseInfo, &m_pBDTranseInfoRZRQ})
         if (g_pBDTranseInfo && g_pBDTranseInfo == model->get())
             g_pBDTranseInfo = nullptr;
-    QMVWipe(m_nsPassword);
-    QMVWipe(m_nsDynKey);
+    qmv::Wipe(m_nsPassword);
+    qmv::Wipe(m_nsDynKey);
     m_nsAccount.clear();
     m_nsFundAccount.clear();
     m_nsUserCode.clear();
@@ -213,7 +205,7 @@ void QMVJYLoginInfo::RemoveAllInfo()
             model->reset();
         }
     if (m_TokenID >= 0 && m_TokenID <= 9)
-        QMVWipe(g_aJYTokenSlots[std::size_t(m_TokenID)]);
+        qmv::Wipe(g_aJYTokenSlots[std::size_t(m_TokenID)]);
     m_TokenID = 0;
     m_iCreditFund = 0;
     QMVClearLoginData(&m_loginData);
@@ -268,16 +260,16 @@ int QMVJYLoginInfo::SetLoginInAccount(const QMVCJyDataParse& reply, std::string_
     const bool beside = reply.IsRZRQLogin() && login.m_bGetInfoSuc && login.m_loginData.m_account[0] != 0 &&
                         IsStockLogin(login.m_loginData);
     const char* token = reply.GetToken();
-    const std::string value = token ? std::string(token, std::min<std::size_t>(63, std::strlen(token))) : std::string();
+    const std::string_view value =
+        token ? std::string_view(token, std::min<std::size_t>(63, std::strlen(token))) : std::string_view();
     if (beside)
     {
         if (!value.empty())
-            QMVExchangeDealRequest::HeaderInfo().m_strRZToken = value;
+            qmv::AssignSecret(QMVExchangeDealRequest::HeaderInfo().m_strRZToken, value);
     }
     else
     {
-        QMVWipe(login.m_nsPassword);
-        login.m_nsPassword = std::string(password);
+        qmv::AssignSecret(login.m_nsPassword, password);
         login.SetAccountInfo(info);
         if (sent)
             login.m_loginData = *sent;
@@ -285,8 +277,8 @@ int QMVJYLoginInfo::SetLoginInAccount(const QMVCJyDataParse& reply, std::string_
         {
             const int slot = login.GetTokenIndex();
             QMVExchangeDealRequest::HeaderInfo().m_nTokenSlot = slot;
-            g_aJYTokenSlots[std::size_t(std::clamp(slot, 0, 9))] = value;
-            QMVExchangeDealRequest::HeaderInfo().m_strToken = value;
+            qmv::AssignSecret(g_aJYTokenSlots[std::size_t(std::clamp(slot, 0, 9))], value);
+            qmv::AssignSecret(QMVExchangeDealRequest::HeaderInfo().m_strToken, value);
         }
     }
     login.m_iCreditFund = iscreditfund(reply) ? 1 : 0;
@@ -336,7 +328,7 @@ void QMVJYLoginInfo::GetCurJYLoginInfo()
         g_curJYLoginInfo = nullptr;
         forgetRights();
         g_pBDTranseInfo = nullptr;
-        QMVWipe(g_nsDynKey);
+        qmv::Wipe(g_nsDynKey);
         SetSysLoginInfoData(0);
         (void)header;
         return;
@@ -348,11 +340,9 @@ void QMVJYLoginInfo::GetCurJYLoginInfo()
     g_JYCurrentAccountIndex = g_curJyLoginIndex;
     g_JYLoginAccountIndex = g_curJyLoginIndex;
     g_nsJyAccount = login->m_nsAccount;
-    QMVWipe(g_nsJyAccountPW);
-    g_nsJyAccountPW = login->m_nsPassword;
+    qmv::AssignSecret(g_nsJyAccountPW, login->m_nsPassword);
     // The dynamic key is the current login's own.
-    QMVWipe(g_nsDynKey);
-    g_nsDynKey = login->m_nsDynKey;
+    qmv::AssignSecret(g_nsDynKey, login->m_nsDynKey);
     g_pBDTranseInfo = login->m_pBDTranseInfo.get();
     QMVNoteOwnSave(
         qmv::UserDefaults::setValue(QStringLiteral("Key_NowAccount"), QString::fromStdString(login->m_nsFundAccount)));
@@ -370,7 +360,7 @@ void QMVJYLoginInfo::GetCurJYLoginInfo()
     SetSysLoginInfoData(slot);
     // A stock login made current is the stock session a margin login goes on.
     if (const std::string_view own = SlotToken(slot); !own.empty() && IsStockLogin(login->m_loginData))
-        header.m_strJYToken = std::string(own);
+        qmv::AssignSecret(header.m_strJYToken, own);
 }
 
 int QMVJYLoginInfo::SetLoginOutAccount(int index)
@@ -386,9 +376,9 @@ int QMVJYLoginInfo::SetLoginOutAccount(int index)
     ForgetStockSession(*g_LoginAccountArray[std::size_t(index)]);
     if (current)
     {
-        QMVWipe(g_nsJyAccountPW);
-        QMVWipe(g_nsJyCurAccountPW);
-        QMVExchangeDealRequest::HeaderInfo().m_strToken.clear();
+        qmv::Wipe(g_nsJyAccountPW);
+        qmv::Wipe(g_nsJyCurAccountPW);
+        qmv::Wipe(QMVExchangeDealRequest::HeaderInfo().m_strToken);
         g_curJYLoginInfo = nullptr;
     }
     g_LoginAccountArray.erase(g_LoginAccountArray.begin() + index);
@@ -411,11 +401,11 @@ int QMVJYLoginInfo::SetLoginAllOut()
     g_LoginAccountArray.clear();
     g_rights.clear();
     for (std::string& slot : g_aJYTokenSlots)
-        QMVWipe(slot);
+        qmv::Wipe(slot);
     auto& header = QMVExchangeDealRequest::HeaderInfo();
-    QMVWipe(header.m_strToken);
-    QMVWipe(header.m_strRZToken);
-    QMVWipe(header.m_strJYToken);
+    qmv::Wipe(header.m_strToken);
+    qmv::Wipe(header.m_strRZToken);
+    qmv::Wipe(header.m_strJYToken);
     header.m_nTokenSlot = 0;
     if (g_pJyLoginInfo)
         QMVClearLoginData(g_pJyLoginInfo);
@@ -424,9 +414,9 @@ int QMVJYLoginInfo::SetLoginAllOut()
     if (g_pExchangeCommRZ)
         g_pExchangeCommRZ->ClearLogin();
     g_nsJyAccount.clear();
-    QMVWipe(g_nsJyAccountPW);
-    QMVWipe(g_nsJyCurAccountPW);
-    QMVWipe(g_nsDynKey);
+    qmv::Wipe(g_nsJyAccountPW);
+    qmv::Wipe(g_nsJyCurAccountPW);
+    qmv::Wipe(g_nsDynKey);
     return 1;
 }
 
@@ -530,7 +520,7 @@ void QMVJYLoginInfo::SetSysLoginInfoData(int slot)
     auto& header = QMVExchangeDealRequest::HeaderInfo();
     header.m_nTokenSlot = slot;
     if (const std::string_view token = SlotToken(slot); !token.empty())
-        header.m_strToken = std::string(token);
+        qmv::AssignSecret(header.m_strToken, token);
 }
 
 int QMVJYLoginInfo::SetAccountList(const QMVCJyDataParse& reply, int /*kind*/)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Secret.h"
 #include "protocol/QMVTradeRecords.h"
 #include "trade/QMVCardBankTransform.h"
 #include "trade/QMVTradeLoginRecords.h"
@@ -95,9 +96,6 @@ public:
     // The login as it was sent, repeated when the link comes back.
     JYLoginData m_loginData{};
 };
-
-// Overwrites a secret before it is dropped.
-void QMVWipe(std::string& secret);
 
 // The trading session's token slots: 0 serves a login without a slot of its
 // own; a slot whose text is empty is free.

@@ -1,5 +1,6 @@
 #include "trade/QMVTradeLoginRecords.h"
 
+#include "platform/Secret.h"
 #include "protocol/QMVWireReader.h"
 
 #include <cstring>
@@ -118,8 +119,5 @@ void QMVClearLoginData(JYLoginData* data)
 {
     if (!data)
         return;
-    // Through a volatile pointer, so the wipe of a record about to go is kept.
-    volatile unsigned char* bytes = reinterpret_cast<volatile unsigned char*>(data);
-    for (std::size_t i = 0; i < sizeof(*data); ++i)
-        bytes[i] = 0;
+    qmv::WipeRecord(*data);
 }

@@ -164,7 +164,7 @@ std::string QMVCInfoBase::MenuRequestText(const QMVCHqDataBuffer* key) const
     }
     text.Line("Volume", m_nMaxLine - 1);
     QMVExchangeDealRequest::WriteHeaderInfo(text, m_nKey);
-    return text.ok() ? text.text() : std::string();
+    return text.ok() ? std::string(text.text()) : std::string();
 }
 
 std::string QMVCInfoBase::InfoRequestText() const
@@ -176,7 +176,7 @@ std::string QMVCInfoBase::InfoRequestText() const
         .Line("MaxCount", m_nMaxCount)
         .Raw(Reqno());
     QMVExchangeDealRequest::WriteHeaderInfo(text, m_nKey);
-    return text.ok() ? text.text() : std::string();
+    return text.ok() ? std::string(text.text()) : std::string();
 }
 
 int QMVCInfoBase::GetMenu(const QMVCHqDataBuffer* key, QMVCHqDataBuffer* retStr, int /*nKey*/, bool comm)

@@ -4,6 +4,7 @@
 #include "foundation/QMVVugColor.h"
 #include "foundation/QMVVugMsgBox.h"
 #include "platform/Clock.h"
+#include "platform/Secret.h"
 #include "screens/trade/QMVLoginViewController.h"
 #include "screens/trade/QMVTradeSheet.h"
 #include "screens/trade/QMVUIBaseJYClientList.h"
@@ -72,18 +73,13 @@ QMVUIImageButton* Button(QWidget* parent, const QString& title, std::function<vo
     return button;
 }
 
-void Wipe(QLineEdit* field)
-{
-    if (!field)
-        return;
-    field->setText(QString());
-}
-
 void CopyText(char (&to)[64], const QString& text)
 {
     std::memset(to, 0, sizeof to);
-    const QByteArray bytes = text.toUtf8();
-    std::memcpy(to, bytes.constData(), std::min<std::size_t>(sizeof to - 1, std::size_t(bytes.size())));
+    // The fields copied are passwords among others: no unwiped copy is made.
+    std::string bytes = qmv::SecretUtf8(text);
+    std::memcpy(to, bytes.data(), std::min<std::size_t>(sizeof to - 1, bytes.size()));
+    qmv::Wipe(bytes);
 }
 
 void CopyText(char (&to)[64], const char* text)
@@ -223,8 +219,8 @@ void QMVAddAccountViewController::viewDidDisappear(bool animated)
 
 void QMVAddAccountViewController::ClearSecrets()
 {
-    Wipe(tfPasswd);
-    Wipe(tfComPwd);
+    qmv::WipeField(tfPasswd);
+    qmv::WipeField(tfComPwd);
     std::memset(&m_pLoginViewData->m_pAddAccountData, 0, sizeof m_pLoginViewData->m_pAddAccountData);
 }
 
@@ -406,7 +402,7 @@ void QMVAddAccountViewController::AddAccount()
     if (m_cShowComm == 1)
         CopyText(data.m_strCommPwd, tfComPwd->text());
     m_pLoginViewData->setM_pAddAccountData(data);
-    std::memset(&data, 0, sizeof data);
+    qmv::WipeRecord(data);
     m_pLoginViewData->RequestAddAccount();
 }
 
@@ -478,10 +474,10 @@ void QMVAddAccountViewController::DoLoginJY()
                         m_nTypeIndex < int(g_AccountTypeArray.size());
     const std::string type = chosen ? g_AccountTypeArray[std::size_t(m_nTypeIndex)].m_szCode : kZJAccountType;
     const std::string branch = chosen ? g_YYBListArray[std::size_t(m_nYYBIndex)].m_szCode : "";
-    std::string password = tfPasswd->text().toUtf8().toStdString();
+    std::string password = qmv::SecretUtf8(tfPasswd->text());
     JYLoginData data = QMVMakeAddAccountLogin(m_pLoginViewData->m_nKey, type, branch,
                                               tfAccount->text().toUtf8().toStdString(), password);
-    QMVWipe(password);
+    qmv::Wipe(password);
     m_pLoginViewData->setM_pLoginData(data, this);
     QMVClearLoginData(&data);
     m_pLoginViewData->Login();

@@ -5,6 +5,7 @@
 #include "net/QMVServerListDeal.h"
 #include "platform/Clock.h"
 #include "platform/Navigation.h"
+#include "platform/Secret.h"
 #include "screens/trade/QMVAddAccountViewController.h"
 #include "screens/trade/QMVTradeSheet.h"
 #include "screens/trade/QMVUIBaseJYClientList.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstring>
@@ -101,15 +103,6 @@ QWidget* RowAt(QWidget* parent, int y)
         if (row->geometry().topLeft() == QPoint(8, y))
             return row;
     return nullptr;
-}
-
-// Clears a field's text.
-void WipeField(QLineEdit* field)
-{
-    if (!field)
-        return;
-    field->setText(QString());
-    field->setModified(false);
 }
 
 QString BranchSetting(int kind)
@@ -315,7 +308,7 @@ void QMVLoginViewController::ShowComPassword(bool show)
 {
     if (tfComPwd)
     {
-        WipeField(tfComPwd);
+        qmv::WipeField(tfComPwd);
         tfComPwd->setVisible(show);
     }
     if (lbComPwd)
@@ -374,8 +367,8 @@ void QMVLoginViewController::viewDidDisappear(bool animated)
 
 void QMVLoginViewController::ClearSecrets()
 {
-    WipeField(tfPasswd);
-    WipeField(tfComPwd);
+    qmv::WipeField(tfPasswd);
+    qmv::WipeField(tfComPwd);
     QMVClearLoginData(&m_pLoginViewData->m_pLoginData);
 }
 
@@ -592,7 +585,7 @@ void QMVLoginViewController::DeleteRecord(const ZJAccountInfo& found, int kind)
             btnSelectAccount->hide();
         if (tfAccount)
             tfAccount->setText(QString());
-        WipeField(tfPasswd);
+        qmv::WipeField(tfPasswd);
         defAccount.clear();
         Later(500, &QMVLoginViewController::OnReflush);
         return;
@@ -639,8 +632,15 @@ void QMVLoginViewController::OnLogin()
         return;
     }
     // The communication password is read before anything can empty it.
-    const std::string commPassword = tfComPwd && !tfComPwd->isHidden() ? Text(tfComPwd->text()) : std::string();
-    std::string password = tfPasswd ? Text(tfPasswd->text()) : std::string();
+    std::string commPassword =
+        tfComPwd && !tfComPwd->isHidden() ? qmv::SecretUtf8(tfComPwd->text()) : std::string();
+    std::string password = tfPasswd ? qmv::SecretUtf8(tfPasswd->text()) : std::string();
+    const auto wipePasswords = qScopeGuard(
+        [&]
+        {
+            qmv::Wipe(password);
+            qmv::Wipe(commPassword);
+        });
     bSaveAccount = stSaveAccount && stSaveAccount->on();
     QMVServerListDeal::SetSaveAccount(bSaveAccount ? 1 : 0);
     ZJAccountInfo record{};
@@ -653,11 +653,10 @@ void QMVLoginViewController::OnLogin()
         QMVUIOnMsg(kLoginChange, uint32_t(kLogoutNotice), 0u);
     OnCloseKeybord();
     LockInterface(false);
-    QMVWipe(g_nsJyCurAccount);
-    QMVWipe(g_nsJyCurAccountPW);
+    qmv::Wipe(g_nsJyCurAccount);
+    qmv::Wipe(g_nsJyCurAccountPW);
 
     JYLoginData data = QMVMakeLoginData(m_pLoginViewData->m_nKey, record, password, commPassword, m_cLoginType);
-    QMVWipe(password);
     m_pLoginViewData->setM_pLoginData(data, this);
     QMVClearLoginData(&data);
     if (m_cLoginType == 16)
@@ -958,8 +957,7 @@ bool QMVLoginViewController::OnTradeLoginAccount(QMVJYLoginInfo* login)
     const std::string account(login->m_ZjAccountInfo.m_szAccount, strnlen(login->m_ZjAccountInfo.m_szAccount, 64));
     g_nsCurLoginAccount = account;
     g_nsJyCurAccount = account;
-    QMVWipe(g_nsJyCurAccountPW);
-    g_nsJyCurAccountPW = login->m_nsPassword;
+    qmv::AssignSecret(g_nsJyCurAccountPW, login->m_nsPassword);
     QMVUIOnMsg(kLoginChange, uint32_t(kLoginNotice), 0u);
     return true;
 }

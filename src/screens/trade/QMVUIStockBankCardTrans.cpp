@@ -6,6 +6,7 @@
 #include "net/QMVServerListDeal.h"
 #include "platform/Clock.h"
 #include "platform/Navigation.h"
+#include "platform/Secret.h"
 #include "platform/TextField.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "ui/QMVUIColors.h"
@@ -693,20 +694,29 @@ bool QMVUIStockBankCardTrans::doOk()
     const int page = int(m_nTransferType);
     if (!TakeBankAndCurrency(*model, page))
         return false;
+    // The fields' own texts are shared, not copied, and stay the fields'.
     const QString fundPassword = m_Fechpwd ? m_Fechpwd->text() : QString();
     const QString bankPassword = m_Bankpwd && m_bNeedBankPWFlag ? m_Bankpwd->text() : QString();
     qmv::Decimal amount;
     if (!ReadTypedAmount(&amount) || !CheckPasswordAndAccounts(page, fundPassword))
         return false;
     model->SetTransferVolume(amount);
-    model->SetBankPassword(Std(bankPassword));
-    model->SetDealerPassword(Std(fundPassword));
+    std::string bank = qmv::SecretUtf8(bankPassword);
+    std::string fund = qmv::SecretUtf8(fundPassword);
+    model->SetBankPassword(bank);
+    model->SetDealerPassword(fund);
+    qmv::Wipe(bank);
+    qmv::Wipe(fund);
     // The accounts on show are the ones the request names.
     if (IsMultiBank() && page != 3815)
         model->SetFundAccount(m_FechAccount ? Std(m_FechAccount->text()) : std::string());
     model->SetOutFundAccount(m_outEntry.account);
     model->SetInFundAccount(m_inEntry.account);
-    return SendFromModel(*model, page);
+    const bool sent = SendFromModel(*model, page);
+    // The request text is built: the passwords typed for it have served.
+    model->SetBankPassword({});
+    model->SetDealerPassword({});
+    return sent;
 }
 
 void QMVUIStockBankCardTrans::DealGetTradeDataSucc(const QMVTradeResult& result)

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Images.h"
 #include "platform/Navigation.h"
+#include "platform/Secret.h"
 #include "platform/Theme.h"
 #include "ui/QMVUIBaseStyle.h"
 #include "ui/QMVUIColors.h"
@@ -279,8 +280,11 @@ void QMVUIStockTradeChangePWView::OnChangePW()
         return;
     if (!CheckInputPW())
         return;
-    m_pChangePWComm->ChangePW(tfOldPW->text().toStdString(), tfNewPW->text().toStdString(), m_nPWType, m_nMarket,
-                              int(g_nPageType));
+    std::string oldPassword = qmv::SecretUtf8(tfOldPW->text());
+    std::string newPassword = qmv::SecretUtf8(tfNewPW->text());
+    m_pChangePWComm->ChangePW(oldPassword, newPassword, m_nPWType, m_nMarket, int(g_nPageType));
+    qmv::Wipe(oldPassword);
+    qmv::Wipe(newPassword);
 }
 
 void QMVUIStockTradeChangePWView::DealInputData(QMVUINumTextField* field, int /*type*/)

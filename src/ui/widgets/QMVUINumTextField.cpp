@@ -1,6 +1,7 @@
 #include "ui/widgets/QMVUINumTextField.h"
 
 #include "foundation/QMVTextUtil.h"
+#include "platform/Secret.h"
 
 #include <algorithm>
 #include <cstring>
@@ -107,7 +108,10 @@ void QMVUINumTextField::setNewString(const QString& text)
     // The text already on show changes nothing.
     if (text == this->text())
         return;
+    // A password's old text is overwritten once the field lets go of it.
+    QString held = echoMode() == QLineEdit::Normal ? QString() : this->text();
     setText(text);
+    qmv::Wipe(held);
     didChangeValue();
 }
 
