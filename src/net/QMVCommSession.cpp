@@ -197,11 +197,11 @@ void QMVCommSession::ReadPostAnswers()
         if (m_http.size() < total)
             return;
         QByteArray body = m_http.mid(qsizetype(head->headSize), qsizetype(head->contentLength));
-        // The removal moves the rest to the front, leaving stale bytes past it.
-        const qsizetype held = m_http.size();
-        m_http.remove(0, total);
-        if (m_http.isDetached())
-            qmv::WipeMemory(m_http.data() + m_http.size(), std::size_t(held - m_http.size()));
+        // The rest is taken into a block of its own, so that the answer just
+        // read can be overwritten where it was.
+        QByteArray rest = m_http.mid(total);
+        qmv::Wipe(m_http);
+        m_http = std::move(rest);
         m_nPostsOwed = std::max(0, m_nPostsOwed - 1);
         ++m_nFinished;
         TakeFrames(body);

@@ -81,7 +81,13 @@ void WipeField(QLineEdit* field)
     // The copy shares the field's block; once the field holds a new text it
     // is the only owner left, and the old text can be overwritten in place.
     QString held = field->text();
-    field->setText(QString());
+    // The field keeps the empty text it is given, room and all: what is typed
+    // next goes into this one block instead of leaving a copy of what was
+    // typed so far in each smaller block that it outgrows.
+    QString room;
+    room.reserve(kSecretFieldRoom);
+    field->setText(room);
+    room = QString();
     Wipe(held);
 }
 

@@ -48,9 +48,12 @@ void AssignSecret(std::string& to, std::string_view from);
 // that would be freed unwiped.
 std::string SecretUtf8(const QString& text);
 
-// Empties a field that held a secret and overwrites the text it held (the
-// field's own copy, once nothing else shares it). The field's undo history,
-// which password fields keep but never offer, is beyond the client's reach.
+// Empties a field that holds a secret and overwrites the text it held (the
+// field's own copy, once nothing else shares it), leaving it an empty text
+// with room for kSecretFieldRoom characters; called on a new password field
+// too. The field's undo history, which password fields keep but never offer,
+// is beyond the client's reach.
+inline constexpr qsizetype kSecretFieldRoom = 64;
 void WipeField(QLineEdit* field);
 
 // Overwrites a record when the scope that holds it ends, on every way out.

@@ -3,6 +3,7 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVVugColor.h"
 #include "platform/Images.h"
+#include "platform/Secret.h"
 #include "platform/TableView.h"
 #include "platform/TextField.h"
 #include "platform/Theme.h"
@@ -659,6 +660,8 @@ QMVUINumTextField* QMVUIBaseStyle::CreateNumTextFieldWithFrame(const QRect& fram
     field->setProperty("keyboardType", keyboardType);
     field->setEchoMode(secureTextEntry ? QLineEdit::Password : QLineEdit::Normal);
     field->setNewString(QString());
+    if (secureTextEntry)
+        qmv::WipeField(field);
     return field;
 }
 

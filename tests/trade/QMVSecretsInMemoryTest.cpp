@@ -3,10 +3,10 @@
 // and framed copies, the replies that brought the token, nor in freed blocks.
 #include "TradeFixture.h"
 #include "foundation/QMVCHqDataBuffer.h"
+#include "foundation/QMVCMacFilePath.h"
 #include "net/QMVCCommDataManager.h"
 #include "platform/Secret.h"
 #include "platform/UserDefaults.h"
-#include "foundation/QMVCMacFilePath.h"
 #include "protocol/QMVFrame.h"
 #include "protocol/QMVRequestText.h"
 #include "protocol/QMVScramble.h"
@@ -166,6 +166,8 @@ TEST_F(SecretsInMemory, NothingIsLeftAfterLogout)
         const Secrets secrets;
         c.run(*this, secrets);
         ForgetSent();
+        // As the login screen does when it goes.
+        QMVClearLoginData(&requester.m_pLoginData);
         QMVJYLoginInfo::SetLoginAllOut();
         for (const std::string* masked :
              {&secrets.password, &secrets.token, &secrets.bankPassword, &secrets.fundPassword})

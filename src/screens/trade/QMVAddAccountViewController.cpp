@@ -56,6 +56,7 @@ QMVUIBaseTextField* Field(QWidget* parent, bool secure, bool editable)
     {
         field->setEchoMode(QLineEdit::Password);
         field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+        qmv::WipeField(field);
     }
     return field;
 }

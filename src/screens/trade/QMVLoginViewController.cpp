@@ -78,6 +78,7 @@ QMVUIBaseTextField* FormField(QWidget* parent, const QString& placeholder, bool 
     {
         field->setEchoMode(QLineEdit::Password);
         field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+        qmv::WipeField(field);
     }
     return field;
 }

@@ -109,9 +109,14 @@ void QMVUINumTextField::setNewString(const QString& text)
     if (text == this->text())
         return;
     // A password's old text is overwritten once the field lets go of it.
-    QString held = echoMode() == QLineEdit::Normal ? QString() : this->text();
-    setText(text);
-    qmv::Wipe(held);
+    if (echoMode() != QLineEdit::Normal && text.isEmpty())
+        qmv::WipeField(this);
+    else
+    {
+        QString held = echoMode() == QLineEdit::Normal ? QString() : this->text();
+        setText(text);
+        qmv::Wipe(held);
+    }
     didChangeValue();
 }
 
