@@ -110,7 +110,12 @@ bool QMVAccountData::SendLines(std::string_view action,
     {
         if (!QMVTradeValueSafe(value))
             return Send(0);
-        text.AddStr(std::string(name) + "=" + std::string(value) + "\r\n");
+        // Appended piece by piece: a joined copy would be freed with a
+        // password in it.
+        text.AddStr(name);
+        text.AddStr(std::string_view("="));
+        text.AddStr(value);
+        text.AddStr(std::string_view("\r\n"));
     }
     m_strSending.AddStr(text.View());
     QMVExchangeDealRequest::AddHeader(key, &m_strSending);

@@ -74,7 +74,12 @@ public:
     {
         if (!QMVTradeValueSafe(value))
             m_bad = true;
-        m_text.AddStr(std::string(key) + "=" + std::string(value) + "\r\n");
+        // Appended piece by piece: a joined copy would be freed with a
+        // password in it.
+        m_text.AddStr(key);
+        m_text.AddStr(std::string_view("="));
+        m_text.AddStr(value);
+        m_text.AddStr(std::string_view("\r\n"));
     }
     QMVCHqDataBuffer& Text() { return m_text; }
     QMVCHqDataBuffer Done() { return m_bad ? QMVCHqDataBuffer() : m_text; }

@@ -3,6 +3,7 @@
 #include "support/ProcessMemory.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,7 +53,11 @@ TEST(Secret, WipeOverwritesEveryByteATextOwns)
             QByteArray bytes(plain.Data(), qsizetype(plain.Size()));
             bytes.truncate(1);
             QString wide = QString::fromLatin1(plain.Data(), qsizetype(plain.Size()));
-            wide.truncate(1);
+
+            // The search sees the copies while they are there.
+            EXPECT_GE(CountInMemory(masked), 1u);
+            EXPECT_GE(CountInMemoryUtf16(masked), 1u);
+            wide.chop(1);
 
             const char* stringBlock = text.data();
             const std::size_t stringRoom = text.capacity();
@@ -135,21 +140,23 @@ TEST(Secret, AssigningASecretLeavesNoOldValue)
     EXPECT_EQ(CountInMemory(oldMasked), 0u);
 }
 
-// A password field emptied leaves no copy of what was typed in the text the
-// field held; its text read beforehand by the screen stays as it was.
-TEST(Secret, AWipedFieldLeavesNoCopyOfItsText)
+// A password field emptied leaves no copy of what was typed in it, key by
+// key, nor of the text it held; a copy the screen read beforehand stays as
+// it was.
+TEST(Secret, AWipedFieldLeavesNoCopyOfWhatWasTyped)
 {
-    const std::string masked = MakeMaskedSecret(10);
+    const std::string masked = MakeMaskedSecret(20);
     QLineEdit field;
     field.setEchoMode(QLineEdit::Password);
+    qmv::WipeField(&field); // as a new password field is made
     {
         const qmv::SecretString plain = Unmask(masked);
-        QString typed = QString::fromLatin1(plain.Data(), qsizetype(plain.Size()));
-        field.setText(typed);
-        qmv::Wipe(typed);
+        QString keys = QString::fromLatin1(plain.Data(), qsizetype(plain.Size()));
+        QTest::keyClicks(&field, keys);
+        qmv::Wipe(keys);
     }
     std::string utf8 = qmv::SecretUtf8(field.text());
-    EXPECT_EQ(utf8.size(), masked.size());
+    ASSERT_EQ(utf8.size(), masked.size());
     std::string copy = utf8;
     qmv::WipeField(&field);
     EXPECT_TRUE(field.text().isEmpty());

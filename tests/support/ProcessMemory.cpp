@@ -6,14 +6,31 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" void __asan_describe_address(void* address);
+#endif
 
 namespace testsupport
 {
 
 namespace
 {
+
+// With QMV_SECRET_TRACE set, each copy found is described: the sanitiser
+// tells the block it lies in and where that block was made and freed.
+void Describe(std::uintptr_t address)
+{
+    if (!std::getenv("QMV_SECRET_TRACE"))
+        return;
+    std::fprintf(stderr, "secret copy at %#lx\n", static_cast<unsigned long>(address));
+#if defined(__SANITIZE_ADDRESS__)
+    __asan_describe_address(reinterpret_cast<void*>(address));
+#endif
+}
 
 struct Region
 {
@@ -58,7 +75,7 @@ std::size_t Count(std::string_view masked, std::size_t unit)
     if (mem < 0)
         return std::size_t(-1);
     constexpr std::size_t kChunk = 1 << 20;
-    static std::vector<char> buffer(kChunk + 64);
+    std::vector<char> buffer(kChunk + span);
     std::size_t found = 0;
     for (const Region& region : WritableRegions())
     {
@@ -71,17 +88,27 @@ std::size_t Count(std::string_view masked, std::size_t unit)
             if (got <= 0)
                 continue;
             const std::size_t n = std::size_t(got);
-            for (std::size_t i = 0; i + span <= n && i < kChunk; ++i)
+            const char first = char(masked[0] ^ kMask);
+            const char* end = buffer.data() + std::min(n, kChunk);
+            for (const char* p = buffer.data(); p < end; ++p)
             {
+                p = static_cast<const char*>(std::memchr(p, first, std::size_t(end - p)));
+                if (!p)
+                    break;
+                if (std::size_t(p - buffer.data()) + span > n)
+                    break;
                 std::size_t j = 0;
                 for (; j < masked.size(); ++j)
                 {
-                    const char* p = buffer.data() + i + j * unit;
-                    if (p[0] != char(masked[j] ^ kMask) || (unit == 2 && p[1] != 0))
+                    const char* q = p + j * unit;
+                    if (q[0] != char(masked[j] ^ kMask) || (unit == 2 && q[1] != 0))
                         break;
                 }
                 if (j == masked.size())
+                {
                     ++found;
+                    Describe(at + std::uintptr_t(p - buffer.data()));
+                }
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "foundation/QMVCHqDataBuffer.h"
 #include "foundation/QMVCMacFilePath.h"
 #include "net/QMVCCommDataManager.h"
+#include "net/QMVCExchangeComm.h"
 #include "platform/Secret.h"
 #include "platform/UserDefaults.h"
 #include "protocol/QMVFrame.h"
@@ -42,7 +43,7 @@ struct Secrets
 
 class SecretsInMemory : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         QMVCMacFilePath::SetDataFolder(folder.path());
@@ -166,14 +167,19 @@ TEST_F(SecretsInMemory, NothingIsLeftAfterLogout)
         const Secrets secrets;
         c.run(*this, secrets);
         ForgetSent();
-        // As the login screen does when it goes.
+        // As the login screen does when it goes: its requester leaves the
+        // link, dropping the text that waited for it.
+        requester.RemoveComm();
         QMVClearLoginData(&requester.m_pLoginData);
         QMVJYLoginInfo::SetLoginAllOut();
-        for (const std::string* masked :
-             {&secrets.password, &secrets.token, &secrets.bankPassword, &secrets.fundPassword})
+        const std::pair<const char*, const std::string*> kinds[] = {{"password", &secrets.password},
+                                                                     {"token", &secrets.token},
+                                                                     {"bank password", &secrets.bankPassword},
+                                                                     {"fund password", &secrets.fundPassword}};
+        for (const auto& [kind, masked] : kinds)
         {
-            EXPECT_EQ(CountInMemory(*masked), 0u) << c.name;
-            EXPECT_EQ(CountInMemoryUtf16(*masked), 0u) << c.name;
+            EXPECT_EQ(CountInMemory(*masked), 0u) << c.name << ": " << kind;
+            EXPECT_EQ(CountInMemoryUtf16(*masked), 0u) << c.name << ": " << kind;
         }
     }
 }
