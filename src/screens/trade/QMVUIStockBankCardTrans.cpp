@@ -759,6 +759,11 @@ void QMVUIStockBankCardTrans::viewDidAppear(bool animated)
 
 void QMVUIStockBankCardTrans::viewDidDisappear(bool animated)
 {
+    // The passwords typed stay with the form only while it is on show (the
+    // form goes when the customer logs out, too).
+    for (QMVUINumTextField* field : {m_Bankpwd, m_Fechpwd})
+        if (field)
+            field->setNewString(QString());
     m_queryLater->stop();
     m_pBankCardTransComm->RemoveComm();
     QMVUIBaseTradeView::viewDidDisappear(animated);

@@ -302,6 +302,8 @@ void QMVUIStockTradeChangePWView::viewDidAppear(bool animated)
 
 void QMVUIStockTradeChangePWView::viewDidDisappear(bool animated)
 {
+    // The passwords typed stay only while the form is on show.
+    WipePasswords();
     if (m_pChangePWComm)
         m_pChangePWComm->RemoveComm();
     QMVUIBaseTradeView::viewDidDisappear(animated);

@@ -8,6 +8,15 @@
 
 namespace
 {
+// Empties a password field. The text before its last change may share the
+// field's block or hold a block of its own: it goes first, so that the
+// field's text is then the only copy and is overwritten where it lies.
+void WipeSecret(QMVUINumTextField& field)
+{
+    qmv::Wipe(field.preString);
+    qmv::WipeField(&field);
+}
+
 
 QString Replaced(const QString& text, qmv::EditRange range, const QString& replacement)
 {
@@ -110,7 +119,7 @@ void QMVUINumTextField::setNewString(const QString& text)
         return;
     // A password's old text is overwritten once the field lets go of it.
     if (echoMode() != QLineEdit::Normal && text.isEmpty())
-        qmv::WipeField(this);
+        WipeSecret(*this);
     else
     {
         QString held = echoMode() == QLineEdit::Normal ? QString() : this->text();
@@ -138,11 +147,15 @@ void QMVUINumTextField::SentDealResult(int type, float /*delay*/)
 
 void QMVUINumTextField::clearShowData()
 {
-    preString.clear();
-    QMVUIBaseTextField::setText(QString());
+    if (echoMode() != QLineEdit::Normal)
+        WipeSecret(*this);
+    else
+        QMVUIBaseTextField::setText(QString());
     preString.clear();
     value.reset();
 }
+
+
 
 bool QMVUINumTextField::IsDigtalChar(const char* text, bool)
 {
