@@ -34,7 +34,7 @@ bool Wipe(QString& text) noexcept;
 
 // A record of fixed fields (a login or request record).
 template <typename T>
-    requires std::is_trivially_copyable_v<T>
+requires std::is_trivially_copyable_v<T>
 void WipeRecord(T& record) noexcept
 {
     WipeMemory(&record, sizeof(T));
@@ -58,7 +58,7 @@ void WipeField(QLineEdit* field);
 
 // Overwrites a record when the scope that holds it ends, on every way out.
 template <typename T>
-    requires std::is_trivially_copyable_v<T>
+requires std::is_trivially_copyable_v<T>
 class ScopedWipe
 {
 public:

@@ -146,8 +146,8 @@ TEST_F(SecretsInMemory, NothingIsLeftAfterLogout)
          {
              qmv::RequestText request;
              request.Line("Action", "100").Line("password", Unmask(s.password).View());
-             QByteArray scrambled = qmv::Scramble(QByteArray::fromRawData(request.text().data(),
-                                                                           qsizetype(request.text().size())));
+             QByteArray scrambled =
+                 qmv::Scramble(QByteArray::fromRawData(request.text().data(), qsizetype(request.text().size())));
              QByteArray frame = qmv::MakeFrame(scrambled);
              qmv::FrameReader reader;
              std::vector<qmv::Frame> frames;
@@ -173,9 +173,9 @@ TEST_F(SecretsInMemory, NothingIsLeftAfterLogout)
         QMVClearLoginData(&requester.m_pLoginData);
         QMVJYLoginInfo::SetLoginAllOut();
         const std::pair<const char*, const std::string*> kinds[] = {{"password", &secrets.password},
-                                                                     {"token", &secrets.token},
-                                                                     {"bank password", &secrets.bankPassword},
-                                                                     {"fund password", &secrets.fundPassword}};
+                                                                    {"token", &secrets.token},
+                                                                    {"bank password", &secrets.bankPassword},
+                                                                    {"fund password", &secrets.fundPassword}};
         for (const auto& [kind, masked] : kinds)
         {
             EXPECT_EQ(CountInMemory(*masked), 0u) << c.name << ": " << kind;

@@ -633,8 +633,7 @@ void QMVLoginViewController::OnLogin()
         return;
     }
     // The communication password is read before anything can empty it.
-    std::string commPassword =
-        tfComPwd && !tfComPwd->isHidden() ? qmv::SecretUtf8(tfComPwd->text()) : std::string();
+    std::string commPassword = tfComPwd && !tfComPwd->isHidden() ? qmv::SecretUtf8(tfComPwd->text()) : std::string();
     std::string password = tfPasswd ? qmv::SecretUtf8(tfPasswd->text()) : std::string();
     const auto wipePasswords = qScopeGuard(
         [&]

@@ -17,7 +17,6 @@ void WipeSecret(QMVUINumTextField& field)
     qmv::WipeField(&field);
 }
 
-
 QString Replaced(const QString& text, qmv::EditRange range, const QString& replacement)
 {
     const int from = std::clamp(range.location, 0, int(text.size()));
@@ -154,8 +153,6 @@ void QMVUINumTextField::clearShowData()
     preString.clear();
     value.reset();
 }
-
-
 
 bool QMVUINumTextField::IsDigtalChar(const char* text, bool)
 {
