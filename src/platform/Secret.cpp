@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cstring>
 
 namespace qmv
@@ -120,6 +121,24 @@ SecretString& SecretString::operator=(SecretString&& other) noexcept
         m_text = std::move(other.m_text);
         other.Clear();
     }
+    return *this;
+}
+
+SecretString& SecretString::Append(std::string_view text)
+{
+    if (text.size() <= m_text.capacity() - m_text.size())
+    {
+        m_text.append(text);
+        return *this;
+    }
+    // Grown here rather than by the string: a short text lies inside the
+    // object, and the string moving it to a block would overwrite only the
+    // first bytes of it there. The text appended may be this one's own.
+    Text grown;
+    grown.reserve(std::max(m_text.size() + text.size(), 2 * m_text.capacity()));
+    grown.append(m_text).append(text);
+    Clear();
+    m_text.swap(grown);
     return *this;
 }
 

@@ -110,7 +110,8 @@ struct WipingAllocator
 };
 
 // A text for a secret: growth wipes the old block, and so do clearing and
-// destruction (a short text lives inside the object, not in a block).
+// destruction (a short text lives inside the object, not in a block, and is
+// overwritten there when the text grows into a block).
 class SecretString
 {
 public:
@@ -129,11 +130,7 @@ public:
     ~SecretString() { Clear(); }
 
     void Clear() noexcept;
-    SecretString& Append(std::string_view text)
-    {
-        m_text.append(text);
-        return *this;
-    }
+    SecretString& Append(std::string_view text);
     std::string_view View() const { return m_text; }
     const char* Data() const { return m_text.data(); }
     std::size_t Size() const { return m_text.size(); }

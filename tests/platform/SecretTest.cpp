@@ -123,6 +123,19 @@ TEST(Secret, GrowthClearingAndDestructionLeaveNothing)
     }
     EXPECT_TRUE(Releases::clean);
     EXPECT_EQ(CountInMemory(masked), 0u);
+
+    // A short text kept inside the object, its secret at the end, then
+    // grown into a block: nothing of it stays in the object.
+    const std::string tail = MakeMaskedSecret(7);
+    {
+        qmv::SecretString text(std::string_view("Action=1"));
+        text.Append(Unmask(tail).View());
+        ASSERT_EQ(text.Size(), 15u);
+        text.Append(std::string_view("\r\nAccount=10000001\r\nBranch=0001\r\n"));
+        text.Clear();
+        EXPECT_EQ(CountInMemory(tail), 0u);
+    }
+    EXPECT_EQ(CountInMemory(tail), 0u);
 }
 
 TEST(Secret, AssigningASecretLeavesNoOldValue)
