@@ -1,5 +1,7 @@
 #include "platform/TextField.h"
 
+#include "platform/Secret.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -76,7 +78,13 @@ void TextField::keyPressEvent(QKeyEvent* event)
     }
     if (event->matches(QKeySequence::Paste))
     {
-        insertText(QGuiApplication::clipboard()->text().remove(QLatin1Char('\n')).remove(QLatin1Char('\r')));
+        QString pasted = QGuiApplication::clipboard()->text();
+        pasted.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+        insertText(pasted);
+        // A password pasted leaves no copy of the field's own (the clipboard
+        // keeps its own, beyond the field's reach).
+        if (echoMode() != QLineEdit::Normal)
+            Wipe(pasted);
         return;
     }
     if (event->matches(QKeySequence::Cut))

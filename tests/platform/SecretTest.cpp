@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using testsupport::CountInMemory;
@@ -163,9 +164,16 @@ TEST(Secret, AWipedFieldLeavesNoCopyOfWhatWasTyped)
     field.setEchoMode(QLineEdit::Password);
     qmv::WipeField(&field); // as a new password field is made
     {
+        // Each key goes into the block the field was given: a block
+        // outgrown would be let go with the characters typed so far.
+        const void* block = field.text().constData();
         const qmv::SecretString plain = Unmask(masked);
         QString keys = QString::fromLatin1(plain.Data(), qsizetype(plain.Size()));
-        QTest::keyClicks(&field, keys);
+        for (const QChar key : std::as_const(keys))
+        {
+            QTest::keyClick(&field, key.toLatin1());
+            ASSERT_EQ(field.text().constData(), block) << "after " << field.text().size() << " keys";
+        }
         qmv::Wipe(keys);
     }
     std::string utf8 = qmv::SecretUtf8(field.text());

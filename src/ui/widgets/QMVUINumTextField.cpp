@@ -3,8 +3,11 @@
 #include "foundation/QMVTextUtil.h"
 #include "platform/Secret.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -17,12 +20,16 @@ void WipeSecret(QMVUINumTextField& field)
     qmv::WipeField(&field);
 }
 
+// Built in one block of its final size: a password growing through larger
+// blocks would leave its first characters in each one let go.
 QString Replaced(const QString& text, qmv::EditRange range, const QString& replacement)
 {
-    const int from = std::clamp(range.location, 0, int(text.size()));
-    const int length = std::clamp(range.length, 0, int(text.size()) - from);
-    QString next = text;
-    next.replace(from, length, replacement);
+    const qsizetype from = std::clamp(qsizetype(range.location), qsizetype(0), text.size());
+    const qsizetype length = std::clamp(qsizetype(range.length), qsizetype(0), text.size() - from);
+    const QStringView whole(text);
+    QString next;
+    next.reserve(text.size() - length + replacement.size());
+    next.append(whole.first(from)).append(replacement).append(whole.sliced(from + length));
     return next;
 }
 
@@ -93,8 +100,19 @@ void QMVUINumTextField::InitAllData()
 
 void QMVUINumTextField::setText(const QString& text)
 {
-    preString = this->text();
+    if (echoMode() == QLineEdit::Normal)
+    {
+        preString = this->text();
+        QMVUIBaseTextField::setText(text);
+        return;
+    }
+    // A password field keeps no previous text: only code fields read it. The
+    // text it showed is held across the change, so that this copy is its
+    // last and is overwritten where it lies.
+    qmv::Wipe(preString);
+    QString held = this->text();
     QMVUIBaseTextField::setText(text);
+    qmv::Wipe(held);
 }
 
 void QMVUINumTextField::adjustStringsFromValue()
@@ -113,19 +131,16 @@ void QMVUINumTextField::setNewValue(const std::optional<qmv::Decimal>& newValue)
 
 void QMVUINumTextField::setNewString(const QString& text)
 {
-    // The text already on show changes nothing.
-    if (text == this->text())
-        return;
-    // A password's old text is overwritten once the field lets go of it.
+    // The text already on show changes nothing, but a password field emptied
+    // is overwritten even when it shows nothing: the block it typed into may
+    // still hold what was backspaced away.
+    const bool same = text == this->text();
     if (echoMode() != QLineEdit::Normal && text.isEmpty())
         WipeSecret(*this);
-    else
-    {
-        QString held = echoMode() == QLineEdit::Normal ? QString() : this->text();
+    else if (!same)
         setText(text);
-        qmv::Wipe(held);
-    }
-    didChangeValue();
+    if (!same)
+        didChangeValue();
 }
 
 void QMVUINumTextField::setNewIntValue(int newValue)
@@ -195,9 +210,11 @@ bool QMVUINumTextField::textFieldshouldChangeCharactersInRange(qmv::EditRange ra
     else if (textType == QMVTextType::Lower)
         replacement = replacement.toLower();
 
-    const QString current = text();
+    // No copy of the text is kept across a change: a password field can
+    // overwrite the text it lets go of only as that text's last holder.
+    const qsizetype shown = text().size();
     const auto limit = static_cast<unsigned>(numOfLength);
-    if (static_cast<unsigned>(current.size()) >= limit && !replacement.isEmpty())
+    if (static_cast<unsigned>(shown) >= limit && !replacement.isEmpty())
     {
         SentDealResult(0, 0.1f);
         return false;
@@ -205,8 +222,10 @@ bool QMVUINumTextField::textFieldshouldChangeCharactersInRange(qmv::EditRange ra
     if (replacement.isEmpty())
         return true;
 
-    const QByteArray utf8 = replacement.toUtf8();
-    const char* r = utf8.constData();
+    // A pasted password is read without a copy that goes unwiped.
+    std::string utf8 = qmv::SecretUtf8(replacement);
+    const auto wipeUtf8 = qScopeGuard([&utf8] { qmv::Wipe(utf8); });
+    const char* r = utf8.c_str();
     switch (textType)
     {
     case QMVTextType::Any:
@@ -216,20 +235,31 @@ bool QMVUINumTextField::textFieldshouldChangeCharactersInRange(qmv::EditRange ra
     case QMVTextType::Digits:
         return IsDigtal(r, true) && ApplyLengthRule(range, replacement);
     case QMVTextType::Whole:
-        return IsDigtal(r, true) && ApplyWhole(Replaced(current, range, replacement));
+    {
+        if (!IsDigtal(r, true))
+            return false;
+        const QString next = Replaced(text(), range, replacement);
+        return ApplyWhole(next);
+    }
     case QMVTextType::Decimal:
     case QMVTextType::Money:
-        return IsFloat(r, true, current.contains(u'.')) && ApplyDecimal(Replaced(current, range, replacement));
+    {
+        if (!IsFloat(r, true, text().contains(u'.')))
+            return false;
+        const QString next = Replaced(text(), range, replacement);
+        return ApplyDecimal(next);
+    }
     case QMVTextType::Upper:
     case QMVTextType::Lower:
     {
         const bool ok = textType == QMVTextType::Upper ? IsDigtalCharUpp(r, false) : IsDigtalCharLow(r, false);
         if (!ok)
             return false;
-        if (static_cast<unsigned>(current.size() + replacement.size()) < limit)
+        if (static_cast<unsigned>(shown + replacement.size()) < limit)
         {
             // Typed letters go to the end in the case of the field.
-            setText(current + replacement);
+            const QString next = text() + replacement;
+            setText(next);
             return false;
         }
         return ApplyLengthRule(range, replacement);
@@ -243,10 +273,14 @@ bool QMVUINumTextField::textFieldshouldChangeCharactersInRange(qmv::EditRange ra
 
 bool QMVUINumTextField::ApplyLengthRule(qmv::EditRange range, const QString& replacement)
 {
-    const QString current = text();
-    if (static_cast<unsigned>(current.size() + replacement.size()) < static_cast<unsigned>(numOfLength))
+    if (static_cast<unsigned>(text().size() + replacement.size()) < static_cast<unsigned>(numOfLength))
         return true;
-    setText(Replaced(current, range, replacement));
+    {
+        // Let go of before the owner hears, so that the field is the text's
+        // only holder should the owner change it.
+        const QString next = Replaced(text(), range, replacement);
+        setText(next);
+    }
     SentDealResult(0, 0.1f);
     return false;
 }

@@ -7,13 +7,16 @@
 #include "net/QMVServerListDeal.h"
 #include "platform/Clock.h"
 #include "platform/Navigation.h"
+#include "platform/Secret.h"
 #include "platform/TextField.h"
 #include "screens/trade/QMVTradePageTable.h"
+#include "support/ProcessMemory.h"
 #include "trade/QMVJYLoginInfo.h"
 #include "trade/TradeFixture.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/widgets/QMVUINumTextField.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tradetest;
@@ -33,6 +36,24 @@ const std::string kMoreAccounts = "帐|码|行|币码|币|可用|可取|密\r\n"
 const std::initializer_list<std::string> kMoreColumns = {
     "fundaccountIndex=0", "bankIndex=1",      "banknameIndex=2", "CurrencyCodeIndex=3",
     "CurrencyIndex=4",    "AvailableIndex=5", "UsableIndex=6",   "PasswordIdentifyIndex=7"};
+
+// A random password, masked, none of whose copies (nor of its first five
+// characters as a text) is in memory already.
+std::string FreshSecret()
+{
+    while (true)
+    {
+        std::string masked = testsupport::MakeMaskedSecret(6);
+        if (testsupport::CountInMemory(masked) == 0 && testsupport::CountInMemoryUtf16(masked.substr(0, 5)) == 0)
+            return masked;
+    }
+}
+
+QString Plain(const std::string& masked)
+{
+    const qmv::SecretString plain = testsupport::Unmask(masked);
+    return QString::fromLatin1(plain.Data(), qsizetype(plain.Size()));
+}
 
 QMVCJyDataParse Reply(std::initializer_list<std::string> lines, const std::string& grid)
 {
@@ -344,4 +365,46 @@ TEST_F(TransferForm, AnAccountChangeTakesTheNewLoginsModelAndItsLists)
     g_curJYLoginInfo = g_LoginAccountArray[0].get();
     EXPECT_EQ(page->Model(), nullptr);
     EXPECT_TRUE(Submit(page).empty());
+}
+
+// A password typed into the form leaves no copy once the form goes from the
+// screen: not itself, nor its first characters (the text the field showed
+// before the last one filled it), whether it was typed in full and then
+// backspaced away, or followed by another pasted in whole.
+TEST_F(TransferForm, ThePasswordsTypedLeaveNoCopyWhenTheFormGoes)
+{
+    for (const bool paste : {false, true})
+    {
+        QMVUIStockBankCardTrans* page = Open(paste ? 3809 : 3808);
+        ASSERT_NE(page, nullptr);
+        QMVUINumTextField* field = paste ? page->fundPasswordField() : page->bankPasswordField();
+        ASSERT_NE(field, nullptr);
+        const std::string typed = FreshSecret();
+        const std::string pasted = FreshSecret();
+        {
+            QString keys = Plain(typed);
+            QTest::keyClicks(field, keys);
+            qmv::Wipe(keys);
+        }
+        ASSERT_EQ(field->text().size(), 6);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(field, Qt::Key_Backspace);
+        ASSERT_TRUE(field->text().isEmpty());
+        if (paste)
+        {
+            QString keys = Plain(pasted);
+            field->insertText(keys);
+            qmv::Wipe(keys);
+            ASSERT_EQ(field->text().size(), 6);
+        }
+        page->viewDidDisappear(false);
+        EXPECT_TRUE(field->text().isEmpty());
+        for (const std::string* masked : {&typed, &pasted})
+        {
+            EXPECT_EQ(testsupport::CountInMemory(*masked), 0u) << (paste ? "pasted" : "typed");
+            EXPECT_EQ(testsupport::CountInMemoryUtf16(*masked), 0u) << (paste ? "pasted" : "typed");
+            EXPECT_EQ(testsupport::CountInMemoryUtf16(masked->substr(0, 5)), 0u)
+                << (paste ? "pasted" : "typed") << ": its first characters";
+        }
+    }
 }
