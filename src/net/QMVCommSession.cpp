@@ -5,9 +5,17 @@
 #include "platform/Secret.h"
 
 #include <QPointer>
-#include <QScopeGuard>
 
 #include <algorithm>
+
+namespace
+{
+// Bytes held by the session, read where they are.
+QByteArray InPlace(const qmv::SecretBytes& bytes)
+{
+    return QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+}
+} // namespace
 
 QMVCommSession::QMVCommSession(QObject* parent)
     : QObject(parent)
@@ -43,7 +51,7 @@ void QMVCommSession::WatchPartial(bool restart)
         return;
     // While tunnelling, the proxy owes the answer to CONNECT from the start.
     // In the POST mode every request is owed its HTTP answer.
-    const bool held = m_state == State::Tunnelling || m_nPostsOwed > 0 || !m_http.isEmpty() || m_reader.Pending() > 0;
+    const bool held = m_state == State::Tunnelling || m_nPostsOwed > 0 || !m_http.empty() || m_reader.Pending() > 0;
     if (!held)
         m_partial->stop();
     else if (restart || !m_partial->isActive())
@@ -135,14 +143,17 @@ void QMVCommSession::ReadBytes()
 {
     if (!m_socket)
         return;
-    QByteArray bytes = m_socket->readAll();
-    // What came from a trading server may hold the token.
-    const auto wipeBytes = qScopeGuard([&bytes] { qmv::Wipe(bytes); });
-    emit traffic(bytes.size(), 0);
+    // What came from a trading server may hold the token: it is read into
+    // one block of the session's own, overwritten when it goes (readAll
+    // grows its array and lets the blocks it outgrows go as they are).
+    qmv::SecretBytes bytes(std::size_t(std::max<qint64>(0, m_socket->bytesAvailable())));
+    const qint64 got = bytes.empty() ? 0 : m_socket->read(bytes.data(), qint64(bytes.size()));
+    bytes.resize(std::size_t(std::max<qint64>(0, got)));
+    emit traffic(qint64(bytes.size()), 0);
     if (m_state == State::Tunnelling)
     {
-        m_http += bytes;
-        const auto head = qmv::ReadHttpHead(m_http);
+        m_http.insert(m_http.end(), bytes.begin(), bytes.end());
+        const auto head = qmv::ReadHttpHead(InPlace(m_http));
         if (!head)
             return;
         if (qmv::IsTunnelModeSwitch(head->status))
@@ -155,31 +166,30 @@ void QMVCommSession::ReadBytes()
             Fail(QMVCommStatus::Refused);
             return;
         }
-        QByteArray rest = m_http.mid(qsizetype(head->headSize));
+        qmv::SecretBytes rest(m_http.begin() + std::ptrdiff_t(head->headSize), m_http.end());
         qmv::Wipe(m_http);
         m_state = State::Open;
         emit opened();
-        if (!rest.isEmpty() && m_socket)
-            TakeFrames(rest);
-        qmv::Wipe(rest);
+        if (!rest.empty() && m_socket)
+            TakeFrames(rest.data(), rest.size());
         return;
     }
     if (m_state != State::Open)
         return;
     if (m_tunnelled && m_mode == qmv::TunnelMode::Post)
     {
-        m_http += bytes;
+        m_http.insert(m_http.end(), bytes.begin(), bytes.end());
         ReadPostAnswers();
         return;
     }
-    TakeFrames(bytes);
+    TakeFrames(bytes.data(), bytes.size());
 }
 
 void QMVCommSession::ReadPostAnswers()
 {
-    while (m_socket && !m_http.isEmpty())
+    while (m_socket && !m_http.empty())
     {
-        const auto head = qmv::ReadHttpHead(m_http);
+        const auto head = qmv::ReadHttpHead(InPlace(m_http));
         if (!head)
             return;
         if (qmv::IsTunnelModeSwitch(head->status))
@@ -193,26 +203,23 @@ void QMVCommSession::ReadPostAnswers()
             Fail(QMVCommStatus::BadData);
             return;
         }
-        const qsizetype total = qsizetype(head->headSize) + qsizetype(head->contentLength);
+        const std::size_t total = head->headSize + std::size_t(head->contentLength);
         if (m_http.size() < total)
             return;
-        QByteArray body = m_http.mid(qsizetype(head->headSize), qsizetype(head->contentLength));
-        // The rest is taken into a block of its own, so that the answer just
-        // read can be overwritten where it was.
-        QByteArray rest = m_http.mid(total);
-        qmv::Wipe(m_http);
-        m_http = std::move(rest);
+        const auto begin = m_http.begin() + std::ptrdiff_t(head->headSize);
+        const qmv::SecretBytes body(begin, begin + std::ptrdiff_t(head->contentLength));
+        // The answer just read is overwritten where it was.
+        qmv::EraseFront(m_http, total);
         m_nPostsOwed = std::max(0, m_nPostsOwed - 1);
         ++m_nFinished;
-        TakeFrames(body);
-        qmv::Wipe(body);
+        TakeFrames(body.data(), body.size());
     }
 }
 
-void QMVCommSession::TakeFrames(const QByteArray& bytes)
+void QMVCommSession::TakeFrames(const char* data, std::size_t size)
 {
     std::vector<qmv::Frame> frames;
-    if (m_reader.Feed(bytes, frames) != qmv::FrameReader::Status::Ok)
+    if (m_reader.Feed(data, size, frames) != qmv::FrameReader::Status::Ok)
     {
         Fail(QMVCommStatus::BadData);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Secret.h"
 #include "protocol/QMVFrame.h"
 #include "protocol/QMVHttpTunnel.h"
 
@@ -69,7 +70,7 @@ private:
     void OnError();
     void OnDisconnected();
     void Fail(int status, bool modeRefused = false);
-    void TakeFrames(const QByteArray& bytes);
+    void TakeFrames(const char* data, std::size_t size);
     void ReadPostAnswers();
     void Reset();
     // Starts the limit when bytes of an unfinished frame or answer are held
@@ -80,7 +81,7 @@ private:
     QTcpSocket* m_socket = nullptr;
     qmv::Timer* m_partial;
     qmv::FrameReader m_reader;
-    QByteArray m_http;       // unread bytes of proxy answers
+    qmv::SecretBytes m_http; // unread bytes of proxy answers
     int m_nPostsOwed = 0;    // POST requests whose answer has not come in whole
     quint64 m_nFinished = 0; // frames and POST answers read whole
     State m_state = State::Idle;

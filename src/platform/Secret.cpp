@@ -60,6 +60,27 @@ bool Wipe(QString& text) noexcept
     return WipeArray(text);
 }
 
+void Wipe(SecretBytes& bytes) noexcept
+{
+    // As for a string: growing to the capacity never moves the bytes.
+    bytes.resize(bytes.capacity());
+    WipeMemory(bytes.data(), bytes.size());
+    bytes.clear();
+}
+
+void EraseFront(SecretBytes& bytes, std::size_t n) noexcept
+{
+    n = std::min(n, bytes.size());
+    if (n == 0)
+        return;
+    const std::size_t held = bytes.size();
+    bytes.erase(bytes.begin(), bytes.begin() + std::ptrdiff_t(n));
+    const std::size_t kept = bytes.size();
+    bytes.resize(held);
+    WipeMemory(bytes.data() + kept, held - kept);
+    bytes.resize(kept);
+}
+
 void AssignSecret(std::string& to, std::string_view from)
 {
     Wipe(to);

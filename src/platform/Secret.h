@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 class QLineEdit;
 
@@ -108,6 +109,17 @@ struct WipingAllocator
         return true;
     }
 };
+
+// Bytes that may hold a secret (read from a trading link, or waiting to be
+// made into frames), in blocks overwritten when they are let go.
+using SecretBytes = std::vector<char, WipingAllocator<char>>;
+// Overwrites the whole block, spare room included, and empties it, keeping
+// the block.
+void Wipe(SecretBytes& bytes) noexcept;
+// Removes the first n bytes. The erase moves the rest to the front and
+// leaves stale copies of the last n bytes past the new end: they are
+// overwritten.
+void EraseFront(SecretBytes& bytes, std::size_t n) noexcept;
 
 // A text for a secret: growth wipes the old block, and so do clearing and
 // destruction (a short text lives inside the object, not in a block, and is

@@ -3,8 +3,6 @@
 #include "protocol/QMVInflate.h"
 #include "protocol/QMVWireReader.h"
 
-#include <algorithm>
-
 namespace qmv
 {
 
@@ -57,18 +55,7 @@ FrameReader::Status FrameReader::Feed(const char* data, std::size_t size, std::v
 
 void FrameReader::Drop(std::size_t n)
 {
-    n = std::min(n, m_buffer.size());
-    if (n == 0)
-        return;
-    // The erase moves the rest to the front and leaves stale copies of the
-    // last n bytes past the new end; they are overwritten, so that nothing
-    // past the end is ever left of a frame.
-    const std::size_t held = m_buffer.size();
-    m_buffer.erase(m_buffer.begin(), m_buffer.begin() + std::ptrdiff_t(n));
-    const std::size_t kept = m_buffer.size();
-    m_buffer.resize(held);
-    WipeMemory(m_buffer.data() + kept, held - kept);
-    m_buffer.resize(kept);
+    EraseFront(m_buffer, n);
 }
 
 } // namespace qmv

@@ -60,7 +60,7 @@ private:
     // Removes the first n bytes held, overwriting the room they leave.
     void Drop(std::size_t n);
 
-    std::vector<char, WipingAllocator<char>> m_buffer;
+    SecretBytes m_buffer;
     bool m_failed = false;
 };
 
