@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace
 {
@@ -97,8 +98,10 @@ void QMVCHqDataBuffer::Assign(std::string_view bytes)
         WipeBlock();
         return;
     }
+    // std::less orders pointers into different blocks too, where < does not.
+    const std::less<const char*> before;
     const bool inside =
-        !m_data.empty() && bytes.data() >= m_data.data() && bytes.data() < m_data.data() + m_data.size();
+        !m_data.empty() && !before(bytes.data(), m_data.data()) && before(bytes.data(), m_data.data() + m_data.size());
     if (inside)
     {
         qmv::SecretString copy(bytes);

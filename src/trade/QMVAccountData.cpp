@@ -8,6 +8,7 @@
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
 #include "net/QMVServerListDeal.h"
+#include "platform/Secret.h"
 #include "protocol/QMVCJyDataParse.h"
 #include "protocol/QMVExchangeDealRequest.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -52,7 +53,19 @@ QMVAccountData::~QMVAccountData()
 {
     QMVClearLoginData(&m_pLoginData);
     QMVClearLoginData(&m_previousLoginInfo);
-    std::memset(&m_pAddAccountData, 0, sizeof(m_pAddAccountData));
+    // A memset here, on a record about to die, may be left out by the
+    // optimiser; the passwords must not be.
+    qmv::WipeRecord(m_pAddAccountData);
+}
+
+void QMVAccountData::OnAnswersLost()
+{
+    // A login that can no longer be answered keeps no copy of the login it
+    // was to replace.
+    if (!m_bLoginPending)
+        return;
+    m_bLoginPending = false;
+    QMVClearLoginData(&m_previousLoginInfo);
 }
 
 void QMVAccountData::setM_pLoginData(const JYLoginData& data, CJYBaseMSg* screen)

@@ -131,6 +131,9 @@ public:
     // awaited any longer.
     void RemoveComm();
     QMVCExchangeComm* Link() const;
+    // Nothing sent can be answered any longer (the requester left the link,
+    // or the link dropped): what a requester kept for an answer goes.
+    virtual void OnAnswersLost() {}
 
     void setm_pDelegate(CJYBaseMSg* delegate);
     CJYBaseMSg* Delegate() const;

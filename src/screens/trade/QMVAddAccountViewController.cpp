@@ -222,7 +222,7 @@ void QMVAddAccountViewController::ClearSecrets()
 {
     qmv::WipeField(tfPasswd);
     qmv::WipeField(tfComPwd);
-    std::memset(&m_pLoginViewData->m_pAddAccountData, 0, sizeof m_pLoginViewData->m_pAddAccountData);
+    qmv::WipeRecord(m_pLoginViewData->m_pAddAccountData);
 }
 
 void QMVAddAccountViewController::LockInterface(bool enabled)
