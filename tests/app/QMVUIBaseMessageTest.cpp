@@ -193,7 +193,7 @@ TEST(QMVUIBaseMessage, TheGeneralContainerTakesTheSheetOfItsShownView)
     ASSERT_TRUE(shown->isViewLoaded());
     auto* sheet = presenting->view()->findChild<qmv::FormSheet*>();
     ASSERT_TRUE(sheet && sheet->content());
-    EXPECT_EQ(sheet->content()->size(), QSize(434 - 2, 374 - 4)); // inside the sheet's edge
+    EXPECT_EQ(sheet->content()->size(), QSize(434, 374)); // the frame stands around it
     QMVUIBaseMessage::IPadPopViewController(presenting.get(), 1);
     QMVSetPopViewMaker(nullptr);
 }
