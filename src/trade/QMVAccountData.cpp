@@ -58,13 +58,17 @@ QMVAccountData::~QMVAccountData()
     qmv::WipeRecord(m_pAddAccountData);
 }
 
-void QMVAccountData::OnAnswersLost()
+void QMVAccountData::OnAnswersLost(bool linkDropped)
 {
     // A login that can no longer be answered keeps no copy of the login it
-    // was to replace.
+    // was to replace. On a dropped link it is taken as refused: the login it
+    // was to replace stands again, as the reconnection repeats it. A link
+    // that stays up may still accept it, and files it from the record then.
     if (!m_bLoginPending)
         return;
     m_bLoginPending = false;
+    if (linkDropped && g_pJyLoginInfo)
+        *g_pJyLoginInfo = m_previousLoginInfo;
     QMVClearLoginData(&m_previousLoginInfo);
 }
 

@@ -65,7 +65,7 @@ public:
     bool AddDelUserStockByServer(std::string_view code, int direction, int pos, int group);
 
     unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override;
-    void OnAnswersLost() override;
+    void OnAnswersLost(bool linkDropped) override;
     void GetJYLoginData(const QMVCJyDataParse& reply);
     void GetRZRQLoginData(const QMVCJyDataParse& reply);
     void GetQHLoginData(const QMVCJyDataParse& reply);

@@ -93,7 +93,7 @@ void QMVBaseJYComm::RemoveComm()
         m_bRegistered = false;
     }
     EndWait(false);
-    OnAnswersLost();
+    OnAnswersLost(false);
 }
 
 void QMVBaseJYComm::OnLinkEvent(int event)
@@ -101,7 +101,7 @@ void QMVBaseJYComm::OnLinkEvent(int event)
     if (event == QMVCommEvent::ConnectFailed || event == QMVCommEvent::Disconnected)
     {
         EndWait(true);
-        OnAnswersLost();
+        OnAnswersLost(true);
     }
 }
 

@@ -48,6 +48,8 @@ protected:
             return "Action=100\r\n" + key + "ErrorNo=0\r\nFundAccount=F" + QByteArray::fromStdString(account) +
                    "\r\nToken=T" + QByteArray::fromStdString(account) + "\r\n";
         }
+        if (request.IsAction("100") && silentLogins)
+            return {};
         if (request.IsAction("110") && silentOrders)
             return {};
         return "Action=" + QByteArray(request.GetAction()) + "\r\n" + key + "ErrorNo=0\r\n";
@@ -75,6 +77,7 @@ protected:
 
     nettest::FrameServer server{true};
     bool silentOrders = false;
+    bool silentLogins = false;
     Messages messages;
     Screen screen;
 };
@@ -124,6 +127,23 @@ TEST_F(TradeScenario, TheLinkDropsBeforeTheAnswer)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Count("117") == 1; }, 20000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen.busy == 0; }, 20000));
     EXPECT_EQ(Count("110"), 1) << "nothing sent twice";
+}
+
+// A login the dropped link can no longer answer is taken as refused: the
+// accepted login stands again at once, before the reconnection repeats it.
+TEST_F(TradeScenario, ALoginCutOffByTheLinkLeavesTheAcceptedOne)
+{
+    QMVAccountData login;
+    login.AddComm();
+    LogIn(login, "1001");
+    silentLogins = true;
+    login.setM_pLoginData(QMVMakeLoginData(login.m_nKey, QMVLocalZJAccount("2002", "0101"), "pw2", "", 1));
+    ASSERT_TRUE(login.Login());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 2; }, 20000));
+    EXPECT_STREQ(g_pJyLoginInfo->m_account, "2002");
+    g_pExchangeCommManager->Disconnect();
+    EXPECT_STREQ(g_pJyLoginInfo->m_account, "1001");
+    EXPECT_STREQ(g_pJyLoginInfo->m_strPwd, "pw");
 }
 
 TEST_F(TradeScenario, TheLinkDropsBeforeTheOrder)
