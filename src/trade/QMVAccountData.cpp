@@ -68,7 +68,11 @@ void QMVAccountData::OnAnswersLost(bool linkDropped)
         return;
     m_bLoginPending = false;
     if (linkDropped && g_pJyLoginInfo)
+    {
+        const int32_t change = g_pJyLoginInfo->m_nChange;
         *g_pJyLoginInfo = m_previousLoginInfo;
+        g_pJyLoginInfo->m_nChange = change;
+    }
     QMVClearLoginData(&m_previousLoginInfo);
 }
 

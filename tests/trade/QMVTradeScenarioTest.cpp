@@ -42,14 +42,14 @@ protected:
     QByteArray Answer(const QMVCJyDataParse& request)
     {
         const QByteArray key = QByteArray("IphoneKey=") + request.GetByName("IphoneKey")->m_lpszBuffer() + "\r\n";
+        if (request.IsAction("100") && silentLogins)
+            return {};
         if (request.IsAction("100"))
         {
             const std::string account(request.GetByName("account")->View());
             return "Action=100\r\n" + key + "ErrorNo=0\r\nFundAccount=F" + QByteArray::fromStdString(account) +
                    "\r\nToken=T" + QByteArray::fromStdString(account) + "\r\n";
         }
-        if (request.IsAction("100") && silentLogins)
-            return {};
         if (request.IsAction("110") && silentOrders)
             return {};
         return "Action=" + QByteArray(request.GetAction()) + "\r\n" + key + "ErrorNo=0\r\n";
