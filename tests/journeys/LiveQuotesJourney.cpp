@@ -158,8 +158,15 @@ protected:
         ASSERT_TRUE(Idle()) << step;
         settle();
         LiveCheck check(market, server);
-        OnShow shown = ShownWindows(window().canvas());
-        ASSERT_FALSE(shown.intraday.empty() && shown.lists.empty()) << step << ": no quotes on show";
+        // A screen just opened may show its quote views a frame later.
+        OnShow shown;
+        ASSERT_TRUE(waitUntil(
+            [&]
+            {
+                shown = ShownWindows(window().canvas());
+                return !(shown.intraday.empty() && shown.lists.empty());
+            }))
+            << step << ": no quotes on show";
         const auto traded = check.Trade(shown);
         std::string stale;
         const bool live = waitUntil(
