@@ -45,6 +45,17 @@ bool LoginSafe(const JYLoginData& data)
     return true;
 }
 
+// The record on show becomes the login given; its change mark is the link's
+// own and stays as the link last set it.
+void ShowLogin(const JYLoginData& login)
+{
+    if (!g_pJyLoginInfo)
+        return;
+    const int32_t change = g_pJyLoginInfo->m_nChange;
+    *g_pJyLoginInfo = login;
+    g_pJyLoginInfo->m_nChange = change;
+}
+
 } // namespace
 
 QMVAccountData::QMVAccountData() = default;
@@ -67,12 +78,8 @@ void QMVAccountData::OnAnswersLost(bool linkDropped)
     if (!m_bLoginPending)
         return;
     m_bLoginPending = false;
-    if (linkDropped && g_pJyLoginInfo)
-    {
-        const int32_t change = g_pJyLoginInfo->m_nChange;
-        *g_pJyLoginInfo = m_previousLoginInfo;
-        g_pJyLoginInfo->m_nChange = change;
-    }
+    if (linkDropped)
+        ShowLogin(m_previousLoginInfo);
     QMVClearLoginData(&m_previousLoginInfo);
 }
 
@@ -156,9 +163,7 @@ bool QMVAccountData::Login()
     {
         if (!m_bLoginPending)
             m_previousLoginInfo = *g_pJyLoginInfo;
-        const int32_t change = g_pJyLoginInfo->m_nChange;
-        *g_pJyLoginInfo = m_pLoginData;
-        g_pJyLoginInfo->m_nChange = change;
+        ShowLogin(m_pLoginData);
         m_bLoginPending = true;
     }
     return Send(1);
@@ -384,8 +389,8 @@ unsigned QMVAccountData::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Ge
     {
         // A refused login puts back the login it was to replace.
         m_bLoginPending = false;
-        if (errorNo < 0 && g_pJyLoginInfo)
-            *g_pJyLoginInfo = m_previousLoginInfo;
+        if (errorNo < 0)
+            ShowLogin(m_previousLoginInfo);
         QMVClearLoginData(&m_previousLoginInfo);
     }
     if (errorNo < 0)

@@ -44,6 +44,8 @@ protected:
         const QByteArray key = QByteArray("IphoneKey=") + request.GetByName("IphoneKey")->m_lpszBuffer() + "\r\n";
         if (request.IsAction("100") && silentLogins)
             return {};
+        if (request.IsAction("100") && refusedLogins)
+            return "Action=100\r\n" + key + "ErrorNo=-1\r\nErrorMessage=refused\r\n";
         if (request.IsAction("100"))
         {
             const std::string account(request.GetByName("account")->View());
@@ -78,6 +80,7 @@ protected:
     nettest::FrameServer server{true};
     bool silentOrders = false;
     bool silentLogins = false;
+    bool refusedLogins = false;
     Messages messages;
     Screen screen;
 };
@@ -141,9 +144,29 @@ TEST_F(TradeScenario, ALoginCutOffByTheLinkLeavesTheAcceptedOne)
     ASSERT_TRUE(login.Login());
     ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 2; }, 20000));
     EXPECT_STREQ(g_pJyLoginInfo->m_account, "2002");
+    // The link's own mark, set while the login was out, is the link's.
+    g_pJyLoginInfo->m_nChange = 1;
     g_pExchangeCommManager->Disconnect();
     EXPECT_STREQ(g_pJyLoginInfo->m_account, "1001");
     EXPECT_STREQ(g_pJyLoginInfo->m_strPwd, "pw");
+    EXPECT_EQ(g_pJyLoginInfo->m_nChange, 1);
+}
+
+// A refused login puts the accepted one back and leaves the link's change
+// mark as the link last set it.
+TEST_F(TradeScenario, ARefusedLoginLeavesTheAcceptedOneAndTheLinksMark)
+{
+    QMVAccountData login;
+    login.AddComm();
+    LogIn(login, "1001");
+    refusedLogins = true;
+    login.setM_pLoginData(QMVMakeLoginData(login.m_nKey, QMVLocalZJAccount("2002", "0101"), "pw2", "", 1));
+    ASSERT_TRUE(login.Login());
+    // The link marks a margin login to repeat while this one is out.
+    g_pJyLoginInfo->m_nChange = 2;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::string_view(g_pJyLoginInfo->m_account) == "1001"; }, 20000));
+    EXPECT_STREQ(g_pJyLoginInfo->m_strPwd, "pw");
+    EXPECT_EQ(g_pJyLoginInfo->m_nChange, 2);
 }
 
 TEST_F(TradeScenario, TheLinkDropsBeforeTheOrder)
