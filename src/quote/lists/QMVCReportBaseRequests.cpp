@@ -325,7 +325,7 @@ void QMVCReportBase::OnReportData(const std::vector<qmv::RealTimeRow>& rows)
         if (pos >= 0)
             UpdataRow(rows[i], pos, true);
     }
-    if (m_nSortColumn != QMVReportCol::Name && m_nSortColumn != QMVReportCol::Code)
+    if (SortColumnCode() != QMVReportCol::Name && SortColumnCode() != QMVReportCol::Code)
         SortPaimingRow(page->nFirst, page->nLast);
 }
 

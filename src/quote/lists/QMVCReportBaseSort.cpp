@@ -81,6 +81,9 @@ double QMVCReportBase::GetSortColData(double value, int32_t lClose, int32_t lUni
     return Key(value, double(lUnit), double(lClose));
 }
 
+// Each family keys its rows by the column the list is sorted by, a ranking's
+// item taken as the column it names, so that a ranking opened from a menu
+// stays in the order its header marks as pushes arrive.
 double QMVCReportBase::GetSortColData(const QMVUserNewReportData& row) const
 {
     const uint16_t type = row.CodeType();
@@ -117,11 +120,12 @@ double QMVCReportBase::GetStockPaimingCalData(const QMVUserNewReportData& row) c
     const double buys = double(d.m_lBuyCount1) + d.m_lBuyCount2 + d.m_lBuyCount3 + d.m_lBuyCount4 + d.m_lBuyCount5;
     const double sells =
         double(d.m_lSellCount1) + d.m_lSellCount2 + d.m_lSellCount3 + d.m_lSellCount4 + d.m_lSellCount5;
-    if (const auto figure = PriceFigureOf(m_nSortColumn))
+    const int column = SortColumnCode();
+    if (const auto figure = PriceFigureOf(column))
         return PriceKey(*figure, PriceRowOf(row));
-    if (m_nSortColumn >= 10103 && m_nSortColumn <= 10121 && m_nSortColumn != 10112)
-        return LevelKey(d, m_nSortColumn, b.unit, volUnit);
-    switch (m_nSortColumn)
+    if (column >= 10103 && column <= 10121 && column != 10112)
+        return LevelKey(d, column, b.unit, volUnit);
+    switch (column)
     {
     case 10051:
     case 10171:
@@ -169,9 +173,9 @@ double QMVCReportBase::GetIndexPaimingCalData(const QMVUserNewReportData& row) c
     const int lot = std::max(1, QMVCMsgWnd::GetStockHand(b.type, LowHand(d.m_nHand)));
     const double buys = d.m_lBuyCount;
     const double sells = d.m_lSellCount;
-    if (const auto figure = PriceFigureOf(m_nSortColumn))
+    if (const auto figure = PriceFigureOf(SortColumnCode()))
         return PriceKey(*figure, PriceRowOf(row));
-    switch (m_nSortColumn)
+    switch (SortColumnCode())
     {
     case 10067:
         return Key(d.m_fAvgPrice, 1);
@@ -207,9 +211,9 @@ double QMVCReportBase::GetHKStockPaimingCalData(const QMVUserNewReportData& row)
     { return best > 0 ? Key(QMVCDealInitStock::GetBSPriceLevel(best, k + 1, bid, b.unit, b.type), b.unit) : 0; };
     const auto bid = [&](int k) { return level(d.m_lBuyPrice, k, true); };
     const auto ask = [&](int k) { return level(d.m_lSellPrice, k, false); };
-    if (const auto figure = PriceFigureOf(m_nSortColumn))
+    if (const auto figure = PriceFigureOf(SortColumnCode()))
         return PriceKey(*figure, PriceRowOf(row));
-    switch (m_nSortColumn)
+    switch (SortColumnCode())
     {
     case 10067:
         return Key(d.m_fAvgPrice, 1);
@@ -326,14 +330,14 @@ double QMVCReportBase::GetFuturesPaimingCalData(const QMVUserNewReportData& row)
 {
     if (MakeMarket(row.CodeType()) != QMVMarket::Futures || !row.pShare)
         return 0;
-    return ContractKey(row, m_nSortColumn, true);
+    return ContractKey(row, SortColumnCode(), true);
 }
 
 double QMVCReportBase::GetWPPaimingCalData(const QMVUserNewReportData& row) const
 {
     if (MakeMarket(row.CodeType()) != QMVMarket::Overseas || !row.pShare)
         return 0;
-    return ContractKey(row, m_nSortColumn, false);
+    return ContractKey(row, SortColumnCode(), false);
 }
 
 double QMVCReportBase::GetForeignPaimingCalData(const QMVUserNewReportData& row) const
@@ -342,9 +346,9 @@ double QMVCReportBase::GetForeignPaimingCalData(const QMVUserNewReportData& row)
     if (MakeMarket(b.type) != QMVMarket::Forex || !row.pShare)
         return 0;
     const HSWHRealTime& d = row.pShare->m_whData;
-    if (const auto figure = PriceFigureOf(m_nSortColumn))
+    if (const auto figure = PriceFigureOf(SortColumnCode()))
         return PriceKey(*figure, PriceRowOf(row));
-    switch (m_nSortColumn)
+    switch (SortColumnCode())
     {
     case 10077:
         return d.m_lNewPrice ? Key(double(QMVInverseRate(b.unit, d.m_lNewPrice)), b.unit) : 0;
@@ -422,7 +426,7 @@ void QMVCReportBase::UpdateAutoPaiming(const std::vector<qmv::RealTimeRow>& rows
     if (m_ayPos.empty())
         return;
     m_cSendAutoPush = 2;
-    if (m_nSortColumn != QMVReportCol::Name && m_nSortColumn != QMVReportCol::Code)
+    if (SortColumnCode() != QMVReportCol::Name && SortColumnCode() != QMVReportCol::Code)
     {
         SortPaimingRow(page->nFirst, page->nLast);
         std::sort(m_ayPos.begin(), m_ayPos.end());

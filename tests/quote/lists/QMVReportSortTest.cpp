@@ -195,4 +195,39 @@ TEST_F(QMVReportSortPage, PushesRewriteTheirRowsAndResort)
     EXPECT_EQ(int32_t(m_report.m_pData[1].pShare->m_nowData.m_lNewPrice), 11000);
 }
 
+// A ranking opened from a menu holds its ranking item (0 for the market's
+// default, the change in percent; 3 for an index list's third item) where a
+// header sort holds a column code: pushes keep it in the order it was asked in.
+TEST_F(QMVReportSortPage, ARankingByItemStaysInItsOrderAsPushesArrive)
+{
+    struct Case
+    {
+        const char* what;
+        uint16_t market;
+        int item;
+        int8_t ascending;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"shares by the default item", 0x1101, 0, 0, {"B", "C", "A"}},
+        {"indices by their third item", 0x1100, 3, 0, {"B", "C", "A"}},
+        {"shares by the default item, rising", 0x1101, 0, 1, {"A", "C", "B"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ShowPage({Quoted(c.market, "A", 10000, 10300), Quoted(c.market, "B", 10000, 10200),
+                  Quoted(c.market, "C", 10000, 10100)},
+                 {10058, 10057});
+        m_report.SetReportType(QMVReportKind::Paiming);
+        m_report.m_nReportType = c.market;
+        m_report.m_nSortColumn = c.item;
+        m_report.SetAscending(c.ascending);
+        ASSERT_EQ(m_report.SortColumnCode(), 10057);
+        m_report.UpdateAutoPaiming({Push(Quoted(c.market, "A", 10000, 9900)), Push(Quoted(c.market, "B", 10000, 10600)),
+                                    Push(Quoted(c.market, "C", 10000, 10400))});
+        EXPECT_EQ(Order(), c.order);
+    }
+}
+
 } // namespace
