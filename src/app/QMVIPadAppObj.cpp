@@ -153,6 +153,7 @@ void QMVIPadAppObj::InitData()
     if (!g_pStockTypeEx)
         g_pStockTypeEx = std::make_unique<QMVStockTypeEx>();
     g_ayUserStock.clear();
+    QMVCMsgWnd::ForgetEmptyUserStockFile();
     g_ayRecentBrowse.clear();
     g_ayKeyboard.clear();
     QMVUserDefineBlock::WriteDefaultKeyboard(g_ayKeyboard, 0);

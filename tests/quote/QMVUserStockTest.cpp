@@ -120,6 +120,45 @@ TEST_F(UserStock, EmptyListBecomesTheDefaultAndIsSaved)
     EXPECT_EQ(QMVCMsgWnd::GetUserStock(0, true), count);
 }
 
+// A list page looks each of its rows up in the watch list at every push. A
+// watch-list file that is missing (or holds no stock) is read once, not for
+// every look: a file put in its place behind the list's back is not seen
+// until the list is written or reloaded. An empty list still takes the
+// default stocks when its count is asked for.
+TEST_F(UserStock, AMissingFileIsReadOnceUntilTheListIsWrittenOrReloaded)
+{
+    const auto a = Stock(0x1101, "600000", "浦发");
+    const QString path = QMVCMsgWnd::UserStockFile(0);
+    QFile::remove(path);
+    const auto putBehindTheListsBack = [&path](const StockUserInfo& stock)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(reinterpret_cast<const char*>(&stock), sizeof stock);
+    };
+
+    EXPECT_EQ(QMVCMsgWnd::FindUserStock(0, &a, 0), -1);
+    putBehindTheListsBack(a);
+    for (int push = 0; push < 3; ++push)
+        EXPECT_EQ(QMVCMsgWnd::FindUserStock(0, &a, 0), -1) << push;
+    EXPECT_EQ(QMVCMsgWnd::FindUserStock(1, &a, 0), 0); // a reload reads it
+
+    // Emptied by the customer: the empty file is read once again.
+    QMVCMsgWnd::ClearUserStockList();
+    EXPECT_EQ(QMVCMsgWnd::FindUserStock(0, &a, 0), -1);
+    putBehindTheListsBack(a);
+    EXPECT_EQ(QMVCMsgWnd::FindUserStock(0, &a, 0), -1);
+    // A write of the list (here of another stock) is read at the next look.
+    const auto b = Stock(0x1201, "000001", "平安");
+    ASSERT_EQ(QMVCMsgWnd::SetUserStock(0, {b}), 0);
+    EXPECT_EQ(QMVCMsgWnd::FindUserStock(0, &b, 0), 0);
+
+    // The count of an empty list whose file held none is the default list.
+    QMVCMsgWnd::ClearUserStockList();
+    EXPECT_EQ(QMVCMsgWnd::FindUserStock(0, &b, 0), -1);
+    EXPECT_GE(QMVCMsgWnd::GetUserStock(0, false), 3);
+}
+
 TEST_F(UserStock, MovesOnePlaceNeverPastTheEnds)
 {
     const auto a = Stock(0x1101, "600000");

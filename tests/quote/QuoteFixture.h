@@ -55,6 +55,7 @@ protected:
     static void ForgetMemory()
     {
         g_ayUserStock.clear();
+        QMVCMsgWnd::ForgetEmptyUserStockFile();
         g_ayRecentBrowse.clear();
         g_bIsUserStockChanged = false;
         g_pStockTypeEx.reset();

@@ -393,8 +393,13 @@ public:
     // ("已经存在。" when it was there). 1 when it was added.
     static int AddUserStock(int mode, const StockUserInfo* stock, int nIdx, int nPrompt);
     // The stock's position in the shared list (reloaded from the file first
-    // with mode 1 or when empty); -1 when absent, -2 without a stock.
+    // with mode 1 or when empty); -1 when absent, -2 without a stock. A file
+    // read and found to hold no stock is not read again for an empty list
+    // until it is written or a reload is asked for.
     static int FindUserStock(int mode, const StockUserInfo* stock, int nIdx);
+    // Forgets that the list file held no stock: the next look at an empty
+    // list reads it again.
+    static void ForgetEmptyUserStockFile();
     // Empties list 0, saves it and posts "QMV_OnUserStock" with "7003".
     static void ClearUserStockList();
     // The count of the shared list, reloading it from the file when asked or

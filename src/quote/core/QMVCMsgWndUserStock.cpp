@@ -19,6 +19,27 @@ bool g_bIsUserStockChanged = false;
 
 namespace
 {
+// The list file last read and found to hold no stock (missing, empty or
+// damaged). The shared list is loaded when it is empty, and a list page asks
+// for it with every push: an empty list is read again only once its file is
+// written or a reload is asked for.
+QString g_strEmptyUserStockFile;
+
+// Reads list nIdx into the shared list, noting a file that held none.
+void ReadShared(int nIdx)
+{
+    const QString path = QMVCMsgWnd::UserStockFile(nIdx);
+    g_ayUserStock = QMVCMsgWnd::ReadStockFile(path);
+    g_strEmptyUserStockFile = g_ayUserStock.empty() ? path : QString();
+}
+
+// Whether the shared list is empty and its file may hold stocks.
+bool NeedsLoading(int nIdx)
+{
+    return g_ayUserStock.empty() &&
+           (g_strEmptyUserStockFile.isEmpty() || g_strEmptyUserStockFile != QMVCMsgWnd::UserStockFile(nIdx));
+}
+
 // The bundle's block file of the stocks that fill an empty watch list, and
 // the built-in indices that do so when it holds none.
 constexpr const char* kDefaultUserStockBlock = "DefaultUserStock";
@@ -130,6 +151,8 @@ bool QMVCMsgWnd::WriteStockFile(const QString& path, const std::vector<StockUser
 {
     if (path.isEmpty())
         return false;
+    if (path == g_strEmptyUserStockFile)
+        ForgetEmptyUserStockFile();
     const std::string_view bytes(reinterpret_cast<const char*>(list.data()), list.size() * sizeof(StockUserInfo));
     return QMVWriteFileAtomic(path, bytes);
 }
@@ -151,7 +174,8 @@ int QMVCMsgWnd::GetUserStock(int nIdx, bool bRefresh)
 {
     if (bRefresh || g_ayUserStock.empty())
     {
-        GetUserStock(nIdx, &g_ayUserStock);
+        if (bRefresh || NeedsLoading(nIdx))
+            ReadShared(nIdx);
         if (g_ayUserStock.empty())
         {
             g_ayUserStock = DefaultUserStock();
@@ -165,9 +189,14 @@ int QMVCMsgWnd::FindUserStock(int mode, const StockUserInfo* stock, int nIdx)
 {
     if (!stock)
         return -2;
-    if (mode == 1 || g_ayUserStock.empty())
-        GetUserStock(nIdx, &g_ayUserStock);
+    if (mode == 1 || NeedsLoading(nIdx))
+        ReadShared(nIdx);
     return IndexOf(g_ayUserStock, *stock);
+}
+
+void QMVCMsgWnd::ForgetEmptyUserStockFile()
+{
+    g_strEmptyUserStockFile.clear();
 }
 
 int QMVCMsgWnd::AddDelUserStock(int mode, const StockUserInfo* stock, int nIdx, int nPrompt)
