@@ -150,7 +150,9 @@ protected:
         return out.take();
     }
     // A push (0x0A01) of one Shanghai share row at a minute and second.
-    QByteArray Push(int minute, int second, int32_t price, uint32_t total, int32_t openInterest = 0) const
+    // A share's push may carry the day's high and low as well.
+    QByteArray Push(int minute, int second, int32_t price, uint32_t total, int32_t openInterest = 0, int32_t high = 0,
+                    int32_t low = 0) const
     {
         const CodeInfo none{};
         auto out = Head(QMVQuoteType::RT_AUTOPUSH, &none);
@@ -180,6 +182,8 @@ protected:
             block.m_nowData.m_lNewPrice = price;
             block.m_nowData.m_lTotal = total;
             block.m_nowData.m_nHand = 100;
+            block.m_nowData.m_lMaxPrice = high;
+            block.m_nowData.m_lMinPrice = low;
         }
         out.bytes(std::span<const char>(block.m_cBytes, size_t(size)));
         return out.take();

@@ -240,6 +240,24 @@ TEST_F(FenshiFixture, PushesExtendTheDay)
     EXPECT_EQ(page.m_nOffset, 1);
 }
 
+// A push that makes a new high or low widens the price scale at once, so the
+// line stays inside the chart.
+TEST_F(FenshiFixture, APushedNewHighOrLowWidensTheScale)
+{
+    QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
+    std::vector<TrendPoint> points;
+    for (int i = 0; i < 8; ++i)
+        points.push_back({1000 + i, uint32_t(100 * (i + 1))});
+    ASSERT_TRUE(page.UpDateTrend(Trend(points)));
+    ASSERT_TRUE(page.UpdateAutoPush(Push(8, 0, 1007, 900, 0, 1007, 995)));
+    const int32_t before = page.m_pPrice->m_lMaxDiff;
+    EXPECT_GE(before, 7);
+    ASSERT_TRUE(page.UpdateAutoPush(Push(9, 0, 1060, 1000, 0, 1060, 995)));
+    EXPECT_GE(page.m_pPrice->m_lMaxDiff, 60);
+    ASSERT_TRUE(page.UpdateAutoPush(Push(10, 0, 900, 1100, 0, 1060, 900)));
+    EXPECT_GE(page.m_pPrice->m_lMaxDiff, 100);
+}
+
 // Every index, main or not, lists its pushed trades beside its price.
 TEST_F(FenshiFixture, PushedIndexTradesJoinTheTickList)
 {
