@@ -340,7 +340,7 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
     if (m_info)
         // Wide enough for the shown columns or the grid, and as tall as the
         // rows, so that the owner can scroll to its last rows.
-        SetCenterViewSize(QSizeF(std::max(m_nDefaultCellWidth * showColNum, width()), height));
+        SetCenterViewSize(QSizeF(std::max(ContentWidth(showColNum), width()), height));
     else
         SetCenterViewSize(QSizeF(ContentWidth(Narrow(showColNum) ? m_nMaxColCount : showColNum), height));
     selectTableIndex = curpos - startpos;
@@ -555,14 +555,10 @@ void QMVUIReportGridView::setShowColNum(int count)
         m_body->colCount = count;
     if (m_header)
         m_header->colCount = count;
-    int contentWidth = 0;
-    if (m_ayTitle.empty() || Narrow(m_nMaxColCount))
-        contentWidth = ContentWidth(m_nMaxColCount);
-    else
-        for (int i = 0; i < std::min(m_nMaxColCount, int(m_ayTitle.size())); ++i)
-            if (m_ayTitle[std::size_t(i)].m_cShow)
-                contentWidth += m_ayTitle[std::size_t(i)].m_nWidth;
-    SetCenterViewSize(QSizeF(contentWidth, m_nDefaultCellHeight * m_nMaxRowCount));
+    // As wide as the columns are drawn, those without a width of their own
+    // at the default cell's, so that a list widened to all its columns can
+    // scroll its last one whole into view.
+    SetCenterViewSize(QSizeF(ContentWidth(m_nMaxColCount), m_nDefaultCellHeight * m_nMaxRowCount));
     setNeedsDisplay();
 }
 
@@ -581,7 +577,7 @@ void QMVUIReportGridView::SizeInfoCells(int gridWidth)
 {
     if (m_nMaxColCount > 0 && m_nDefaultCellWidth * m_nMaxColCount < gridWidth)
         m_nDefaultCellWidth = gridWidth / m_nMaxColCount;
-    SetCenterViewSize(QSizeF(m_nDefaultCellWidth * m_nMaxColCount, m_nDefaultCellHeight * m_nMaxRowCount));
+    SetCenterViewSize(QSizeF(ContentWidth(m_nMaxColCount), m_nDefaultCellHeight * m_nMaxRowCount));
 }
 
 void QMVUIReportGridView::setNewView(const QRect& rect)

@@ -157,6 +157,26 @@ TEST_F(GridTest, TheContentHoldsTheLastColumnOfWideTitles)
     }
 }
 
+// A list widened to all its columns (the list beside a stock, widened) holds
+// its last column whole where some titles have a width of their own and the
+// others take the default cell's.
+TEST_F(GridTest, AListWidenedToAllItsColumnsHoldsItsLastColumn)
+{
+    Page page = MakePage(3, 8);
+    for (std::size_t i = 0; i < page.titles.size(); ++i)
+    {
+        page.titles[i].m_nWidth = 120;
+        page.titles[i].m_cShow = i % 2;
+    }
+    grid->CreatePageData(std::move(page.rows), std::move(page.titles), 1);
+    grid->setShowColNum(-1);
+    const auto cells = grid->m_pINCenterView()->LayoutRow(0);
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_GT(cells.back().cell.right(), 3 * 120 + 3 * 60);
+    EXPECT_GE(grid->m_szCenterViewSize.width(), cells.back().cell.right());
+    EXPECT_GE(grid->m_pINTopView()->width(), cells.back().cell.right());
+}
+
 // The narrow lists (beside a stock, on the home page) in the show style whose
 // default cell is 80 points hold their 85-point columns whole, the header as
 // the body, with rows and emptied.
@@ -396,11 +416,12 @@ TEST_F(GridTest, ColumnsToShow)
         EXPECT_EQ(grid->m_pINTopView()->colCount, c.stored);
         EXPECT_EQ(grid->m_szCenterViewSize.width(), c.width);
     }
-    // Hidden titles add no width.
+    // A column whose title has no width of its own is drawn at the default
+    // cell's, and the content holds it.
     grid->m_ayTitle.assign(6, Title("T", 1, 100));
     grid->m_ayTitle[1].m_cShow = 0;
     grid->setShowColNum(-1);
-    EXPECT_EQ(grid->m_szCenterViewSize.width(), 500);
+    EXPECT_EQ(grid->m_szCenterViewSize.width(), 5 * 100 + 85);
 }
 
 TEST_F(GridTest, EmptyingKeepsTheTitlesAndClearsTheSelection)
