@@ -594,3 +594,42 @@ TEST_F(LiveTradeTabChartJourney, TheFuturesWorkspacesChartMovesAfterAQuoteTab)
     ASSERT_NO_FATAL_FAILURE(AwayAndBack(tab));
     ExpectChartLive("the futures workspace again");
 }
+
+// The figures under the ladder (open, high, low, average, last volume ...)
+// are on show again as soon as 报价 is chosen after 财务, without waiting for
+// a push: the simulator pushes nothing here.
+class LiveQuoteFiguresJourney : public LiveQuotesTable
+{
+};
+
+TEST_F(LiveQuoteFiguresJourney, ShowAgainAfterTheFinanceTabBeforeAnyPush)
+{
+    Tab("我的自选");
+    Rows();
+    Row(ShareRow());
+    ASSERT_NE(StockView(), nullptr);
+    const auto figures = [this]
+    {
+        const QMVUIBaseHQView* report = StockView()->hqViewReport.data();
+        const QMVCMsgWnd* wnd = report ? report->GetMsgWnd() : nullptr;
+        return wnd ? wnd->m_nowData.m_nowData : HSStockRealTime{};
+    };
+    ASSERT_TRUE(waitUntil([&] { return figures().m_lOpen != 0 && figures().m_lMaxPrice != 0; }));
+    const HSStockRealTime before = figures();
+    QuoteTab("财务");
+    ASSERT_TRUE(waitUntil([&] { return StockView()->hqViewFinance && StockView()->hqViewFinance->isVisible(); }));
+    QuoteTab("报价");
+    ASSERT_TRUE(waitUntil([&] { return StockView()->hqViewReport && StockView()->hqViewReport->isVisible(); }));
+    settle();
+    const bool shown = waitUntil(
+        [&]
+        {
+            const HSStockRealTime now = figures();
+            return now.m_lOpen == before.m_lOpen && now.m_lMaxPrice == before.m_lMaxPrice &&
+                   now.m_lMinPrice == before.m_lMinPrice && now.m_lTotal != 0;
+        },
+        10000);
+    EXPECT_TRUE(shown) << "open " << figures().m_lOpen << " high " << figures().m_lMaxPrice << " low "
+                       << figures().m_lMinPrice << " volume " << figures().m_lTotal;
+    shot(QStringLiteral("live-quotes-figures-after-finance"));
+}

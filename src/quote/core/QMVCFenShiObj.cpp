@@ -74,9 +74,15 @@ void QMVCFenShiObj::SetStock(const StockUserInfo* stock, int nType)
 {
     if (!stock)
         return;
+    // The pages share the window's records. The stock they all hold, given
+    // again, goes only to the page on show: a page behind it would clear
+    // those records (the K-line page frees the realtime record and ticks
+    // that the panels read) and nothing would ask for them again.
+    const bool same = m_stock && QMVComCodeInfo(&m_stock->m_ciStockCode, &stock->m_ciStockCode) == 0;
     m_stock = *stock;
+    const QMVCBase* shown = CurrentPage();
     for (const auto& page : m_ayPage)
-        if (page)
+        if (page && (!same || page.get() == shown))
             page->SetStock(&*m_stock, nType);
 }
 

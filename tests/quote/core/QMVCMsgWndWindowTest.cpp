@@ -325,6 +325,30 @@ TEST_F(QuoteWindow, AutoPushFollowsTheStyleAndTheTunnel)
     EXPECT_EQ(m_sent.size(), 2u);
 }
 
+// The pages share the window's records: the stock they hold, given again,
+// reaches only the page on show, so a page behind it cannot clear them.
+TEST_F(QuoteWindow, TheSameStockAgainReachesOnlyThePageOnShow)
+{
+    m_wnd.Create({0, 0, 400, 300}, 1701, &m_a);
+    QMVCFenShiObj* container = m_wnd.GetFenShiObj();
+    auto* shown = static_cast<RowPage*>(container->m_pFenSelObj());
+    auto* behind = static_cast<RowPage*>(container->m_pTechSelObj());
+    ASSERT_TRUE(shown && behind && shown != behind);
+    const auto given = [](const RowPage* page) { return page->m_ayStocks.size(); };
+    const size_t shownBefore = given(shown);
+    const size_t behindBefore = given(behind);
+    ASSERT_GT(behindBefore, 0u) << "every page has the stock once";
+
+    m_wnd.SetStock(&m_a);
+    EXPECT_EQ(given(shown), shownBefore + 1);
+    EXPECT_EQ(given(behind), behindBefore);
+
+    m_wnd.SetStock(&m_b);
+    EXPECT_EQ(given(shown), shownBefore + 2);
+    ASSERT_EQ(given(behind), behindBefore + 1);
+    EXPECT_EQ(CodeText(behind->m_ayStocks.back()), "000001");
+}
+
 TEST_F(QuoteWindow, TheContainerHoldsTheChartPagesOfItsKind)
 {
     m_wnd.Create({0, 0, 400, 300}, 2677, nullptr);

@@ -46,6 +46,13 @@ public:
         return stock != nullptr;
     }
 
+    void SetStock(const StockUserInfo* stock, int nType) override
+    {
+        (void)nType;
+        if (stock)
+            m_ayStocks.push_back(stock->m_ciStockCode);
+    }
+
     bool RequestTrace(int nDirection) override
     {
         m_ayTrace.push_back(nDirection);
@@ -60,6 +67,7 @@ public:
     bool m_bTwoRequests = false;
     std::vector<int> m_ayTrace;
     std::vector<CodeInfo> m_ayCodes;
+    std::vector<CodeInfo> m_ayStocks; // the stocks the page was given
     std::vector<int> m_ayKeys;
     std::vector<unsigned> m_ayCmds;
 };
