@@ -43,7 +43,7 @@ Alert* Alert::show(QWidget* host, const QString& title, const QString& message, 
 }
 
 Alert::Alert(QWidget* host, const QString& title, const QString& message, const QStringList& buttons, Answer onAnswer)
-    : Overlay(host)
+    : Overlay(host, Place::InFront)
     , m_title(title)
     , m_message(message)
     , m_buttons(buttons)
@@ -66,9 +66,6 @@ Alert::Alert(QWidget* host, const QString& title, const QString& message, const 
     if (m_cancelIndex < 0 && buttons.size() == 1)
         m_cancelIndex = 0;
     relayout();
-    // The overlay put the alerts still open in front of the new one; the
-    // newest message is the one in front.
-    raise();
 }
 
 void Alert::setCancelIndex(int index)

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace qmv
 {
 
@@ -55,6 +57,9 @@ QWidget* Overlay::canvasOf(QWidget* host)
 {
     for (QWidget* w = host; w; w = w->parentWidget())
     {
+        // The client window itself: its canvas, where the alerts are too.
+        if (auto* window = qobject_cast<Window*>(w))
+            return window->canvas();
         if (auto* window = qobject_cast<Window*>(w->parentWidget()); window && window->canvas() == w)
             return w;
         if (w->property("qmvCanvas").toBool())
@@ -66,6 +71,11 @@ QWidget* Overlay::canvasOf(QWidget* host)
 }
 
 Overlay::Overlay(QWidget* host)
+    : Overlay(host, Place::UnderAlerts)
+{
+}
+
+Overlay::Overlay(QWidget* host, Place place)
     : QWidget(canvasOf(host))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -76,8 +86,74 @@ Overlay::Overlay(QWidget* host)
     qApp->installEventFilter(this);
     fitWindow();
     show();
-    raiseUnderAlerts();
-    setFocus(Qt::OtherFocusReason);
+    if (place == Place::InFront)
+        raise();
+    else
+        raiseUnderAlerts();
+    if (isTopmostOfWindow())
+        setFocus(Qt::OtherFocusReason);
+    else
+        tuckUnderFocusHolders();
+}
+
+bool Overlay::stacksAbove(const QWidget* a, const QWidget* b)
+{
+    if (!a || !b || a == b)
+        return false;
+    if (b->isAncestorOf(a))
+        return true;
+    if (a->isAncestorOf(b))
+        return false;
+    // Below their nearest common ancestor, the branch later among its children
+    // is drawn over the other.
+    for (const QWidget* branchA = a; branchA->parentWidget(); branchA = branchA->parentWidget())
+    {
+        const QWidget* common = branchA->parentWidget();
+        if (!common->isAncestorOf(b))
+            continue;
+        const QWidget* branchB = b;
+        while (branchB->parentWidget() != common)
+            branchB = branchB->parentWidget();
+        const QObjectList& children = common->children();
+        const auto place = [&children](const QWidget* w)
+        { return std::find(children.begin(), children.end(), w) - children.begin(); };
+        return place(branchA) > place(branchB);
+    }
+    return false;
+}
+
+bool Overlay::isTopmostOfWindow() const
+{
+    bool covered = false;
+    forEachOverlay(window(),
+                   [this, &covered](const Overlay* other)
+                   {
+                       if (!covered && other != this && !other->m_closing && other->isVisible() &&
+                           other->window() == window() && stacksAbove(other, this))
+                           covered = true;
+                   });
+    return !covered;
+}
+
+void Overlay::tuckUnderFocusHolders()
+{
+    // An overlay that comes in behind others (a busy box behind an alert still
+    // open) leaves the focus where it is. It takes its place in the chain
+    // along which the focus comes back: the last overlay above it, which would
+    // give the focus to what lies below both, gives it to this one instead,
+    // and this one gives it on.
+    Overlay* link = holding(m_previousFocus);
+    for (int steps = 0; link && link != this && stacksAbove(link, this) && steps < 64; ++steps)
+    {
+        Overlay* next = holding(link->m_previousFocus);
+        if (!next || next == this || !stacksAbove(next, this))
+        {
+            m_previousFocus = link->m_previousFocus;
+            link->m_previousFocus = this;
+            return;
+        }
+        link = next;
+    }
 }
 
 void Overlay::raiseUnderAlerts()

@@ -21,8 +21,10 @@ class Overlay : public QWidget
 public:
     // The overlay lives on the canvas of host: the canvas of the client
     // window, or an ancestor marked with the property "qmvCanvas", else the
-    // window of host. It is shown at once
-    // and deletes itself (later) when closed.
+    // window of host. It is shown at once, behind the alerts still open, and
+    // deletes itself (later) when closed. It takes the focus only when no
+    // other overlay of the window lies over it; behind others, it has the
+    // focus once they have gone.
     explicit Overlay(QWidget* host);
     ~Overlay() override;
 
@@ -41,6 +43,13 @@ public:
     // groundClicked(); the default closes the overlay.
     void setCloseOnGround(bool close) { m_closeOnGround = close; }
 
+    // Whether no other overlay of the window, on any canvas, lies over this
+    // one. Only such an overlay takes the focus.
+    bool isTopmostOfWindow() const;
+    // Whether widget a is drawn over widget b: a lies inside b, or its branch
+    // comes later below their nearest common ancestor.
+    static bool stacksAbove(const QWidget* a, const QWidget* b);
+
     // The overlay on top of the canvas of host, or null.
     static Overlay* topmost(const QWidget* host);
     // The overlay that holds the object (it or one of its parents), or null.
@@ -52,6 +61,15 @@ signals:
     void closed();
 
 protected:
+    // Where a new overlay comes in: behind the alerts still open, or in front
+    // of everything on its canvas (a new alert, the newest message).
+    enum class Place
+    {
+        UnderAlerts,
+        InFront,
+    };
+    Overlay(QWidget* host, Place place);
+
     // Lays the panel out again; subclasses call it once they are built.
     void relayout() { layoutPanel(rect()); }
     // Places the panel in the rectangle of the window; called on every
@@ -81,6 +99,7 @@ private:
     void endEarlierTouch(QWidget* widget, QMouseEvent* event);
 
     void fitWindow();
+    void tuckUnderFocusHolders();
     bool isMine(const QObject* object) const;
 
     int m_dim = 255;

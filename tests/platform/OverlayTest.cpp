@@ -4,10 +4,12 @@
 #include "platform/PanelButton.h"
 #include "platform/Popover.h"
 #include "platform/TabController.h"
+#include "platform/Window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -380,6 +382,93 @@ TEST(BusyOverlay, StackedOverlaysGiveTheFocusBackDownTheStack)
     alert->answer(0);
     flush();
     EXPECT_EQ(QApplication::focusWidget(), paneField);
+}
+
+// A busy panel that comes in behind an alert still open, on the window's
+// canvas or a pane's, leaves the alert the focus and its keys; answered, the
+// alert gives the focus to the panel, which gives it back to the field.
+TEST(BusyOverlay, BehindAnAlertItLeavesTheAlertTheFocusAndTakesItOnceTheAlertIsAnswered)
+{
+    const struct
+    {
+        bool onPane;
+        Qt::Key key;
+        int answer;
+    } cases[] = {
+        {false, Qt::Key_Return, 0},
+        {false, Qt::Key_Escape, 1},
+        {true, Qt::Key_Return, 0},
+        {true, Qt::Key_Escape, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "pane " << c.onPane << " key " << c.key);
+        Window w;
+        QLineEdit* field = w.field;
+        if (c.onPane)
+        {
+            auto* pane = new QWidget(&w.window);
+            pane->setGeometry(300, 300, 200, 200);
+            pane->setProperty("qmvCanvas", true);
+            field = new QLineEdit(pane);
+            pane->show();
+            field->setFocus();
+        }
+        int answered = -1;
+        QPointer<qmv::Alert> alert =
+            qmv::Alert::show(&w.window, "系统提示", "通信中断", {"确定", "取消"}, [&](int i) { answered = i; });
+        ASSERT_EQ(qmv::Overlay::holding(QApplication::focusWidget()), alert.data());
+        QPointer<qmv::BusyOverlay> busy = new qmv::BusyOverlay(field, "正在加载数据...");
+        EXPECT_FALSE(busy->isTopmostOfWindow());
+        EXPECT_TRUE(alert->isTopmostOfWindow());
+        EXPECT_EQ(qmv::Overlay::holding(QApplication::focusWidget()), alert.data()) << "the alert keeps the focus";
+
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(answered, c.answer);
+        EXPECT_TRUE(busy->isTopmostOfWindow());
+        EXPECT_EQ(QApplication::focusWidget(), busy.data()) << "the busy panel still up takes the focus";
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        EXPECT_EQ(field->text(), "") << "and holds back the keys";
+        busy->close();
+        flush();
+        EXPECT_EQ(QApplication::focusWidget(), field);
+    }
+}
+
+// An overlay raised over the client window itself lies on its canvas, with
+// the alerts, and so stays behind one still open.
+TEST(BusyOverlay, OverTheClientWindowItLiesOnTheCanvasBehindAnOpenAlert)
+{
+    qmv::Window window;
+    window.show();
+    EXPECT_EQ(qmv::Overlay::canvasOf(&window), window.canvas());
+    auto* alert = qmv::Alert::show(window.canvas(), "系统提示", "通信中断", {"确定"});
+    auto* busy = new qmv::BusyOverlay(&window, "正在加载数据...");
+    EXPECT_EQ(busy->parentWidget(), window.canvas());
+    EXPECT_EQ(qmv::Overlay::topmost(window.canvas()), alert);
+    EXPECT_TRUE(alert->isTopmostOfWindow());
+    alert->answer(0);
+    busy->close();
+    flush();
+}
+
+// Which of two widgets is drawn over the other, across canvases.
+TEST(Overlay, StacksAboveFollowsTheBranchesBelowTheirCommonAncestor)
+{
+    QWidget root;
+    auto* pane = new QWidget(&root);
+    auto* inner = new QWidget(pane);
+    auto* later = new QWidget(&root);
+    EXPECT_TRUE(qmv::Overlay::stacksAbove(later, inner));
+    EXPECT_FALSE(qmv::Overlay::stacksAbove(inner, later));
+    EXPECT_TRUE(qmv::Overlay::stacksAbove(inner, pane)) << "a child lies over its parent";
+    EXPECT_FALSE(qmv::Overlay::stacksAbove(pane, inner));
+    pane->raise();
+    EXPECT_TRUE(qmv::Overlay::stacksAbove(inner, later));
+    EXPECT_FALSE(qmv::Overlay::stacksAbove(inner, inner));
+    QWidget apart;
+    EXPECT_FALSE(qmv::Overlay::stacksAbove(&apart, inner));
+    EXPECT_FALSE(qmv::Overlay::stacksAbove(inner, &apart));
 }
 
 TEST(BusyOverlay, CoversTheWindowAndReportsATap)

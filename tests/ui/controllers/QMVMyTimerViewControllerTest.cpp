@@ -159,7 +159,7 @@ TEST_F(RequestProgress, AnOverlayLeftUpGoesAfterTheWait)
         view.StopProcessBar();
     }
     ASSERT_TRUE(g_pNewProgress);
-    EXPECT_EQ(qmv::Overlay::topmost(window.canvas()), nullptr);
+    EXPECT_EQ(qmv::Overlay::topmost(window.canvas()), g_pNewProgress.data()) << "the box on the canvas, no message yet";
     qmv::Clock::advance(QMVUIProgressView::kStuckMs);
     EXPECT_FALSE(g_pNewProgress);
     auto* told = qobject_cast<qmv::Alert*>(qmv::Overlay::topmost(window.canvas()));

@@ -2,8 +2,12 @@
 
 #include "platform/Alert.h"
 #include "platform/Window.h"
+#include "ui/QMVUIProcessBar.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -187,6 +191,48 @@ TEST(QMVUIProgressView, ShowsBehindAnAlertStillOpenAndInFrontOfEverythingElse)
     owner.Start();
     EXPECT_EQ(qmv::Overlay::topmost(canvas), owner.overlay.data());
     sheet->close();
+}
+
+// The busy box raised behind an alert still open leaves the alert the focus,
+// so Return and Esc answer the message; once it is answered the box, still
+// up, has the focus, and hands it back to the field when it goes.
+TEST(QMVUIProgressView, BehindAnAlertStillOpenItLeavesTheAlertTheFocus)
+{
+    const struct
+    {
+        Qt::Key key;
+        int answer;
+    } cases[] = {{Qt::Key_Return, 0}, {Qt::Key_Escape, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        qmv::Window window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QWidget* canvas = window.canvas();
+        auto* field = new QLineEdit(canvas);
+        field->show();
+        field->setFocus();
+        Owner owner;
+        // The client window, as the screens raise it.
+        owner.window = QMVUIProcessBar::HostWindow(field);
+        int answered = -1;
+        QPointer<qmv::Alert> lost =
+            qmv::Alert::show(canvas, QStringLiteral("系统提示"), QStringLiteral("通信中断：本次通信可能中断，请重试。"),
+                             {QStringLiteral("确定"), QStringLiteral("取消")}, [&](int i) { answered = i; });
+        owner.Start();
+        ASSERT_TRUE(owner.overlay);
+        EXPECT_EQ(owner.overlay->parentWidget(), canvas) << "on the canvas, with the alerts";
+        EXPECT_EQ(qmv::Overlay::topmost(canvas), lost.data()) << "the message is not buried under the busy box";
+        ASSERT_EQ(qmv::Overlay::holding(QApplication::focusWidget()), lost.data()) << "the alert keeps the focus";
+
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(answered, c.answer);
+        EXPECT_EQ(QApplication::focusWidget(), owner.overlay.data());
+        owner.Stop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+    }
 }
 
 TEST(QMVUIProgressView, TheBoxFramesTheLargerOfIndicatorAndText)
