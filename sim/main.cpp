@@ -48,11 +48,14 @@ struct Options
                                     QStringLiteral("Every quote or trading reply with rows carries n rows."),
                                     QStringLiteral("n"), QStringLiteral("0")};
     QCommandLineOption garbleEvery{QStringLiteral("garble-every"),
-                                   QStringLiteral("The reply to every n-th quote or trading request is garbled."),
+                                   QStringLiteral("After every n-th quote or trading request, the next frame its "
+                                                  "link sends (its reply, or a push or another connection's reply) "
+                                                  "has its bytes after the frame's head inverted."),
                                    QStringLiteral("n"), QStringLiteral("0")};
     QCommandLineOption cutEvery{QStringLiteral("cut-every"),
-                                QStringLiteral("The reply to every n-th quote or trading request is cut part way and "
-                                               "its connection closed."),
+                                QStringLiteral("After every n-th quote or trading request, the next frame its link "
+                                               "sends (its reply, or a push or another connection's reply) stops "
+                                               "after 10 bytes and its connection closes."),
                                 QStringLiteral("n"), QStringLiteral("0")};
     QCommandLineOption cutRepliesTo{QStringLiteral("cut-replies-to"),
                                     QStringLiteral("The replies to these trading actions (comma-separated) are cut "
