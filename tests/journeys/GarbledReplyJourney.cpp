@@ -1,8 +1,8 @@
 // The ranking tab against a quote server that garbles or loses its reply. A
-// garbled reply ends the link, the busy box goes with it and the ranking
-// comes back with the new link, with no busy box left to run into its limit;
-// a lost one runs the busy box into its limit. The clock is moved by hand
-// past that limit.
+// garbled reply ends the link with no busy box standing, and the ranking
+// comes back with the new link; for 70 seconds after, no busy box comes up to
+// run into its limit. A lost one runs the busy box into its limit. The clock
+// is moved by hand past that limit.
 #include "LeftMenuJourney.h"
 #include "SimBundle.h"
 #include "app/QMVUIBaseTabBarViewController.h"
