@@ -9,7 +9,9 @@
 #include "foundation/QMVCMacFilePath.h"
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVServerList.h"
+#include "platform/Alert.h"
 #include "platform/Bundle.h"
+#include "platform/Overlay.h"
 #include "platform/TableView.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
 #include "quote/core/QMVCDealInitStock.h"
@@ -22,6 +24,9 @@
 #include "ui/QMVUIGlobals.h"
 #include "ui/widgets/QMVMyMenuView.h"
 #include "ui/widgets/QMVUIProgressView.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -50,6 +55,8 @@ protected:
     virtual void EditBundle() {}
     void TearDown() override
     {
+        for (const QString& text : alerts)
+            EXPECT_TRUE(expectedAlerts.contains(text)) << "an alert stood: " << text.toStdString();
         Stop();
         qmv::Bundle::setOverlay({});
         Journey::TearDown();
@@ -132,26 +139,36 @@ protected:
             codes.push_back(Code(stock));
         return codes;
     }
-    // The busy overlay holds back every touch until the replies are in.
-    bool Idle()
+    // The busy overlay holds back every touch until the replies are in. An
+    // alert standing over the screen is answered and its text kept in
+    // `alerts`; one that the journey has not named in `expectedAlerts` fails
+    // the wait with its text.
+    testing::AssertionResult Idle()
     {
         const auto busy = [] { return g_pNewProgress && g_pNewProgress->isVisible(); };
         for (int round = 0; round < 10; ++round)
         {
             if (!waitUntil([&] { return !busy(); }, 20000))
-                return false;
-            // The news pane's request meets a trading server without a login,
-            // whose refusal stands as an alert over the screen.
+                return testing::AssertionFailure() << "the busy box still stands";
             settle();
-            QWidget* ok = find(QStringLiteral("确定"));
-            if (!ok && !busy())
-                return true;
-            if (ok)
-                click(ok);
+            auto* alert = qobject_cast<qmv::Alert*>(qmv::Overlay::topmost(window().canvas()));
+            if (!alert && !busy())
+                return testing::AssertionSuccess();
+            if (!alert)
+                continue;
+            const QString text = alert->title() + QStringLiteral(" / ") + alert->message();
+            alerts << text;
+            alert->answer(0);
+            if (!expectedAlerts.contains(text))
+                return testing::AssertionFailure() << "an alert stood: " << text.toStdString();
         }
-        return false;
+        return testing::AssertionFailure() << "the screen never came to rest";
     }
     QWidget* Splitter() const { return Screen()->m_pReportBGView()->Splitter(); }
+
+    // The alerts that Idle() answered, and those a journey waits for.
+    QStringList alerts;
+    QStringList expectedAlerts;
 
     sim::Market market{7, QDate::currentDate(), 10000};
     sim::Broker broker;
