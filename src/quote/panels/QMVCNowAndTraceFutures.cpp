@@ -59,7 +59,7 @@ int Time(QMVPanelContext& ctx, int x, int y)
 {
     const QMVCFenshiAnalysis* page = ctx.Intraday();
     const std::string text = page ? page->GetNewTime() : std::string();
-    return text.empty() ? 0 : ctx.Text(x, y, text.c_str(), QMVColour::White);
+    return text.empty() ? 0 : ctx.Text(x, y, text.c_str(), ctx.style.m_clWhite);
 }
 int AskVolume(QMVPanelContext& ctx, int x, int y)
 {

@@ -57,11 +57,12 @@ int ChangePercent(QMVPanelContext& ctx, int x, int y)
 {
     return ctx.ChangePercent(ctx.Stock().m_lNewPrice, x, y);
 }
+// In the style's white, which the white theme draws as a dark ink.
 int Time(QMVPanelContext& ctx, int x, int y)
 {
     const QMVCFenshiAnalysis* page = ctx.Intraday();
     const std::string text = page ? page->GetNewTime() : std::string();
-    return text.empty() ? 0 : ctx.Text(x, y, text.c_str(), QMVColour::White);
+    return text.empty() ? 0 : ctx.Text(x, y, text.c_str(), ctx.style.m_clWhite);
 }
 template <int32_t HSStockRealTime::*Field>
 int Price(QMVPanelContext& ctx, int x, int y)

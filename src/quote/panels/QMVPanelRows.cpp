@@ -150,11 +150,11 @@ int QMVPanelContext::ChangePercent(int32_t price, int x, int y) const
     if (price <= 0)
     {
         QMVCMsgWnd::LongToString(0, 0, p, 2, &text);
-        return dc.TextOut(x, y, text.m_lpszBuffer(), QMVColour::White, 0);
+        return dc.TextOut(x, y, text.m_lpszBuffer(), style.m_clWhite, 0);
     }
     QMVPanelText::Percent(int64_t(price) - p, p, 0x1F1, &text);
     text.AddStr("%");
-    const int32_t colour = price > p ? style.m_UpColor : price < p ? style.m_DownColor : QMVColour::White;
+    const int32_t colour = price > p ? style.m_UpColor : price < p ? style.m_DownColor : style.m_clWhite;
     return dc.TextOut(x, y, text.m_lpszBuffer(), colour, 0);
 }
 
@@ -167,7 +167,7 @@ int QMVPanelContext::Amplitude(int32_t high, int32_t low, int x, int y) const
     text.AddStr("%");
     const char* t = text.m_lpszBuffer();
     const int direction = DirectionOfText(t, double(high) - low, 0);
-    const int32_t colour = direction > 0 ? style.m_UpColor : direction < 0 ? style.m_DownColor : QMVColour::White;
+    const int32_t colour = direction > 0 ? style.m_UpColor : direction < 0 ? style.m_DownColor : style.m_clWhite;
     return dc.TextOut(x, y, t + 1, colour, 0);
 }
 
@@ -205,7 +205,7 @@ int QMVPanelContext::VolumeRatio(uint32_t total, int x, int y) const
 int QMVPanelContext::OrderRatio(int64_t bids, int64_t asks, int x, int y) const
 {
     QMVCHqDataBuffer text;
-    int32_t colour = QMVColour::White;
+    int32_t colour = style.m_clWhite;
     if (bids + asks == 0 || bids == asks)
         QMVCMsgWnd::LongToString(0, 0, 0, 2, &text);
     else

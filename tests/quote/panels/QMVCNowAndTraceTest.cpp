@@ -438,3 +438,30 @@ TEST_F(NowAndTraceTest, AValueTooWideForItsPlaceIsDrawnSmallerBeforeTheNextLabel
             reaching += image.pixel(c, r) == total ? 1 : 0;
     EXPECT_EQ(reaching, 0);
 }
+
+// Under the white theme the style's white is a dark ink: the figures that
+// are neither up nor down (a share not traded yet, an even order book, the
+// time) are drawn in it, never in a white that would vanish on the ground.
+TEST_F(NowAndTraceTest, NeutralFiguresTakeTheStylesWhite)
+{
+    auto saved = std::move(g_pDefStyle);
+    g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+    constexpr int32_t kInk = 0x303030;
+    g_pDefStyle->m_clWhite = kInk;
+    for (const uint16_t mode : {QMVShowMode::NewPrice, QMVShowMode::Report})
+    {
+        Open(Stock(0x1101, "600000", 10000), mode);
+        FillShare(*m_wnd);
+        // Not traded yet, and as much bid as asked (the packed record is
+        // written by copy).
+        HSStockRealTime& now = m_wnd->m_nowData.m_nowData;
+        now.m_lNewPrice = 0;
+        const int32_t even = 20000;
+        for (int k = 0; k < 5; ++k)
+            std::memcpy(reinterpret_cast<char*>(&now.m_lBuyPrice1) + 8 * std::ptrdiff_t(k) + 4, &even, 4);
+        Draw();
+        for (const auto& run : m_recorder->Runs())
+            EXPECT_NE(run.colour, Rgb(0xFFFFFF)) << mode << " \"" << run.text.toStdString() << "\"";
+    }
+    g_pDefStyle = std::move(saved);
+}
