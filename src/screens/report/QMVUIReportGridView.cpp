@@ -557,10 +557,8 @@ void QMVUIReportGridView::setShowColNum(int count)
         m_header->colCount = count;
     // As wide as the columns are drawn, those without a width of their own
     // at the default cell's, so that a list widened to all its columns can
-    // scroll its last one whole into view and no further.
-    const int contentWidth =
-        m_ayTitle.empty() || Narrow(m_nMaxColCount) ? ContentWidth(m_nMaxColCount) : ValueColumnsWidth(m_nMaxColCount);
-    SetCenterViewSize(QSizeF(contentWidth, m_nDefaultCellHeight * m_nMaxRowCount));
+    // scroll its last one whole into view.
+    SetCenterViewSize(QSizeF(ContentWidth(m_nMaxColCount), m_nDefaultCellHeight * m_nMaxRowCount));
     setNeedsDisplay();
 }
 

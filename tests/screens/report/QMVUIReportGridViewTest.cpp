@@ -422,10 +422,6 @@ TEST_F(GridTest, ColumnsToShow)
     grid->m_ayTitle[1].m_cShow = 0;
     grid->setShowColNum(-1);
     EXPECT_EQ(grid->m_szCenterViewSize.width(), 5 * 100 + 85);
-    // Columns narrower than the default cell leave no empty band at the right.
-    grid->m_ayTitle.assign(6, Title("T", 1, 60));
-    grid->setShowColNum(-1);
-    EXPECT_EQ(grid->m_szCenterViewSize.width(), 6 * 60);
 }
 
 TEST_F(GridTest, EmptyingKeepsTheTitlesAndClearsTheSelection)
