@@ -88,11 +88,6 @@ void QMVBaseTimerView::StopProcessBar()
     m_held.Stop();
 }
 
-void QMVBaseTimerView::ReleaseProcessBar()
-{
-    m_held.Release();
-}
-
 void QMVBaseTimerView::StopProgressView(QMVUIProgressView*)
 {
     QMVUIProcessBar::Remove();

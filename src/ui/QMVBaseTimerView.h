@@ -44,9 +44,6 @@ public:
 
     void StarProcessBar(bool animated);
     void StopProcessBar();
-    // The view's requests can no longer be answered (its window left the
-    // link): the starts it holds on the busy overlay are stopped now.
-    void ReleaseProcessBar();
     void StopProgressView(QMVUIProgressView* view) override;
     void incrementBar();
     virtual void OnSendDataState() { StarProcessBar(true); }

@@ -176,10 +176,10 @@ void QMVUIBaseHQView::setM_pMsgDraw(std::unique_ptr<QMVCMsgWnd> wnd)
     {
         if (g_pComm)
             g_pComm->Remove(m_msgDraw.get());
+        // The old window's answers go with it.
+        m_msgDraw->DropProcess();
         m_msgDraw->SetView(nullptr);
         m_msgDraw->CMsgWndRelease();
-        // The old window's answers go with it.
-        ReleaseProcessBar();
     }
     m_msgDraw = std::move(wnd);
     QMVScreenPush::SendLater();
@@ -204,7 +204,8 @@ void QMVUIBaseHQView::RemoveComm()
         g_pComm->Remove(m_msgDraw.get());
     // Off the link no answer reaches the window: what it waits for cannot
     // keep the busy overlay up.
-    ReleaseProcessBar();
+    if (m_msgDraw)
+        m_msgDraw->DropProcess();
 }
 
 void QMVUIBaseHQView::viewDidAppear(bool animated)

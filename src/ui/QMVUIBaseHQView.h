@@ -277,7 +277,6 @@ public:
     void RefreshView() override { update(); }
     void StartProcess() override { StarProcessBar(true); }
     void StopProcess() override { StopProcessBar(); }
-    void ReleaseProcess() override { ReleaseProcessBar(); }
     void OnBackMsg(int nMsg, const QMVWndArg& wParam, const QMVWndArg& lParam) override;
     // The chart's information marks were tapped: the stock's information-mine
     // page opens in a pop-over on the screen on top.

@@ -33,17 +33,10 @@ void QMVUIProcessBar::Remove()
 
 void QMVUIProcessBar::Held::Stop()
 {
+    if (Starts() == 0)
+        return;
+    --m_starts;
     QMVUIProcessBar::Stop();
-    if (m_starts > 0)
-        --m_starts;
-}
-
-void QMVUIProcessBar::Held::Release()
-{
-    const int held = Starts();
-    m_starts = 0;
-    for (int stop = 0; stop < held && m_overlay && m_overlay == g_pNewProgress; ++stop)
-        QMVUIProcessBar::Stop();
 }
 
 void QMVUIProcessBar::Held::ReleaseLater()

@@ -40,11 +40,12 @@ void Stop();
 // g_pNewProgress.
 void Remove();
 
-// The starts one caller holds open on the overlay. A caller that can no
-// longer hear the answers it waits for (it goes, or its window leaves the
-// link, whose replies then never reach it) lowers what it raised, so the
-// overlay never stays up on its account. Its stops count its starts down;
-// stops beyond them still count the overlay down, as every stop does.
+// The starts one caller holds open on the overlay. Each start is ended once,
+// by the same caller: its stop counts the overlay down only while the caller
+// still holds a start, so a late answer, a second stop or a stop of a caller
+// that raised nothing never takes a start that another caller's answer still
+// owes. A caller that can no longer hear the answers it waits for (it goes)
+// lowers what it raised, so the overlay never stays up on its account.
 class Held
 {
 public:
@@ -61,11 +62,12 @@ public:
         }
         ++m_starts;
     }
+    // Ends one of the starts held on the overlay on show; nothing when none
+    // is held.
     void Stop();
-    // Stops every start still held on the overlay on show, now.
-    void Release();
-    // The same from the event loop, for a caller being torn down: hiding the
-    // overlay moves the focus, which must not land in a half-destroyed view.
+    // Ends every start still held on the overlay on show, from the event
+    // loop, for a caller being torn down: hiding the overlay moves the focus,
+    // which must not land in a half-destroyed view.
     void ReleaseLater();
     int Starts() const { return m_overlay && m_overlay == g_pNewProgress ? m_starts : 0; }
 

@@ -3,10 +3,12 @@
 // by the market and sold again from the holdings; the marked order of
 // today's orders withdrawn; a query paged to both ends.
 #include "TradeJourney.h"
+#include "quote/core/QMVCMsgWnd.h"
 #include "screens/trade/QMVUIBaseSearchViewBS.h"
 #include "screens/trade/QMVUISearchDRWTView.h"
 #include "screens/trade/QMVUITradeGridView.h"
 #include "trade/QMVJYSearchComm.h"
+#include "ui/QMVUIBaseHQView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -277,6 +279,54 @@ TEST_F(TradeOrderJourney, TheMarkedOrderIsWithdrawn)
     EXPECT_EQ(Alert()->message(), QStringLiteral("您确定对所选委托进行撤单处理吗？"));
     Tap(Alert(), QStringLiteral("取消"));
     EXPECT_EQ(Received("BATCHWITHDRAW"), 1);
+}
+
+// The mini chart under the ticket goes on reading pushes while an order is
+// out; they answer none of the ticket's requests, so its busy box stays up
+// until the order's answer comes.
+TEST_F(TradeOrderJourney, AnOrdersBusyBoxStaysUpWhileTheMiniChartTicks)
+{
+    OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
+    const sim::Security* share = OtherShare();
+    ASSERT_NE(share, nullptr);
+    Choose(QStringLiteral("买入"));
+    QMVUIBaseBuySaleView* ticket = Ticket(3803);
+    ASSERT_NE(ticket, nullptr);
+    TypeCode(ticket, *share);
+    const auto chart = [&]() -> const QMVCMsgWnd*
+    {
+        const QMVUIBaseHQView* view = Workspace()->m_pHQView;
+        const QMVCMsgWnd* wnd = view ? view->GetMsgWnd() : nullptr;
+        const StockUserInfo* shown = wnd ? wnd->GetCurrentStock() : nullptr;
+        return shown && std::string(shown->m_ciStockCode.m_cCode, 6) == share->code ? wnd : nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return chart() && !chart()->IsProcessing(); }, 20000));
+    click(ticket->quoteButton(kBid5));
+    typeText(ticket->countField(), QStringLiteral("100"));
+    Confirm(ticket);
+    // The broker takes its time over the order.
+    server.FaultsOf(sim::Link::Trade).delayMs = 4000;
+    Tap(Alert(), QStringLiteral("确定"));
+    server.FaultsOf(sim::Link::Trade).delayMs = 0;
+    ASSERT_TRUE(waitUntil([&] { return Received("110") == 1; }, 20000));
+    ASSERT_TRUE(g_pNewProgress && g_pNewProgress->isVisible());
+
+    for (int push = 0; push < 3; ++push)
+    {
+        market.SetNow(market.Now() + 60);
+        const std::int32_t price = market.QuoteOf(*share).price;
+        market.ScriptPrice(*share, price + market.StepAt(*share, price));
+        const std::int32_t traded = market.QuoteOf(*share).price;
+        server.PushNow();
+        ASSERT_TRUE(waitUntil([&] { return chart() && chart()->m_nowData.m_nowData.m_lNewPrice == traded; }, 20000))
+            << "push " << push;
+    }
+    ASSERT_EQ(ticket->Requester()->m_cWaitRecvData, 1) << "the order's answer came before the pushes were read";
+    EXPECT_TRUE(g_pNewProgress && g_pNewProgress->isVisible()) << "the order's busy box stands";
+    shot(QStringLiteral("trade-order-busy-while-chart-ticks"));
+    TakeOrderAnswer(ticket);
+    EXPECT_TRUE(NotBusy());
+    EXPECT_EQ(broker.Orders().size(), 1u);
 }
 
 class TradePagingJourney : public TradeOrderJourney

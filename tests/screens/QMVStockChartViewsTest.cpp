@@ -15,7 +15,9 @@
 #include "screens/stock/QMVUIStockTechView.h"
 #include "screens/stock/QMVUIStockTrendViewEx.h"
 #include "support/TextRecorder.h"
+#include "ui/QMVBaseTimerView.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/widgets/QMVUIProgressView.h"
 
 #include <QFontMetrics>
 #include <QTemporaryDir>
@@ -213,6 +215,46 @@ TEST_F(ChartViews, ThePickerOpensOnTheIndicatorChosenInTheList)
     // Confirming unturned keeps the indicator chosen in the list.
     view->actionSheetClickedButtonAtIndex(4);
     EXPECT_EQ(view->GetZhiBiaoName(), QStringLiteral("MACD"));
+    wnd->SetSender({});
+}
+
+// The live chart under a trading form ends only its own start: its answer,
+// a late second answer, a push and its leaving the link leave the busy
+// overlay of the order sent from the form up until the order's answer.
+TEST_F(ChartViews, ALiveChartLeavesTheOverlayOfAnOrderInFlightUp)
+{
+    QMVCTechAnalysis::Install();
+    std::unique_ptr<QMVUIStockTechView> chart(qmv::make<QMVUIStockTechView>());
+    const StockUserInfo stock = Stock(0x1101, "600000");
+    chart->SetStock(&stock);
+    chart->NewDispObject({0, 0, 600, 400}, false);
+    QMVCMsgWnd* wnd = chart->GetMsgWnd();
+    QByteArray request;
+    wnd->SetSender(
+        [&request](const QByteArray& packet)
+        {
+            request = packet;
+            return true;
+        });
+    QMVBaseTimerView form;
+    form.resize(1024, 768);
+    ASSERT_TRUE(wnd->RequestData(&stock));
+    form.StarProcessBar(true);
+    ASSERT_TRUE(g_pNewProgress);
+    EXPECT_EQ(g_pNewProgress->m_nCount, 1);
+    EXPECT_TRUE(wnd->OnRecvData(kline::Reply(request, kline::DayBars(40))));
+    ASSERT_TRUE(g_pNewProgress);
+    EXPECT_EQ(g_pNewProgress->m_nCount, 0);
+    wnd->OnRecvData(kline::Reply(request, kline::DayBars(40)));
+    qmv::RealTimeRow row;
+    row.head.m_ciStockCode = stock.m_ciStockCode;
+    row.blockSize = 112;
+    wnd->OnRecvData(qmv::MakeRealTimeReply(QMVQuoteType::RT_AUTOPUSH, 0, 0, {row}));
+    chart->RemoveComm();
+    ASSERT_TRUE(g_pNewProgress) << "the order's answer is still owed";
+    EXPECT_EQ(g_pNewProgress->m_nCount, 0);
+    form.StopProcessBar();
+    EXPECT_FALSE(g_pNewProgress);
     wnd->SetSender({});
 }
 

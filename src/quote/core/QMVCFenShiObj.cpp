@@ -91,7 +91,12 @@ bool QMVCFenShiObj::RequestData(const StockUserInfo* stock)
     if (stock)
         SetStock(stock, -1);
     QMVCBase* page = CurrentPage();
-    return page && HasWhatToAsk() && page->RequestData(GetCurrentStock());
+    const bool asked = page && HasWhatToAsk() && page->RequestData(GetCurrentStock());
+    // A start the window holds for a stock or key left behind ends now,
+    // unless this request took it over.
+    if (m_pMsgWnd)
+        m_pMsgWnd->SettleProcess();
+    return asked;
 }
 
 bool QMVCFenShiObj::HasWhatToAsk() const
@@ -120,6 +125,11 @@ void QMVCFenShiObj::RequestDataLater()
         QObject::connect(m_requestTimer.get(), &qmv::Timer::timeout, [this] { RequestData(nullptr); });
     }
     m_requestTimer->start(kRequestDelayMs, false);
+}
+
+bool QMVCFenShiObj::IsRequestDue() const
+{
+    return m_requestTimer && m_requestTimer->isActive();
 }
 
 void QMVCFenShiObj::GetRequestData(const StockUserInfo* stock, int8_t nPacketIndex, QMVRequestList& list)

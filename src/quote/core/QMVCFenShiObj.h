@@ -92,6 +92,8 @@ public:
     // Requests the current stock's data 0.01 s from now; a later call
     // replaces an earlier one that has not run.
     void RequestDataLater();
+    // Whether a request asked for with RequestDataLater is still to go.
+    bool IsRequestDue() const;
     void GetRequestData(const StockUserInfo* stock, int8_t nPacketIndex, QMVRequestList& list) override;
     // Offers the reply to the page on show, then to the others.
     bool OnUpdateData(const QByteArray& packet) override;

@@ -27,6 +27,7 @@ class QMVCFenShiObj;
 class QMVCVugCDC;
 class QMVLevelRight;
 struct QMVRequestList;
+class QObject;
 class QPainter;
 
 // Display modes of a quote window (m_ShowNowAndTrace).
@@ -151,11 +152,28 @@ public:
     // Where requests go: the connection manager, or the given function.
     using Sender = std::function<bool(const QByteArray&)>;
     void SetSender(Sender send) { m_send = std::move(send); }
-    // The view's busy indicator: a start stays open until a reply stops it
-    // or the link is lost, which ends every start the view still holds,
-    // since no reply can come for a request of a connection that has gone.
+    // The view's busy indicator. The window holds at most one start on it,
+    // owed under the key of the request that raised it, and ends it once:
+    // by an answer under that key (a push answers no request), by a later
+    // request, which takes it over, by a new key that no request follows
+    // (the replies to the old key are dropped), or when no answer can reach
+    // the window (its link failed or closed, it left the link, or it goes).
     void StarProcess();
+    // A page has taken an answer. The start ends only while the window takes
+    // an answer; a push, a tapped cell's back message or a notice queued from
+    // an answer already taken ends nothing.
     void StopProcess();
+    // No answer can reach the window now: the start it holds ends.
+    void DropProcess();
+    // Whether a request of the window holds its view's busy indicator.
+    bool IsProcessing() const { return m_busyKey.has_value(); }
+    // Renews the key. Replies to the old one are dropped, so a start owed
+    // under it ends once the loop turns, unless a request takes it over first
+    // or the container's request is due.
+    int32_t NewKey();
+    // Ends a start owed under a key the window no longer has, unless the
+    // container's request is due; the container asks once it has requested.
+    void SettleProcess();
     // Subscribes the codes to server push (an empty list cancels) when the
     // style's auto-push is on and the link is not tunnelled.
     bool SendAuotPushData(std::span<const CodeInfo> codes);
@@ -441,6 +459,7 @@ private:
     void CreatePanels();
     void LayoutPanels();
     bool Send(const QByteArray& packet);
+    void EndProcess();
 
     std::unique_ptr<QMVCFenShiObj> m_pPriceObj;
     std::array<std::unique_ptr<QMVCBase>, size_t(QMVPanelRole::Count)> m_ayPanel;
@@ -448,6 +467,11 @@ private:
     QMVCVugRect m_rect{};
     Sender m_send;
     std::shared_ptr<QMVLevelRight> m_levelRight;
+    // The key of the request the view's busy indicator waits for.
+    std::optional<int32_t> m_busyKey;
+    bool m_bTakingAnswer = false;
+    // Runs the settling of a renewed key; goes with the window.
+    std::unique_ptr<QObject> m_pBusyContext;
 };
 
 // The shared watch list and recently viewed list.

@@ -12,6 +12,8 @@
 #include "quote/core/QMVLevelRight.h"
 #include "quote/core/QMVQuoteRequest.h"
 
+#include <QMetaObject>
+#include <QObject>
 #include <QPainter>
 
 #include <algorithm>
@@ -102,6 +104,7 @@ void QMVCMsgWnd::SetPanelFactory(QMVPanelRole role, PanelFactory factory)
 
 QMVCMsgWnd::~QMVCMsgWnd()
 {
+    DropProcess();
     CMsgWndRelease();
 }
 
@@ -174,6 +177,12 @@ void QMVCMsgWnd::LayoutPanels()
 
 void QMVCMsgWnd::SetView(QMVMsgWndView* view)
 {
+    // The start is the old view's: a view still there ends it, one that is
+    // going ends what it holds itself.
+    if (view && view != m_pView())
+        DropProcess();
+    else if (!view)
+        m_busyKey.reset();
     m_view = view ? view->Handle() : std::weak_ptr<QMVMsgWndView*>();
 }
 
@@ -284,7 +293,7 @@ void QMVCMsgWnd::SetStock(const StockUserInfo* stock)
     if (!current || !SameCode(current->m_ciStockCode, stock->m_ciStockCode))
     {
         // Replies to the requests for the earlier stock keep the old key.
-        m_nKey = QMVNewCommKey();
+        NewKey();
         ClearRecords();
     }
     m_pPriceObj->SetStock(stock, -1);
@@ -406,14 +415,59 @@ bool QMVCMsgWnd::SendRequests(const QMVRequestList& list)
 
 void QMVCMsgWnd::StarProcess()
 {
-    if (QMVMsgWndView* view = m_pView())
+    QMVMsgWndView* view = m_pView();
+    if (!view)
+        return;
+    const bool held = m_busyKey.has_value();
+    m_busyKey = m_nKey;
+    // A request sent while another is owed takes its start over: the page
+    // takes the newest answer, and the earlier one's is dropped or redundant.
+    if (!held)
         view->StartProcess();
 }
 
 void QMVCMsgWnd::StopProcess()
 {
+    if (m_bTakingAnswer)
+        EndProcess();
+}
+
+void QMVCMsgWnd::DropProcess()
+{
+    EndProcess();
+}
+
+void QMVCMsgWnd::EndProcess()
+{
+    if (!m_busyKey)
+        return;
+    m_busyKey.reset();
     if (QMVMsgWndView* view = m_pView())
         view->StopProcess();
+}
+
+int32_t QMVCMsgWnd::NewKey()
+{
+    m_nKey = QMVNewCommKey();
+    if (m_busyKey)
+    {
+        // The request sent next, most often in the same call, takes the
+        // start over; it ends on the turn of the loop only when none did.
+        if (!m_pBusyContext)
+            m_pBusyContext = std::make_unique<QObject>();
+        QMetaObject::invokeMethod(
+            m_pBusyContext.get(), [this] { SettleProcess(); }, Qt::QueuedConnection);
+    }
+    return m_nKey;
+}
+
+void QMVCMsgWnd::SettleProcess()
+{
+    if (!m_busyKey || *m_busyKey == m_nKey)
+        return;
+    if (m_pPriceObj && m_pPriceObj->IsRequestDue())
+        return;
+    EndProcess();
 }
 
 bool QMVCMsgWnd::SendAuotPushData(std::span<const CodeInfo> codes)
@@ -431,8 +485,7 @@ unsigned QMVCMsgWnd::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Genera
         return 0;
     if (event->m_nEvent == QMVCommEvent::Disconnected || event->m_nEvent == QMVCommEvent::ConnectFailed)
     {
-        if (QMVMsgWndView* view = m_pView())
-            view->ReleaseProcess();
+        DropProcess();
         return 0;
     }
     if (event->m_nEvent != QMVCommEvent::DataReceived)
@@ -460,9 +513,17 @@ bool QMVCMsgWnd::OnRecvData(const QByteArray& packet)
 {
     if (!m_pPriceObj || !IsMyReply(packet))
         return false;
-    if (!m_pPriceObj->OnUpdateData(packet))
+    // A reply of the window's key that is no push answers its request, also
+    // one the page cannot use: nothing more will come for that request.
+    const auto head = qmv::ReadDataHead(packet);
+    const bool answer = head && !IsPush(packet, *head);
+    m_bTakingAnswer = answer;
+    const bool taken = m_pPriceObj->OnUpdateData(packet);
+    m_bTakingAnswer = false;
+    if (answer)
+        EndProcess();
+    if (!taken)
         return false;
-    StopProcess();
     RefreshCtrl();
     return true;
 }

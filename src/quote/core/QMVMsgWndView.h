@@ -46,11 +46,10 @@ public:
 
     // The window's data changed: draw it again soon.
     virtual void RefreshView() = 0;
+    // The window raises the busy indicator once for the request it waits
+    // for, and lowers it once.
     virtual void StartProcess() {}
     virtual void StopProcess() {}
-    // The window's link failed or closed: no reply can come for the
-    // requests it sent, so the starts the view holds for them end.
-    virtual void ReleaseProcess() {}
     // A page's message for the screen (a date tapped, a swipe, a panel
     // switch); the view passes it on.
     virtual void OnBackMsg(int nMsg, const QMVWndArg& wParam, const QMVWndArg& lParam)

@@ -104,8 +104,7 @@ uint32_t QMVCReportPage::NewReportKey()
 {
     if (!m_pMsgWnd)
         return 0;
-    m_pMsgWnd->m_nKey = QMVNewCommKey();
-    return uint32_t(m_pMsgWnd->m_nKey);
+    return uint32_t(m_pMsgWnd->NewKey());
 }
 
 bool QMVCReportPage::IsOnShow() const

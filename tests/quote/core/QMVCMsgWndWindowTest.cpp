@@ -6,6 +6,7 @@
 #include "protocol/QMVUnionPack.h"
 #include "quote/core/QMVLevelRight.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -274,24 +275,106 @@ TEST_F(QuoteWindow, AGoneViewIsNotCalled)
     m_wnd.OnBackMsg(3438, &m_a, 20240105);
 }
 
-TEST_F(QuoteWindow, ALinkThatFailsOrClosesEndsTheBusyStartsOfItsView)
+// The window holds at most one start on its view's busy indicator and ends
+// it exactly once: by an answer under the key it was raised for, by a new
+// key that no request follows once the loop turns, when the link fails or
+// closes, or when the window leaves it. A later request takes the start
+// over; a push, a late answer, a reply to the old key, a tapped cell's back
+// message or a page's stop outside an answer end nothing. Steps: a ask with
+// the indicator, r answer, o reply to the key before the last renewal,
+// p push, n new key, N new key and a request in the same pass (each followed
+// by a turn of the loop), f link failed, c link closed, d window leaves,
+// t a tap's back message and a page's stop.
+TEST_F(QuoteWindow, EachBusyStartOfTheWindowEndsExactlyOnce)
+{
+    const struct
+    {
+        const char* steps;
+        int starts;
+        int stops;
+    } cases[] = {
+        {"ar", 1, 1},   {"aar", 1, 1}, {"arr", 1, 1}, {"r", 0, 0},    {"ap", 1, 0},   {"apr", 1, 1}, {"at", 1, 0},
+        {"atr", 1, 1},  {"afr", 1, 1}, {"acr", 1, 1}, {"adr", 1, 1},  {"an", 1, 1},   {"ano", 1, 1}, {"aNo", 1, 0},
+        {"aNor", 1, 1}, {"aNn", 1, 1}, {"ara", 2, 1}, {"arar", 2, 2}, {"afar", 2, 2}, {"n", 0, 0},   {"aNNr", 1, 1},
+    };
+    for (const auto& c : cases)
+    {
+        QMVCMsgWnd wnd;
+        wnd.SetSender([](const QByteArray&) { return true; });
+        wnd.Create({0, 0, 400, 300}, 1701, &m_a, nullptr, 0, 1);
+        CountingView view;
+        wnd.SetView(&view);
+        uint32_t oldKey = uint32_t(wnd.CommKey());
+        const char ask[] = "ask";
+        CNI_General event;
+        for (const char* step = c.steps; *step; ++step)
+        {
+            switch (*step)
+            {
+            case 'a':
+                wnd.SendData(ask, 3, true);
+                break;
+            case 'r':
+                wnd.OnRecvData(RowsReply(uint32_t(wnd.CommKey()), {m_a}));
+                break;
+            case 'o':
+                wnd.OnRecvData(RowsReply(oldKey, {m_a}));
+                break;
+            case 'p':
+                wnd.OnRecvData(RowsReply(0, {m_a}, 0x0A01));
+                break;
+            case 'n':
+            case 'N':
+                oldKey = uint32_t(wnd.CommKey());
+                wnd.NewKey();
+                if (*step == 'N')
+                    wnd.SendData(ask, 3, true);
+                QCoreApplication::processEvents();
+                break;
+            case 'f':
+            case 'c':
+                event.m_nEvent = *step == 'f' ? QMVCommEvent::ConnectFailed : QMVCommEvent::Disconnected;
+                wnd.OnCommNotify(nullptr, &event);
+                break;
+            case 'd':
+                wnd.DropProcess();
+                break;
+            case 't':
+                wnd.OnBackMsg(3813);
+                wnd.StopProcess();
+                break;
+            }
+        }
+        EXPECT_EQ(view.starts, c.starts) << c.steps;
+        EXPECT_EQ(view.stops, c.stops) << c.steps;
+        EXPECT_EQ(wnd.IsProcessing(), c.starts > c.stops) << c.steps;
+    }
+}
+
+// Other connection events end nothing; a stock change whose request is due
+// keeps the start for that request, which ends it when it does not take it.
+TEST_F(QuoteWindow, AStockChangeKeepsTheStartUntilItsRequestIsSent)
 {
     m_wnd.Create({0, 0, 400, 300}, 1701, &m_a, nullptr, 0, 1);
-    CountingView view;
-    m_wnd.SetView(&view);
+    const char ask[] = "ask";
+    m_wnd.SendData(ask, 3, true);
     CNI_General event;
     for (int other : {QMVCommEvent::Connecting, QMVCommEvent::SessionReady, QMVCommEvent::DataSent})
     {
         event.m_nEvent = other;
         m_wnd.OnCommNotify(nullptr, &event);
     }
-    EXPECT_EQ(view.releases, 0);
-    for (int lost : {QMVCommEvent::ConnectFailed, QMVCommEvent::Disconnected})
-    {
-        event.m_nEvent = lost;
-        m_wnd.OnCommNotify(nullptr, &event);
-    }
-    EXPECT_EQ(view.releases, 2);
+    EXPECT_TRUE(m_wnd.IsProcessing());
+    qmv::Clock::setManual(true);
+    m_wnd.SetStock(&m_b);
+    m_wnd.GetFenShiObj()->RequestDataLater();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_wnd.IsProcessing()) << "the new stock's request is due";
+    qmv::Clock::advance(10);
+    qmv::Clock::setManual(false);
+    EXPECT_FALSE(m_wnd.IsProcessing()) << "that request was sent without the indicator";
+    EXPECT_EQ(m_view.starts, 1);
+    EXPECT_EQ(m_view.stops, 1);
 }
 
 TEST_F(QuoteWindow, WithoutAContainerEverythingIsQuiet)

@@ -77,7 +77,7 @@ struct CountingView : QMVMsgWndView
 {
     void RefreshView() override { ++redraws; }
     void StartProcess() override { ++starts; }
-    void ReleaseProcess() override { ++releases; }
+    void StopProcess() override { ++stops; }
     void OnBackMsg(int nMsg, const QMVWndArg& wParam, const QMVWndArg& lParam) override
     {
         (void)lParam;
@@ -86,7 +86,7 @@ struct CountingView : QMVMsgWndView
     }
     int redraws = 0;
     int starts = 0;
-    int releases = 0;
+    int stops = 0;
     std::vector<int> messages;
     std::vector<const StockUserInfo*> stocks;
 };

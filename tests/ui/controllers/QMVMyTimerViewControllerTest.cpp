@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
+#include "quote/core/QMVCMsgWnd.h"
 #include "ui/CMyTimerView.h"
 #include "ui/QMVBaseTimerView.h"
 #include "ui/QMVUIBaseHQView.h"
@@ -75,68 +76,109 @@ protected:
 
 } // namespace
 
-TEST_F(RequestProgress, BusyOverlayNestsAndATapEndsIt)
+// Each caller ends only the starts it holds: three starts need three stops
+// of their own callers, a stop beyond a caller's starts (a late answer, a
+// second stop, a screen that disappears after its views released) takes
+// none of another's, a tap ends every start, and a caller that goes lowers
+// what it still holds once the loop turns. Steps: S the screen, V and W two
+// views; + start, - stop, x appear and disappear, ~ goes; * a tap.
+TEST_F(RequestProgress, EachCallerEndsOnlyTheStartsItHolds)
 {
-    CountingScreen screen;
-    screen.view()->resize(1024, 768);
-    screen.StarProcessBar(true);
-    ASSERT_TRUE(g_pNewProgress);
-    QMVUIProgressView* first = g_pNewProgress;
-    CountingView view;
-    view.StarProcessBar(true);
-    screen.StarProcessBar(true);
-    EXPECT_EQ(g_pNewProgress, first) << "one overlay for every caller";
-    EXPECT_EQ(g_pNewProgress->m_nCount, 2);
-    view.StopProcessBar();
-    screen.StopProcessBar();
-    EXPECT_EQ(g_pNewProgress->m_nCount, 0);
-    view.StopProcessBar();
-    EXPECT_FALSE(g_pNewProgress) << "the third stop removes it, whoever stops";
-
-    screen.StarProcessBar(true);
-    screen.StarProcessBar(true);
-    g_pNewProgress->done();
-    EXPECT_FALSE(g_pNewProgress) << "a tap ends it whatever the count";
-    screen.StopProcessBar();
-    screen.StarProcessBar(true);
-    ASSERT_TRUE(g_pNewProgress);
-    EXPECT_EQ(g_pNewProgress->m_nCount, 0);
-    screen.sendAppear(false);
-    screen.sendDisappear(false);
-    EXPECT_FALSE(g_pNewProgress) << "a screen that goes stops it once";
+    const struct
+    {
+        const char* steps;
+        bool up;
+        int count;
+    } cases[] = {
+        {"S+ V+ S+ V- S- S-", false, 0}, {"S+ V+ S+ V- S- V-", true, 0}, {"S+ V+ S+ V- V- V- S-", true, 0},
+        {"V+ S+ Sx", true, 0},           {"V+ Sx Sx", true, 0},          {"S+ Sx", false, 0},
+        {"S+ S+ * S- S+", true, 0},      {"S+ V+ V+ V~", true, 0},       {"V+ W+ V~ W-", false, 0},
+        {"S+ W- W- V+", true, 1},
+    };
+    for (const auto& c : cases)
+    {
+        auto screen = std::make_unique<CountingScreen>();
+        screen->view()->resize(1024, 768);
+        auto view = std::make_unique<CountingView>();
+        auto other = std::make_unique<CountingView>();
+        const auto start = [&](char who)
+        {
+            if (who == 'S')
+                screen->StarProcessBar(true);
+            else
+                (who == 'V' ? view : other)->StarProcessBar(true);
+        };
+        const auto stop = [&](char who)
+        {
+            if (who == 'S')
+                screen->StopProcessBar();
+            else
+                (who == 'V' ? view : other)->StopProcessBar();
+        };
+        for (const QString& step : QString::fromLatin1(c.steps).split(' '))
+        {
+            const char who = step[0].toLatin1();
+            const char op = step.size() > 1 ? step[1].toLatin1() : ' ';
+            if (who == '*')
+                g_pNewProgress->done();
+            else if (op == '+')
+                start(who);
+            else if (op == '-')
+                stop(who);
+            else if (op == 'x')
+            {
+                screen->sendAppear(false);
+                screen->sendDisappear(false);
+            }
+            else if (op == '~')
+            {
+                (who == 'V' ? view : other).reset();
+                QCoreApplication::processEvents();
+            }
+        }
+        EXPECT_EQ(bool(g_pNewProgress), c.up) << c.steps;
+        if (g_pNewProgress)
+        {
+            EXPECT_EQ(g_pNewProgress->m_nCount, c.count) << c.steps;
+            g_pNewProgress->done();
+        }
+    }
 }
 
-// A caller that can no longer hear its answers lowers what it raised, and
-// only that: a quote view whose window leaves the link at once, a view or
-// a screen that goes once the loop turns; the others' starts stand.
-TEST_F(RequestProgress, ACallerThatCannotHearItsAnswersLowersWhatItRaised)
+// A quote view holds one start for its window's request: the window leaving
+// the link (RemoveComm, or a new window in its place) ends it at once, and
+// only it; a second leave, or a stop of the view's that its window did not
+// raise, takes nothing of the screen's.
+TEST_F(RequestProgress, AQuoteViewsWindowEndsTheOneStartItRaised)
 {
     CountingScreen screen;
     screen.view()->resize(1024, 768);
     screen.StarProcessBar(true);
     QMVUIBaseHQView quote;
-    quote.StarProcessBar(true);
-    quote.StarProcessBar(true);
+    const auto attach = [&quote]
+    {
+        auto wnd = std::make_unique<QMVCMsgWnd>();
+        wnd->SetSender([](const QByteArray&) { return true; });
+        wnd->SetView(&quote);
+        QMVCMsgWnd* raw = wnd.get();
+        quote.setM_pMsgDraw(std::move(wnd));
+        return raw;
+    };
+    QMVCMsgWnd* wnd = attach();
+    wnd->StarProcess();
+    wnd->StarProcess();
     ASSERT_TRUE(g_pNewProgress);
-    EXPECT_EQ(g_pNewProgress->m_nCount, 2);
+    EXPECT_EQ(g_pNewProgress->m_nCount, 1) << "a second request takes the first one's start over";
     quote.RemoveComm();
-    ASSERT_TRUE(g_pNewProgress);
     EXPECT_EQ(g_pNewProgress->m_nCount, 0);
     quote.RemoveComm();
-    EXPECT_TRUE(g_pNewProgress) << "it held nothing more";
+    quote.StopProcessBar();
+    ASSERT_TRUE(g_pNewProgress) << "the screen's start stands";
 
-    auto view = std::make_unique<CountingView>();
-    auto other = std::make_unique<CountingScreen>();
-    view->StarProcessBar(true);
-    view->StarProcessBar(true);
-    view->StopProcessBar();
-    other->StarProcessBar(true);
-    EXPECT_EQ(g_pNewProgress->m_nCount, 2);
-    view.reset();
-    other.reset();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(g_pNewProgress);
-    EXPECT_EQ(g_pNewProgress->m_nCount, 0);
+    wnd->StarProcess();
+    EXPECT_EQ(g_pNewProgress->m_nCount, 1);
+    attach();
+    EXPECT_EQ(g_pNewProgress->m_nCount, 0) << "the old window's start goes with it";
     screen.StopProcessBar();
     EXPECT_FALSE(g_pNewProgress);
 }
