@@ -291,12 +291,12 @@ std::shared_ptr<QMVCMenuData> QMVInitReportMarketMenu::SubMenu(uint32_t parent, 
 
 void QMVInitReportMarketMenu::StarProcessBar(int)
 {
-    QMVUIProcessBar::Start(this, nullptr);
+    m_held.Start(this, nullptr);
 }
 
 void QMVInitReportMarketMenu::StopProcessBar()
 {
-    QMVUIProcessBar::Stop();
+    m_held.Stop();
 }
 
 void QMVInitReportMarketMenu::StopProgressView(QMVUIProgressView*)

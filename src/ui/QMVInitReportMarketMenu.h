@@ -3,6 +3,7 @@
 #include "foundation/QMVCHqDataBuffer.h"
 #include "foundation/QMVCProfileManager.h"
 #include "trade/QMVBaseJYComm.h"
+#include "ui/QMVUIProcessBar.h"
 #include "ui/widgets/QMVUIProgressView.h"
 
 #include <QObject>
@@ -86,6 +87,7 @@ private:
     void CacheFileName();
 
     QMVCProfileManager m_pProFile;
+    QMVUIProcessBar::Held m_held;
 };
 
 // The one menu of the server, made at start-up; null before that.

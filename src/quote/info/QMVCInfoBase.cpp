@@ -253,10 +253,14 @@ unsigned QMVCInfoBase::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Gene
 {
     if (!reply || !reply->IsIphoneKey(m_nKey))
         return 0;
-    if (m_pDelegate)
-        m_pDelegate->StopProcessBar();
+    // Only an answer that a raised indicator still waits for lowers it: one
+    // that comes after its wait ended must not take another request's.
     if (m_nBusy > 0)
+    {
         --m_nBusy;
+        if (m_pDelegate)
+            m_pDelegate->StopProcessBar();
+    }
     if (m_nBusy == 0)
     {
         m_wait->stop();

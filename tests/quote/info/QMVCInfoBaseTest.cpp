@@ -149,7 +149,7 @@ TEST(QMVCInfoBase, RepliesOfOthersAreIgnoredAndErrorsBecomeOneRow)
     EXPECT_EQ(client.m_ayData[0].m_nIsIndex, -1);
     EXPECT_TRUE(client.m_bHotNews);
     EXPECT_TRUE(client.m_bXXDL);
-    EXPECT_EQ(screen.stopped, 1);
+    EXPECT_EQ(screen.stopped, 0) << "no busy display waits for an answer nothing raised";
     EXPECT_EQ(screen.told, 1);
 }
 
@@ -169,17 +169,20 @@ TEST(QMVCInfoBase, OnlyTheAnswerToTheLatestRequestCounts)
     ASSERT_FALSE(late.empty());
     ASSERT_NE(late, latest);
 
-    // The first stock's answer comes late: it lowers the busy display only.
+    // The first stock's answer comes late: it is not taken.
     Feed(client, Reply(client, {"Action=82", "ErrorNo=0", late}, "A1|浦发|||0\r\n"));
     EXPECT_TRUE(client.m_ayData.empty());
     EXPECT_EQ(screen.told, 0);
-    EXPECT_EQ(screen.stopped, 1);
     Feed(client, Reply(client, {"Action=82", "ErrorNo=0", latest}, "P1|平安|||0\r\n"));
     EXPECT_EQ(Titles(client), (std::vector<QString>{QStringLiteral("平安")}));
     // A server that does not echo the number is answered as before.
     Feed(client, Reply(client, {"Action=82", "ErrorNo=0"}, "P2|平安二|||0\r\n"));
     EXPECT_EQ(Titles(client), (std::vector<QString>{QStringLiteral("平安二")}));
     EXPECT_EQ(screen.told, 2);
+    // Without a link the requests raise no busy display, and their answers
+    // lower none.
+    EXPECT_EQ(screen.started, 0);
+    EXPECT_EQ(screen.stopped, 0);
 }
 
 TEST(QMVCInfoBase, MenuRowsAndTheirTitles)
