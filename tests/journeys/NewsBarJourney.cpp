@@ -7,7 +7,9 @@
 #include "app/QMVUITabBar.h"
 #include "app/VelmoAppDelegate.h"
 #include "foundation/QMVCMacFilePath.h"
+#include "platform/Alert.h"
 #include "platform/Bundle.h"
+#include "platform/Overlay.h"
 #include "platform/Screen.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -190,8 +192,17 @@ TEST_F(NewsBarWithoutTradingJourney, TheMessagePageSaysThereIsNoMessage)
         << "the bar has asked for its texts";
     // The quotes run while the trading server says nothing.
     ASSERT_TRUE(waitUntil(TickerQuoted, 20000)) << TickerState();
-    // The quote panes' first requests have their answers.
+    // The quote panes' first requests have their answers; the information
+    // pane's request to the silent server holds the busy box until its wait
+    // ends, and one that stood the whole wait says the link may be broken.
     ASSERT_TRUE(waitUntil([] { return !OverlayUp(); }, 90000));
+    settle();
+    if (auto* told = qobject_cast<qmv::Alert*>(qmv::Overlay::topmost(window().canvas())))
+    {
+        EXPECT_EQ(told->message(), QStringLiteral("通信中断：本次通信可能中断，请重试。"));
+        told->answer(0);
+        settle();
+    }
     EXPECT_TRUE(Bar()->nsShowMsg.isEmpty());
 
     click(Bar(), QPoint(300, 12));

@@ -111,7 +111,10 @@ void QMVCInfoBase::OnLinkEvent(int event)
         return;
     // The answer cannot come any more: the request waits for the link.
     if (!m_strSent.empty())
+    {
         m_strPending = m_strSent;
+        m_bPendingShown = true;
+    }
     EndWait();
 }
 
@@ -201,7 +204,7 @@ int QMVCInfoBase::GetInfo(const QMVCHqDataBuffer* key, QMVCHqDataBuffer* retStr,
     return Send(InfoRequestText(), retStr, comm);
 }
 
-int QMVCInfoBase::Send(const std::string& text, QMVCHqDataBuffer* retStr, bool comm)
+int QMVCInfoBase::Send(const std::string& text, QMVCHqDataBuffer* retStr, bool comm, bool busy)
 {
     // A server-given key or code holding a line break would add request
     // lines: such a request is not sent and shows no busy indicator.
@@ -226,11 +229,12 @@ int QMVCInfoBase::Send(const std::string& text, QMVCHqDataBuffer* retStr, bool c
         // The link is down: the request waits until it is ready again,
         // without a busy indicator that nothing would lower.
         m_strPending = text;
+        m_bPendingShown = false;
         return int(text.size());
     }
     m_strSent = text;
     m_wait->start(kWaitMs, false);
-    if (m_pDelegate)
+    if (busy && m_pDelegate)
     {
         ++m_nBusy;
         m_pDelegate->StarProcessBar(true);
@@ -245,7 +249,10 @@ unsigned QMVCInfoBase::OnRequestData(int, const CNI_General*)
     QMVCHqDataBuffer retStr;
     const std::string text = std::move(m_strPending);
     m_strPending.clear();
-    Send(text, &retStr, m_bCommRZ);
+    // A request whose wait was shown and ended with the link goes again
+    // without the busy indicator: a server that answers nothing would
+    // otherwise hold the whole window busy at every reconnection.
+    Send(text, &retStr, m_bCommRZ, !m_bPendingShown);
     return 0;
 }
 

@@ -122,7 +122,9 @@ public:
     static constexpr int32_t kMaxReplyRows = 200;
 
 private:
-    int Send(const std::string& text, QMVCHqDataBuffer* retStr, bool comm);
+    // With busy the request raises the delegate's busy indicator while it
+    // waits for its answer.
+    int Send(const std::string& text, QMVCHqDataBuffer* retStr, bool comm, bool busy = true);
     // Lowers every busy indicator still up for this client.
     void EndWait();
     void OnLinkEvent(int event);
@@ -137,10 +139,11 @@ private:
     QMVInfoClientDelegate* m_pDelegate = nullptr; // the screen, which owns the client
     std::vector<QMVCHqDataBuffer> m_myarray;
     bool m_bCommRZ = false;
-    std::string m_strPending; // the last request, while the link was down
-    int32_t m_nSentReqno = 0; // the request number of the last request
-    std::string m_strSent;    // the last request sent, while its answer is awaited
-    int m_nBusy = 0;          // busy indicators raised and not yet lowered
+    std::string m_strPending;     // the last request, while the link was down
+    bool m_bPendingShown = false; // it went out once, shown as busy, before the link went
+    int32_t m_nSentReqno = 0;     // the request number of the last request
+    std::string m_strSent;        // the last request sent, while its answer is awaited
+    int m_nBusy = 0;              // busy indicators raised and not yet lowered
     std::unique_ptr<qmv::Timer> m_wait;
     QMetaObject::Connection m_linkWatch;
 };

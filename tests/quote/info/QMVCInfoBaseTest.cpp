@@ -377,7 +377,8 @@ TEST_F(InfoScenario, TheIntradayMarksStandAtTheTimesOfTheStocksNews)
 }
 
 // The busy indicator never outlives its request: the link lost after the
-// request lowers it and the request goes again once the link is back; an
+// request lowers it and the request goes again, not shown as busy again,
+// once the link is back; an
 // answer that never comes lowers it after the wait, and so does leaving the
 // link.
 TEST_F(InfoScenario, ALostLinkOrAnswerLowersTheBusyIndicator)
@@ -391,8 +392,8 @@ TEST_F(InfoScenario, ALostLinkOrAnswerLowersTheBusyIndicator)
     ASSERT_GT(client.GetMenu(&key, &out), 0);
     EXPECT_EQ(screen.started, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen.told == 1; }, 20000));
-    EXPECT_EQ(screen.started, 2) << "raised again as the request went again";
-    EXPECT_EQ(screen.stopped, 2);
+    EXPECT_EQ(screen.started, 1) << "the request that goes again by itself raises nothing";
+    EXPECT_EQ(screen.stopped, 1);
     EXPECT_EQ(client.m_ayData.size(), 19u);
 
     const std::string action = server.RequestsOf(sim::Link::Trade).back().Field("Action");
@@ -408,20 +409,20 @@ TEST_F(InfoScenario, ALostLinkOrAnswerLowersTheBusyIndicator)
         },
         20000));
     qmv::Clock::advance(QMVCInfoBase::kWaitMs - 1);
-    EXPECT_EQ(screen.stopped, 2);
+    EXPECT_EQ(screen.stopped, 1);
     qmv::Clock::advance(1);
-    EXPECT_EQ(screen.started, 3);
-    EXPECT_EQ(screen.stopped, 3);
+    EXPECT_EQ(screen.started, 2);
+    EXPECT_EQ(screen.stopped, 2);
     EXPECT_EQ(screen.told, 1);
 
     // A client that leaves the link before its answer lowers it at once.
     out.Empty();
     ASSERT_GT(client.GetMenu(&key, &out), 0);
-    EXPECT_EQ(screen.started, 4);
+    EXPECT_EQ(screen.started, 3);
     client.RemoveComm();
-    EXPECT_EQ(screen.stopped, 4);
+    EXPECT_EQ(screen.stopped, 3);
     qmv::Clock::advance(QMVCInfoBase::kWaitMs);
-    EXPECT_EQ(screen.stopped, 4);
+    EXPECT_EQ(screen.stopped, 3);
     qmv::Clock::setManual(false);
 }
 
