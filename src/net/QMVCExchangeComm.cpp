@@ -67,9 +67,6 @@ int QMVCExchangeComm::SendData(const char* data, int size)
     {
         m_ayOwed.push_back({reqno, qmv::Clock::nowMs()});
         ArmAnswerLimit();
-        for (PendingLogin& pending : m_ayPendingLogins)
-            if (pending.reqno == reqno)
-                pending.goneOut = true;
     }
     return size;
 }
@@ -131,9 +128,6 @@ void QMVCExchangeComm::ClearLogin()
 {
     qmv::WipeRecord(m_acceptedLogin);
     m_bHaveLogin = false;
-    for (PendingLogin& pending : m_ayPendingLogins)
-        qmv::WipeRecord(pending.login);
-    m_ayPendingLogins.clear();
     auto& info = QMVExchangeDealRequest::HeaderInfo();
     if (m_bMargin)
         qmv::Wipe(info.m_strRZToken);
@@ -150,66 +144,6 @@ void QMVCExchangeComm::SetAcceptedLogin(const JYLoginData& login)
     m_bHaveLogin = login.m_account[0] != 0;
 }
 
-void QMVCExchangeComm::LoginSent(const JYLoginData& login, int reqno)
-{
-    m_ayPendingLogins.push_back({login, reqno, false});
-    ShowLogin();
-}
-
-void QMVCExchangeComm::LoginAnswered(const QMVCJyDataParse& reply, bool accepted)
-{
-    // The request number tells two logins of one requester apart; a reply
-    // without one answers the requester's oldest.
-    const int reqno = reply.GetReqno();
-    auto sent = std::find_if(m_ayPendingLogins.begin(), m_ayPendingLogins.end(),
-                             [&](const PendingLogin& pending) { return reqno != 0 && pending.reqno == reqno; });
-    if (sent == m_ayPendingLogins.end())
-        sent = std::find_if(m_ayPendingLogins.begin(), m_ayPendingLogins.end(),
-                            [&](const PendingLogin& pending) { return reply.IsIphoneKey(pending.login.m_nKey); });
-    if (sent == m_ayPendingLogins.end())
-        return;
-    // The login that the answer accepts, not the one on show, which may be
-    // a later one still waiting.
-    if (accepted && sent->login.m_account[0] != 0)
-    {
-        m_acceptedLogin = sent->login;
-        m_bHaveLogin = true;
-    }
-    qmv::WipeRecord(sent->login);
-    m_ayPendingLogins.erase(sent);
-    ShowLogin();
-}
-
-void QMVCExchangeComm::DropPendingLogins(bool unsentOnly)
-{
-    // Taken as refused: the accepted login stands again at once.
-    const std::size_t before = m_ayPendingLogins.size();
-    for (auto pending = m_ayPendingLogins.begin(); pending != m_ayPendingLogins.end();)
-    {
-        if (unsentOnly && pending->goneOut)
-        {
-            ++pending;
-            continue;
-        }
-        qmv::WipeRecord(pending->login);
-        pending = m_ayPendingLogins.erase(pending);
-    }
-    if (m_ayPendingLogins.size() != before)
-        ShowLogin();
-}
-
-void QMVCExchangeComm::ShowLogin()
-{
-    const int32_t change = g_pJyLoginInfo->m_nChange;
-    if (!m_ayPendingLogins.empty())
-        *g_pJyLoginInfo = m_ayPendingLogins.back().login;
-    else if (m_bHaveLogin)
-        *g_pJyLoginInfo = m_acceptedLogin;
-    else
-        qmv::WipeRecord(*g_pJyLoginInfo);
-    g_pJyLoginInfo->m_nChange = change;
-}
-
 void QMVCExchangeComm::AnnounceReady()
 {
     CNI_General event;
@@ -224,10 +158,6 @@ void QMVCExchangeComm::AnnounceReady()
                 requester->OnRequestData(0, &event);
             return !self.isNull();
         });
-    // A login whose text was dropped or replaced before the link was ready
-    // (its requester left, or sent something else) cannot be answered.
-    if (self)
-        DropPendingLogins(true);
 }
 
 unsigned QMVCExchangeComm::OnCommNotify(const QMVCJyDataParse* /*reply*/, const CNI_General* event)
@@ -253,10 +183,6 @@ unsigned QMVCExchangeComm::OnCommNotify(const QMVCJyDataParse* /*reply*/, const 
         break;
     case QMVCommEvent::ConnectFailed:
         g_pJyLoginInfo->m_nChange = 0;
-        DropPendingLogins(false);
-        break;
-    case QMVCommEvent::Disconnected:
-        DropPendingLogins(false);
         break;
     case QMVCommEvent::DataReceived:
         OnReply(static_cast<const CNI_ReceiveData&>(*event));
@@ -269,10 +195,11 @@ unsigned QMVCExchangeComm::OnCommNotify(const QMVCJyDataParse* /*reply*/, const 
 
 void QMVCExchangeComm::RepeatLogin()
 {
-    // Only the accepted login is repeated. The record on show stays a login
-    // sent since the drop, which goes once the link is ready and stands
-    // once accepted.
-    ShowLogin();
+    // The record on show becomes the accepted login again: a later login
+    // that was not accepted is not repeated.
+    const int32_t change = g_pJyLoginInfo->m_nChange;
+    *g_pJyLoginInfo = m_acceptedLogin;
+    g_pJyLoginInfo->m_nChange = change;
     JYLoginData login = m_acceptedLogin;
     const qmv::ScopedWipe wipeLogin(login);
     login.m_nKey = m_nKey;
@@ -328,8 +255,11 @@ void QMVCExchangeComm::OnReply(const CNI_ReceiveData& event)
         }
         return;
     }
-    if (login)
-        LoginAnswered(reply, errorNo >= 0);
+    if (login && errorNo >= 0 && g_pJyLoginInfo->m_account[0] != 0)
+    {
+        m_acceptedLogin = *g_pJyLoginInfo;
+        m_bHaveLogin = true;
+    }
     QPointer<QMVCExchangeComm> self(this);
     m_ayList.ForEach(
         [&](CCommMsg* requester, const auto&)

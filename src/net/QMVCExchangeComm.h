@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <deque>
-#include <list>
 #include <vector>
 
 class QMVCCommDataManager;
@@ -20,11 +19,7 @@ class Timer;
 
 // The front of a trading link: sends request texts through its manager,
 // parses every reply, keeps each login's token, repeats the accepted login
-// after a reconnection and hands replies to its registered requesters. It
-// keeps the login record on show (g_pJyLoginInfo): the newest login sent
-// while its answer is awaited, else the login it last accepted, which it
-// puts back when a login is refused or its answer can no longer come,
-// whichever requester sent it. A
+// after a reconnection and hands replies to its registered requesters. A
 // request whose answer has not come within kAnswerLimitMs ends the session as
 // a cut link would: a server that reads and never answers cannot hold the
 // requesters waiting on a link that looks up.
@@ -59,14 +54,8 @@ public:
     // The link is about to connect to host: a different trading address than
     // the previous one marks a re-login pending.
     void NoteAddress(const QString& host);
-    // Forgets the accepted login, its tokens and the logins awaiting their
-    // answers (logout).
+    // Forgets the accepted login and its tokens (logout).
     void ClearLogin();
-    // A requester sends login (keyed by the requester) in the request
-    // numbered reqno: it goes on show until its answer comes, and is filed
-    // as accepted when that answer accepts it. A login whose text does not
-    // go out once the link is ready goes as a refused one does.
-    void LoginSent(const JYLoginData& login, int reqno);
     bool HasAcceptedLogin() const { return m_bHaveLogin; }
     // Makes login the one a reconnection repeats: the login that trades
     // after a switch of account.
@@ -78,27 +67,12 @@ public:
 private:
     void OnReply(const CNI_ReceiveData& event);
     void RepeatLogin();
-    // The answer to a requester's login came: accepted, it becomes the login
-    // the link repeats; either way the record on show follows.
-    void LoginAnswered(const QMVCJyDataParse& reply, bool accepted);
-    // No login sent can be answered any longer (all), or those whose texts
-    // did not go out when the link was ready (only the unsent).
-    void DropPendingLogins(bool unsentOnly);
-    // Puts on show the newest login awaiting its answer, else the accepted
-    // one (nothing without one), keeping the re-login state.
-    void ShowLogin();
     // The answer to the request numbered reqno came (0: a reply without a
     // number, taken as the answer to the oldest request).
     void Answered(int reqno);
     void ArmAnswerLimit();
     void AnswerOverdue();
 
-    struct PendingLogin
-    {
-        JYLoginData login{};
-        int reqno = 0;
-        bool goneOut = false;
-    };
     struct Owed
     {
         int reqno = 0;
@@ -113,13 +87,9 @@ private:
     bool m_bEverReady = false;
     bool m_bHaveLogin = false;
     JYLoginData m_acceptedLogin{};
-    // The logins sent and not yet answered, oldest first; nodes stay in
-    // place, so each copy is wiped where it lies.
-    std::list<PendingLogin> m_ayPendingLogins;
     std::deque<Owed> m_ayOwed; // requests sent on this connection and not yet answered, oldest first
     qmv::Timer* m_answerDue;
 };
 
-// The login record on show: the newest login sent while it awaits its
-// answer, else the accepted one, which the link repeats.
+// The last login record a screen sent; the link repeats the accepted one.
 extern JYLoginData* g_pJyLoginInfo;

@@ -45,6 +45,17 @@ bool LoginSafe(const JYLoginData& data)
     return true;
 }
 
+// The record on show becomes the login given; its change mark is the link's
+// own and stays as the link last set it.
+void ShowLogin(const JYLoginData& login)
+{
+    if (!g_pJyLoginInfo)
+        return;
+    const int32_t change = g_pJyLoginInfo->m_nChange;
+    *g_pJyLoginInfo = login;
+    g_pJyLoginInfo->m_nChange = change;
+}
+
 } // namespace
 
 QMVAccountData::QMVAccountData() = default;
@@ -52,9 +63,24 @@ QMVAccountData::QMVAccountData() = default;
 QMVAccountData::~QMVAccountData()
 {
     QMVClearLoginData(&m_pLoginData);
+    QMVClearLoginData(&m_previousLoginInfo);
     // A memset here, on a record about to die, may be left out by the
     // optimiser; the passwords must not be.
     qmv::WipeRecord(m_pAddAccountData);
+}
+
+void QMVAccountData::OnAnswersLost(bool linkDropped)
+{
+    // A login that can no longer be answered keeps no copy of the login it
+    // was to replace. On a dropped link it is taken as refused: the login it
+    // was to replace stands again, as the reconnection repeats it. A link
+    // that stays up may still accept it, and files it from the record then.
+    if (!m_bLoginPending)
+        return;
+    m_bLoginPending = false;
+    if (linkDropped)
+        ShowLogin(m_previousLoginInfo);
+    QMVClearLoginData(&m_previousLoginInfo);
 }
 
 void QMVAccountData::setM_pLoginData(const JYLoginData& data, CJYBaseMSg* screen)
@@ -131,19 +157,16 @@ bool QMVAccountData::Login()
         return Send(0);
     if (QMVExchangeDealRequest::JYLogin(m_pLoginData, &m_strSending) <= 0)
         return Send(0);
-    // The link shows the login while it waits, files it once accepted and
-    // puts its accepted login back should this one be refused or cut off,
-    // also after this requester has left it. Told before the text can go,
-    // so that a link dropping as it sends finds the login waiting; a link
-    // that the send first makes is told after.
-    const int reqno = QMVExchangeDealRequest::ReqnoOf(m_strSending.View());
-    QMVCExchangeComm* link = Link();
-    if (link)
-        link->LoginSent(m_pLoginData, reqno);
-    Send(1);
-    if (!link && Link())
-        Link()->LoginSent(m_pLoginData, reqno);
-    return true;
+    // The link files an accepted login from g_pJyLoginInfo; a refused one
+    // puts the former record back.
+    if (g_pJyLoginInfo)
+    {
+        if (!m_bLoginPending)
+            m_previousLoginInfo = *g_pJyLoginInfo;
+        ShowLogin(m_pLoginData);
+        m_bLoginPending = true;
+    }
+    return Send(1);
 }
 
 bool QMVAccountData::RZRQLogin()
@@ -361,6 +384,15 @@ unsigned QMVAccountData::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Ge
         return 0;
     OnRecvDataStatus();
     const int errorNo = reply->GetErrorNo();
+    const bool login = reply->IsJYLogin() || reply->IsQHLogin() || reply->IsRZRQLogin();
+    if (login && m_bLoginPending)
+    {
+        // A refused login puts back the login it was to replace.
+        m_bLoginPending = false;
+        if (errorNo < 0)
+            ShowLogin(m_previousLoginInfo);
+        QMVClearLoginData(&m_previousLoginInfo);
+    }
     if (errorNo < 0)
     {
         TakeRefusal(*reply);

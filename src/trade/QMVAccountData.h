@@ -65,6 +65,7 @@ public:
     bool AddDelUserStockByServer(std::string_view code, int direction, int pos, int group);
 
     unsigned OnCommNotify(const QMVCJyDataParse* reply, const CNI_General* event) override;
+    void OnAnswersLost(bool linkDropped) override;
     void GetJYLoginData(const QMVCJyDataParse& reply);
     void GetRZRQLoginData(const QMVCJyDataParse& reply);
     void GetQHLoginData(const QMVCJyDataParse& reply);
@@ -99,4 +100,8 @@ private:
     // The account record a login reply belongs to: the one whose account and
     // branch were sent.
     const ZJAccountInfo* SentAccount(int kind) const;
+    // The record the link repeats, as it was before a login that may be
+    // refused.
+    JYLoginData m_previousLoginInfo{};
+    bool m_bLoginPending = false;
 };

@@ -93,12 +93,16 @@ void QMVBaseJYComm::RemoveComm()
         m_bRegistered = false;
     }
     EndWait(false);
+    OnAnswersLost(false);
 }
 
 void QMVBaseJYComm::OnLinkEvent(int event)
 {
     if (event == QMVCommEvent::ConnectFailed || event == QMVCommEvent::Disconnected)
+    {
         EndWait(true);
+        OnAnswersLost(true);
+    }
 }
 
 void QMVBaseJYComm::OnTimeOut()

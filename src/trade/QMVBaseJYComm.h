@@ -131,6 +131,10 @@ public:
     // awaited any longer.
     void RemoveComm();
     QMVCExchangeComm* Link() const;
+    // Nothing sent can be answered any longer: what a requester kept for an
+    // answer goes. linkDropped tells a dropped link (no answer reaches
+    // anyone) from the requester leaving a link that stays up.
+    virtual void OnAnswersLost(bool linkDropped) { (void)linkDropped; }
 
     void setm_pDelegate(CJYBaseMSg* delegate);
     CJYBaseMSg* Delegate() const;

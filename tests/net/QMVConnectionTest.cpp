@@ -199,9 +199,9 @@ TEST_F(Connections, ReconnectionRepeatsTheAcceptedLoginWithItsToken)
     qmv::SetFieldText(login.m_account, "880001");
     qmv::SetFieldText(login.m_strPwd, "123456");
     login.m_nLoginType = 1;
+    *g_pJyLoginInfo = login;
     QMVCHqDataBuffer text;
     QMVExchangeDealRequest::JYLogin(login, &text);
-    g_pExchangeComm->LoginSent(login, QMVExchangeDealRequest::ReqnoOf(text.View()));
     g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength());
     ASSERT_TRUE(QTest::qWaitFor([&] { return QMVExchangeDealRequest::HeaderInfo().m_strToken == "TOKEN1"; }, 20000));
 
@@ -259,7 +259,6 @@ TEST_F(Connections, RefusedRepeatedLoginLogsOutAndForgetsTheToken)
     g_pJyLoginInfo->m_nLoginType = 1;
     QMVCHqDataBuffer text;
     QMVExchangeDealRequest::JYLogin(*g_pJyLoginInfo, &text);
-    g_pExchangeComm->LoginSent(*g_pJyLoginInfo, QMVExchangeDealRequest::ReqnoOf(text.View()));
     g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength());
     ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeComm->HasAcceptedLogin(); }, 20000));
 

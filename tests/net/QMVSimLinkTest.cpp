@@ -210,10 +210,9 @@ TEST_F(SimLinks, TradingLoginTokenIsCarriedAndRepeatedAfterReconnection)
     QMVCCommDataManager::InitExchangeComm("127.0.0.1", server.TradePort());
     ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeCommManager->IsReady(); }, 20000));
 
-    const JYLoginData login = Login(screen.CommKey());
+    *g_pJyLoginInfo = Login(screen.CommKey());
     QMVCHqDataBuffer text;
-    QMVExchangeDealRequest::JYLogin(login, &text);
-    g_pExchangeComm->LoginSent(login, QMVExchangeDealRequest::ReqnoOf(text.View()));
+    QMVExchangeDealRequest::JYLogin(*g_pJyLoginInfo, &text);
     ASSERT_GT(g_pExchangeComm->SendData(text.m_lpszBuffer(), text.GetLength()), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return g_pExchangeComm->HasAcceptedLogin(); }, 20000));
     const std::string first = QMVExchangeDealRequest::HeaderInfo().m_strToken;

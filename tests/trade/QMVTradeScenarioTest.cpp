@@ -13,8 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
-#include <string>
 
 using namespace tradetest;
 
@@ -51,10 +49,6 @@ protected:
         if (request.IsAction("100"))
         {
             const std::string account(request.GetByName("account")->View());
-            if (unanswered.count(account))
-                return {};
-            if (refused.count(account))
-                return "Action=100\r\n" + key + "ErrorNo=-1\r\nErrorMessage=refused\r\n";
             return "Action=100\r\n" + key + "ErrorNo=0\r\nFundAccount=F" + QByteArray::fromStdString(account) +
                    "\r\nToken=T" + QByteArray::fromStdString(account) + "\r\n";
         }
@@ -76,28 +70,6 @@ protected:
         login.Login();
         ASSERT_TRUE(QTest::qWaitFor([&] { return g_LoginAccountArray.size() == before + 1; }, 20000));
     }
-    // A login of account with password, to be sent by requester.
-    static void SetLogin(QMVAccountData& requester, const char* account, const char* password)
-    {
-        requester.setM_pLoginData(
-            QMVMakeLoginData(requester.m_nKey, QMVLocalZJAccount(account, "0101"), password, "", 1));
-    }
-    // The account of the login that the last reconnection repeated.
-    std::string Repeated() const
-    {
-        for (auto text = server.received.rbegin(); text != server.received.rend(); ++text)
-            if (const QMVCJyDataParse request(*text);
-                request.IsAction("100") && g_pExchangeComm && request.IsIphoneKey(g_pExchangeComm->CommKey()))
-                return std::string(request.GetByName("account")->View());
-        return {};
-    }
-    // Every answer sent so far has been read: a request sent now is
-    // answered after them.
-    void Settle(QMVAccountData& requester)
-    {
-        ASSERT_TRUE(requester.RequestAccount());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return requester.m_cWaitRecvData == 0; }, 20000));
-    }
     bool Order(QMVBuyAndSaleComm& order)
     {
         order.setM_BuyOrSell(true);
@@ -109,8 +81,6 @@ protected:
     bool silentOrders = false;
     bool silentLogins = false;
     bool refusedLogins = false;
-    std::set<std::string> refused;    // accounts whose logins are refused
-    std::set<std::string> unanswered; // accounts whose logins are left unanswered
     Messages messages;
     Screen screen;
 };
@@ -197,143 +167,6 @@ TEST_F(TradeScenario, ARefusedLoginLeavesTheAcceptedOneAndTheLinksMark)
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::string_view(g_pJyLoginInfo->m_account) == "1001"; }, 20000));
     EXPECT_STREQ(g_pJyLoginInfo->m_strPwd, "pw");
     EXPECT_EQ(g_pJyLoginInfo->m_nChange, 2);
-}
-
-// Two logins wait at once and are answered, or cut off, in turn: the record
-// on show never names an account that was not accepted, and the
-// reconnection repeats the login accepted last.
-struct TwoLoginsCase
-{
-    const char* name;
-    std::set<std::string> refused;
-    bool cutOff; // the link drops before either answer
-    const char* stands;
-    const char* password;
-};
-
-class TwoLoginsAtOnce : public TradeScenario, public ::testing::WithParamInterface<TwoLoginsCase>
-{
-};
-
-TEST_P(TwoLoginsAtOnce, LeaveTheLoginAcceptedLast)
-{
-    const TwoLoginsCase& c = GetParam();
-    QMVAccountData login;
-    login.AddComm();
-    LogIn(login, "1001");
-    refused = c.refused;
-    silentLogins = c.cutOff;
-    QMVAccountData first;
-    QMVAccountData second;
-    first.AddComm();
-    second.AddComm();
-    SetLogin(first, "2002", "pw2");
-    SetLogin(second, "3003", "pw3");
-    ASSERT_TRUE(first.Login());
-    ASSERT_TRUE(second.Login());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 3; }, 20000));
-    if (c.cutOff)
-        g_pExchangeCommManager->Disconnect();
-    else
-        Settle(login);
-    EXPECT_STREQ(g_pJyLoginInfo->m_account, c.stands);
-    EXPECT_STREQ(g_pJyLoginInfo->m_strPwd, c.password);
-
-    g_pExchangeCommManager->Disconnect();
-    silentLogins = false;
-    ASSERT_TRUE(QMVCCommDataManager::InitExchangeComm(QString(), 0, false));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 4; }, 20000));
-    EXPECT_EQ(Repeated(), c.stands);
-    EXPECT_STREQ(g_pJyLoginInfo->m_account, c.stands);
-}
-
-INSTANTIATE_TEST_SUITE_P(TradeScenario, TwoLoginsAtOnce,
-                         ::testing::Values(TwoLoginsCase{"BothRefused", {"2002", "3003"}, false, "1001", "pw"},
-                                           TwoLoginsCase{"BothCutOff", {}, true, "1001", "pw"},
-                                           TwoLoginsCase{"FirstAcceptedSecondRefused", {"3003"}, false, "2002", "pw2"}),
-                         [](const auto& param) { return std::string(param.param.name); });
-
-// A login whose requester has left the link is still answered on it: its
-// refusal puts the accepted login back on show, with its password.
-TEST_F(TradeScenario, ALoginRefusedAfterItsRequesterLeft)
-{
-    QMVAccountData login;
-    login.AddComm();
-    LogIn(login, "1001");
-    refused = {"2002"};
-    {
-        QMVAccountData gone;
-        gone.AddComm();
-        SetLogin(gone, "2002", "pw2");
-        ASSERT_TRUE(gone.Login());
-        gone.RemoveComm();
-    }
-    Settle(login);
-    ASSERT_EQ(Count("100"), 2);
-    EXPECT_STREQ(g_pJyLoginInfo->m_account, "1001");
-    EXPECT_STREQ(g_pJyLoginInfo->m_strPwd, "pw");
-    server.DropConnection();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 3; }, 20000));
-    EXPECT_EQ(Repeated(), "1001");
-}
-
-// A login sent while the link is down goes once the reconnection has
-// repeated the accepted one. It stays on show while it waits, and once
-// accepted it trades and is the login repeated from then on.
-TEST_F(TradeScenario, ALoginSentWhileTheLinkIsDownStands)
-{
-    QMVAccountData login;
-    login.AddComm();
-    LogIn(login, "1001");
-    g_pExchangeCommManager->Disconnect();
-    unanswered = {"2002"};
-    SetLogin(login, "2002", "pw2");
-    ASSERT_TRUE(login.Login());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 3; }, 20000));
-    EXPECT_EQ(QMVCJyDataParse(server.received[1]).GetByName("account")->View(), "1001") << "repeated first";
-    EXPECT_EQ(QMVCJyDataParse(server.received[2]).GetByName("account")->View(), "2002");
-    EXPECT_STREQ(g_pJyLoginInfo->m_account, "2002") << "the login on show while it waits";
-    EXPECT_STREQ(g_pJyLoginInfo->m_strPwd, "pw2");
-
-    server.Send("Action=100\r\nIphoneKey=" + QByteArray::number(login.m_nKey) +
-                "\r\nErrorNo=0\r\nFundAccount=F2002\r\nToken=T2002\r\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g_LoginAccountArray.size() == 2; }, 20000));
-    EXPECT_STREQ(g_pJyLoginInfo->m_account, "2002");
-    EXPECT_EQ(g_nsCurLoginAccount, "2002");
-    EXPECT_EQ(QMVExchangeDealRequest::HeaderInfo().m_strToken, "T2002");
-    unanswered.clear();
-    server.DropConnection();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 4; }, 20000));
-    EXPECT_EQ(Repeated(), "2002");
-    ASSERT_TRUE(QTest::qWaitFor([] { return QMVExchangeDealRequest::HeaderInfo().m_strToken == "T2002"; }, 20000));
-    QMVBuyAndSaleComm order;
-    order.setm_pDelegate(&screen);
-    order.AddComm();
-    ASSERT_TRUE(Order(order));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("110") == 1; }, 20000));
-    EXPECT_EQ(std::string(QMVCJyDataParse(server.received.back()).GetToken()), "T2002");
-}
-
-// A login whose requester leaves before the link is back never goes out:
-// the accepted login is on show again once the link is ready.
-TEST_F(TradeScenario, ALoginDroppedBeforeTheLinkIsBack)
-{
-    QMVAccountData login;
-    login.AddComm();
-    LogIn(login, "1001");
-    g_pExchangeCommManager->Disconnect();
-    {
-        QMVAccountData gone;
-        gone.AddComm();
-        SetLogin(gone, "2002", "pw2");
-        ASSERT_TRUE(gone.Login());
-        gone.RemoveComm();
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Count("100") == 2; }, 20000));
-    Settle(login);
-    EXPECT_EQ(Count("100"), 2) << "only the repeat";
-    EXPECT_STREQ(g_pJyLoginInfo->m_account, "1001");
-    EXPECT_STREQ(g_pJyLoginInfo->m_strPwd, "pw");
 }
 
 TEST_F(TradeScenario, TheLinkDropsBeforeTheOrder)

@@ -6,7 +6,6 @@
 #include "foundation/QMVCMacFilePath.h"
 #include "foundation/QMVCMenuData.h"
 #include "foundation/QMVCSystermConfig.h"
-#include "net/QMVCCommDataManager.h"
 #include "net/QMVCExchangeComm.h"
 #include "net/QMVServerListDeal.h"
 #include "platform/Clock.h"
@@ -132,8 +131,6 @@ TEST_F(TradeLogin, TheLoginIsForThePickedRecordWithTheTypedCommunicationPassword
     g_ZJAccountArray = {QMVLocalZJAccount("2002", "0101"), second};
     std::strcpy(repeated.m_account, "9999");
     std::strcpy(repeated.m_strPwd, "old");
-    QMVCCommDataManager::InitAllComm();
-    g_pExchangeComm->SetAcceptedLogin(repeated);
 
     auto login = std::make_unique<QMVLoginViewController>();
     login->view();
@@ -151,13 +148,9 @@ TEST_F(TradeLogin, TheLoginIsForThePickedRecordWithTheTypedCommunicationPassword
     EXPECT_NE(sent.find("YybCode=0202"), std::string::npos) << sent;
     EXPECT_NE(sent.find("ComPassword=comm9"), std::string::npos) << sent;
 
-    // Refused, as the link takes the answer and hands it on: the login the
-    // link accepted is on show again.
-    CNI_ReceiveData answer;
-    answer.m_nEvent = QMVCommEvent::DataReceived;
-    answer.m_data = Text({"Action=100", Key(*login->m_pLoginViewData), "ErrorNo=-1", "ErrorMessage=密码错误"});
-    g_pExchangeComm->OnCommNotify(nullptr, &answer);
-    const QMVCJyDataParse refusal(answer.m_data);
+    // Refused: the repeated login is the former one again.
+    const QMVCJyDataParse refusal(
+        Text({"Action=100", Key(*login->m_pLoginViewData), "ErrorNo=-1", "ErrorMessage=密码错误"}));
     login->m_pLoginViewData->OnCommNotify(&refusal, nullptr);
     EXPECT_STREQ(repeated.m_account, "9999");
     EXPECT_STREQ(repeated.m_strPwd, "old");
