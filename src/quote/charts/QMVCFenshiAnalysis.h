@@ -153,6 +153,9 @@ public:
 
     // Replies.
 
+    // A push (0x0A01) is merged and redrawn by the one refresh 0.1 s after
+    // the first of a burst; the answer is false for it, so that the window
+    // does not redraw at once as well.
     bool OnUpdateData(const QByteArray& packet) override;
     bool UpDateTrend(const QByteArray& packet);
     bool UpdateSimple_Trend(const QByteArray& packet);

@@ -169,8 +169,10 @@ bool QMVCFenshiAnalysis::OnUpdateData(const QByteArray& packet)
     const auto head = qmv::ReadDataHead(packet);
     if (!head || !m_pMsgWnd)
         return false;
-    QMVCMacFilePath::WriteLog(
-        QString::asprintf("receive data lKey: %u, self: %u nType:%d", head->m_lKey, Key(), int(head->m_nType)));
+    // Written only while the log is on: every push of every chart passes here.
+    if (QMVCMacFilePath::DebugInfo())
+        QMVCMacFilePath::WriteLog(
+            QString::asprintf("receive data lKey: %u, self: %u nType:%d", head->m_lKey, Key(), int(head->m_nType)));
     const uint16_t type = head->m_nType;
     if (type == QMVQuoteType::RT_LEVEL2_EX)
     {
@@ -193,7 +195,12 @@ bool QMVCFenshiAnalysis::OnUpdateData(const QByteArray& packet)
         return type == QMVQuoteType::RT_FUTURES_TOTAL;
     }
     if (type == QMVQuoteType::RT_AUTOPUSH)
-        return TakeAutoPush(packet);
+    {
+        // The one refresh that follows a burst of pushes redraws them: the
+        // window is not asked to redraw at every push of the burst.
+        TakeAutoPush(packet);
+        return false;
+    }
     Notice rule = Notice::None;
     bool handled = true;
     if (!TakeReply(packet, type, rule, handled))

@@ -341,14 +341,20 @@ TEST_F(FenshiFixture, RepliesForOtherStocksAreDroppedAndPushesRedrawOnce)
     EXPECT_FALSE(page.OnUpdateData(bars.take()));
     EXPECT_EQ(Box().TimeText(), "kline");
 
+    // A burst of pushes through the window: each is merged at once, and the
+    // view is redrawn once, 0.1 s after the first, not at every push.
     const int redraws = m_view.redraws;
-    ASSERT_TRUE(page.OnUpdateData(Push(1, 30, 1002, 30)));
-    ASSERT_TRUE(page.OnUpdateData(Push(1, 40, 1003, 40)));
+    Deliver(Push(1, 30, 1002, 30));
+    Deliver(Push(1, 40, 1003, 40));
+    EXPECT_EQ(page.m_pPriceValues[std::size_t(page.m_nValueNum - 1)], 1003);
     EXPECT_EQ(page.m_nCursorPos, 0); // pushes leave the cursor
-    const int after = m_view.redraws;
-    qmv::Clock::advance(100);
-    EXPECT_EQ(m_view.redraws, after + 1);
-    EXPECT_GE(after, redraws);
+    EXPECT_EQ(m_view.redraws, redraws);
+    qmv::Clock::advance(99);
+    EXPECT_EQ(m_view.redraws, redraws);
+    qmv::Clock::advance(1);
+    EXPECT_EQ(m_view.redraws, redraws + 1);
+    qmv::Clock::advance(500);
+    EXPECT_EQ(m_view.redraws, redraws + 1);
     EXPECT_EQ(Box().TimeText(), page.m_pPrice->GetObj()->GetPosTime(page.m_nValueNum - 1))
         << "without the cursor the box names the pushed minute";
 
@@ -356,7 +362,7 @@ TEST_F(FenshiFixture, RepliesForOtherStocksAreDroppedAndPushesRedrawOnce)
     // the intraday page leave it.
     m_wnd->GetFenShiObj()->SetPageType(QMVPageType::Tech, false);
     Box().SetTimeText("kline");
-    ASSERT_TRUE(page.OnUpdateData(Push(1, 50, 1004, 50)));
+    Deliver(Push(1, 50, 1004, 50));
     qmv::Clock::advance(100);
     EXPECT_EQ(Box().TimeText(), "kline");
     qmv::Clock::setManual(false);
