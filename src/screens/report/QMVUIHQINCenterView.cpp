@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <array>
@@ -77,15 +78,73 @@ void QMVUIHQINCenterView::drawRect(QPainter& painter)
     DrawString(painter, ayGridData);
     m_texts.EndPass();
     m_bInDraw = false;
+    // The flag is decided before a pass whenever what it depends on changes;
+    // a field written directly is caught up here, and what lies outside the
+    // strips then shows the panes under it in the next pass.
+    if (SetOpaque(m_bStripsCover) && !m_bStripsCover)
+        update();
+}
+
+void QMVUIHQINCenterView::DecideOpaque()
+{
+    // Qt plans a paint with the flag: a pane that stops covering repaints
+    // whole, over the panes under it, and one that starts covering paints
+    // what its strips now cover, which Qt leaves to an opaque pane alone.
+    if (SetOpaque(StripsCover(Strip(), rowCount)))
+        update();
+}
+
+bool QMVUIHQINCenterView::SetOpaque(bool covers)
+{
     // A pane whose strips cover it paints every point of what it repaints:
     // the panes under it need not paint there first.
-    const bool covers = m_bStripsCover;
-    if (covers != testAttribute(Qt::WA_OpaquePaintEvent))
+    if (covers == testAttribute(Qt::WA_OpaquePaintEvent))
+        return false;
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    return true;
+}
+
+void QMVUIHQINCenterView::resizeEvent(QResizeEvent* event)
+{
+    qmv::View::resizeEvent(event);
+    DecideOpaque();
+}
+
+void QMVUIHQINCenterView::setM_bIsOtherBG(bool light)
+{
+    m_bIsOtherBG = light;
+    DecideOpaque();
+}
+
+void QMVUIHQINCenterView::setColCount(int n)
+{
+    const int before = colCount;
+    colCount = n;
+    if (colCount != before)
+        DecideOpaque();
+}
+
+QPixmap QMVUIHQINCenterView::Strip()
+{
+    if (colCount == 0)
+        return {};
+    const char* name = m_bIsOtherBG ? "QMVUIHomePageContentBG.png" : "QMVReportContentBG.png";
+    if (cellHeight < 1)
     {
-        setAttribute(Qt::WA_OpaquePaintEvent, covers);
-        if (!covers)
-            update(); // what lies outside the strips now shows the panes under it
+        cellHeight = qmv::hqin::Image(name).height();
+        if (cellHeight < 1)
+            cellHeight = kDefaultStripHeight;
     }
+    return qmv::hqin::Image(name, QSize(width(), cellHeight));
+}
+
+bool QMVUIHQINCenterView::StripsCover(const QPixmap& strip, int rows)
+{
+    if (strip.isNull() || rows != rowCount || width() < 1 || height() < 1)
+        return false;
+    const QSizeF size = strip.deviceIndependentSize();
+    return size.width() >= width() && size.height() >= cellHeight && qint64(rows) * cellHeight >= height() &&
+           StripIsOpaque(strip);
 }
 
 bool QMVUIHQINCenterView::StripIsOpaque(const QPixmap& strip)
@@ -105,28 +164,11 @@ bool QMVUIHQINCenterView::StripIsOpaque(const QPixmap& strip)
 
 void QMVUIHQINCenterView::DrawBackground(QPainter& painter, int n)
 {
-    if (colCount == 0)
-    {
-        m_bStripsCover = false;
-        return;
-    }
-    const char* name = m_bIsOtherBG ? "QMVUIHomePageContentBG.png" : "QMVReportContentBG.png";
-    if (cellHeight < 1)
-    {
-        cellHeight = qmv::hqin::Image(name).height();
-        if (cellHeight < 1)
-            cellHeight = kDefaultStripHeight;
-    }
-    const QPixmap strip = qmv::hqin::Image(name, QSize(width(), cellHeight));
-    if (strip.isNull())
-    {
-        m_bStripsCover = false;
-        return;
-    }
+    const QPixmap strip = Strip();
     const int rows = (n < 0 || n >= rowCount) ? rowCount : n;
-    const QSizeF size = strip.deviceIndependentSize();
-    m_bStripsCover = rows == rowCount && size.width() >= width() && size.height() >= cellHeight &&
-                     qint64(rows) * cellHeight >= height() && StripIsOpaque(strip);
+    m_bStripsCover = StripsCover(strip, rows);
+    if (strip.isNull())
+        return;
     const QRect clip = painter.clipBoundingRect().toAlignedRect();
     for (int i = 0; i < rows; ++i)
     {
@@ -450,7 +492,10 @@ void QMVUIHQINCenterView::setSelectedIndex(int i)
 
 void QMVUIHQINCenterView::ChangeMaxRowCount(int n)
 {
+    const int before = rowCount;
     rowCount = n < 1 ? kDefaultRows : n;
+    if (rowCount != before)
+        DecideOpaque();
 }
 
 int QMVUIHQINCenterView::HitRow(qreal y) const

@@ -75,6 +75,8 @@ public:
     void setSelectedIndex(int i);
     // rowCount = n, or 20 for n below 1.
     void ChangeMaxRowCount(int n);
+    // colCount = n.
+    void setColCount(int n);
     // What differs between the rows shown and the rows given, in the layout
     // of the rows shown: the rectangles of the cells whose text, colour or
     // change mark differ, widened by the changed-value box, and the whole of
@@ -90,7 +92,7 @@ public:
 
     void setDelegate(HQINScrollViewDelegate* delegate);
     HQINScrollViewDelegate* delegate() const;
-    void setM_bIsOtherBG(bool light) { m_bIsOtherBG = light; }
+    void setM_bIsOtherBG(bool light);
     bool IsOtherBG() const { return m_bIsOtherBG; }
     // Whether the plate images load (btnImage, btnImageUp, btnImageDown).
     bool HasPlates() const { return !btnImage.isNull(); }
@@ -130,6 +132,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Fitted
@@ -150,6 +153,16 @@ private:
     void DrawChangedBox(QPainter& painter, const QRectF& box, const QColor& colour);
     // Whether every point of the strip is opaque; kept for the last strip.
     bool StripIsOpaque(const QPixmap& strip);
+    // The row strip at the pane's width, null without columns or artwork.
+    QPixmap Strip();
+    // Whether rows of the strip, drawn for all rowCount rows, cover every
+    // point of the pane opaquely.
+    bool StripsCover(const QPixmap& strip, int rows);
+    // Sets WA_OpaquePaintEvent from the present fields and size, before the
+    // next paint is planned.
+    void DecideOpaque();
+    // Sets the flag; true when it changed.
+    bool SetOpaque(bool covers);
 
     QPixmap btnImage;
     QPixmap btnImageUp;

@@ -201,7 +201,7 @@ void QMVUIReportGridView::MakePanes()
         m_body->setDelegate(m_column);
         m_body->cellWidth = m_nDefaultCellWidth;
         m_body->cellHeight = m_nDefaultCellHeight;
-        m_body->colCount = m_nMaxColCount;
+        m_body->setColCount(m_nMaxColCount);
         m_body->ChangeMaxRowCount(m_nMaxRowCount);
         m_body->setM_bIsOtherBG(IsOtherBG());
         m_body->show();
@@ -329,7 +329,7 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
         m_body->haveButton = reportType != 0;
         m_body->ayGridData = m_ayGriddata;
         m_body->ayHeaderNameString = m_ayTitle;
-        m_body->colCount = values;
+        m_body->setColCount(values);
         const int rowsBefore = m_body->rowCount;
         m_body->ChangeMaxRowCount(m_nMaxRowCount);
         m_changes.body = m_changes.body || m_body->rowCount != rowsBefore;
@@ -552,7 +552,7 @@ void QMVUIReportGridView::setShowColNum(int count)
     showColNum = count;
     m_nMaxColCount = count;
     if (m_body)
-        m_body->colCount = count;
+        m_body->setColCount(count);
     if (m_header)
         m_header->colCount = count;
     // As wide as the columns are drawn, those without a width of their own

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ struct PaneTest : ::testing::Test
 void Fill(QMVUIHQINCenterView& body, int rows)
 {
     body.resize(255, 43 * 20);
-    body.colCount = 3;
+    body.setColCount(3);
     body.ChangeMaxRowCount(20);
     body.ayHeaderNameString = {Column("a", 1), Column("b", 2), Column("c", 3)};
     for (int r = 0; r < rows; ++r)
@@ -213,28 +214,47 @@ TEST_F(PaneTest, TheChangedValueBoxIsThreeSoftFillsOverTheStrip)
 
 TEST_F(PaneTest, ABodyItsStripsCoverPaintsWithoutThePanesUnderIt)
 {
-    QMVUIHQINCenterView body;
-    Fill(body, 3);
-    QImage image(body.size(), QImage::Format_ARGB32_Premultiplied);
-    const auto draw = [&]
+    // The pane under the body, in a colour no strip has.
+    struct Ground : QWidget
     {
-        image = QImage(body.size(), QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&image);
-        body.drawRect(painter);
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::magenta); }
+    } ground;
+    ground.resize(255, 43 * 20);
+    auto* body = new QMVUIHQINCenterView(&ground);
+    Fill(*body, 3);
+    ground.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ground));
+    const auto shown = [&]
+    {
+        ground.repaint();
+        return ground.screen()->grabWindow(ground.winId()).toImage();
     };
-    EXPECT_FALSE(body.testAttribute(Qt::WA_OpaquePaintEvent));
-    draw();
-    EXPECT_TRUE(body.testAttribute(Qt::WA_OpaquePaintEvent));
-    // Taller than its rows, or without columns, the panes under it show.
-    body.resize(255, 43 * 20 + 10);
-    draw();
-    EXPECT_FALSE(body.testAttribute(Qt::WA_OpaquePaintEvent));
-    body.resize(255, 43 * 20);
-    draw();
-    EXPECT_TRUE(body.testAttribute(Qt::WA_OpaquePaintEvent));
-    body.colCount = 0;
-    draw();
-    EXPECT_FALSE(body.testAttribute(Qt::WA_OpaquePaintEvent));
+    // The flag follows the rows, the columns and the size at once, before the
+    // paint that Qt plans with it: a body that stops covering shows the
+    // ground in the first frame after, not what it drew there before.
+    EXPECT_TRUE(body->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_NE(shown().pixel(100, 43 * 15), QColor(Qt::magenta).rgb());
+    body->ChangeMaxRowCount(10);
+    EXPECT_FALSE(body->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(shown().pixel(100, 43 * 15), QColor(Qt::magenta).rgb());
+    body->ChangeMaxRowCount(20);
+    EXPECT_TRUE(body->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_NE(shown().pixel(100, 43 * 15), QColor(Qt::magenta).rgb());
+    body->setColCount(0);
+    EXPECT_FALSE(body->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(shown().pixel(100, 43 * 15), QColor(Qt::magenta).rgb());
+    body->setColCount(3);
+    // Taller than its rows.
+    ground.resize(255, 43 * 20 + 10);
+    body->resize(255, 43 * 20 + 10);
+    EXPECT_FALSE(body->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(shown().pixel(100, 43 * 20 + 5), QColor(Qt::magenta).rgb());
+    // A field written directly is caught up by the next pass.
+    body->resize(255, 43 * 20);
+    EXPECT_TRUE(body->testAttribute(Qt::WA_OpaquePaintEvent));
+    body->colCount = 0;
+    shown();
+    EXPECT_FALSE(body->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 TEST_F(PaneTest, CellsAreCentredShrunkToFitAndDrawnInTheirColour)
