@@ -208,11 +208,22 @@ void QMVCHqDataBuffer::AddRef(const QMVCHqDataBuffer* other)
 
 void QMVCHqDataBuffer::RemoveChar(char ch)
 {
-    qmv::SecretString text;
-    for (const char c : View())
-        if (c != ch)
-            text.Append(std::string_view(&c, 1));
-    Assign(text.View());
+    // In place: the text closes up over the characters taken out, and the
+    // bytes it leaves behind are overwritten (zeros, the terminator among
+    // them). A text left empty leaves the buffer empty, as Assign does.
+    const std::size_t length = std::size_t(GetLength());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        if (m_data[i] != ch)
+            m_data[kept++] = m_data[i];
+    if (kept == 0)
+    {
+        WipeBlock();
+        return;
+    }
+    qmv::WipeMemory(m_data.data() + kept, m_data.size() - kept);
+    m_data.resize(kept + 1);
+    m_nLength = kept;
 }
 
 int QMVCHqDataBuffer::Replace(char oldCh, char newCh)

@@ -1,5 +1,8 @@
 #include "foundation/QMVGridData.h"
 
+#include <QAnyStringView>
+#include <QUtf8StringView>
+
 #include <array>
 #include <charconv>
 #include <vector>
@@ -44,9 +47,15 @@ void QMVGridData::SetStrData(const char* text, uint32_t color)
 
 void QMVGridData::SetStrData(const char* text, uint32_t color, bool bCheck)
 {
-    const QString next = (text && *text) ? QString::fromUtf8(text) : QString();
-    cChanged = (bCheck && !nsName.isEmpty() && nsName != next) ? 1 : 0;
-    nsName = next;
+    // The same text again (as many cells of a push are) is kept, not made anew.
+    if (text && *text && QAnyStringView::compare(nsName, QUtf8StringView(text)) == 0)
+        cChanged = 0;
+    else
+    {
+        const QString next = (text && *text) ? QString::fromUtf8(text) : QString();
+        cChanged = (bCheck && !nsName.isEmpty() && nsName != next) ? 1 : 0;
+        nsName = next;
+    }
     SetColor(color);
 }
 

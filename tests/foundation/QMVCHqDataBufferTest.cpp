@@ -138,6 +138,24 @@ TEST(QMVCHqDataBuffer, ReplacesCharactersAndTexts)
     EXPECT_EQ(buffer.Replace('.', '-'), 2);
     buffer.RemoveChar('-');
     EXPECT_EQ(buffer.View(), "abc");
+    // The text closes up in its block, which ends right after it; a text left
+    // empty leaves the buffer empty.
+    QMVCHqDataBuffer spaced(" 1 2 ");
+    spaced.RemoveChar('x');
+    EXPECT_EQ(spaced.View(), " 1 2 ");
+    spaced.RemoveChar(' ');
+    EXPECT_EQ(spaced.View(), "12");
+    EXPECT_EQ(spaced.m_cbBuffer(), 2);
+    QMVCHqDataBuffer block;
+    ASSERT_TRUE(block.Alloc(8));
+    std::memcpy(block.Data(), "-5", 2);
+    block.RemoveChar('-');
+    EXPECT_EQ(block.View(), "5");
+    EXPECT_EQ(block.m_cbBuffer(), 1);
+    QMVCHqDataBuffer dashes("--");
+    dashes.RemoveChar('-');
+    EXPECT_FALSE(dashes.IsValid());
+    EXPECT_EQ(dashes.m_lpszBuffer(), nullptr);
 }
 
 TEST(QMVCHqDataBuffer, ComparesAndFinds)

@@ -35,6 +35,8 @@ void QMVCReportBase::FillRow(const QMVUserNewReportData& row, int nRow,
     const auto& style = Style();
     const bool bCheck = m_cSendAutoPush == 2;
     const int columns = std::min(m_nDataCol, int(m_strHeadName.size()));
+    // One cell formatted after the other in the same block.
+    QMVReportCell cell;
     for (int c = 0; c < columns; ++c)
     {
         QMVGridData& grid = CellAt(nRow, c);
@@ -53,7 +55,10 @@ void QMVCReportBase::FillRow(const QMVUserNewReportData& row, int nRow,
             grid.SetStrData(text.m_lpszBuffer(), uint32_t(style.m_nReportCode));
             continue;
         }
-        QMVReportCell cell;
+        cell.text.Empty();
+        cell.color = 0;
+        cell.bySign = false;
+        cell.keepMinus = false;
         if (!column(code, cell))
             Empty(cell, style.m_clWhite);
         Finish(cell);
