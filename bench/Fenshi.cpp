@@ -65,7 +65,7 @@ struct Chart
 
 void Repaint(benchmark::State& state)
 {
-    static Chart chart;
+    Chart& chart = qmv::bench::Kept<Chart>();
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
     {

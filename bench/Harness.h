@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 // A benchmark here is a pair: the subject, and a reference measured in the same
@@ -22,10 +23,29 @@ struct Pair
     std::function<void(benchmark::State&)> reference;
     std::string unit;   // empty for times
     int iterations = 0; // 0 lets the library choose
+    std::string scope;  // pairs of one scope share what they keep; empty: the pair's own
 };
 
 // Registers a pair; returns true so that it can initialise a static.
 bool Register(Pair pair);
+
+// Runs the function when the pair now running (or its scope) is over, before
+// the next one starts: what a line builds does not run beside later lines.
+void AtEndOfPair(std::function<void()> teardown);
+
+// What a pair keeps from one run of its functions to the next (a simulator,
+// a client started once), made on first use and torn down by AtEndOfPair.
+template <class T>
+T& Kept()
+{
+    static std::unique_ptr<T> kept;
+    if (!kept)
+    {
+        kept = std::make_unique<T>();
+        AtEndOfPair([] { kept.reset(); });
+    }
+    return *kept;
+}
 } // namespace qmv::bench
 
 #define QMV_BENCH_CONCAT_(a, b) a##b

@@ -124,8 +124,7 @@ struct Fixture
 
 Fixture& TheFixture()
 {
-    static Fixture fixture;
-    return fixture;
+    return qmv::bench::Kept<Fixture>();
 }
 
 void IdleClient(benchmark::State& state)

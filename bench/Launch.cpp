@@ -115,8 +115,7 @@ struct Fixture
 
 Fixture& TheFixture()
 {
-    static Fixture fixture;
-    return fixture;
+    return qmv::bench::Kept<Fixture>();
 }
 
 void LaunchToTabBar(benchmark::State& state)

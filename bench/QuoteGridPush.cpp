@@ -10,6 +10,7 @@
 // bytes of both sides on and puts the pushes on the way to the client; writing
 // a push is the server's work and is not timed.
 #include "Harness.h"
+#include "app/QMVIPadAppObj.h"
 #include "foundation/QMVCDisStyleObj.h"
 #include "net/QMVCCommDataManager.h"
 #include "platform/Screen.h"
@@ -17,7 +18,6 @@
 #include "protocol/QMVFrame.h"
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
-#include "quote/lists/QMVCReportPage.h"
 #include "screens/report/QMVUIHQINCenterView.h"
 #include "screens/report/QMVUIReportGridView.h"
 #include "screens/report/QMVUIReportViewController.h"
@@ -225,7 +225,9 @@ struct Stage
             error = "the quote link did not become ready";
             return;
         }
-        QMVCReportPage::Install();
+        // Every page, as the client makes them at its start: the panes under
+        // the list show the first row's charts.
+        QMVIPadAppObj::InstallPages();
         auto list = std::unique_ptr<QMVUIReportViewController>(qmv::make<QMVUIReportViewController>());
         list->SetMainReport(false, QMVUIReportViewController::PageStockMarket);
         screen = list.get();

@@ -166,8 +166,7 @@ struct Fixture
 
 Fixture& TheFixture()
 {
-    static Fixture fixture;
-    return fixture;
+    return qmv::bench::Kept<Fixture>();
 }
 
 void Measure(benchmark::State& state, const QString& name)
@@ -180,10 +179,11 @@ void Measure(benchmark::State& state, const QString& name)
 QMV_BENCHMARK_PAIR(
     "stock screen: memory vs empty window", 2.5,
     [](benchmark::State& state) { Measure(state, QStringLiteral("shown")); },
-    [](benchmark::State& state) { Measure(state, QStringLiteral("rss")); }, "MiB", 1);
+    [](benchmark::State& state) { Measure(state, QStringLiteral("rss")); }, "MiB", 1, "stock screen memory");
 QMV_BENCHMARK_PAIR(
     "stock screen: memory, 1,000th vs 100th stock", 1.02,
     [](benchmark::State& state) { Measure(state, QStringLiteral("step %1").arg(kLastMark)); },
-    [](benchmark::State& state) { Measure(state, QStringLiteral("step %1").arg(kFirstMark)); }, "MiB", 1);
+    [](benchmark::State& state) { Measure(state, QStringLiteral("step %1").arg(kFirstMark)); }, "MiB", 1,
+    "stock screen memory");
 
 } // namespace

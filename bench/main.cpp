@@ -2,6 +2,7 @@
 #include "Harness.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,6 +20,37 @@ std::vector<Pair>& Pairs()
 {
     static std::vector<Pair> pairs;
     return pairs;
+}
+
+std::vector<std::function<void()>>& Teardowns()
+{
+    static std::vector<std::function<void()>> teardowns;
+    return teardowns;
+}
+
+// Tears down what the pair that ran last kept, newest first, and lets the
+// objects it deleted later go.
+void EndPair()
+{
+    auto& teardowns = Teardowns();
+    while (!teardowns.empty())
+    {
+        const auto teardown = std::move(teardowns.back());
+        teardowns.pop_back();
+        teardown();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Called as each function of a pair starts: a new scope ends the last one.
+void EnterScope(const std::string& scope)
+{
+    static std::string current;
+    if (scope == current)
+        return;
+    EndPair();
+    current = scope;
 }
 
 // Keeps the mean real time of every run, by benchmark name.
@@ -76,6 +108,11 @@ bool Register(Pair pair)
     Pairs().push_back(std::move(pair));
     return true;
 }
+
+void AtEndOfPair(std::function<void()> teardown)
+{
+    Teardowns().push_back(std::move(teardown));
+}
 } // namespace qmv::bench
 
 int main(int argc, char** argv)
@@ -101,8 +138,17 @@ int main(int argc, char** argv)
 
     for (const Pair& pair : Pairs())
     {
-        for (auto* run : {benchmark::RegisterBenchmark((pair.name + "/subject").c_str(), pair.subject),
-                          benchmark::RegisterBenchmark((pair.name + "/reference").c_str(), pair.reference)})
+        const std::string scope = pair.scope.empty() ? pair.name : pair.scope;
+        const auto entered = [scope](const std::function<void(benchmark::State&)>& fn)
+        {
+            return [scope, fn](benchmark::State& state)
+            {
+                EnterScope(scope);
+                fn(state);
+            };
+        };
+        for (auto* run : {benchmark::RegisterBenchmark((pair.name + "/subject").c_str(), entered(pair.subject)),
+                          benchmark::RegisterBenchmark((pair.name + "/reference").c_str(), entered(pair.reference))})
         {
             run->Unit(benchmark::kMicrosecond);
             if (pair.iterations > 0)
@@ -113,6 +159,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&benchArgc, args.data());
     Collector collector(summary);
     benchmark::RunSpecifiedBenchmarks(&collector);
+    EndPair();
     benchmark::Shutdown();
 
     int missed = 0;

@@ -92,6 +92,20 @@ void SendToken()
 
 } // namespace
 
+void QMVIPadAppObj::InstallPages()
+{
+    QMVCTechAnalysis::Install();
+    QMVFinanceShow::Install();
+    QMVCTraceBox::Install();
+    QMVCTraceBottomBox::Install();
+    QMVCNowAndTrace::Install();
+    QMVCFenshiAnalysis::InstallPage();
+    QMVCReportPage::Install();
+    QMVScrolReport::Install();
+    QMVHqInfoBase::Install();
+    QMVSetInfoMinePageMaker(&QMVUINewF10View::MakeInfoMinePage);
+}
+
 void QMVIPadAppObj::InitData()
 {
     AppObjState& state = State();
@@ -129,11 +143,7 @@ void QMVIPadAppObj::InitData()
     if (qmv::Theme::kind() != theme)
         qmv::Theme::apply(theme);
 
-    QMVCTechAnalysis::Install();
-    QMVFinanceShow::Install();
-    QMVCTraceBox::Install();
-    QMVCTraceBottomBox::Install();
-    QMVCNowAndTrace::Install();
+    InstallPages();
     QMVUIBaseMessage::SetSheetSize(&QMVKLineAvgViewController::staticMetaObject, QMVKLineAvgViewController::kSheetSize);
     QMVUIBaseMessage::SetSheetSize(&QMVLoginViewController::staticMetaObject, QMVLoginViewController::kSheetSize);
     QMVUIBaseMessage::SetSheetSize(&QMVAddAccountViewController::staticMetaObject,
@@ -141,11 +151,6 @@ void QMVIPadAppObj::InitData()
     QMVUIBaseMessage::SetSheetSize(&QMVSubAddServerIP::staticMetaObject, QMVSubAddServerIP::kSheetSize);
     QMVUIBaseMessage::SetSheetSize(&QMVUIBaseBuySaleView::staticMetaObject, kOrderSheetSize);
     QMVUIBaseMessage::SetSheetSize(&QMVUISearchWithdrawView::staticMetaObject, kOrderSheetSize);
-    QMVCFenshiAnalysis::InstallPage();
-    QMVCReportPage::Install();
-    QMVScrolReport::Install();
-    QMVHqInfoBase::Install();
-    QMVSetInfoMinePageMaker(&QMVUINewF10View::MakeInfoMinePage);
 
     g_pQMVTabBarProfile = std::make_unique<QMVTabBarProfile>();
     g_pQMVTabBarProfile->LoadTabBarItem();

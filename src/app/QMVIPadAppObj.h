@@ -22,6 +22,9 @@ public:
     // server list with the connection objects, and starts the network
     // monitor. Runs once; later calls do nothing.
     static void InitData();
+    // Makes every quote page and panel a quote window can hold, as InitData
+    // does before the first screen.
+    static void InstallPages();
     // Resets the trading-login state and makes the server list and the
     // connection objects without connecting.
     static void InitServerList();
