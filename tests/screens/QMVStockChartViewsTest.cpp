@@ -39,6 +39,33 @@ protected:
         g_pDefStyle.reset();
         QuoteWindowFixture::TearDown();
     }
+    // A K-line chart view on 600000 whose window keeps the last request it
+    // sends; it stays where it is made, for the sender holds its address.
+    struct KLineChart
+    {
+        KLineChart()
+            : stock(Stock(0x1101, "600000"))
+        {
+            QMVCTechAnalysis::Install();
+            view->SetStock(&stock);
+            view->NewDispObject({0, 0, 600, 400}, false);
+            wnd = view->GetMsgWnd();
+            wnd->SetSender(
+                [this](const QByteArray& packet)
+                {
+                    request = packet;
+                    return true;
+                });
+        }
+        ~KLineChart() { wnd->SetSender({}); }
+        KLineChart(const KLineChart&) = delete;
+        KLineChart& operator=(const KLineChart&) = delete;
+
+        std::unique_ptr<QMVUIStockTechView> view{qmv::make<QMVUIStockTechView>()};
+        StockUserInfo stock;
+        QMVCMsgWnd* wnd = nullptr;
+        QByteArray request;
+    };
     template <class T>
     static std::unique_ptr<T> Made(int pageType)
     {
@@ -186,21 +213,11 @@ TEST_F(ChartViews, TheKLineListsAndThePickerTakeWhatTheChartShows)
 
 TEST_F(ChartViews, ThePickerOpensOnTheIndicatorChosenInTheList)
 {
-    QMVCTechAnalysis::Install();
-    std::unique_ptr<QMVUIStockTechView> view(qmv::make<QMVUIStockTechView>());
-    const StockUserInfo stock = Stock(0x1101, "600000");
-    view->SetStock(&stock);
-    view->NewDispObject({0, 0, 600, 400}, false);
-    QMVCMsgWnd* wnd = view->GetMsgWnd();
-    QByteArray request;
-    wnd->SetSender(
-        [&request](const QByteArray& packet)
-        {
-            request = packet;
-            return true;
-        });
-    wnd->RequestData(&stock);
-    ASSERT_TRUE(wnd->OnRecvData(kline::Reply(request, kline::DayBars(40))));
+    KLineChart chart;
+    auto& view = chart.view;
+    QMVCMsgWnd* wnd = chart.wnd;
+    wnd->RequestData(&chart.stock);
+    ASSERT_TRUE(wnd->OnRecvData(kline::Reply(chart.request, kline::DayBars(40))));
     const auto* page = wnd->GetFenShiObj()->PageAs<QMVCTechAnalysis>(QMVPageRole::Tech);
     ASSERT_NE(page, nullptr);
 
@@ -215,7 +232,6 @@ TEST_F(ChartViews, ThePickerOpensOnTheIndicatorChosenInTheList)
     // Confirming unturned keeps the indicator chosen in the list.
     view->actionSheetClickedButtonAtIndex(4);
     EXPECT_EQ(view->GetZhiBiaoName(), QStringLiteral("MACD"));
-    wnd->SetSender({});
 }
 
 // The live chart under a trading form ends only its own start: its answer,
@@ -223,19 +239,11 @@ TEST_F(ChartViews, ThePickerOpensOnTheIndicatorChosenInTheList)
 // overlay of the order sent from the form up until the order's answer.
 TEST_F(ChartViews, ALiveChartLeavesTheOverlayOfAnOrderInFlightUp)
 {
-    QMVCTechAnalysis::Install();
-    std::unique_ptr<QMVUIStockTechView> chart(qmv::make<QMVUIStockTechView>());
-    const StockUserInfo stock = Stock(0x1101, "600000");
-    chart->SetStock(&stock);
-    chart->NewDispObject({0, 0, 600, 400}, false);
-    QMVCMsgWnd* wnd = chart->GetMsgWnd();
-    QByteArray request;
-    wnd->SetSender(
-        [&request](const QByteArray& packet)
-        {
-            request = packet;
-            return true;
-        });
+    KLineChart live;
+    const auto& chart = live.view;
+    const StockUserInfo& stock = live.stock;
+    QMVCMsgWnd* wnd = live.wnd;
+    const QByteArray& request = live.request;
     QMVBaseTimerView form;
     form.resize(1024, 768);
     ASSERT_TRUE(wnd->RequestData(&stock));
@@ -255,7 +263,6 @@ TEST_F(ChartViews, ALiveChartLeavesTheOverlayOfAnOrderInFlightUp)
     EXPECT_EQ(g_pNewProgress->m_nCount, 0);
     form.StopProcessBar();
     EXPECT_FALSE(g_pNewProgress);
-    wnd->SetSender({});
 }
 
 TEST_F(ChartViews, TheKLineDrawsOverAGroundPassAndTradingPanesCaptionTheStockReadablyInEitherTheme)
