@@ -216,13 +216,7 @@ void QMVUIScrollerNews::StarScroll(bool start, bool force)
         EndTimer(kTimerScroller);
         EndTimer(kTimerRequest);
         if (ticker && m_pHQScrolView && m_pHQScrolView->GetMsgWnd())
-        {
-            // The ticker stays while it is detached: the start its window
-            // holds for a request still out ends here, as no answer can end
-            // it once the window has no view.
-            m_pHQScrolView->GetMsgWnd()->DropProcess();
             m_pHQScrolView->GetMsgWnd()->SetView(nullptr);
-        }
         return;
     }
     if (force)
