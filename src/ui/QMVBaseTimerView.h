@@ -44,6 +44,9 @@ public:
 
     void StarProcessBar(bool animated);
     void StopProcessBar();
+    // Whether a start of the view's still stands on the overlay on show: one
+    // tapped away or replaced holds none.
+    bool HoldsProcessBar() const { return m_held.Starts() > 0; }
     void StopProgressView(QMVUIProgressView* view) override;
     void incrementBar();
     virtual void OnSendDataState() { StarProcessBar(true); }

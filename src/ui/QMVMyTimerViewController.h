@@ -42,6 +42,9 @@ public:
 
     void StarProcessBar(bool animated);
     void StopProcessBar();
+    // Whether a start of the screen's still stands on the overlay on show:
+    // one tapped away or replaced holds none.
+    bool HoldsProcessBar() const { return m_held.Starts() > 0; }
     // One tick of the request time-out.
     void incrementBar();
     virtual void PostMessage(long message, long delay)

@@ -277,6 +277,7 @@ public:
     void RefreshView() override { update(); }
     void StartProcess() override { StarProcessBar(true); }
     void StopProcess() override { StopProcessBar(); }
+    bool HoldsProcess() const override { return HoldsProcessBar(); }
     void OnBackMsg(int nMsg, const QMVWndArg& wParam, const QMVWndArg& lParam) override;
     // The chart's information marks were tapped: the stock's information-mine
     // page opens in a pop-over on the screen on top.

@@ -165,8 +165,9 @@ public:
     void StopProcess();
     // No answer can reach the window now: the start it holds ends.
     void DropProcess();
-    // Whether a request of the window holds its view's busy indicator.
-    bool IsProcessing() const { return m_busyKey.has_value(); }
+    // Whether a request of the window holds its view's busy indicator: one
+    // is owed and the view still holds its start on the indicator on show.
+    bool IsProcessing() const;
     // Renews the key. Replies to the old one are dropped, so a start owed
     // under it ends once the loop turns, unless a request takes it over first
     // or the container's request is due.

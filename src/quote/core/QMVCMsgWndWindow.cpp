@@ -418,12 +418,22 @@ void QMVCMsgWnd::StarProcess()
     QMVMsgWndView* view = m_pView();
     if (!view)
         return;
-    const bool held = m_busyKey.has_value();
+    const bool held = IsProcessing();
     m_busyKey = m_nKey;
     // A request sent while another is owed takes its start over: the page
     // takes the newest answer, and the earlier one's is dropped or redundant.
+    // A start whose indicator was tapped away or replaced is held no more:
+    // the request raises it again.
     if (!held)
         view->StartProcess();
+}
+
+bool QMVCMsgWnd::IsProcessing() const
+{
+    if (!m_busyKey)
+        return false;
+    const QMVMsgWndView* view = m_pView();
+    return view && view->HoldsProcess();
 }
 
 void QMVCMsgWnd::StopProcess()

@@ -50,6 +50,10 @@ public:
     // for, and lowers it once.
     virtual void StartProcess() {}
     virtual void StopProcess() {}
+    // Whether the start the window raised still stands on the indicator on
+    // show: one tapped away or replaced no longer does. A view without an
+    // indicator says yes.
+    virtual bool HoldsProcess() const { return true; }
     // A page's message for the screen (a date tapped, a swipe, a panel
     // switch); the view passes it on.
     virtual void OnBackMsg(int nMsg, const QMVWndArg& wParam, const QMVWndArg& lParam)

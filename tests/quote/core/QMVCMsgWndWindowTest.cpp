@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <memory>
 
 namespace
@@ -284,7 +285,9 @@ TEST_F(QuoteWindow, AGoneViewIsNotCalled)
 // the indicator, r answer, o reply to the key before the last renewal,
 // p push, n new key, N new key and a request in the same pass (each followed
 // by a turn of the loop), f link failed, c link closed, d window leaves,
-// t a tap's back message and a page's stop.
+// t a tap's back message and a page's stop, x the indicator tapped away or
+// replaced (the view holds the start no more: the next request raises it
+// again, and its answer lowers it).
 TEST_F(QuoteWindow, EachBusyStartOfTheWindowEndsExactlyOnce)
 {
     const struct
@@ -293,9 +296,10 @@ TEST_F(QuoteWindow, EachBusyStartOfTheWindowEndsExactlyOnce)
         int starts;
         int stops;
     } cases[] = {
-        {"ar", 1, 1},   {"aar", 1, 1}, {"arr", 1, 1}, {"r", 0, 0},    {"ap", 1, 0},   {"apr", 1, 1}, {"at", 1, 0},
-        {"atr", 1, 1},  {"afr", 1, 1}, {"acr", 1, 1}, {"adr", 1, 1},  {"an", 1, 1},   {"ano", 1, 1}, {"aNo", 1, 0},
-        {"aNor", 1, 1}, {"aNn", 1, 1}, {"ara", 2, 1}, {"arar", 2, 2}, {"afar", 2, 2}, {"n", 0, 0},   {"aNNr", 1, 1},
+        {"ar", 1, 1},   {"aar", 1, 1}, {"arr", 1, 1}, {"r", 0, 0},    {"ap", 1, 0},    {"apr", 1, 1},  {"at", 1, 0},
+        {"atr", 1, 1},  {"afr", 1, 1}, {"acr", 1, 1}, {"adr", 1, 1},  {"an", 1, 1},    {"ano", 1, 1},  {"aNo", 1, 0},
+        {"aNor", 1, 1}, {"aNn", 1, 1}, {"ara", 2, 1}, {"arar", 2, 2}, {"afar", 2, 2},  {"n", 0, 0},    {"aNNr", 1, 1},
+        {"ax", 1, 0},   {"axr", 1, 1}, {"axa", 2, 0}, {"axar", 2, 1}, {"axaar", 2, 1}, {"axNr", 2, 1}, {"axaxar", 3, 1},
     };
     for (const auto& c : cases)
     {
@@ -343,11 +347,15 @@ TEST_F(QuoteWindow, EachBusyStartOfTheWindowEndsExactlyOnce)
                 wnd.OnBackMsg(3813);
                 wnd.StopProcess();
                 break;
+            case 'x':
+                view.held = 0;
+                break;
             }
         }
         EXPECT_EQ(view.starts, c.starts) << c.steps;
         EXPECT_EQ(view.stops, c.stops) << c.steps;
-        EXPECT_EQ(wnd.IsProcessing(), c.starts > c.stops) << c.steps;
+        const bool raised = std::strchr(c.steps, 'x') ? view.held > 0 : c.starts > c.stops;
+        EXPECT_EQ(wnd.IsProcessing(), raised) << c.steps;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 // A page that asks for the real-time rows of its stock, and the status
@@ -72,12 +73,22 @@ public:
     std::vector<unsigned> m_ayCmds;
 };
 
-// A view that counts its redraws and keeps its back messages.
+// A view that counts its redraws and keeps its back messages; it holds the
+// starts it was given until they are stopped or its indicator goes.
 struct CountingView : QMVMsgWndView
 {
     void RefreshView() override { ++redraws; }
-    void StartProcess() override { ++starts; }
-    void StopProcess() override { ++stops; }
+    void StartProcess() override
+    {
+        ++starts;
+        ++held;
+    }
+    void StopProcess() override
+    {
+        ++stops;
+        held = std::max(0, held - 1);
+    }
+    bool HoldsProcess() const override { return held > 0; }
     void OnBackMsg(int nMsg, const QMVWndArg& wParam, const QMVWndArg& lParam) override
     {
         (void)lParam;
@@ -87,6 +98,7 @@ struct CountingView : QMVMsgWndView
     int redraws = 0;
     int starts = 0;
     int stops = 0;
+    int held = 0;
     std::vector<int> messages;
     std::vector<const StockUserInfo*> stocks;
 };

@@ -4,6 +4,8 @@
 #include "platform/Clock.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
+#include "protocol/QMVQuotePackets.h"
+#include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "ui/CMyTimerView.h"
 #include "ui/QMVBaseTimerView.h"
@@ -47,6 +49,14 @@ public:
         QMVBaseTimerView::OnRecvDataState();
     }
     int received = 0;
+};
+
+// A page that takes every real-time reply as its answer.
+class AnswerPage : public QMVCBase
+{
+public:
+    using QMVCBase::QMVCBase;
+    bool OnUpdateData(const QByteArray& packet) override { return qmv::ReadRealTimeRows(packet).has_value(); }
 };
 
 // Ticks until the request state ends; the number of ticks, or -1.
@@ -181,6 +191,70 @@ TEST_F(RequestProgress, AQuoteViewsWindowEndsTheOneStartItRaised)
     EXPECT_EQ(g_pNewProgress->m_nCount, 0) << "the old window's start goes with it";
     screen.StopProcessBar();
     EXPECT_FALSE(g_pNewProgress);
+}
+
+// A quote window counts as holding a start only while its view holds one on
+// the overlay on show: after the overlay is tapped away, or replaced by
+// another caller's, the window's next request raises the box again and its
+// answer lowers what that request raised. Steps: a the window asks with the
+// indicator, r its answer, * a tap, S+ and S- the screen's start and stop.
+TEST_F(RequestProgress, AQuoteWindowRaisesTheBoxAgainOnceItsOverlayWent)
+{
+    const struct
+    {
+        const char* steps;
+        bool up;
+        int count;
+    } cases[] = {
+        {"a a", true, 0},         {"a a r", false, 0},     {"a * a", true, 0},      {"a * a r", false, 0},
+        {"a * a a r", false, 0},  {"a * S+ a", true, 1},   {"a * S+ a r", true, 0}, {"a * S+ a r S-", false, 0},
+        {"S+ a * a r", false, 0}, {"a * r a r", false, 0},
+    };
+    QMVCFenShiObj::SetPageFactory(QMVPageRole::FenShi,
+                                  [](const QMVCVugRect& rect, QMVCMsgWnd* wnd, QMVCFenShiObj* container)
+                                  { return std::make_unique<AnswerPage>(rect, wnd, container); });
+    StockUserInfo stock{};
+    stock.m_ciStockCode.m_cCodeType = 0x1101;
+    SetCodeText(stock.m_ciStockCode, "600000");
+    for (const auto& c : cases)
+    {
+        CountingScreen screen;
+        screen.view()->resize(1024, 768);
+        QMVUIBaseHQView quote;
+        auto owned = std::make_unique<QMVCMsgWnd>();
+        QMVCMsgWnd* wnd = owned.get();
+        wnd->SetSender([](const QByteArray&) { return true; });
+        wnd->Create({0, 0, 400, 300}, 1701, &stock, nullptr, 0, 1);
+        wnd->SetView(&quote);
+        quote.setM_pMsgDraw(std::move(owned));
+        const char ask[] = "ask";
+        for (const QString& step : QString::fromLatin1(c.steps).split(' '))
+        {
+            if (step == QStringLiteral("a"))
+                wnd->SendData(ask, 3, true);
+            else if (step == QStringLiteral("r"))
+            {
+                qmv::RealTimeRow row;
+                row.head.m_ciStockCode = stock.m_ciStockCode;
+                row.blockSize = 112;
+                wnd->OnRecvData(qmv::MakeRealTimeReply(0x0201, 0, uint32_t(wnd->CommKey()), {row}));
+            }
+            else if (step == QStringLiteral("*"))
+                g_pNewProgress->done();
+            else if (step == QStringLiteral("S+"))
+                screen.StarProcessBar(true);
+            else if (step == QStringLiteral("S-"))
+                screen.StopProcessBar();
+        }
+        EXPECT_EQ(bool(g_pNewProgress), c.up) << c.steps;
+        EXPECT_EQ(wnd->IsProcessing(), quote.HoldsProcessBar()) << c.steps;
+        if (g_pNewProgress)
+        {
+            EXPECT_EQ(g_pNewProgress->m_nCount, c.count) << c.steps;
+            g_pNewProgress->done();
+        }
+    }
+    QMVCFenShiObj::SetPageFactory(QMVPageRole::FenShi, {});
 }
 
 // A start whose stop never comes (its answer or its link lost) leaves no
