@@ -236,6 +236,10 @@ int QMVCInfoBase::Send(const std::string& text, QMVCHqDataBuffer* retStr, bool c
     m_wait->start(kWaitMs, false);
     if (busy && m_pDelegate)
     {
+        // Starts whose indicator was tapped away or replaced are held no
+        // more: only the ones that still stand are owed a stop.
+        if (!m_pDelegate->HoldsProcessBar())
+            m_nBusy = 0;
         ++m_nBusy;
         m_pDelegate->StarProcessBar(true);
     }

@@ -45,6 +45,9 @@ public:
     virtual ~QMVInfoClientDelegate() = default;
     virtual void StarProcessBar(bool /*show*/) {}
     virtual void StopProcessBar() {}
+    // Whether a start the client raised still stands on the busy indicator
+    // on show; a delegate without one says yes.
+    virtual bool HoldsProcessBar() const { return true; }
     virtual void GetInfoDataSucc() {}
 };
 

@@ -38,6 +38,7 @@ public:
 
     void StarProcessBar(bool animated) override { QMVUIBaseInformationViewController::StarProcessBar(animated); }
     void StopProcessBar() override { QMVUIBaseInformationViewController::StopProcessBar(); }
+    bool HoldsProcessBar() const override { return QMVUIBaseInformationViewController::HoldsProcessBar(); }
     void GetInfoDataSucc() override;
 
     QPointer<QPlainTextEdit> tvContent;

@@ -35,6 +35,7 @@ public:
 
     void StarProcessBar(bool animated) override { QMVUIBaseInformationViewController::StarProcessBar(animated); }
     void StopProcessBar() override { QMVUIBaseInformationViewController::StopProcessBar(); }
+    bool HoldsProcessBar() const override { return QMVUIBaseInformationViewController::HoldsProcessBar(); }
     void GetInfoDataSucc() override;
 
     // Whether heading and time stand apart from the body.

@@ -44,6 +44,7 @@ public:
     // Information client.
     void StarProcessBar(bool animated) override { QMVUIBaseInformationViewController::StarProcessBar(animated); }
     void StopProcessBar() override { QMVUIBaseInformationViewController::StopProcessBar(); }
+    bool HoldsProcessBar() const override { return QMVUIBaseInformationViewController::HoldsProcessBar(); }
     void GetInfoDataSucc() override;
 
     // Table.

@@ -51,6 +51,7 @@ public:
     using QMVUIBaseTradeView::StarProcessBar;
     void StarProcessBar(bool show) override { QMVBaseTimerView::StarProcessBar(show); }
     void StopProcessBar() override { QMVBaseTimerView::StopProcessBar(); }
+    bool HoldsProcessBar() const override { return QMVBaseTimerView::HoldsProcessBar(); }
     void GetInfoDataSucc() override;
 
     // Lays every title button of the menu out again for the width.

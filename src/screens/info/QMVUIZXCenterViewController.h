@@ -48,6 +48,7 @@ public:
     // The client's progress and replies.
     void StarProcessBar(bool show) override;
     void StopProcessBar() override;
+    bool HoldsProcessBar() const override { return QMVUIZXIPadViewController::HoldsProcessBar(); }
     void GetInfoDataSucc() override;
 
     // Sends the current client's request.

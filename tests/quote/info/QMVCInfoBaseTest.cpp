@@ -14,18 +14,30 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace
 {
 
+// Holds the starts it was given until they are stopped or its overlay goes
+// (held set to 0).
 struct Screen : QMVInfoClientDelegate
 {
-    void StarProcessBar(bool) override { ++started; }
-    void StopProcessBar() override { ++stopped; }
+    void StarProcessBar(bool) override
+    {
+        ++started;
+        ++held;
+    }
+    void StopProcessBar() override
+    {
+        ++stopped;
+        held = std::max(0, held - 1);
+    }
+    bool HoldsProcessBar() const override { return held > 0; }
     void GetInfoDataSucc() override { ++told; }
-    int started = 0, stopped = 0, told = 0;
+    int started = 0, stopped = 0, told = 0, held = 0;
 };
 
 // The request's lines up to the information header.
@@ -424,6 +436,33 @@ TEST_F(InfoScenario, ALostLinkOrAnswerLowersTheBusyIndicator)
     qmv::Clock::advance(QMVCInfoBase::kWaitMs);
     EXPECT_EQ(screen.stopped, 3);
     qmv::Clock::setManual(false);
+}
+
+// An overlay tapped away while a request is out holds that request's start
+// no more: the next request raises the indicator again, its answer lowers it
+// and ends the wait, and nothing is lowered again when the wait would have
+// run out.
+TEST_F(InfoScenario, AfterTheOverlayWentTheNextAnswerEndsTheWait)
+{
+    QMVCInfoBase client;
+    client.setM_pDelegate(&screen);
+    ASSERT_TRUE(Ask(client, "1"));
+    const std::string action = server.RequestsOf(sim::Link::Trade).back().Field("Action");
+    qmv::Clock::setManual(true);
+    server.FaultsOf(sim::Link::Trade).dropReplyTo = action;
+    QMVCHqDataBuffer out;
+    const QMVCHqDataBuffer key("1");
+    ASSERT_GT(client.GetMenu(&key, &out), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.FaultsOf(sim::Link::Trade).dropReplyTo.empty(); }, 20000));
+    screen.held = 0; // the overlay is tapped away
+    ASSERT_TRUE(Ask(client, "1"));
+    EXPECT_EQ(screen.started, 3);
+    EXPECT_EQ(screen.stopped, 2);
+    EXPECT_EQ(screen.held, 0);
+    qmv::Clock::advance(QMVCInfoBase::kWaitMs);
+    EXPECT_EQ(screen.stopped, 2) << "the answered request's wait has ended";
+    qmv::Clock::setManual(false);
+    client.RemoveComm();
 }
 
 TEST(QMVCInfoBaseLink, ARequestThatFindsTheLinkDownGoesOutWhenItIsReady)
