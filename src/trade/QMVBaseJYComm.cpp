@@ -224,8 +224,9 @@ void QMVBaseJYComm::OnSendDataStatus(bool reconnect)
         QMVCCommDataManager::InitExchangeComm(QString(), 0, false);
     }
     // One progress for one wait: a second request before the answer (which
-    // replaces the text that waits) raises it no further.
-    if (CJYBaseMSg* delegate = Delegate(); delegate && !m_cWaitRecvData)
+    // replaces the text that waits) raises it no further, unless the wait's
+    // overlay was tapped away or replaced.
+    if (CJYBaseMSg* delegate = Delegate(); delegate && (!m_cWaitRecvData || !delegate->HoldsProcessBar()))
         delegate->StarProcessBar(1);
     m_cWaitRecvData = 1;
 }

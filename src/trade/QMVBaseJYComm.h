@@ -77,6 +77,9 @@ public:
     // Progress of a request (the busy overlay).
     virtual void StarProcessBar(int /*kind*/) {}
     virtual void StopProcessBar() {}
+    // Whether a start the requester raised still stands on the busy overlay
+    // on show; a screen without one says yes.
+    virtual bool HoldsProcessBar() const { return true; }
     // A refused request; the requester returns the answer.
     virtual unsigned OnDealError(int /*errorNo*/) { return 0; }
     // The server ended the trading login: the screen logs the customer out.

@@ -65,6 +65,7 @@ public:
     // The overlay of the menu request.
     void StarProcessBar(int kind) override;
     void StopProcessBar() override;
+    bool HoldsProcessBar() const override { return m_held.Starts() > 0; }
     void StopProgressView(QMVUIProgressView* view) override;
 
     std::unique_ptr<QMVJYOtherComm> m_pComm;

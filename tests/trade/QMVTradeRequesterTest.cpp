@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tradetest;
 
 namespace
@@ -193,6 +195,39 @@ TEST_F(Requesters, AnOrderGoesOutOnceAndNeverWaitsToBeResent)
     EXPECT_EQ(screen.busy, 1);
     order.OnRequestData(0, nullptr); // the next ready event
     EXPECT_EQ(sender.sent.size(), 1u);
+}
+
+// One progress for one wait, while the overlay it raised stands: once that
+// overlay is tapped away or replaced, the next request raises it again.
+TEST_F(Requesters, AWaitWhoseOverlayWentRaisesItAgain)
+{
+    struct Holding : tradetest::Screen
+    {
+        void StarProcessBar(int kind) override
+        {
+            tradetest::Screen::StarProcessBar(kind);
+            ++held;
+        }
+        void StopProcessBar() override
+        {
+            tradetest::Screen::StopProcessBar();
+            held = std::max(0, held - 1);
+        }
+        bool HoldsProcessBar() const override { return held > 0; }
+        int held = 0;
+    } desk;
+    QMVBaseJYComm requester;
+    requester.setm_pDelegate(&desk);
+    requester.OnSendDataStatus(false);
+    requester.OnSendDataStatus(false);
+    EXPECT_EQ(desk.busy, 1) << "a second request before the answer raises nothing";
+    desk.held = 0; // the overlay is tapped away
+    requester.OnSendDataStatus(false);
+    EXPECT_EQ(desk.busy, 2);
+    EXPECT_EQ(desk.held, 1);
+    requester.OnRecvDataStatus();
+    EXPECT_EQ(desk.held, 0);
+    requester.RemoveComm();
 }
 
 TEST_F(Requesters, AValueThatWouldBeCutToFitIsRefused)

@@ -24,7 +24,8 @@ void QMVUIFundBaseForm::InitData()
 
 void QMVUIFundBaseForm::StarProcessBar(int kind)
 {
-    if (!m_bBusy)
+    // A start whose overlay was tapped away or replaced is held no more.
+    if (!m_bBusy || !HoldsProcessBar())
     {
         m_bBusy = true;
         QMVUIBaseTradeView::StarProcessBar(kind);

@@ -56,6 +56,7 @@ public:
     void OnSendDataStatus(bool) override { OnSendDataState(); }
     void StarProcessBar(int) override { QMVUIBaseIPadViewController::StarProcessBar(true); }
     void StopProcessBar() override { QMVUIBaseIPadViewController::StopProcessBar(); }
+    bool HoldsProcessBar() const override { return QMVUIBaseIPadViewController::HoldsProcessBar(); }
     void LockInterface(bool enabled) override;
     void setYYBListData(bool comPassword);
     void OnOK();

@@ -99,6 +99,7 @@ public:
     void OnSendDataStatus(bool) override { OnSendDataState(); }
     void StarProcessBar(int) override { QMVUIBaseIPadViewController::StarProcessBar(true); }
     void StopProcessBar() override { QMVUIBaseIPadViewController::StopProcessBar(); }
+    bool HoldsProcessBar() const override { return QMVUIBaseIPadViewController::HoldsProcessBar(); }
     void OnRecvDataState() override;
     void OnDealCancel() override;
     void alertViewClickedButtonAtIndex(int tag, int buttonIndex) override;

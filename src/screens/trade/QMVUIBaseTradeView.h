@@ -80,6 +80,7 @@ public:
         QMVBaseTimerView::StarProcessBar(true);
     }
     void StopProcessBar() override { QMVBaseTimerView::StopProcessBar(); }
+    bool HoldsProcessBar() const override { return QMVBaseTimerView::HoldsProcessBar(); }
     using QMVBaseTimerView::StarProcessBar;
 
     // Wires a page the workspace has just made to it: the query pages report
