@@ -81,7 +81,9 @@ bool QMVUIYuJingInfoView::isLoadFailed() const
 
 void QMVUIYuJingInfoView::didStartLoad(qmv::WebView* view)
 {
-    if (view != m_web || m_busy)
+    // A load already shown keeps its start, unless its overlay was tapped
+    // away or replaced.
+    if (view != m_web || (m_busy && HoldsProcessBar()))
         return;
     m_busy = true;
     StarProcessBar(true);

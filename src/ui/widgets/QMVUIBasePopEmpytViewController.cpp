@@ -371,7 +371,9 @@ void QMVUIBasePopEmpytViewController::didStartLoad(qmv::WebView*)
 {
     if (m_failed)
         m_failed->hide();
-    if (m_bPageLoading)
+    // A load already shown keeps its start, unless its overlay was tapped
+    // away or replaced.
+    if (m_bPageLoading && HoldsProcessBar())
         return;
     m_bPageLoading = true;
     LockInterface(false);
