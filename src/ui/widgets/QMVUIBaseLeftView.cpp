@@ -6,9 +6,9 @@
 #include "ui/QMVUIGlobals.h"
 #include "ui/widgets/QMVMyMenuView.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 
 #include <cmath>
@@ -27,6 +27,23 @@ const char* const kButtonName = "QMVMenuSplitterButton";
 // The trading workspace takes gestures only on its splitter, standing at 215
 // (open) or at 0 (closed).
 constexpr int kWorkspaceSplitterX = 215;
+
+// The button shows its image at 0.6 opacity over what lies under it.
+constexpr qreal kButtonOpacity = 0.6;
+
+// The image as the button shows it. Fading the image once, rather than the
+// button at each paint through a graphics effect, spares an off-screen render
+// of the button whenever what lies under it is repainted.
+QPixmap Faded(const QPixmap& image, qreal opacity)
+{
+    QPixmap faded(image.size());
+    faded.setDevicePixelRatio(image.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(opacity);
+    painter.drawPixmap(0, 0, image);
+    return faded;
+}
 
 bool Within(double x, int from)
 {
@@ -121,11 +138,8 @@ void QMVUIBaseLeftView::CreateSplitterView(const QRect& frame)
             button->setFlat(true);
             button->setFocusPolicy(Qt::NoFocus);
             button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;padding:0;}"));
-            button->setIcon(QIcon(m_pMenuButton));
+            button->setIcon(QIcon(Faded(m_pMenuButton, kButtonOpacity)));
             button->setIconSize(size);
-            auto* opacity = new QGraphicsOpacityEffect(button);
-            opacity->setOpacity(0.6);
-            button->setGraphicsEffect(opacity);
             connect(button, &QPushButton::clicked, this, &QMVUIBaseLeftView::OnHiddenSelf);
             button->raise();
         }

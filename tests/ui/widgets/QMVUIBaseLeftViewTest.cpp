@@ -1,12 +1,17 @@
 #include "ui/widgets/QMVUIBaseLeftView.h"
 
+#include "platform/Images.h"
 #include "platform/Screen.h"
 #include "ui/QMVUIGlobals.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace
 {
@@ -90,6 +95,44 @@ TEST_F(LeftViewTest, WidensByTheButtonStripAndLaysOutTheContent)
     EXPECT_EQ(content.size(), QSize(1, 1));
 }
 
+// The button shows its image at 0.6 opacity over what lies under it, drawn in
+// its own paint: a repaint of the grid under it renders nothing off screen.
+TEST_F(LeftViewTest, TheButtonShowsItsImageFadedInItsOwnPaint)
+{
+    QMVUIBaseLeftView* panel = MakePanel();
+    QPushButton* button = panel->CollapseButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->graphicsEffect(), nullptr);
+
+    const QPixmap image = qmv::Images::pixmap(QStringLiteral("QMVMenuSplitterBtn.png"));
+    ASSERT_FALSE(image.isNull());
+    // What lies under the button, and the image drawn over it at 0.6.
+    host.resize(panel->size());
+    host.setStyleSheet(QStringLiteral("background: rgb(30, 120, 200);"));
+    button->hide();
+    QImage expected = host.grab(button->geometry()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QColor ground = expected.pixelColor(9, 30);
+    {
+        QPainter painter(&expected);
+        painter.setOpacity(0.6);
+        painter.drawPixmap(0, 0, image);
+    }
+    button->show();
+    const QImage shown = host.grab(button->geometry()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+        {
+            const QColor a = shown.pixelColor(x, y);
+            const QColor b = expected.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) > 2 || std::abs(a.green() - b.green()) > 2 ||
+                std::abs(a.blue() - b.blue()) > 2)
+                ++differing;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(shown.pixelColor(9, 30), ground) << "the image is drawn";
+}
+
 TEST_F(LeftViewTest, DirectionCodesOfDrags)
 {
     QMVUIBaseLeftView* panel = MakePanel();
@@ -97,7 +140,7 @@ TEST_F(LeftViewTest, DirectionCodesOfDrags)
     struct Case
     {
         QPointF end;
-        unsigned code;
+        unsigned code = 0;
     };
     const Case cases[] = {
         {{110, 100}, 0}, {{100, 110}, 0}, {{120, 120}, 38}, {{100, 80}, 40}, {{130, 105}, 39}, {{70, 95}, 37},
