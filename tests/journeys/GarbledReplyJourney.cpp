@@ -12,11 +12,14 @@
 #include "platform/Alert.h"
 #include "platform/Clock.h"
 #include "protocol/QMVQuoteTypes.h"
+#include "screens/report/QMVUIReportStockViewController.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "sim/Server.h"
 #include "support/Journey.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIProcessBar.h"
+
+#include <QLabel>
 
 #include <functional>
 
@@ -148,6 +151,13 @@ TEST_F(GarbledReplyJourney, ALostRankingSaysSoAndComesBackWhenChosenAgain)
     EXPECT_EQ(Alert()->message(), QStringLiteral("通信中断：本次通信可能中断，请重试。"));
     EXPECT_FALSE(Busy());
     EXPECT_EQ(Rows(), 0);
+    // With no list come, the title still names the ranking asked for, not
+    // the screen's first definition.
+    auto* screen = qobject_cast<QMVUIReportStockViewController*>(g_pCurrentShowVC.data());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->plblTitle(), nullptr);
+    EXPECT_NE(screen->m_ReportInfo().m_strPageName, QStringLiteral("上证A股"));
+    EXPECT_EQ(screen->plblTitle()->text(), screen->m_ReportInfo().m_strPageName + QStringLiteral(" - 排名"));
     Alert()->answer(0);
     lose = false;
 
@@ -161,5 +171,6 @@ TEST_F(GarbledReplyJourney, ALostRankingSaysSoAndComesBackWhenChosenAgain)
         }))
         << "the list chosen again is asked for again";
     EXPECT_EQ(asked, before + 1);
+    EXPECT_EQ(screen->plblTitle()->text(), QStringLiteral("上证A股 - 排名"));
     shot(QStringLiteral("lost-ranking-chosen-again"));
 }

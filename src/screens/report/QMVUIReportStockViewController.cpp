@@ -912,6 +912,15 @@ void QMVUIReportStockViewController::refreshViewWithMarketType(int market, int c
     QMVUIReportViewController::refreshViewWithMarketType(market, command, name);
 }
 
+// A ranking's title names the list chosen from the moment it is chosen, not
+// only once its first page has come: a page that never comes leaves no other
+// ranking's name over the menu's choice.
+void QMVUIReportStockViewController::ReportInfoChanged()
+{
+    if (m_plblTitle && ((bLeftHide && bIszixungu) || bShowLeftMenu))
+        ShowRankingTitle();
+}
+
 // List data and push.
 
 void QMVUIReportStockViewController::QMVUIBaseHQViewSetData(QMVUIBaseHQView* sender, const QMVReportGridData& data)

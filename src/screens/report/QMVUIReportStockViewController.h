@@ -81,6 +81,7 @@ public:
     void OnDoubleClickedMainView() override {}
     void DownloadUserStockRecv(bool succ) override;
     void refreshViewWithMarketType(int market, int command, const QString& name) override;
+    void ReportInfoChanged() override;
 
     // List data and push.
     void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, const QMVReportGridData& data) override;

@@ -143,6 +143,8 @@ public:
     // Loading a definition, rankings and the ranking-options sheet.
 
     void InitReport(const QMVReportInfo& info, bool bRequest);
+    // A new definition is loaded, before its list is asked for.
+    virtual void ReportInfoChanged() {}
     void setReportInfo(const QMVReportInfo* info);
     virtual void refreshViewWithMarketType(int market, int command, const QString& name);
     void RequestDataWithHotKey(uint16_t market, int nPageItem, const QString& name, int nKind, int nUnused);

@@ -90,6 +90,7 @@ void QMVUIReportViewController::InitReport(const QMVReportInfo& info, bool bRequ
     // Copying the screen's own definition onto itself leaves it as it is.
     if (&info != &m_riReportInfo)
         m_riReportInfo.CopyData(&info);
+    ReportInfoChanged();
     auto* list = ReportView();
     if (!list)
         return;
