@@ -163,6 +163,37 @@ TEST_F(ReportStockJourney, TheSplitterMovesBetweenTheThreeArrangements)
     EXPECT_EQ(screen->m_pReportBGView()->x(), 0);
 }
 
+TEST_F(ReportStockJourney, TheKLineThatTakesThePlaceOfAClickedChartTakesTheKeys)
+{
+    ShowTab(QStringLiteral("股票市场"));
+    ASSERT_TRUE(HasRows(4));
+    ASSERT_TRUE(Idle());
+    TapRow(3);
+    const StockUserInfo chosen = Screen()->m_pStockList()[3];
+    ASSERT_TRUE(waitUntil([&] { return Code(*Screen()->GetStock()) == Code(chosen); }));
+    ASSERT_TRUE(ShowsDay(chosen));
+    ASSERT_TRUE(Idle());
+    const auto focusName = []
+    { return QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing"; };
+    auto* view = Screen()->m_pStockView();
+    // A tap on the intraday chart gives it the keys, and the K-line that the
+    // switch puts in its place takes them over, so that Up zooms at once.
+    click(view->hqViewMain);
+    ASSERT_TRUE(Idle());
+    ASSERT_EQ(QApplication::focusWidget(), view->hqViewMain.data()) << focusName();
+    click(view->pBtnTrendTechSwitch);
+    ASSERT_TRUE(waitUntil([view] { return view->hqViewMain && view->hqViewMain->pageType() == 10; }));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(QApplication::focusWidget(), view->hqViewMain.data()) << focusName();
+
+    // Keys the list holds stay with it through the switch back.
+    Grid()->setFocus(Qt::OtherFocusReason);
+    click(view->pBtnTrendTechSwitch);
+    ASSERT_TRUE(waitUntil([view] { return view->hqViewMain && view->hqViewMain->pageType() != 10; }));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(QApplication::focusWidget(), Grid()) << focusName();
+}
+
 TEST_F(ReportStockJourney, TheWatchListIsEditedInPlaceAndKeptAfterARestart)
 {
     ShowTab(QStringLiteral("我的自选"));

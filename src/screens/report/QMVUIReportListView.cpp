@@ -17,6 +17,15 @@ QMVUIReportListView::~QMVUIReportListView()
     m_reportInfo.reset();
 }
 
+void QMVUIReportListView::setUp()
+{
+    QMVUIBaseHQView::setUp();
+    // A tap on something inside that takes no keys (a title button or a
+    // label of the stock beside the list) would otherwise give them to the
+    // view, which answers none: they stay with the grid or the chart.
+    setFocusPolicy(Qt::NoFocus);
+}
+
 void QMVUIReportListView::InitFromDescription()
 {
     QMVUIBaseHQView::InitFromDescription();

@@ -26,6 +26,8 @@ public:
 
     explicit QMVUIReportListView(QWidget* parent = nullptr);
     ~QMVUIReportListView() override;
+    // The view holds no keys of its own: they are the grid's or a pane's.
+    void setUp() override;
 
     // Makes the quote window once, on the list page, with the definition;
     // requests when bRefresh.

@@ -168,6 +168,15 @@ QMVUIStockDisplayView::~QMVUIStockDisplayView()
     RemoveComm();
 }
 
+void QMVUIStockDisplayView::setUp()
+{
+    QMVUIBaseHQView::setUp();
+    // A tap on a title button or a label, which take no keys, would otherwise
+    // give them to the view, which answers none: they stay where they are,
+    // with the chart the switch then replaces, or with the list.
+    setFocusPolicy(Qt::NoFocus);
+}
+
 // The stock.
 
 void QMVUIStockDisplayView::SetStock(const StockUserInfo* stock)

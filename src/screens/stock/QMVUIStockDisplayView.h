@@ -61,6 +61,8 @@ public:
 
     using QMVUIBaseHQView::QMVUIBaseHQView;
     ~QMVUIStockDisplayView() override;
+    // The view holds no keys of its own: they are its panes' or the list's.
+    void setUp() override;
 
     // The stock and its data.
     void SetStock(const StockUserInfo* stock) override;
