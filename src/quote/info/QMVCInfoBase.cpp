@@ -264,24 +264,16 @@ unsigned QMVCInfoBase::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Gene
 {
     if (!reply || !reply->IsIphoneKey(m_nKey))
         return 0;
-    // Only an answer that a raised indicator still waits for lowers it: one
-    // that comes after its wait ended must not take another request's.
-    if (m_nBusy > 0)
-    {
-        --m_nBusy;
-        if (m_pDelegate)
-            m_pDelegate->StopProcessBar();
-    }
-    if (m_nBusy == 0)
-    {
-        m_wait->stop();
-        m_strSent.clear();
-    }
     // Only the answer to the latest request counts: a late one, for a stock
-    // or page left meanwhile, would put its rows in the place of the new.
+    // or page left meanwhile, would put its rows in the place of the new, and
+    // lowers nothing and leaves the latest request's wait running. An answer
+    // without a number is taken as the latest.
     const int reqno = reply->GetReqno();
     if (reqno != 0 && m_nSentReqno != 0 && reqno != m_nSentReqno)
         return 0;
+    // The latest request is answered: every start still raised for it or
+    // for the requests it replaced is lowered, and its wait ends.
+    EndWait();
     m_bXXDL = reply->IsAction("81");
     if (reply->GetErrorNo() < 0)
     {

@@ -465,6 +465,84 @@ TEST_F(InfoScenario, AfterTheOverlayWentTheNextAnswerEndsTheWait)
     client.RemoveComm();
 }
 
+// A request tapped away and answered late, after the next request went:
+// the late answer lowers nothing and leaves the next request's wait and its
+// resend after a link loss; the answer to the latest request (numbered or
+// not) lowers what stands and ends the wait, and a time-out ends the wait of
+// an unanswered one.
+TEST_F(InfoScenario, ALateAnswerAfterATapKeepsTheNextRequestsWait)
+{
+    enum class Then
+    {
+        Answer,
+        UnnumberedAnswer,
+        TimeOut,
+        LinkLoss
+    };
+    for (const Then then : {Then::Answer, Then::UnnumberedAnswer, Then::TimeOut, Then::LinkLoss})
+    {
+        SCOPED_TRACE(int(then));
+        screen = Screen{};
+        QMVCInfoBase client;
+        client.setM_pDelegate(&screen);
+        qmv::Clock::setManual(true);
+        const QMVCHqDataBuffer key("1");
+        const auto sendUnanswered = [&]
+        {
+            server.FaultsOf(sim::Link::Trade).dropReplyTo = "80";
+            QMVCHqDataBuffer out;
+            EXPECT_GT(client.GetMenu(&key, &out), 0);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return server.FaultsOf(sim::Link::Trade).dropReplyTo.empty(); }, 20000));
+            EXPECT_EQ(server.RequestsOf(sim::Link::Trade).back().Field("Action"), "80");
+            return server.RequestsOf(sim::Link::Trade).back().Field("Reqno");
+        };
+        const std::string first = sendUnanswered();
+        screen.held = 0; // the overlay is tapped away
+        const std::string second = sendUnanswered();
+        ASSERT_NE(first, second);
+        EXPECT_EQ(screen.started, 2);
+        EXPECT_EQ(screen.held, 1);
+
+        Feed(client, Reply(client, {"Action=80", "Reqno=" + first}));
+        EXPECT_EQ(screen.stopped, 0) << "a late answer lowers nothing";
+        EXPECT_EQ(screen.told, 0);
+        EXPECT_EQ(screen.held, 1);
+
+        switch (then)
+        {
+        case Then::Answer:
+        case Then::UnnumberedAnswer:
+            Feed(client,
+                 then == Then::Answer ? Reply(client, {"Action=80", "Reqno=" + second}) : Reply(client, {"Action=80"}));
+            EXPECT_EQ(screen.stopped, 1);
+            EXPECT_EQ(screen.told, 1);
+            qmv::Clock::advance(QMVCInfoBase::kWaitMs);
+            EXPECT_EQ(screen.stopped, 1) << "the answer ended the wait";
+            break;
+        case Then::TimeOut:
+            qmv::Clock::advance(QMVCInfoBase::kWaitMs - 1000);
+            EXPECT_EQ(screen.stopped, 0);
+            qmv::Clock::advance(1000);
+            EXPECT_EQ(screen.stopped, 1) << "the latest request still times out";
+            break;
+        case Then::LinkLoss:
+        {
+            server.ClearRequests();
+            qmv::Clock::setManual(false); // the link's retries run on the clock
+            server.DropConnections(sim::Link::Trade);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return screen.stopped == 1; }, 20000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return screen.told == 1; }, 20000))
+                << "the unanswered request goes again";
+            const auto& sent = server.RequestsOf(sim::Link::Trade);
+            EXPECT_TRUE(std::ranges::any_of(sent, [&](const auto& r) { return r.Field("Reqno") == second; }));
+            break;
+        }
+        }
+        qmv::Clock::setManual(false);
+        client.RemoveComm();
+    }
+}
+
 TEST(QMVCInfoBaseLink, ARequestThatFindsTheLinkDownGoesOutWhenItIsReady)
 {
     sim::Market market{11, QDate(2026, 12, 28), 400};
