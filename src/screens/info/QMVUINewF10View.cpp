@@ -192,19 +192,19 @@ void QMVUINewF10View::SetStock(const StockUserInfo* stock)
 
 void QMVUINewF10View::OnReflush()
 {
-    StarProcessBar(true);
-    OnRequestData();
+    // The client sends first, so that it sees whether the screen still holds
+    // a start on the overlay on show before the screen raises its own; a
+    // refused request (a key that cannot stand in a line) raises nothing.
+    if (OnRequestData())
+        StarProcessBar(true);
 }
 
-void QMVUINewF10View::OnRequestData()
+bool QMVUINewF10View::OnRequestData()
 {
     if (!m_client)
-        return;
-    // A refused request (a key that cannot stand in a line) brings the
-    // overlay raised above straight down again.
+        return false;
     QMVCHqDataBuffer request;
-    if (m_client->GetMenu(nullptr, &request, 0, false) == 0)
-        StopProcessBar();
+    return m_client->GetMenu(nullptr, &request, 0, false) > 0;
 }
 
 void QMVUINewF10View::GetInfoDataSucc()

@@ -45,7 +45,8 @@ public:
     void SetStock(const StockUserInfo* stock) override;
 
     void OnReflush() override;
-    void OnRequestData();
+    // Sends the menu request; whether it went (or waits for the link).
+    bool OnRequestData();
 
     // QMVInfoClientDelegate
     using QMVUIBaseTradeView::StarProcessBar;
