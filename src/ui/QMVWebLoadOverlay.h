@@ -8,19 +8,22 @@
 // before the page was in), and lowers it once however it ends: finished,
 // failed or stopped. Where something else already took the overlay down (a
 // cancel, the screen leaving), Dropped forgets the load so that its end does
-// not lower an overlay another request raised since.
+// not lower an overlay another request raised since. With a held check, a
+// load whose overlay was tapped away or replaced meanwhile (the screen holds
+// no start on the overlay on show) raises it again at its next start.
 class QMVWebLoadOverlay
 {
 public:
-    QMVWebLoadOverlay(std::function<void()> raise, std::function<void()> lower)
+    QMVWebLoadOverlay(std::function<void()> raise, std::function<void()> lower, std::function<bool()> held = {})
         : m_raise(std::move(raise))
         , m_lower(std::move(lower))
+        , m_held(std::move(held))
     {
     }
 
     void Started()
     {
-        if (m_raised)
+        if (m_raised && (!m_held || m_held()))
             return;
         m_raised = true;
         if (m_raise)
@@ -40,5 +43,6 @@ public:
 private:
     std::function<void()> m_raise;
     std::function<void()> m_lower;
+    std::function<bool()> m_held;
     bool m_raised = false;
 };

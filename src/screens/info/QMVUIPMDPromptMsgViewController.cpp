@@ -363,7 +363,9 @@ void QMVUIPMDPromptMsgViewController::didStartLoad(qmv::WebView* view)
     if (view != uiWebView.data())
         return;
     HideLoadError();
-    if (m_bLoadBusy)
+    // A load whose overlay was tapped away or replaced meanwhile raises it
+    // again.
+    if (m_bLoadBusy && HoldsProcessBar())
         return;
     m_bLoadBusy = true;
     OnSendDataState();

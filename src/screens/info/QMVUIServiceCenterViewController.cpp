@@ -176,7 +176,8 @@ QMVUIServiceCenterViewController::QMVUIServiceCenterViewController()
           {
               OnRecvDataState();
               StopProcessBar();
-          })
+          },
+          [this] { return HoldsProcessBar(); })
 {
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Alert.h"
 #include "platform/Bundle.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIProcessBar.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -216,6 +217,39 @@ TEST_F(PromptPage, ALoadLowersItsOverlayOnceHoweverItEnds)
     ASSERT_TRUE(OverlayUp());
     page.reset();
     EXPECT_FALSE(OverlayUp());
+}
+
+// A load whose overlay was tapped away, or replaced by another caller's,
+// raises it again when the engine reports its start again (a redirect or a
+// followed link), and its end lowers only that start.
+TEST_F(PromptPage, ALoadWhoseOverlayWentRaisesItAgainAtItsNextStart)
+{
+    page->showViewMsg(QString(), Page::kShowWeb);
+    if (qmv::Alert* alert = AlertOf(*page))
+        alert->answer(0);
+    qmv::WebView* web = page->webView();
+    ASSERT_TRUE(web);
+    for (const bool replaced : {false, true})
+    {
+        SCOPED_TRACE(replaced);
+        page->didStartLoad(web);
+        ASSERT_TRUE(OverlayUp());
+        g_pNewProgress->done(); // tapped away
+        ASSERT_FALSE(OverlayUp());
+        QMVUIProcessBar::Held other;
+        if (replaced)
+        {
+            other.Start(page.get(), page->view());
+            ASSERT_TRUE(OverlayUp());
+        }
+        page->didStartLoad(web);
+        ASSERT_TRUE(OverlayUp());
+        EXPECT_EQ(g_pNewProgress->m_nCount, replaced ? 1 : 0);
+        page->didFinishLoad(web);
+        EXPECT_EQ(OverlayUp(), replaced) << "the load lowers its own start only";
+        other.Stop();
+        EXPECT_FALSE(OverlayUp());
+    }
 }
 
 #if defined(QMV_HAVE_WEBENGINE)

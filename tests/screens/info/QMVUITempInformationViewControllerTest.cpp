@@ -13,7 +13,10 @@
 #include "ui/QMVUIProcessBar.h"
 #include "ui/widgets/QMVUIProgressView.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -148,6 +151,7 @@ protected:
     std::vector<uint32_t> MenuIDs() const
     {
         std::vector<uint32_t> ids;
+        ids.reserve(std::size_t(std::max(0, screen->m_pLeftMenu->GetCount())));
         for (int i = 0; i < screen->m_pLeftMenu->GetCount(); ++i)
             ids.push_back(screen->m_pLeftMenu->GetDataAt(i)->m_nID);
         return ids;
@@ -256,6 +260,35 @@ TEST_F(WebPagesScreen, APageLoadLowersTheOverlayOnceHoweverItEnds)
     // The strip's loads are not the page's.
     screen->didStartLoad(screen->adWebView);
     EXPECT_FALSE(g_pNewProgress);
+}
+
+// A load whose overlay was tapped away, or replaced by another caller's,
+// raises it again at the engine's next start (a redirect or a followed link)
+// and its end lowers only that start.
+TEST_F(WebPagesScreen, APageLoadWhoseOverlayWentRaisesItAgain)
+{
+    Make("InfoList=甲\n甲=http://127.0.0.1:1/a\n");
+    qmv::WebView* page = screen->contentWebView;
+    ASSERT_TRUE(page);
+    for (const bool replaced : {false, true})
+    {
+        SCOPED_TRACE(replaced);
+        screen->didStartLoad(page);
+        ASSERT_TRUE(g_pNewProgress);
+        g_pNewProgress->done(); // tapped away
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(g_pNewProgress);
+        QMVUIProcessBar::Held other;
+        if (replaced)
+            other.Start(screen.get(), screen->view());
+        screen->didStartLoad(page);
+        ASSERT_TRUE(g_pNewProgress);
+        EXPECT_EQ(g_pNewProgress->m_nCount, replaced ? 1 : 0);
+        screen->didFinishLoad(page);
+        EXPECT_EQ(bool(g_pNewProgress), replaced) << "the load lowers its own start only";
+        other.Stop();
+        EXPECT_FALSE(g_pNewProgress);
+    }
 }
 
 TEST_F(WebPagesScreen, LinksToLocalDocumentsAreRefused)
