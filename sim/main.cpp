@@ -61,11 +61,22 @@ struct Options
                                     QStringLiteral("The replies to these trading actions (comma-separated) are cut "
                                                    "part way and their connection closed."),
                                     QStringLiteral("actions")};
+    QCommandLineOption stallEvery{QStringLiteral("stall-every"),
+                                  QStringLiteral("After every n-th quote or trading request, the next frame its link "
+                                                 "sends stops after 10 bytes and its connection stays open, sending "
+                                                 "nothing more."),
+                                  QStringLiteral("n"), QStringLiteral("0")};
+    QCommandLineOption stallRepliesTo{QStringLiteral("stall-replies-to"),
+                                      QStringLiteral("The replies to these trading actions (comma-separated) are "
+                                                     "never sent, and their connection stays open, sending nothing "
+                                                     "more."),
+                                      QStringLiteral("actions")};
 
     void AddTo(QCommandLineParser& parser) const
     {
-        for (const auto* option : {&dataDir, &seed, &quotePort, &tradePort, &directoryPort, &proxyPort, &webPort,
-                                   &pushMs, &speed, &oversizeRows, &garbleEvery, &cutEvery, &cutRepliesTo})
+        for (const auto* option :
+             {&dataDir, &seed, &quotePort, &tradePort, &directoryPort, &proxyPort, &webPort, &pushMs, &speed,
+              &oversizeRows, &garbleEvery, &cutEvery, &cutRepliesTo, &stallEvery, &stallRepliesTo})
             parser.addOption(*option);
     }
 };
@@ -103,15 +114,21 @@ std::optional<QString> AccountsFile(const QString& folder, QTextStream& err)
 // What the hostile options do to the replies of the quote and trading links.
 struct Hostility
 {
-    int rows = 0;                     // rows of every reply with rows
-    int garbleEvery = 0;              // every n-th reply garbled
-    int cutEvery = 0;                 // every n-th reply cut
-    std::set<std::string> cutActions; // trading actions whose replies are cut
+    int rows = 0;                       // rows of every reply with rows
+    int garbleEvery = 0;                // every n-th reply garbled
+    int cutEvery = 0;                   // every n-th reply cut
+    std::set<std::string> cutActions;   // trading actions whose replies are cut
+    int stallEvery = 0;                 // every n-th reply stalled part way
+    std::set<std::string> stallActions; // trading actions whose replies never come
 
-    bool Any() const { return rows > 0 || garbleEvery > 0 || cutEvery > 0 || !cutActions.empty(); }
+    bool Any() const
+    {
+        return rows > 0 || garbleEvery > 0 || cutEvery > 0 || !cutActions.empty() || stallEvery > 0 ||
+               !stallActions.empty();
+    }
 };
 
-// A cut reply ends part way into its frame: the head and two bytes.
+// A cut or stalled reply ends part way into its frame: the head and two bytes.
 constexpr int kCutAtBytes = 10;
 
 // Listens on the quote, trading and directory ports, and tells the
@@ -135,6 +152,9 @@ bool StartServer(sim::Server& server, const QCommandLineParser& parser, const Op
     hostility.cutEvery = parser.value(options.cutEvery).toInt();
     for (const QString& action : parser.value(options.cutRepliesTo).split(u',', Qt::SkipEmptyParts))
         hostility.cutActions.insert(action.trimmed().toUpper().toStdString());
+    hostility.stallEvery = parser.value(options.stallEvery).toInt();
+    for (const QString& action : parser.value(options.stallRepliesTo).split(u',', Qt::SkipEmptyParts))
+        hostility.stallActions.insert(action.trimmed().toUpper().toStdString());
     if (hostility.Any())
         QObject::connect(&server, &sim::Server::RequestReceived, &server,
                          [&server, hostility, count = 0](const sim::Received& request) mutable
@@ -147,11 +167,17 @@ bool StartServer(sim::Server& server, const QCommandLineParser& parser, const Op
                                  faults.oversizeRows = hostility.rows;
                              if (hostility.garbleEvery > 0 && count % hostility.garbleEvery == 0)
                                  faults.garble = true;
+                             const std::string action =
+                                 request.link == sim::Link::Trade
+                                     ? QString::fromStdString(request.Field("Action")).toUpper().toStdString()
+                                     : std::string();
                              if ((hostility.cutEvery > 0 && count % hostility.cutEvery == 0) ||
-                                 (request.link == sim::Link::Trade &&
-                                  hostility.cutActions.contains(
-                                      QString::fromStdString(request.Field("Action")).toUpper().toStdString())))
+                                 (!action.empty() && hostility.cutActions.contains(action)))
                                  faults.cutAt = kCutAtBytes;
+                             if (hostility.stallEvery > 0 && count % hostility.stallEvery == 0)
+                                 faults.stallAt = kCutAtBytes;
+                             if (!action.empty() && hostility.stallActions.contains(action))
+                                 faults.stallReplies = true;
                          });
     return true;
 }
