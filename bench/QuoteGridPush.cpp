@@ -130,12 +130,9 @@ private:
             m_pending.clear();
             m_down = down;
             // Each push goes out at once. Left to Nagle's rule, a push written
-            // while the client had not yet acknowledged the one before waited
-            // for the client's delayed acknowledgement, some 40 ms, untimed;
-            // meanwhile the intraday chart's refresh 0.1 s after a push fell due
-            // every few pushes instead of once in a burst, and the processor
-            // sat idle between pushes, so the timed part swung from 1.2 to 2.9
-            // ms a push from one run to the next.
+            // while the client had not yet acknowledged the one before would
+            // wait for the client's delayed acknowledgement, and the timed
+            // pushes would no longer be one burst (docs/performance.md).
             m_down->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             m_up = new QTcpSocket(this);
             connect(m_up, &QTcpSocket::connected, this,
