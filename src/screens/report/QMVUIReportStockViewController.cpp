@@ -28,6 +28,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -768,6 +769,23 @@ bool QMVUIReportStockViewController::SetStock(const StockUserInfo* stock, bool b
     OpenAndCloseTimer(PushTimer, true, true, 0);
     setTitleText(GetStock());
     return true;
+}
+
+int QMVUIReportStockViewController::ShownStockRow() const
+{
+    const StockUserInfo* shown = GetStock();
+    if (m_bFirst || m_sViewChangeStock || !shown || shown->m_ciStockCode.m_cCodeType == 0)
+        return -1;
+    const CodeInfo& code = shown->m_ciStockCode;
+    const auto& stocks = m_pStockList();
+    const auto found = std::find_if(stocks.begin(), stocks.end(),
+                                    [&code](const StockUserInfo& stock)
+                                    {
+                                        return stock.m_ciStockCode.m_cCodeType == code.m_cCodeType &&
+                                               std::equal(std::begin(code.m_cCode), std::end(code.m_cCode),
+                                                          std::begin(stock.m_ciStockCode.m_cCode));
+                                    });
+    return found == stocks.end() ? -1 : int(found - stocks.begin());
 }
 
 bool QMVUIReportStockViewController::SetStockAndSendPush(const StockUserInfo* stock, bool bSendPush)

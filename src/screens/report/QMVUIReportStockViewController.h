@@ -82,6 +82,9 @@ public:
     void DownloadUserStockRecv(bool succ) override;
     void refreshViewWithMarketType(int market, int command, const QString& name) override;
     void ReportInfoChanged() override;
+    // Once the list has handed the stock view its stock, a new page marks the
+    // row of the stock on show wherever the page sorts it.
+    int ShownStockRow() const override;
 
     // List data and push.
     void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, const QMVReportGridData& data) override;

@@ -169,6 +169,9 @@ public:
     // The list has no page to show: no stocks and an empty grid.
     void ClearPage();
     void DealRecivedData(const QMVReportGridData& data, bool bComplete);
+    // The row of the page that a new page marks, -1 to take the model's
+    // current row.
+    virtual int ShownStockRow() const { return -1; }
     bool OnTurnPageNext() override;
     bool OnTurnPageBack() override;
     void setLeftViewWidth(int width) override { QMVUIBaseHQViewController::setLeftViewWidth(width); }

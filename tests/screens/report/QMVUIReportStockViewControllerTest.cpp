@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 TEST(ReportStockViewStates, SplitterGesturesStepAndWrap)
@@ -258,4 +259,35 @@ TEST_P(ReportStockScreen, ArrowsStepRoundTheListOrTheSearchAndTheStockIsPushed)
     EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 0);
     g_pCurShowData.clear();
     m_screen->m_bFindCode = false;
+}
+
+TEST_P(ReportStockScreen, TheMarkFollowsTheStockOnShowWhenAPageReSorts)
+{
+    m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), Page(4));
+    // A tap on the third row.
+    m_screen->m_pGridView()->OnSelectLine(nullptr, 2, 1);
+    Settle();
+    const auto shown = [this] { return qmv::StockCodeText(*m_screen->m_pStockView()->GetStock()); };
+    ASSERT_EQ(shown(), QStringLiteral("600002"));
+    ASSERT_EQ(m_screen->m_pGridView()->selectTableIndex, 2);
+
+    // A push sorts the page anew, the rows in the reverse order; the model's
+    // current row is still the third.
+    QMVReportGridData sorted = Page(4);
+    std::reverse(sorted.rows.begin(), sorted.rows.end());
+    sorted.nCurRow = 2;
+    m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), sorted);
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 1) << "the row of 600002 now";
+    EXPECT_EQ(qmv::StockCodeText(m_screen->m_pStockList()[1]), QStringLiteral("600002"));
+    EXPECT_EQ(shown(), QStringLiteral("600002")) << "the stock beside stays";
+
+    // A pushed update (not a complete page) sorts it to the top.
+    QMVReportGridData pushed = Page(4);
+    std::rotate(pushed.rows.begin(), pushed.rows.begin() + 2, pushed.rows.end());
+    pushed.nCurRow = 1;
+    pushed.cSendAutoPush = 2;
+    m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), pushed);
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 0);
+    EXPECT_EQ(qmv::StockCodeText(m_screen->m_pStockList()[0]), QStringLiteral("600002"));
+    EXPECT_EQ(shown(), QStringLiteral("600002"));
 }
