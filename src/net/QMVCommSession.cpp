@@ -21,7 +21,7 @@ QMVCommSession::QMVCommSession(QObject* parent)
     : QObject(parent)
     , m_partial(new qmv::Timer(this))
 {
-    connect(m_partial, &qmv::Timer::timeout, this, &QMVCommSession::PartialOverdue);
+    connect(m_partial, &qmv::Timer::timeout, this, [this] { Fail(QMVCommStatus::Timeout); });
 }
 
 QMVCommSession::~QMVCommSession()
@@ -55,22 +55,7 @@ void QMVCommSession::WatchPartial(bool restart)
     if (!held)
         m_partial->stop();
     else if (restart || !m_partial->isActive())
-    {
-        m_partialSinceMs = qmv::Clock::nowMs();
         m_partial->start(kPartialLimitMs, false);
-    }
-}
-
-void QMVCommSession::PartialOverdue()
-{
-    // A coarse timer may fire a little before its time.
-    const qint64 left = m_partialSinceMs + kPartialLimitMs - qmv::Clock::nowMs();
-    if (left > 0)
-    {
-        m_partial->start(int(std::min<qint64>(left, kPartialLimitMs)), false);
-        return;
-    }
-    Fail(QMVCommStatus::Timeout);
 }
 
 void QMVCommSession::Connect(const QString& host, quint16 port, const QNetworkProxy& proxy)

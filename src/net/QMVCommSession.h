@@ -77,13 +77,9 @@ private:
     // (again, with restart, since one was finished: the next one begins),
     // and stops it when none are.
     void WatchPartial(bool restart);
-    // Ends the connection once the unfinished frame or answer is
-    // kPartialLimitMs old, and waits on when the timer fired early.
-    void PartialOverdue();
 
     QTcpSocket* m_socket = nullptr;
     qmv::Timer* m_partial;
-    qint64 m_partialSinceMs = 0; // when the limit was last started
     qmv::FrameReader m_reader;
     qmv::SecretBytes m_http; // unread bytes of proxy answers
     int m_nPostsOwed = 0;    // POST requests whose answer has not come in whole
