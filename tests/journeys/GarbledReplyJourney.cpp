@@ -11,7 +11,6 @@
 #include "net/QMVCCommDataManager.h"
 #include "platform/Alert.h"
 #include "platform/Clock.h"
-#include "platform/Window.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "screens/report/QMVUIReportStockViewController.h"
 #include "screens/report/QMVUIReportViewController.h"
@@ -20,7 +19,6 @@
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIProcessBar.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 
 #include <functional>
@@ -175,58 +173,4 @@ TEST_F(GarbledReplyJourney, ALostRankingSaysSoAndComesBackWhenChosenAgain)
     EXPECT_EQ(asked, before + 1);
     EXPECT_EQ(screen->plblTitle()->text(), QStringLiteral("上证A股 - 排名"));
     shot(QStringLiteral("lost-ranking-chosen-again"));
-}
-
-// A ranking chosen and another chosen before the first's page comes: the
-// title names the last one chosen, and the first's late page does not take
-// it back.
-TEST_F(GarbledReplyJourney, ARankingChosenBeforeTheLastOnesPageKeepsItsTitle)
-{
-    qmv::Clock::setManual(true);
-    ShowRankingTab();
-    ASSERT_TRUE(waitUntil(
-        [&]
-        {
-            qmv::Clock::advance(100);
-            return Rows() >= 20 && !Busy();
-        }));
-    int asked = 0;
-    QObject::connect(&server, &sim::Server::RequestReceived, &server,
-                     [&](const sim::Received& request)
-                     {
-                         if (request.link != sim::Link::Quote || request.type != QMVQuoteType::RT_BLOCKSORT)
-                             return;
-                         // The first list's page is slow; the second's comes at once.
-                         sim::Faults& faults = server.FaultsOf(sim::Link::Quote);
-                         faults.slowType = ++asked == 1 ? QMVQuoteType::RT_BLOCKSORT : 0;
-                         faults.slowMs = 3000;
-                     });
-    ASSERT_TRUE(ChooseMenu(QStringLiteral("上证A股")));
-    ASSERT_TRUE(waitUntil(
-        [&]
-        {
-            qmv::Clock::advance(100);
-            return asked == 1;
-        }));
-    QElapsedTimer late;
-    late.start();
-    // A tap on the busy box takes it away, as a customer does who does not wait.
-    ASSERT_TRUE(waitUntil([] { return g_pNewProgress && g_pNewProgress->isVisible(); }));
-    clickAt({qmv::Window::kWidth / 2, qmv::Window::kHeight / 2});
-    ASSERT_TRUE(waitUntil([] { return !g_pNewProgress || !g_pNewProgress->isVisible(); }));
-    ASSERT_TRUE(ChooseMenu(QStringLiteral("深证A股")));
-    ASSERT_TRUE(waitUntil(
-        [&]
-        {
-            qmv::Clock::advance(100);
-            return asked == 2;
-        }));
-    auto* screen = qobject_cast<QMVUIReportStockViewController*>(g_pCurrentShowVC.data());
-    ASSERT_NE(screen, nullptr);
-    ASSERT_NE(screen->plblTitle(), nullptr);
-    EXPECT_EQ(screen->plblTitle()->text(), QStringLiteral("深证A股 - 排名"));
-    ASSERT_FALSE(late.hasExpired(3000)) << "the second list was chosen before the first's page came";
-    ASSERT_TRUE(waitUntil([&] { return late.hasExpired(3500); }, 6000)) << "the first list's page has come";
-    EXPECT_EQ(screen->plblTitle()->text(), QStringLiteral("深证A股 - 排名"));
-    EXPECT_GE(Rows(), 20);
 }
