@@ -63,13 +63,15 @@ struct Options
                                     QStringLiteral("actions")};
     QCommandLineOption stallEvery{QStringLiteral("stall-every"),
                                   QStringLiteral("After every n-th quote or trading request, the next frame its link "
-                                                 "sends stops after 10 bytes and its connection stays open, sending "
-                                                 "nothing more."),
+                                                 "sends (its reply, or a push or another connection's reply) stops "
+                                                 "after 10 bytes and its connection stays open, sending nothing "
+                                                 "more."),
                                   QStringLiteral("n"), QStringLiteral("0")};
     QCommandLineOption stallRepliesTo{QStringLiteral("stall-replies-to"),
-                                      QStringLiteral("The replies to these trading actions (comma-separated) are "
-                                                     "never sent, and their connection stays open, sending nothing "
-                                                     "more."),
+                                      QStringLiteral("After a trading request of these actions (comma-separated), "
+                                                     "the next frame of the trading link (its reply, or another "
+                                                     "connection's reply) is never sent, and the connection that was "
+                                                     "to carry it stays open, sending nothing more."),
                                       QStringLiteral("actions")};
 
     void AddTo(QCommandLineParser& parser) const
