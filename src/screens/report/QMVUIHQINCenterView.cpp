@@ -152,13 +152,7 @@ bool QMVUIHQINCenterView::StripIsOpaque(const QPixmap& strip)
     if (strip.cacheKey() == m_nOpaqueStripKey)
         return m_bOpaqueStrip;
     m_nOpaqueStripKey = strip.cacheKey();
-    const QImage image = strip.toImage().convertToFormat(QImage::Format_ARGB32);
-    m_bOpaqueStrip = !image.isNull();
-    for (int y = 0; y < image.height() && m_bOpaqueStrip; ++y)
-    {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        m_bOpaqueStrip = std::all_of(line, line + image.width(), [](QRgb point) { return qAlpha(point) == 255; });
-    }
+    m_bOpaqueStrip = qmv::hqin::IsOpaque(strip);
     return m_bOpaqueStrip;
 }
 

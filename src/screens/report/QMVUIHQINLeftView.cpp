@@ -8,6 +8,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -112,6 +113,61 @@ void QMVUIHQINLeftView::drawRect(QPainter& painter)
         }
     m_texts.EndPass();
     m_bInDraw = false;
+    // A field written directly (the row height) is caught up here; what lies
+    // outside the strips then shows the panes under it in the next pass.
+    if (SetOpaque(m_bStripsCover) && !m_bStripsCover)
+        update();
+}
+
+void QMVUIHQINLeftView::DecideOpaque()
+{
+    if (SetOpaque(StripsCover(Strip())))
+        update();
+}
+
+bool QMVUIHQINLeftView::SetOpaque(bool covers)
+{
+    // A pane whose strips cover it paints every point of what it repaints:
+    // the panes under it need not paint there first.
+    if (covers == testAttribute(Qt::WA_OpaquePaintEvent))
+        return false;
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    return true;
+}
+
+void QMVUIHQINLeftView::resizeEvent(QResizeEvent* event)
+{
+    qmv::View::resizeEvent(event);
+    DecideOpaque();
+}
+
+void QMVUIHQINLeftView::setM_bIsOtherBG(bool light)
+{
+    m_bIsOtherBG = light;
+    DecideOpaque();
+}
+
+QPixmap QMVUIHQINLeftView::Strip()
+{
+    const char* name = m_bIsOtherBG ? "QMVUIHomePageContentBG.png" : "QMVReportContentBG.png";
+    if (cellHeight < 1)
+        cellHeight = std::max(1, qmv::hqin::Image(name).height());
+    return qmv::hqin::Image(name, QSize(width(), cellHeight));
+}
+
+bool QMVUIHQINLeftView::StripsCover(const QPixmap& strip)
+{
+    if (strip.isNull() || maxRowCount < 1 || width() < 1 || height() < 1)
+        return false;
+    const QSizeF size = strip.deviceIndependentSize();
+    if (size.width() < width() || size.height() < cellHeight || qint64(maxRowCount) * cellHeight < height())
+        return false;
+    if (strip.cacheKey() != m_nOpaqueStripKey)
+    {
+        m_nOpaqueStripKey = strip.cacheKey();
+        m_bOpaqueStrip = qmv::hqin::IsOpaque(strip);
+    }
+    return m_bOpaqueStrip;
 }
 
 void QMVUIHQINLeftView::CreateTextView()
@@ -191,13 +247,11 @@ void QMVUIHQINLeftView::drawLabelInView()
 
 void QMVUIHQINLeftView::DrawBackground(QPainter& painter, int n)
 {
-    const char* name = m_bIsOtherBG ? "QMVUIHomePageContentBG.png" : "QMVReportContentBG.png";
-    if (cellHeight < 1)
-        cellHeight = std::max(1, qmv::hqin::Image(name).height());
-    const QPixmap strip = qmv::hqin::Image(name, QSize(width(), cellHeight));
+    const QPixmap strip = Strip();
+    const int rows = (n < 1 || n >= maxRowCount) ? maxRowCount : n;
+    m_bStripsCover = rows == maxRowCount && StripsCover(strip);
     if (strip.isNull())
         return;
-    const int rows = (n < 1 || n >= maxRowCount) ? maxRowCount : n;
     for (int i = 0; i < rows; ++i)
         painter.drawPixmap(QPoint(0, i * cellHeight), strip);
 }
@@ -242,6 +296,7 @@ void QMVUIHQINLeftView::ChangeMaxRowCount(int n)
         return;
     maxRowCount = n;
     CreateTextView();
+    DecideOpaque();
 }
 
 void QMVUIHQINLeftView::setSelectedIndex(int i)

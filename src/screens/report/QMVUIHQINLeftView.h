@@ -81,7 +81,7 @@ public:
     OnHQScrollViewSelectDelegate* delegate() const;
     void setInScrollView(QMVUIHQINCenterView* body) { inScrollView = body; }
     QMVUIHQINCenterView* getInScrollView() const { return inScrollView; }
-    void setM_bIsOtherBG(bool light) { m_bIsOtherBG = light; }
+    void setM_bIsOtherBG(bool light);
     bool IsOtherBG() const { return m_bIsOtherBG; }
 
     int nameWidth = 0;
@@ -97,9 +97,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FillLabel(QMVRowLabel& label, const QMVGridData& cell);
+    // The row strip at the pane's width, null without artwork.
+    QPixmap Strip();
+    // Whether the strip, drawn for all maxRowCount rows, covers every point
+    // of the pane opaquely.
+    bool StripsCover(const QPixmap& strip);
+    // Sets WA_OpaquePaintEvent from the present fields and size, before the
+    // next paint is planned; a pane that stops covering repaints whole.
+    void DecideOpaque();
+    // Sets the flag; true when it changed.
+    bool SetOpaque(bool covers);
 
     int maxRowCount = 0;
     int haveIndex = 0;
@@ -107,6 +118,9 @@ private:
     bool m_nInitLable = false;
     bool m_bInDraw = false;
     bool m_bIsOtherBG = false;
+    bool m_bStripsCover = false; // the last pass's strips covered the pane, opaquely
+    qint64 m_nOpaqueStripKey = 0;
+    bool m_bOpaqueStrip = false;
     QPoint startTouchPosition;
     QPointer<QMVUIHQINCenterView> inScrollView;
     OnHQScrollViewSelectDelegate* m_delegate = nullptr;

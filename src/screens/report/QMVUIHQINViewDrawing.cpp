@@ -3,6 +3,7 @@
 #include "platform/Images.h"
 #include "platform/Theme.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -212,6 +213,20 @@ QPixmap Image(const char* name, QSize size)
     if (size.isEmpty())
         return {};
     return qmv::Images::pixmap(QString::fromLatin1(name), size);
+}
+
+bool IsOpaque(const QPixmap& pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return false;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb point) { return qAlpha(point) == 255; }))
+            return false;
+    }
+    return true;
 }
 
 } // namespace qmv::hqin

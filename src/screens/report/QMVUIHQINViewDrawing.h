@@ -70,6 +70,8 @@ qreal WrappedHeight(const CellFont& font, const QString& text, qreal width, qrea
 QPixmap Image(const char* name);
 // The same drawn to the size in points (cached per size), null for an empty size.
 QPixmap Image(const char* name, QSize size);
+// Whether every point of the picture is opaque; false for a null one.
+bool IsOpaque(const QPixmap& pixmap);
 
 // Laid-out texts kept from one drawing pass to the next: a text drawn again
 // is not shaped again. What a pass does not draw is forgotten after it.

@@ -257,6 +257,54 @@ TEST_F(PaneTest, ABodyItsStripsCoverPaintsWithoutThePanesUnderIt)
     EXPECT_FALSE(body->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
+TEST_F(PaneTest, ANameColumnItsStripsCoverPaintsWithoutThePanesUnderIt)
+{
+    struct Ground : QWidget
+    {
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::magenta); }
+    } ground;
+    ground.resize(80, 43 * 20);
+    auto* column = new QMVUIHQINLeftView(&ground);
+    column->resize(80, 43 * 20);
+    column->cellHeight = 43;
+    column->ChangeMaxRowCount(20);
+    ground.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ground));
+    const auto shown = [&]
+    {
+        ground.repaint();
+        return ground.screen()->grabWindow(ground.winId()).toImage();
+    };
+    const auto magenta = QColor(Qt::magenta).rgb();
+    // The flag follows the rows, the skin and the size before the paint Qt
+    // plans with it: a column that stops covering shows the ground at once.
+    EXPECT_TRUE(column->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_NE(shown().pixel(40, 43 * 15), magenta);
+    column->ChangeMaxRowCount(10);
+    EXPECT_FALSE(column->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(shown().pixel(40, 43 * 15), magenta);
+    column->ChangeMaxRowCount(20);
+    EXPECT_TRUE(column->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_NE(shown().pixel(40, 43 * 15), magenta);
+    column->setM_bIsOtherBG(true);
+    EXPECT_EQ(column->testAttribute(Qt::WA_OpaquePaintEvent),
+              qmv::hqin::IsOpaque(qmv::hqin::Image("QMVUIHomePageContentBG.png", QSize(80, 43))));
+    column->setM_bIsOtherBG(false);
+    EXPECT_TRUE(column->testAttribute(Qt::WA_OpaquePaintEvent));
+    // Taller than its rows.
+    ground.resize(80, 43 * 20 + 10);
+    column->resize(80, 43 * 20 + 10);
+    EXPECT_FALSE(column->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(shown().pixel(40, 43 * 20 + 5), magenta);
+    // A row height written directly is caught up by the next pass.
+    column->resize(80, 43 * 20);
+    EXPECT_TRUE(column->testAttribute(Qt::WA_OpaquePaintEvent));
+    column->cellHeight = 30;
+    shown();
+    EXPECT_FALSE(column->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(shown().pixel(40, 30 * 20 + 5), magenta);
+}
+
 TEST_F(PaneTest, CellsAreCentredShrunkToFitAndDrawnInTheirColour)
 {
     QMVUIHQINCenterView body;
