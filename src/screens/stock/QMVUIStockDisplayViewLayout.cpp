@@ -154,6 +154,8 @@ void QMVUIStockDisplayView::CreateMidTitleView()
     for (qmv::SegmentedControl* control : {seg_MidTitle.data(), seg_MidTLJD.data()})
     {
         control->setPalette(QPalette(colorByCOLORREF(0x515151)));
+        // A tap on a tab leaves the keys with the list or chart that had them.
+        control->setFocusPolicy(Qt::TabFocus);
         connect(control, &qmv::SegmentedControl::changed, this, [this, control] { OnSegMentChange(control); });
         control->show();
     }
