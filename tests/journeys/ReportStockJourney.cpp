@@ -10,8 +10,10 @@
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVServerList.h"
 #include "platform/Bundle.h"
+#include "platform/SegmentedControl.h"
 #include "platform/TableView.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
+#include "quote/charts/QMVCTechAnalysis.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -20,8 +22,10 @@
 #include "screens/report/QMVUIEditStockView.h"
 #include "screens/report/QMVUIHQINLeftView.h"
 #include "screens/report/QMVUIReportStockViewController.h"
+#include "screens/stock/QMVUIStockDisplayView.h"
 #include "sim/Server.h"
 #include "support/Journey.h"
+#include "ui/QMVUIBaseHQView.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/widgets/QMVMyMenuView.h"
 #include "ui/widgets/QMVUIProgressView.h"
@@ -33,6 +37,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -176,22 +181,83 @@ TEST_F(ReportStockJourney, TheKLineThatTakesThePlaceOfAClickedChartTakesTheKeys)
     const auto focusName = []
     { return QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing"; };
     auto* view = Screen()->m_pStockView();
+    const auto tech = [view]() -> QMVCTechAnalysis*
+    {
+        const auto* quote = qobject_cast<const QMVUIBaseHQView*>(view->hqViewMain.data());
+        QMVCMsgWnd* wnd = quote ? quote->GetMsgWnd() : nullptr;
+        return wnd && wnd->GetFenShiObj() ? wnd->GetFenShiObj()->PageAs<QMVCTechAnalysis>(QMVPageRole::Tech) : nullptr;
+    };
+    const auto kLineShown = [&]
+    {
+        return waitUntil(
+            [&]
+            {
+                return view->hqViewMain && view->hqViewMain->pageType() == 10 && tech() && tech()->m_nValueNum > 30 &&
+                       tech()->m_pKLineObj;
+            },
+            20000);
+    };
+    const auto bars = [&] { return tech()->m_pKLineObj->GetLastPoint() - tech()->m_pKLineObj->GetFirstPoint(); };
+    // Up zooms the K-line in at once, with no click on it first.
+    const auto upZooms = [&]
+    {
+        const int wide = bars();
+        typeKey(Qt::Key_Up);
+        return bars() < wide;
+    };
+    const auto switchChart = [&]
+    {
+        ASSERT_TRUE(Idle());
+        click(view->pBtnTrendTechSwitch);
+    };
+
     // A tap on the intraday chart gives it the keys, and the K-line that the
-    // switch puts in its place takes them over, so that Up zooms at once.
+    // switch puts in its place takes them over.
     click(view->hqViewMain);
     ASSERT_TRUE(Idle());
     ASSERT_EQ(QApplication::focusWidget(), view->hqViewMain.data()) << focusName();
-    click(view->pBtnTrendTechSwitch);
-    ASSERT_TRUE(waitUntil([view] { return view->hqViewMain && view->hqViewMain->pageType() == 10; }));
+    switchChart();
+    ASSERT_TRUE(kLineShown());
     ASSERT_TRUE(Idle());
     EXPECT_EQ(QApplication::focusWidget(), view->hqViewMain.data()) << focusName();
+    EXPECT_TRUE(upZooms()) << "after a tap on the chart: " << focusName();
 
-    // Keys the list holds stay with it through the switch back.
+    // Keys the list holds stay with it through the switch back: Down moves its rows.
     Grid()->setFocus(Qt::OtherFocusReason);
-    click(view->pBtnTrendTechSwitch);
+    switchChart();
     ASSERT_TRUE(waitUntil([view] { return view->hqViewMain && view->hqViewMain->pageType() != 10; }));
     ASSERT_TRUE(Idle());
     EXPECT_EQ(QApplication::focusWidget(), Grid()) << focusName();
+    const auto rows = [this] { return std::pair(Grid()->nCurPage, Grid()->m_pCenterView()->contentOffset().y()); };
+    const auto before = rows();
+    typeKey(Qt::Key_Down);
+    EXPECT_TRUE(waitUntil([&] { return rows() != before; }, 2000)) << "down moves the list's rows";
+
+    // A tap on a lower-pane tab leaves the keys with the chart that had them.
+    click(view->hqViewMain);
+    ASSERT_TRUE(Idle());
+    ASSERT_EQ(QApplication::focusWidget(), view->hqViewMain.data()) << focusName();
+    qmv::SegmentedControl* tabs = view->seg_MidTitle;
+    ASSERT_TRUE(tabs && tabs->isVisible() && tabs->count() > 0);
+    click(tabs, tabs->segmentRect(0).center());
+    ASSERT_TRUE(waitUntil([tabs] { return tabs->selectedIndex() == 0; }));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(QApplication::focusWidget(), view->hqViewMain.data()) << focusName();
+    switchChart();
+    ASSERT_TRUE(kLineShown());
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(upZooms()) << "after a tap on a lower tab: " << focusName();
+
+    // The list pushed aside gives its keys to the stock that fills the screen.
+    Grid()->setFocus(Qt::OtherFocusReason);
+    const QPoint from = Splitter()->geometry().center();
+    ASSERT_TRUE(Idle());
+    drag(Screen()->m_pReportBGView(), from, from - QPoint(60, 0));
+    ASSERT_TRUE(waitUntil([this] { return Screen()->m_nLeftViewState == QMVUIReportStockViewController::StockFull; }));
+    ASSERT_TRUE(kLineShown());
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(QApplication::focusWidget(), view->hqViewMain.data()) << focusName();
+    EXPECT_TRUE(upZooms()) << "with the stock full screen: " << focusName();
 }
 
 TEST_F(ReportStockJourney, TheWatchListIsEditedInPlaceAndKeptAfterARestart)

@@ -1011,6 +1011,11 @@ void QMVUIReportStockViewController::ChangeViewState(int state)
         LoadLayoutMutilViews(0, 1);
         bOnlyLeftViewShow = true;
         initShowHideButton();
+        // The list pushed off the screen gives its keys to the chart that now
+        // fills it, so that Up and Down zoom what is seen.
+        QMVUIBaseHQView* main = m_stockView ? m_stockView->hqViewMain.data() : nullptr;
+        if (main && m_pGridView() && m_pGridView()->hasFocus())
+            main->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (state == ListFull)
