@@ -231,7 +231,7 @@ TEST_F(ReportStockJourney, TheKLineThatTakesThePlaceOfAClickedChartTakesTheKeys)
     const auto rows = [this] { return std::pair(Grid()->nCurPage, Grid()->m_pCenterView()->contentOffset().y()); };
     const auto before = rows();
     typeKey(Qt::Key_Down);
-    EXPECT_TRUE(waitUntil([&] { return rows() != before; }, 2000)) << "down moves the list's rows";
+    EXPECT_TRUE(waitUntil([&] { return rows() != before; })) << "down moves the list's rows";
 
     // A tap on a lower-pane tab leaves the keys with the chart that had them.
     click(view->hqViewMain);
@@ -240,7 +240,12 @@ TEST_F(ReportStockJourney, TheKLineThatTakesThePlaceOfAClickedChartTakesTheKeys)
     qmv::SegmentedControl* tabs = view->seg_MidTitle;
     ASSERT_TRUE(tabs && tabs->isVisible() && tabs->count() > 0);
     click(tabs, tabs->segmentRect(0).center());
-    ASSERT_TRUE(waitUntil([tabs] { return tabs->selectedIndex() == 0; }));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(QApplication::focusWidget(), view->hqViewMain.data()) << focusName();
+    // So does a tap on the tab of the column beside the chart.
+    qmv::SegmentedControl* side = view->seg_hqInfo;
+    ASSERT_TRUE(side && side->isVisible() && side->count() > 0);
+    click(side, side->segmentRect(0).center());
     ASSERT_TRUE(Idle());
     EXPECT_EQ(QApplication::focusWidget(), view->hqViewMain.data()) << focusName();
     switchChart();
@@ -254,6 +259,7 @@ TEST_F(ReportStockJourney, TheKLineThatTakesThePlaceOfAClickedChartTakesTheKeys)
     ASSERT_TRUE(Idle());
     drag(Screen()->m_pReportBGView(), from, from - QPoint(60, 0));
     ASSERT_TRUE(waitUntil([this] { return Screen()->m_nLeftViewState == QMVUIReportStockViewController::StockFull; }));
+    ASSERT_TRUE(waitUntil([view] { return view->x() <= 0; }));
     ASSERT_TRUE(kLineShown());
     ASSERT_TRUE(Idle());
     EXPECT_EQ(QApplication::focusWidget(), view->hqViewMain.data()) << focusName();

@@ -1014,7 +1014,7 @@ void QMVUIReportStockViewController::ChangeViewState(int state)
         // The list pushed off the screen gives its keys to the chart that now
         // fills it, so that Up and Down zoom what is seen.
         QMVUIBaseHQView* main = m_stockView ? m_stockView->hqViewMain.data() : nullptr;
-        if (main && m_pGridView() && m_pGridView()->hasFocus())
+        if (main && (!QApplication::focusWidget() || (m_pGridView() && m_pGridView()->hasFocus())))
             main->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -274,6 +274,8 @@ void QMVUIStockDisplayView::PlaceHqInfoTabs(const QRect& frame)
     if (!seg_hqInfo)
     {
         seg_hqInfo = new qmv::SegmentedControl({QStringLiteral("财务")}, this);
+        // A tap on the tab leaves the keys with the list or chart that has them.
+        seg_hqInfo->setFocusPolicy(Qt::TabFocus);
         seg_hqInfo->setGeometry(segFrame);
         seg_hqInfo->setProperty("tag", kTagHqInfo);
         seg_hqInfo->setPalette(QPalette(colorByCOLORREF(0x515151)));
