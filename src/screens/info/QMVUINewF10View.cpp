@@ -192,11 +192,11 @@ void QMVUINewF10View::SetStock(const StockUserInfo* stock)
 
 void QMVUINewF10View::OnReflush()
 {
-    // The client sends first, so that it sees whether the screen still holds
-    // a start on the overlay on show before the screen raises its own; a
-    // refused request (a key that cannot stand in a line) raises nothing.
-    if (OnRequestData())
-        StarProcessBar(true);
+    // The busy indicator is the client's own start, raised on this viewer for
+    // a request that went out: its answer, its wait running out, a lost link
+    // and the client's retirement each end it. A request refused or left
+    // waiting for the link raises none, and none is raised here besides.
+    OnRequestData();
 }
 
 bool QMVUINewF10View::OnRequestData()
@@ -209,7 +209,6 @@ bool QMVUINewF10View::OnRequestData()
 
 void QMVUINewF10View::GetInfoDataSucc()
 {
-    StopProcessBar();
     const std::shared_ptr<QMVCInfoBase> client = m_client;
     if (!client)
         return;

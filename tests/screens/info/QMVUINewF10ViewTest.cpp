@@ -2,13 +2,26 @@
 // them, the first article opened and the update date read from the text.
 #include "screens/info/QMVUINewF10View.h"
 
+#include "platform/Clock.h"
 #include "platform/View.h"
+#include "quote/info/QMVCInfoBase.h"
+#include "sim/Broker.h"
+#include "sim/Market.h"
+#include "sim/Server.h"
+#include "support/TradeLinkSetup.h"
+#include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/QMVUITags.h"
+#include "ui/widgets/QMVUIProgressView.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace
 {
@@ -163,5 +176,119 @@ TEST(F10ViewerText, ShowsMarkupAsLinesAndRunsNoScript)
                   QStringLiteral("<p>a &lt;b&gt;</p><script>alert(1)</script><img src=\"file:///etc/passwd\">c<br>d")),
               QStringLiteral("a <b>\nc\nd"));
 }
+
+} // namespace
+
+namespace
+{
+
+StockUserInfo Stock(const char* code)
+{
+    StockUserInfo stock{};
+    std::memcpy(stock.m_ciStockCode.m_cCode, code, 6);
+    return stock;
+}
+
+bool BoxUp()
+{
+    return g_pNewProgress && !g_pNewProgress->IsDone();
+}
+
+// The viewer against the simulated information service over the trading link.
+class F10Busy : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Listen());
+        ASSERT_TRUE(testsupport::OpenTradeLink(server.TradePort()));
+        m_viewer = qmv::make<QMVUINewF10View>();
+        m_viewer->setFrame(QRect(0, 0, 516, 550));
+    }
+    void TearDown() override
+    {
+        qmv::Clock::setManual(false);
+        delete m_viewer;
+        QTest::qWait(1);
+        if (g_pNewProgress)
+            g_pNewProgress->done();
+        testsupport::CloseTradeLink();
+    }
+    std::size_t Asked() const { return server.RequestsOf(sim::Link::Trade).size(); }
+    bool Answered(std::size_t asked)
+    {
+        return QTest::qWaitFor([&] { return Asked() >= asked; }, 20000) &&
+               QTest::qWaitFor([] { return !BoxUp(); }, 3000);
+    }
+
+    sim::Market market{11, QDate(2026, 12, 28), 400};
+    sim::Broker broker;
+    sim::Server server{market, broker};
+    QMVUINewF10View* m_viewer = nullptr;
+};
+
+// Every request the viewer makes ends with the busy box down once it is
+// answered or ended, however the requests and the link went meanwhile.
+TEST_P(F10Busy, TheBoxGoesOnceTheRequestIsAnsweredOrEnded)
+{
+    const std::string row = GetParam();
+    StockUserInfo stock = Stock("600000");
+    const std::size_t before = Asked();
+    if (row == "link down")
+    {
+        g_pExchangeCommManager->SetIntervals(60000, 10, 40, 2000, 10);
+        server.StopListening(sim::Link::Trade);
+        server.DropConnections(sim::Link::Trade);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !g_pExchangeCommManager->IsReady(); }, 20000));
+        m_viewer->SetStock(&stock);
+        EXPECT_FALSE(BoxUp()) << "a request waiting for the link shows no box";
+        return;
+    }
+    m_viewer->SetStock(&stock);
+    EXPECT_TRUE(BoxUp()) << "the menu loads with the box on show";
+    if (row == "two requests out")
+    {
+        m_viewer->OnReflush();
+        EXPECT_TRUE(Answered(before + 2));
+    }
+    else if (row == "stock changed with a request out")
+    {
+        StockUserInfo other = Stock("000001");
+        m_viewer->SetStock(&other);
+        EXPECT_TRUE(Answered(before + 2));
+    }
+    else if (row == "time-out")
+    {
+        ASSERT_TRUE(Answered(before + 1));
+        server.FaultsOf(sim::Link::Trade).dropReplyTo = server.RequestsOf(sim::Link::Trade).back().Field("Action");
+        qmv::Clock::setManual(true);
+        m_viewer->OnReflush();
+        ASSERT_TRUE(BoxUp());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.FaultsOf(sim::Link::Trade).dropReplyTo.empty(); }, 20000));
+        qmv::Clock::advance(QMVCInfoBase::kWaitMs);
+        QTest::qWait(1);
+        EXPECT_FALSE(BoxUp());
+    }
+    else if (row == "tap then a second request")
+    {
+        ASSERT_TRUE(g_pNewProgress);
+        g_pNewProgress->done();
+        QTest::qWait(1);
+        m_viewer->OnReflush();
+        EXPECT_TRUE(BoxUp());
+        EXPECT_TRUE(Answered(before + 2));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, F10Busy,
+                         ::testing::Values("two requests out", "stock changed with a request out", "time-out",
+                                           "link down", "tap then a second request"),
+                         [](const auto& row)
+                         {
+                             std::string name = row.param;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 } // namespace
