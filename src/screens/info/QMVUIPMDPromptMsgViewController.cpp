@@ -54,6 +54,7 @@ QString GroundSheet(const char* widget)
 
 QMVUIPMDPromptMsgViewController::QMVUIPMDPromptMsgViewController(QObject* parent)
     : QMVUIBaseIPadViewController(parent)
+    , m_pageLoad([this] { OnSendDataState(); }, [this] { OnRecvDataState(); })
 {
 }
 
@@ -61,8 +62,9 @@ QMVUIPMDPromptMsgViewController::~QMVUIPMDPromptMsgViewController()
 {
     if (uiWebView)
         uiWebView->setDelegate(nullptr);
-    // A page closed while it loads lowers what it raised.
-    if (m_bLoadBusy)
+    // A page closed while it loads lowers what it raised, while that is still
+    // on show.
+    if (m_pageLoad.IsRaised() && m_pageLoad.OnShow())
         StopProcessBar();
 }
 
@@ -84,7 +86,7 @@ void QMVUIPMDPromptMsgViewController::viewDidDisappear(bool animated)
 {
     // The base lowers the overlay once as the page goes: the raise of a load
     // still running is the one it takes down.
-    m_bLoadBusy = false;
+    m_pageLoad.Dropped();
     QMVUIBaseIPadViewController::viewDidDisappear(animated);
 }
 
@@ -340,10 +342,7 @@ void QMVUIPMDPromptMsgViewController::HideLoadError()
 
 void QMVUIPMDPromptMsgViewController::EndLoadBusy()
 {
-    if (!m_bLoadBusy)
-        return;
-    m_bLoadBusy = false;
-    OnRecvDataState();
+    m_pageLoad.Ended();
 }
 
 // WebViewDelegate
@@ -365,10 +364,7 @@ void QMVUIPMDPromptMsgViewController::didStartLoad(qmv::WebView* view)
     HideLoadError();
     // A load whose overlay was tapped away or replaced meanwhile raises it
     // again.
-    if (m_bLoadBusy && HoldsProcessBar())
-        return;
-    m_bLoadBusy = true;
-    OnSendDataState();
+    m_pageLoad.Started();
 }
 
 void QMVUIPMDPromptMsgViewController::didFinishLoad(qmv::WebView* view)

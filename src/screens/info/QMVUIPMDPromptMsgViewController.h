@@ -2,6 +2,7 @@
 
 #include "platform/WebView.h"
 #include "ui/QMVUIBaseIPadViewController.h"
+#include "ui/QMVWebLoadOverlay.h"
 
 #include <QPointer>
 #include <QSize>
@@ -81,7 +82,7 @@ public:
     // The grey note over a page that failed to load, while it shows.
     bool isLoadFailed() const;
     // Whether the page holds the busy overlay for a load.
-    bool isLoadBusy() const { return m_bLoadBusy; }
+    bool isLoadBusy() const { return m_pageLoad.IsRaised(); }
     // The address a bundle page of that name is loaded from; empty when the
     // name is not a plain file name or the bundle has no such page.
     static QUrl BundlePageAddress(const QString& fileName);
@@ -104,5 +105,5 @@ private:
     QPointer<QPlainTextEdit> m_showTextView;
     QPointer<QPushButton> m_backButton;
     QPointer<QLabel> m_loadError;
-    bool m_bLoadBusy = false;
+    QMVWebLoadOverlay m_pageLoad;
 };

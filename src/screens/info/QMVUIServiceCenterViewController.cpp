@@ -176,8 +176,7 @@ QMVUIServiceCenterViewController::QMVUIServiceCenterViewController()
           {
               OnRecvDataState();
               StopProcessBar();
-          },
-          [this] { return HoldsProcessBar(); })
+          })
 {
 }
 

@@ -90,7 +90,7 @@ bool QMVUITempInformationViewController::IsDocumentLink(const QUrl& url)
 }
 
 QMVUITempInformationViewController::QMVUITempInformationViewController()
-    : m_pageLoad([this] { OnSendDataState(); }, [this] { OnRecvDataState(); }, [this] { return HoldsProcessBar(); })
+    : m_pageLoad([this] { OnSendDataState(); }, [this] { OnRecvDataState(); })
 {
 }
 

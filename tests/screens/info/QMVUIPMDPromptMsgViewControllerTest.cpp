@@ -229,7 +229,9 @@ TEST_F(PromptPage, ALoadWhoseOverlayWentRaisesItAgainAtItsNextStart)
         alert->answer(0);
     qmv::WebView* web = page->webView();
     ASSERT_TRUE(web);
-    for (const bool replaced : {false, true})
+    // Nothing in its place, another caller's start, or the page's own (a
+    // request of the page raised after the tap).
+    for (const int replaced : {0, 1, 2})
     {
         SCOPED_TRACE(replaced);
         page->didStartLoad(web);
@@ -237,17 +239,19 @@ TEST_F(PromptPage, ALoadWhoseOverlayWentRaisesItAgainAtItsNextStart)
         g_pNewProgress->done(); // tapped away
         ASSERT_FALSE(OverlayUp());
         QMVUIProcessBar::Held other;
-        if (replaced)
-        {
+        if (replaced == 1)
             other.Start(page.get(), page->view());
-            ASSERT_TRUE(OverlayUp());
-        }
+        if (replaced == 2)
+            page->StarProcessBar(true);
+        ASSERT_EQ(OverlayUp(), replaced != 0);
         page->didStartLoad(web);
         ASSERT_TRUE(OverlayUp());
         EXPECT_EQ(g_pNewProgress->m_nCount, replaced ? 1 : 0);
         page->didFinishLoad(web);
-        EXPECT_EQ(OverlayUp(), replaced) << "the load lowers its own start only";
+        EXPECT_EQ(OverlayUp(), replaced != 0) << "the load lowers its own start only";
         other.Stop();
+        if (replaced == 2)
+            page->StopProcessBar();
         EXPECT_FALSE(OverlayUp());
     }
 }

@@ -270,7 +270,9 @@ TEST_F(WebPagesScreen, APageLoadWhoseOverlayWentRaisesItAgain)
     Make("InfoList=甲\n甲=http://127.0.0.1:1/a\n");
     qmv::WebView* page = screen->contentWebView;
     ASSERT_TRUE(page);
-    for (const bool replaced : {false, true})
+    // Nothing in its place, another caller's start, or the screen's own (a
+    // request of the screen raised after the tap).
+    for (const int replaced : {0, 1, 2})
     {
         SCOPED_TRACE(replaced);
         screen->didStartLoad(page);
@@ -279,14 +281,19 @@ TEST_F(WebPagesScreen, APageLoadWhoseOverlayWentRaisesItAgain)
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(g_pNewProgress);
         QMVUIProcessBar::Held other;
-        if (replaced)
+        if (replaced == 1)
             other.Start(screen.get(), screen->view());
+        if (replaced == 2)
+            screen->StarProcessBar(true);
         screen->didStartLoad(page);
         ASSERT_TRUE(g_pNewProgress);
         EXPECT_EQ(g_pNewProgress->m_nCount, replaced ? 1 : 0);
         screen->didFinishLoad(page);
-        EXPECT_EQ(bool(g_pNewProgress), replaced) << "the load lowers its own start only";
+        EXPECT_EQ(bool(g_pNewProgress), replaced != 0) << "the load lowers its own start only";
         other.Stop();
+        if (replaced == 2)
+            screen->StopProcessBar();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(g_pNewProgress);
     }
 }
