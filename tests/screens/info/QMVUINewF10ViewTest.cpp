@@ -66,6 +66,7 @@ protected:
     static std::vector<QMVImforItem> Menus(int n)
     {
         std::vector<QMVImforItem> rows;
+        rows.reserve(std::size_t(n));
         for (int i = 0; i < n; ++i)
             rows.push_back(Item(("M" + std::to_string(i)).c_str(), QStringLiteral("栏目%1").arg(i), 1));
         return rows;
