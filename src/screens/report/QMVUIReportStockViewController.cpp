@@ -28,7 +28,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace
@@ -778,13 +777,9 @@ int QMVUIReportStockViewController::ShownStockRow() const
         return -1;
     const CodeInfo& code = shown->m_ciStockCode;
     const auto& stocks = m_pStockList();
-    const auto found = std::find_if(stocks.begin(), stocks.end(),
-                                    [&code](const StockUserInfo& stock)
-                                    {
-                                        return stock.m_ciStockCode.m_cCodeType == code.m_cCodeType &&
-                                               std::equal(std::begin(code.m_cCode), std::end(code.m_cCode),
-                                                          std::begin(stock.m_ciStockCode.m_cCode));
-                                    });
+    const auto found =
+        std::find_if(stocks.begin(), stocks.end(),
+                     [&code](const StockUserInfo& stock) { return QMVComCodeInfo(&code, &stock.m_ciStockCode) == 0; });
     return found == stocks.end() ? -1 : int(found - stocks.begin());
 }
 
@@ -816,7 +811,10 @@ void QMVUIReportStockViewController::prevStockInfo(QObject*)
     if (!grid || grid->m_ayCodeData.empty())
         return;
     const int count = int(grid->m_ayCodeData.size());
-    g_nCurrentSelected = g_nCurrentSelected < 1 || g_nCurrentSelected > count ? count - 1 : g_nCurrentSelected - 1;
+    // Step from the marked row: a new page may have moved the mark since the
+    // last tap.
+    const int marked = grid->selectTableIndex;
+    g_nCurrentSelected = marked < 1 || marked > count ? count - 1 : marked - 1;
     const int row = g_nCurrentSelected;
     grid->setSelectTableIndex(row);
     ShowListInfoView(row, false);
@@ -839,7 +837,10 @@ void QMVUIReportStockViewController::nextStockInfo(QObject*)
     if (!grid || grid->m_ayCodeData.empty())
         return;
     const int count = int(grid->m_ayCodeData.size());
-    g_nCurrentSelected = g_nCurrentSelected >= 0 && g_nCurrentSelected < count - 1 ? g_nCurrentSelected + 1 : 0;
+    // Step from the marked row: a new page may have moved the mark since the
+    // last tap.
+    const int marked = grid->selectTableIndex;
+    g_nCurrentSelected = marked >= 0 && marked < count - 1 ? marked + 1 : 0;
     const int row = g_nCurrentSelected;
     grid->setSelectTableIndex(row);
     ShowListInfoView(row, false);

@@ -100,9 +100,10 @@ protected:
         g_pDefStyle.reset();
     }
     void Settle() { qmv::finishSlides(m_screen->view()); }
+    // A tap on a row of the list.
     void Choose(int row)
     {
-        m_screen->ShowListInfoView(row, false);
+        m_screen->m_pGridView()->OnSelectLine(nullptr, row, 1);
         Settle();
     }
     // The list panel without the collapse button it carries beyond its right edge.
@@ -242,21 +243,22 @@ TEST_P(ReportStockScreen, ArrowsStepRoundTheListOrTheSearchAndTheStockIsPushed)
     m_screen->prevStockInfo(nullptr);
     EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 3);
     EXPECT_EQ(shown(), QStringLiteral("600003"));
-    // After a new search (no entry chosen yet) the list steps from its first row.
+    // A new search's position (none chosen yet) leaves the list stepping from its marked row.
     g_nCurrentSelected = -1;
-    m_screen->nextStockInfo(nullptr);
-    EXPECT_EQ(shown(), QStringLiteral("600000"));
+    m_screen->prevStockInfo(nullptr);
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 2);
+    EXPECT_EQ(shown(), QStringLiteral("600002"));
 
     // In search mode the arrows step through the results and leave the grid alone.
     g_pCurShowData = {Stock(0x1201, "000001"), Stock(0x1201, "000002")};
     m_screen->m_bFindCode = true;
     g_nCurrentSelected = -1;
     m_screen->nextStockInfo(nullptr);
-    EXPECT_EQ(shown(), QStringLiteral("600000")) << "nothing before an entry is chosen";
+    EXPECT_EQ(shown(), QStringLiteral("600002")) << "nothing before an entry is chosen";
     g_nCurrentSelected = 0;
     m_screen->prevStockInfo(nullptr);
     EXPECT_EQ(shown(), QStringLiteral("000002"));
-    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 0);
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 2);
     g_pCurShowData.clear();
     m_screen->m_bFindCode = false;
 }
@@ -281,6 +283,20 @@ TEST_P(ReportStockScreen, TheMarkFollowsTheStockOnShowWhenAPageReSorts)
     EXPECT_EQ(qmv::StockCodeText(m_screen->m_pStockList()[1]), QStringLiteral("600002"));
     EXPECT_EQ(shown(), QStringLiteral("600002")) << "the stock beside stays";
 
+    // The arrows step from the marked row, not from the row the tap left.
+    const auto listed = [this](size_t row) { return qmv::StockCodeText(m_screen->m_pStockList()[row]); };
+    m_screen->nextStockInfo(nullptr);
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 2);
+    EXPECT_EQ(shown(), listed(2));
+    m_screen->prevStockInfo(nullptr);
+    EXPECT_EQ(shown(), QStringLiteral("600002"));
+    g_nCurrentSelected = 2;
+    m_screen->prevStockInfo(nullptr);
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 0);
+    EXPECT_EQ(shown(), listed(0));
+    m_screen->nextStockInfo(nullptr);
+    ASSERT_EQ(shown(), QStringLiteral("600002"));
+
     // A pushed update (not a complete page) sorts it to the top.
     QMVReportGridData pushed = Page(4);
     std::rotate(pushed.rows.begin(), pushed.rows.begin() + 2, pushed.rows.end());
@@ -289,5 +305,17 @@ TEST_P(ReportStockScreen, TheMarkFollowsTheStockOnShowWhenAPageReSorts)
     m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), pushed);
     EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 0);
     EXPECT_EQ(qmv::StockCodeText(m_screen->m_pStockList()[0]), QStringLiteral("600002"));
+    EXPECT_EQ(shown(), QStringLiteral("600002"));
+
+    // A complete page without that stock (the next page, or a header sort)
+    // marks its first row and leaves the stock beside alone.
+    QMVReportGridData other = Page(4);
+    for (size_t r = 0; r < other.rows.size(); ++r)
+        other.rows[r].Stock = Stock(0x1101, QByteArray::number(600010 + int(r)).constData());
+    other.nCurRow = 2;
+    m_screen->m_pGridView()->setSelectTableIndex(2);
+    m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), other);
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 0);
+    EXPECT_EQ(listed(0), QStringLiteral("600010"));
     EXPECT_EQ(shown(), QStringLiteral("600002"));
 }
