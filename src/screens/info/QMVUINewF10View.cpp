@@ -67,11 +67,13 @@ private:
 
 QMVUINewF10View::~QMVUINewF10View()
 {
-    // A late reply must never reach a viewer that has gone.
+    // A late reply must never reach a viewer that has gone; the client's
+    // start on the viewer is given back from the event loop with the
+    // viewer's other starts, not while the viewer is torn down.
     if (m_client)
     {
-        m_client->RemoveComm();
         m_client->setM_pDelegate(nullptr);
+        m_client->RemoveComm();
     }
     for (auto& client : m_retired)
         client->setM_pDelegate(nullptr);

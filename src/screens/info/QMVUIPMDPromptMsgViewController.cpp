@@ -60,12 +60,10 @@ QMVUIPMDPromptMsgViewController::QMVUIPMDPromptMsgViewController(QObject* parent
 
 QMVUIPMDPromptMsgViewController::~QMVUIPMDPromptMsgViewController()
 {
+    // A page closed while it loads gives back what it raised from the event
+    // loop, with the screen's other starts (the base's release).
     if (uiWebView)
         uiWebView->setDelegate(nullptr);
-    // A page closed while it loads lowers what it raised, while that is still
-    // on show.
-    if (m_pageLoad.IsRaised() && m_pageLoad.OnShow())
-        StopProcessBar();
 }
 
 std::unique_ptr<qmv::Screen> QMVUIPMDPromptMsgViewController::MakeMessagePage(const QString& text)

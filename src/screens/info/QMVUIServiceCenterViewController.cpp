@@ -222,9 +222,9 @@ void QMVUIServiceCenterViewController::viewDidDisappear(bool animated)
     m_bRegistered = false;
     if (showViewController)
         showViewController->sendDisappear(false);
-    // The base takes the overlay down with the screen; a load that ends
-    // later must not lower it again.
-    m_pageLoad.Dropped();
+    // A load still on show ends with the screen, giving back both of its
+    // starts; a load that ends later must not lower the box again.
+    m_pageLoad.Ended();
     QMVUIBaseIPadViewController::viewDidDisappear(animated);
 }
 

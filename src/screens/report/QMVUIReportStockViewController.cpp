@@ -1015,7 +1015,8 @@ void QMVUIReportStockViewController::ChangeViewState(int state)
         // The list pushed off the screen gives its keys to the chart that now
         // fills it, so that Up and Down zoom what is seen.
         QMVUIBaseHQView* main = m_stockView ? m_stockView->hqViewMain.data() : nullptr;
-        if (main && (!QApplication::focusWidget() || (m_pGridView() && m_pGridView()->hasFocus())))
+        const QWidget* held = main ? main->window()->focusWidget() : nullptr;
+        if (main && (!held || (m_pGridView() && held == m_pGridView())))
             main->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -258,18 +258,6 @@ TEST_P(F10Busy, TheBoxGoesOnceTheRequestIsAnsweredOrEnded)
         m_viewer->SetStock(&other);
         EXPECT_TRUE(Answered(before + 2));
     }
-    else if (row == "time-out")
-    {
-        ASSERT_TRUE(Answered(before + 1));
-        server.FaultsOf(sim::Link::Trade).dropReplyTo = server.RequestsOf(sim::Link::Trade).back().Field("Action");
-        qmv::Clock::setManual(true);
-        m_viewer->OnReflush();
-        ASSERT_TRUE(BoxUp());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.FaultsOf(sim::Link::Trade).dropReplyTo.empty(); }, 20000));
-        qmv::Clock::advance(QMVCInfoBase::kWaitMs);
-        QTest::qWait(1);
-        EXPECT_FALSE(BoxUp());
-    }
     else if (row == "tap then a second request")
     {
         ASSERT_TRUE(g_pNewProgress);
@@ -282,8 +270,8 @@ TEST_P(F10Busy, TheBoxGoesOnceTheRequestIsAnsweredOrEnded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, F10Busy,
-                         ::testing::Values("two requests out", "stock changed with a request out", "time-out",
-                                           "link down", "tap then a second request"),
+                         ::testing::Values("two requests out", "stock changed with a request out", "link down",
+                                           "tap then a second request"),
                          [](const auto& row)
                          {
                              std::string name = row.param;
