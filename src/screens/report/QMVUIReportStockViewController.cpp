@@ -812,8 +812,9 @@ void QMVUIReportStockViewController::prevStockInfo(QObject*)
         return;
     const int count = int(grid->m_ayCodeData.size());
     // Step from the marked row: a new page may have moved the mark since the
-    // last tap.
-    const int marked = grid->selectTableIndex;
+    // last tap. A new search's position (-1, none chosen) steps from before
+    // the first row.
+    const int marked = g_nCurrentSelected < 0 ? -1 : grid->selectTableIndex;
     g_nCurrentSelected = marked < 1 || marked > count ? count - 1 : marked - 1;
     const int row = g_nCurrentSelected;
     grid->setSelectTableIndex(row);
@@ -838,8 +839,9 @@ void QMVUIReportStockViewController::nextStockInfo(QObject*)
         return;
     const int count = int(grid->m_ayCodeData.size());
     // Step from the marked row: a new page may have moved the mark since the
-    // last tap.
-    const int marked = grid->selectTableIndex;
+    // last tap. A new search's position (-1, none chosen) steps from before
+    // the first row.
+    const int marked = g_nCurrentSelected < 0 ? -1 : grid->selectTableIndex;
     g_nCurrentSelected = marked >= 0 && marked < count - 1 ? marked + 1 : 0;
     const int row = g_nCurrentSelected;
     grid->setSelectTableIndex(row);

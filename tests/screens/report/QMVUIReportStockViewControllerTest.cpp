@@ -243,22 +243,26 @@ TEST_P(ReportStockScreen, ArrowsStepRoundTheListOrTheSearchAndTheStockIsPushed)
     m_screen->prevStockInfo(nullptr);
     EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 3);
     EXPECT_EQ(shown(), QStringLiteral("600003"));
-    // A new search's position (none chosen yet) leaves the list stepping from its marked row.
+    // After a new search (no entry chosen yet) the list steps from before its
+    // first row: next gives the first, previous the last.
     g_nCurrentSelected = -1;
     m_screen->prevStockInfo(nullptr);
-    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 2);
-    EXPECT_EQ(shown(), QStringLiteral("600002"));
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, int(m_screen->m_pStockList().size()) - 1);
+    g_nCurrentSelected = -1;
+    m_screen->nextStockInfo(nullptr);
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 0);
+    EXPECT_EQ(shown(), QStringLiteral("600000"));
 
     // In search mode the arrows step through the results and leave the grid alone.
     g_pCurShowData = {Stock(0x1201, "000001"), Stock(0x1201, "000002")};
     m_screen->m_bFindCode = true;
     g_nCurrentSelected = -1;
     m_screen->nextStockInfo(nullptr);
-    EXPECT_EQ(shown(), QStringLiteral("600002")) << "nothing before an entry is chosen";
+    EXPECT_EQ(shown(), QStringLiteral("600000")) << "nothing before an entry is chosen";
     g_nCurrentSelected = 0;
     m_screen->prevStockInfo(nullptr);
     EXPECT_EQ(shown(), QStringLiteral("000002"));
-    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 2);
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 0);
     g_pCurShowData.clear();
     m_screen->m_bFindCode = false;
 }
