@@ -81,7 +81,7 @@ void QMVUIHQINCenterView::drawRect(QPainter& painter)
     // The flag is decided before a pass whenever what it depends on changes;
     // a field written directly is caught up here, and what lies outside the
     // strips then shows the panes under it in the next pass.
-    if (SetOpaque(m_bStripsCover) && !m_bStripsCover)
+    if (qmv::hqin::SetOpaque(*this, m_bStripsCover) && !m_bStripsCover)
         update();
 }
 
@@ -90,18 +90,8 @@ void QMVUIHQINCenterView::DecideOpaque()
     // Qt plans a paint with the flag: a pane that stops covering repaints
     // whole, over the panes under it, and one that starts covering paints
     // what its strips now cover, which Qt leaves to an opaque pane alone.
-    if (SetOpaque(StripsCover(Strip(), rowCount)))
+    if (qmv::hqin::SetOpaque(*this, StripsCover(Strip(), rowCount)))
         update();
-}
-
-bool QMVUIHQINCenterView::SetOpaque(bool covers)
-{
-    // A pane whose strips cover it paints every point of what it repaints:
-    // the panes under it need not paint there first.
-    if (covers == testAttribute(Qt::WA_OpaquePaintEvent))
-        return false;
-    setAttribute(Qt::WA_OpaquePaintEvent, covers);
-    return true;
 }
 
 void QMVUIHQINCenterView::resizeEvent(QResizeEvent* event)

@@ -161,8 +161,6 @@ private:
     // Sets WA_OpaquePaintEvent from the present fields and size, before the
     // next paint is planned.
     void DecideOpaque();
-    // Sets the flag; true when it changed.
-    bool SetOpaque(bool covers);
 
     QPixmap btnImage;
     QPixmap btnImageUp;

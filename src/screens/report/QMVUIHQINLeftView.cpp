@@ -115,24 +115,14 @@ void QMVUIHQINLeftView::drawRect(QPainter& painter)
     m_bInDraw = false;
     // A field written directly (the row height) is caught up here; what lies
     // outside the strips then shows the panes under it in the next pass.
-    if (SetOpaque(m_bStripsCover) && !m_bStripsCover)
+    if (qmv::hqin::SetOpaque(*this, m_bStripsCover) && !m_bStripsCover)
         update();
 }
 
 void QMVUIHQINLeftView::DecideOpaque()
 {
-    if (SetOpaque(StripsCover(Strip())))
+    if (qmv::hqin::SetOpaque(*this, StripsCover(Strip())))
         update();
-}
-
-bool QMVUIHQINLeftView::SetOpaque(bool covers)
-{
-    // A pane whose strips cover it paints every point of what it repaints:
-    // the panes under it need not paint there first.
-    if (covers == testAttribute(Qt::WA_OpaquePaintEvent))
-        return false;
-    setAttribute(Qt::WA_OpaquePaintEvent, covers);
-    return true;
 }
 
 void QMVUIHQINLeftView::resizeEvent(QResizeEvent* event)

@@ -109,8 +109,6 @@ private:
     // Sets WA_OpaquePaintEvent from the present fields and size, before the
     // next paint is planned; a pane that stops covering repaints whole.
     void DecideOpaque();
-    // Sets the flag; true when it changed.
-    bool SetOpaque(bool covers);
 
     int maxRowCount = 0;
     int haveIndex = 0;

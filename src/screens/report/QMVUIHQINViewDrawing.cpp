@@ -215,6 +215,14 @@ QPixmap Image(const char* name, QSize size)
     return qmv::Images::pixmap(QString::fromLatin1(name), size);
 }
 
+bool SetOpaque(QWidget& pane, bool covers)
+{
+    if (covers == pane.testAttribute(Qt::WA_OpaquePaintEvent))
+        return false;
+    pane.setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    return true;
+}
+
 bool IsOpaque(const QPixmap& pixmap)
 {
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);

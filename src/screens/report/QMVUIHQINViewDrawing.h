@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QStaticText>
 #include <QString>
+#include <QWidget>
 
 #include <optional>
 #include <vector>
@@ -72,6 +73,10 @@ QPixmap Image(const char* name);
 QPixmap Image(const char* name, QSize size);
 // Whether every point of the picture is opaque; false for a null one.
 bool IsOpaque(const QPixmap& pixmap);
+// Marks the pane opaque while its strips cover it: it then paints every point
+// of what it repaints, and the panes under it need not paint there first.
+// True when the mark changed.
+bool SetOpaque(QWidget& pane, bool covers);
 
 // Laid-out texts kept from one drawing pass to the next: a text drawn again
 // is not shaped again. What a pass does not draw is forgotten after it.
