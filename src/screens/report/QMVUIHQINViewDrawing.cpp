@@ -4,6 +4,7 @@
 #include "platform/Theme.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -54,9 +55,178 @@ qreal CellFont::Width(const QString& text) const
         return *it;
     if (m_widths.size() > kLimit)
         m_widths.clear();
-    const qreal width = m_metrics.horizontalAdvance(text);
+    qreal width = FiguresWidth(text);
+    if (width < 0)
+        width = m_metrics.horizontalAdvance(text);
     m_widths.insert(text, width);
     return width;
+}
+
+namespace
+{
+
+constexpr qsizetype kFiguresLimit = 256; // longer texts take the ordinary path
+
+} // namespace
+
+const CellFont::Figures* CellFont::FiguresOf() const
+{
+    if (m_figures)
+        return m_figures->has_value() ? &**m_figures : nullptr;
+    m_figures.emplace();
+    // Each character as the shaper gives it alone, from the engine that
+    // draws the digits: a character the font lacks comes from another font
+    // and is left to the ordinary path.
+    const auto shapeAlone = [this](QChar c) -> std::optional<QGlyphRun>
+    {
+        QTextLayout layout(QString(c), m_font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.size() != 1 || runs.front().glyphIndexes().size() != 1)
+            return std::nullopt;
+        return runs.front();
+    };
+    Figures figures;
+    for (std::size_t k = 0; k < kFigureCount; ++k)
+    {
+        const QChar c(kFigureChars[k]);
+        const std::optional<QGlyphRun> run = shapeAlone(c);
+        if (!run || run->glyphIndexes().front() == 0)
+        {
+            if (k == 0)
+                return nullptr;
+            continue;
+        }
+        if (k == 0)
+            figures.font = run->rawFont();
+        else if (run->rawFont() != figures.font)
+            continue;
+        figures.glyphs[k] = run->glyphIndexes().front();
+        figures.advances[k] = m_metrics.horizontalAdvance(QString(c));
+        figures.shaped[k] = true;
+    }
+    if (!figures.font.isValid())
+        return nullptr;
+    // Every pair of them, shaped as one text, must be the glyphs side by side
+    // at their advances: no kerning, ligature or other form between them.
+    QString pairs;
+    std::vector<std::size_t> order;
+    for (std::size_t a = 0; a < kFigureCount; ++a)
+        for (std::size_t b = 0; b < kFigureCount; ++b)
+            if (figures.shaped[a] && figures.shaped[b])
+            {
+                pairs += QChar(kFigureChars[a]);
+                pairs += QChar(kFigureChars[b]);
+                order.push_back(a);
+                order.push_back(b);
+            }
+    QTextLayout joined(pairs, m_font);
+    joined.beginLayout();
+    joined.createLine();
+    joined.endLayout();
+    std::vector<std::pair<quint32, qreal>> laid;
+    for (const QGlyphRun& run : joined.glyphRuns())
+    {
+        if (run.rawFont() != figures.font)
+            return nullptr;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype g = 0; g < glyphs.size(); ++g)
+            laid.emplace_back(glyphs[g], positions[g].x());
+    }
+    if (laid.size() != order.size())
+        return nullptr;
+    qreal x = laid.empty() ? 0 : laid.front().second;
+    for (std::size_t g = 0; g < laid.size(); ++g)
+    {
+        if (laid[g].first != figures.glyphs[order[g]] || laid[g].second != x)
+            return nullptr;
+        x += figures.advances[order[g]];
+    }
+    if (m_metrics.horizontalAdvance(pairs) != x - (laid.empty() ? 0 : laid.front().second))
+        return nullptr;
+    m_figures->emplace(std::move(figures));
+    return &**m_figures;
+}
+
+namespace
+{
+
+int FigureSlot(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    switch (u)
+    {
+    case u'.':
+        return 10;
+    case u',':
+        return 11;
+    case u'+':
+        return 12;
+    case u'-':
+        return 13;
+    case u'%':
+        return 14;
+    case u'\u4E07':
+        return 15;
+    case u'\u4EBF':
+        return 16;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+qreal CellFont::FiguresWidth(const QString& text) const
+{
+    if (text.isEmpty() || text.size() > kFiguresLimit)
+        return -1;
+    const Figures* figures = FiguresOf();
+    if (!figures)
+        return -1;
+    qreal width = 0;
+    for (const QChar c : text)
+    {
+        const int slot = FigureSlot(c);
+        if (slot < 0 || !figures->shaped[std::size_t(slot)])
+            return -1;
+        width += figures->advances[std::size_t(slot)];
+    }
+    return width;
+}
+
+bool CellFont::DrawFigures(QPainter& painter, const QString& text, QPointF baseline) const
+{
+    // Only where the glyphs become pixels: another engine (a printer, or one
+    // that records the texts drawn) is given the text itself.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (text.isEmpty() || text.size() > kFiguresLimit || !engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    const Figures* figures = FiguresOf();
+    if (!figures)
+        return false;
+    m_runGlyphs.clear();
+    m_runPositions.clear();
+    qreal x = 0;
+    for (const QChar c : text)
+    {
+        const int slot = FigureSlot(c);
+        if (slot < 0 || !figures->shaped[std::size_t(slot)])
+            return false;
+        m_runGlyphs.push_back(figures->glyphs[std::size_t(slot)]);
+        m_runPositions.emplace_back(x, 0);
+        x += figures->advances[std::size_t(slot)];
+    }
+    if (m_run.rawFont() != figures->font)
+        m_run.setRawFont(figures->font);
+    m_run.setRawData(m_runGlyphs.data(), m_runPositions.data(), int(m_runGlyphs.size()));
+    painter.drawGlyphRun(baseline, m_run);
+    return true;
 }
 
 const CellFont& FontOf(int pixelSize, bool bold)
@@ -160,6 +330,10 @@ void TextCache::Draw(QPainter& painter, const CellFont& font, const QString& tex
         painter.setFont(font.m_font);
         m_font = &font.m_font;
     }
+    // A number text is drawn from its font's glyphs, shaped once: each push
+    // brings new ones, which would be shaped anew.
+    if (font.DrawFigures(painter, text, baseline))
+        return;
     auto& now = m_now[&font].texts;
     auto it = now.find(text);
     if (it == now.end())

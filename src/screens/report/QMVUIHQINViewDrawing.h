@@ -6,13 +6,16 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPixmap>
+#include <QRawFont>
 #include <QRectF>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -34,6 +37,13 @@ struct CellFont
     qreal Width(const QString& text) const;
     // The lines of the text wrapped at characters to the width; remembered.
     int Lines(const QString& text, qreal width) const;
+    // Draws a text made only of the figures' characters (digits, '.', ',',
+    // '+', '-', '%' and the units 万 and 亿) from glyphs shaped once for the
+    // font, with its baseline at the point, in the painter's pen: the pixels
+    // the ordinary text path draws. False, drawing nothing, for any other text,
+    // where the font shapes them otherwise than one by one, and on a painter
+    // that does not raster (a recorder of texts is given the text itself).
+    bool DrawFigures(QPainter& painter, const QString& text, QPointF baseline) const;
 
     QFont m_font;
     QFontMetricsF m_metrics;
@@ -41,6 +51,27 @@ struct CellFont
     qreal m_baseline;
 
 private:
+    // The figures' characters, in the order of their slots.
+    static constexpr char16_t kFigureChars[] = u"0123456789.,+-%\u4E07\u4EBF";
+    static constexpr std::size_t kFigureCount = std::size(kFigureChars) - 1;
+    static_assert(kFigureCount == 17, "FigureSlot numbers the characters in this order");
+    struct Figures
+    {
+        QRawFont font;
+        std::array<quint32, kFigureCount> glyphs{};
+        std::array<qreal, kFigureCount> advances{};
+        std::array<bool, kFigureCount> shaped{}; // drawn from this font's own glyphs
+    };
+    // Shaped at the first use: null where the font shapes a pair of them
+    // otherwise than its two glyphs side by side.
+    const Figures* FiguresOf() const;
+    // The width of a text of figures from their advances; negative otherwise.
+    qreal FiguresWidth(const QString& text) const;
+
+    mutable std::optional<std::optional<Figures>> m_figures;
+    mutable std::vector<quint32> m_runGlyphs;
+    mutable std::vector<QPointF> m_runPositions;
+    mutable QGlyphRun m_run;
     mutable QHash<QString, qreal> m_widths;
     mutable QHash<int, QHash<QString, int>> m_lines; // by width, then text
 };

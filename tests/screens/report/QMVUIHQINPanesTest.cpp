@@ -7,6 +7,7 @@
 #include "screens/report/QMVUIHQINTopView.h"
 #include "screens/report/QMVUIHQINViewDrawing.h"
 #include "screens/report/QMVUIReportGridView.h"
+#include "support/TextRecorder.h"
 
 #include <QImage>
 #include <QPainter>
@@ -601,4 +602,104 @@ TEST_F(PaneTest, TitlesWrapAtCharactersWithinTheCellAndTheLightSkinHasItsOwnPlat
     header.setM_bIsOtherBG(true);
     header.drawRect(painter);
     EXPECT_EQ(header.SortImageName(), QStringLiteral("QMVHomePageReportSort.png"));
+}
+
+TEST_F(PaneTest, NumberTextsDrawnFromGlyphsShapedOnceArePixelForPixelTheTextPaths)
+{
+    const char* const figures[] = {"0",       "10.00",  "-0.35",   "+1.23%", "-10.02%",    "1,234,567",
+                                   "12.3万",  "4.56亿", "-0.01万", "--",     "9876543210", "%",
+                                   "100.00%", "+0.00",  "1.5亿万", "0.000",  "-",          ".,+-%"};
+    const char* const others[] = {"", "A1", "12.3手", "1 2", "停牌", "1.2e3", "(1)", "1/2"};
+    // Baselines off the pixel grid, as the cells centre their texts.
+    const QPointF places[] = {{3, 30}, {3.3, 30.7}, {10.5, 31.25}, {0.98, 29.51}};
+    for (const int size : {11, 14, 16, 18})
+        for (const bool bold : {true, false})
+        {
+            const auto& font = qmv::hqin::FontOf(size, bold);
+            for (const char* text : figures)
+            {
+                const QString string = QString::fromUtf8(text);
+                EXPECT_EQ(font.Width(string), font.m_metrics.horizontalAdvance(string)) << text << " at " << size;
+                for (const QPointF& place : places)
+                {
+                    QImage fast(160, 48, QImage::Format_ARGB32_Premultiplied);
+                    fast.fill(QColor(0x20, 0x30, 0x40));
+                    QImage plain = fast;
+                    {
+                        QPainter painter(&fast);
+                        painter.setPen(QColor(0xFF, 0x33, 0x00));
+                        EXPECT_TRUE(font.DrawFigures(painter, string, place)) << text << " at " << size;
+                    }
+                    {
+                        QPainter painter(&plain);
+                        painter.setPen(QColor(0xFF, 0x33, 0x00));
+                        painter.setFont(font.m_font);
+                        painter.drawText(place, string);
+                    }
+                    EXPECT_EQ(fast, plain) << text << " at " << size << (bold ? " bold" : "") << " from " << place.x()
+                                           << ", " << place.y();
+                }
+            }
+            for (const char* text : others)
+            {
+                QImage image(160, 48, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                const QImage before = image;
+                {
+                    QPainter painter(&image);
+                    painter.setPen(Qt::black);
+                    EXPECT_FALSE(font.DrawFigures(painter, QString::fromUtf8(text), {3, 30})) << text;
+                }
+                EXPECT_EQ(image, before) << text << " was drawn by the figures' path";
+            }
+        }
+
+    // Through a pane: the cache draws figures and other texts alike, in the
+    // pixels of the text path, in a painter translated as a widget's is.
+    qmv::hqin::TextCache cache;
+    const auto& font = qmv::hqin::FontOf(16);
+    QImage cached(200, 60, QImage::Format_ARGB32_Premultiplied);
+    cached.fill(Qt::black);
+    QImage plain = cached;
+    const QString texts[] = {QStringLiteral("12.34"), QStringLiteral("停牌"), QStringLiteral("-5.6%")};
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        cached.fill(Qt::black);
+        QPainter painter(&cached);
+        painter.translate(7, 5);
+        painter.setPen(Qt::yellow);
+        qreal x = 0.4;
+        for (const QString& text : texts)
+        {
+            cache.Draw(painter, font, text, {x, 20.6});
+            x += 60;
+        }
+        cache.EndPass();
+    }
+    {
+        QPainter painter(&plain);
+        painter.translate(7, 5);
+        painter.setPen(Qt::yellow);
+        painter.setFont(font.m_font);
+        qreal x = 0.4;
+        for (const QString& text : texts)
+        {
+            painter.drawText(QPointF(x, 20.6), text);
+            x += 60;
+        }
+    }
+    EXPECT_EQ(cached, plain);
+
+    // A painter that records texts is given them as texts.
+    TextRecorder recorder(200, 60);
+    {
+        QPainter painter(&recorder);
+        EXPECT_FALSE(font.DrawFigures(painter, QStringLiteral("1.00"), {3, 30}));
+        for (int pass = 0; pass < 3; ++pass)
+        {
+            cache.Draw(painter, font, QStringLiteral("12.34"), {0.4, 20.6});
+            cache.EndPass();
+        }
+    }
+    EXPECT_EQ(recorder.Texts(), QStringList({"12.34", "12.34", "12.34"}));
 }
