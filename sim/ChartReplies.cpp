@@ -23,6 +23,8 @@ constexpr std::uint16_t kLevelVolStatistic = 0x0107;
 constexpr std::uint16_t kLevelPhoneTrend = 0x0201;
 constexpr std::uint16_t kLevelYdld = 0x0204;
 constexpr std::uint16_t kLevelYdldStatistic = 0x0205;
+constexpr std::uint16_t kLevelPush = 0x0200;          // a pushed reply: its push kind says of what
+constexpr std::uint32_t kPushVolStatistic = 64;
 constexpr std::size_t kMaxYdld = 18;
 constexpr std::size_t kMaxTicks = 100;
 constexpr int kAllTractorRows = 10;
@@ -584,6 +586,29 @@ VolStatistics VolumeStatisticsOf(const Market& market, const Security& s)
         odd->m_fSmall = float(volume * share[3]);
     }
     return stats;
+}
+
+QByteArray VolumeStatisticsPush(const Market& market, const Security& s)
+{
+    const CodeInfo code = CodeOf(s);
+    auto out = Head(QMVQuoteType::RT_LEVEL2_EX, AskData{}, code);
+    out.u32(kPushVolStatistic).u16(kLevelPush).i16(1);
+    out.put(code).put(VolumeStatisticsOf(market, s));
+    return out.take();
+}
+
+std::optional<const Security*> VolumeStatisticsSubscription(const Market& market, const QByteArray& request)
+{
+    qmv::WireReader reader(request);
+    if (reader.u16() != QMVQuoteType::RT_LEVEL2_EX)
+        return std::nullopt;
+    const auto ask = qmv::ReadAskData(request);
+    if (!ask || ask->codes.empty() || TailAt<std::uint16_t>(*ask, 1, 0) != kLevelVolStatistic ||
+        TailAt<std::uint16_t>(*ask, 1, 2) == 0)
+        return std::nullopt;
+    const CodeInfo& code = ask->codes.front();
+    const Security* s = market.Find(code.m_cCodeType, std::string(qmv::FieldText(code.m_cCode)));
+    return s && HasLevel2(*s) ? s : nullptr;
 }
 
 std::vector<LevelPhoneTrend> MoneyFlowOf(const Market& market, const Security& s)

@@ -27,6 +27,13 @@ void SetIndexTrends(const Market& market, const Security& s, HSIndexRealTime& bl
 // A Level-2 security's volumes of the day by order size, in shares, as its
 // volume statistics carry them.
 VolStatistics VolumeStatisticsOf(const Market& market, const Security& s);
+// The push of a Level-2 security's volume statistics: a 0x0F02 of sub-type
+// 0x0200 and push kind 64 carrying the stock's code and one record.
+QByteArray VolumeStatisticsPush(const Market& market, const Security& s);
+// Whether the request subscribes to the pushes of a stock's volume
+// statistics, and then the Level-2 security it names (none for a code that
+// is not one).
+std::optional<const Security*> VolumeStatisticsSubscription(const Market& market, const QByteArray& request);
 // A Level-2 security's money flow, one record per trend point of the day, in
 // currency units times the price unit.
 std::vector<LevelPhoneTrend> MoneyFlowOf(const Market& market, const Security& s);

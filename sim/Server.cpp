@@ -246,6 +246,10 @@ public:
 
     std::vector<CodeInfo> m_subscription;
     std::map<std::pair<std::uint16_t, std::string>, int> m_pushedTicks;
+    // The stock whose volume statistics the link has subscribed to (the
+    // last such subscription holds), and the trades last pushed for it.
+    std::optional<std::pair<std::uint16_t, std::string>> m_volumePush;
+    int m_volumePushed = -1;
     bool m_loggedIn = false;
 
     // Sends one packet in its frame, through the link's faults; false when
@@ -675,7 +679,10 @@ void Server::PushNow()
     const auto connections = m_connections;
     for (const auto& c : connections)
     {
-        if (!c || !c->open() || c->link() != Link::Quote || c->tunnelled() || c->m_subscription.empty())
+        if (!c || !c->open() || c->link() != Link::Quote || c->tunnelled())
+            continue;
+        PushVolumeStatistics(*c);
+        if (c->m_subscription.empty())
             continue;
         std::vector<qmv::RealTimeRow> rows;
         for (const auto& code : c->m_subscription)
@@ -697,6 +704,21 @@ void Server::PushNow()
         if (!rows.empty())
             c->SendPacket(qmv::MakeRealTimeReply(QMVQuoteType::RT_AUTOPUSH, 0, 0, rows));
     }
+}
+
+// The volume statistics of the subscribed stock, once for each new trade.
+void Server::PushVolumeStatistics(Connection& c)
+{
+    if (!c.m_volumePush)
+        return;
+    const Security* security = m_market.Find(c.m_volumePush->first, c.m_volumePush->second);
+    if (!security)
+        return;
+    const Quote quote = m_market.QuoteOf(*security);
+    const int stamp = quote.day * 100000 + quote.ticks;
+    if (stamp == std::exchange(c.m_volumePushed, stamp))
+        return;
+    c.SendPacket(VolumeStatisticsPush(m_market, *security));
 }
 
 void Server::HandleQuote(Connection& c, const QByteArray& packet)
@@ -794,6 +816,18 @@ QByteArray Server::QuoteReply(Connection& c, const QByteArray& packet, std::uint
     }
     if (!ask)
         return {};
+    if (const auto subscribed = VolumeStatisticsSubscription(m_market, packet))
+    {
+        c.m_volumePush.reset();
+        c.m_volumePushed = -1;
+        if (const Security* security = *subscribed)
+        {
+            c.m_volumePush.emplace(security->type, security->code);
+            // What the stock has traded so far comes with the request's answer.
+            const Quote quote = m_market.QuoteOf(*security);
+            c.m_volumePushed = quote.day * 100000 + quote.ticks;
+        }
+    }
     if (auto replies = ChartReplies(m_market, packet))
     {
         // The chart types: every reply but the last goes out here.

@@ -147,6 +147,7 @@ private:
     QByteArray QuoteReply(Connection& c, const QByteArray& packet, std::uint16_t type);
     QByteArray LoginReply(Connection& c);
     void Subscribe(Connection& c, const qmv::AskPacket& ask);
+    void PushVolumeStatistics(Connection& c);
     std::map<std::string, std::string> TradeReply(Connection& c, const Received& request);
 
     void Tick();

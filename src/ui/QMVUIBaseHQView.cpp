@@ -450,6 +450,10 @@ void QMVUIBaseHQView::SetLevelRight(std::shared_ptr<QMVLevelRight> right)
     m_levelRight = right;
     if (!m_msgDraw || !right)
         return;
+    // A right the server grants is the user's from now on, as one already
+    // held is: its data comes with the server's push.
+    if (right->m_nRight != 0)
+        right->AddMainRight();
     m_msgDraw->SetLevelRight(right);
     if (right->m_nsLevel != QMVLevelRight::GetRightLevel(3418) && right->m_nRight == 0)
         return;

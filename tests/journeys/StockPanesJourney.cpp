@@ -38,6 +38,7 @@
 #include "sim/Server.h"
 #include "sim/WebServer.h"
 #include "support/Journey.h"
+#include "support/TextRecorder.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
 #include "ui/widgets/QMVCMyComboxView.h"
@@ -49,6 +50,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTcpServer>
 
@@ -442,6 +444,68 @@ TEST_F(StockPanesJourney, TheLevelTwoPanesOfAnAccountWithTheRights)
     Tap(view->seg_MidTitle, QStringLiteral("最新要闻"));
     EXPECT_FALSE(flow->isVisible());
     EXPECT_TRUE(!view->pInfoView || view->pInfoView->isVisible());
+}
+
+namespace
+{
+// The texts a pane's window draws, trimmed, in drawing order.
+QStringList DrawnTexts(QMVUIBaseHQView* pane)
+{
+    QStringList texts;
+    if (!pane || !pane->GetMsgWnd())
+        return texts;
+    TextRecorder recorder(pane->width(), pane->height());
+    {
+        QPainter painter(&recorder);
+        pane->GetMsgWnd()->DrawSelf(painter);
+    }
+    for (const auto& run : recorder.Runs())
+        if (!run.text.trimmed().isEmpty())
+            texts << run.text.trimmed();
+    return texts;
+}
+} // namespace
+
+TEST_F(StockPanesJourney, TheBigOrderMonitorMovesWithTheTradesPushed)
+{
+    Start();
+    LogIn(QStringLiteral("10000001"), QStringLiteral("111111"));
+    const StockUserInfo chosen = ChooseShare(3);
+    const sim::Security& security = SecurityOf(chosen);
+    QMVUIStockDisplayView* view = View();
+    ASSERT_TRUE(view);
+    Tap(view->seg_MidTitle, QStringLiteral("大单监控"));
+    QMVUIBaseHQView* orders = view->hqViewLevelDDJK.data();
+    ASSERT_TRUE(orders && orders->isVisible() && orders->GetMsgWnd());
+    const auto holds = [&](const VolStatistics& expected)
+    {
+        const VolStatistics& held = orders->GetMsgWnd()->m_VolStatistics;
+        return held.m_BuyVOL.m_fSuper == expected.m_BuyVOL.m_fSuper &&
+               held.m_BuyVOL.m_fSmall == expected.m_BuyVOL.m_fSmall &&
+               held.m_SellVOL.m_fSuper == expected.m_SellVOL.m_fSuper &&
+               held.m_SellVOL.m_fSmall == expected.m_SellVOL.m_fSmall;
+    };
+    const VolStatistics before = sim::VolumeStatisticsOf(market, security);
+    ASSERT_TRUE(waitUntil([&] { return holds(before); }, 20000));
+    ASSERT_TRUE(Idle());
+    const QStringList drawnBefore = DrawnTexts(orders);
+    ASSERT_TRUE(drawnBefore.contains(QStringLiteral("主买(手)")) && drawnBefore.contains(QStringLiteral("主卖(手)")));
+    ASSERT_FALSE(drawnBefore.contains(QStringLiteral("—"))) << drawnBefore.join(u' ').toStdString();
+
+    // Trades come in and are pushed: the pane takes them without asking.
+    const auto asked = server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_LEVEL2_EX).size();
+    const std::uint64_t volume = market.QuoteOf(security).volume;
+    for (int i = 0; i < 60 && market.QuoteOf(security).volume == volume; ++i)
+        market.SetNow(market.Now() + sim::Market::kTickSeconds);
+    ASSERT_GT(market.QuoteOf(security).volume, volume);
+    const VolStatistics after = sim::VolumeStatisticsOf(market, security);
+    ASSERT_GT(float(after.m_BuyVOL.m_fSmall), float(before.m_BuyVOL.m_fSmall));
+    server.PushNow();
+    ASSERT_TRUE(waitUntil([&] { return holds(after); }, 20000)) << "the pushed volumes reach the pane";
+    EXPECT_EQ(server.RequestsOf(sim::Link::Quote, QMVQuoteType::RT_LEVEL2_EX).size(), asked);
+    const QStringList drawnAfter = DrawnTexts(orders);
+    EXPECT_NE(drawnAfter, drawnBefore) << "the figures under 主买 and 主卖 move";
+    EXPECT_FALSE(drawnAfter.contains(QStringLiteral("—")));
 }
 
 TEST_F(StockPanesJourney, WithoutTheRightsTheLevelTwoPaneStaysEmptyAndIdle)

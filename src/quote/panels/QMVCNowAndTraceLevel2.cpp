@@ -317,6 +317,8 @@ void DrawClassTable(QMVCVugCDC& dc, const ClassVolumes& v, int x0, int top, int 
         figure(xm + o2, y + 3, v.sell[k], true);
         dc.Line(x0, y, right, y, style.m_GridColor);
     }
+    // The last row closes on the panel's foot, as the others on the row under them.
+    dc.Line(x0, bottom - 1, right, bottom - 1, style.m_GridColor);
 }
 
 } // namespace
