@@ -455,6 +455,9 @@ void QMVUIBaseHQView::SetLevelRight(std::shared_ptr<QMVLevelRight> right)
     if (right->m_nRight != 0)
         right->AddMainRight();
     m_msgDraw->SetLevelRight(right);
+    // The panes show at once what the answer allows: a refusal says so in
+    // place of their figures.
+    m_msgDraw->RefreshCtrl();
     if (right->m_nsLevel != QMVLevelRight::GetRightLevel(3418) && right->m_nRight == 0)
         return;
     if (!IsLevelPage())
