@@ -8,6 +8,7 @@
 #include "protocol/QMVScramble.h"
 #include "protocol/QMVUnionPack.h"
 #include "protocol/QMVWireReader.h"
+#include "sim/ChartReplies.h"
 #include "sim/DayData.h"
 #include "sim/Names.h"
 #include "sim/Proxy.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -193,6 +195,47 @@ TEST_F(SimServer, PushCarriesSubscribedCodesThatTraded)
     client.Send(qmv::MakeHeartbeat());
     ASSERT_TRUE(client.WaitFor(3));
     EXPECT_EQ(qmv::ReadDataHead(client.packets[2].leftJustified(16, '\0'))->m_nType, QMVQuoteType::RT_KEEPACTIVE);
+}
+
+// A subscription to a stock's volume statistics brings them at each new
+// trade, in the pushed form of the Level-2 extension.
+TEST_F(SimServer, VolumeStatisticsArePushedAtEachNewTrade)
+{
+    SimClient client;
+    ASSERT_TRUE(client.Connect(server.QuotePort()));
+    CodeInfo tail{}; // sub-type 0x0107, subscribe, first row, rows
+    const std::uint16_t fields[4] = {0x0107, 1, 0, 0};
+    std::memcpy(&tail, fields, sizeof fields);
+    const CodeInfo stock = Code(0x1101, "600003");
+    client.Send(Ask(QMVQuoteType::RT_LEVEL2_EX, {stock, tail}, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.RequestsOf(sim::Link::Quote).size() == 1; }, 20000));
+    server.PushNow(); // what traded before came with the answer
+    const sim::Security& security = *market.Find(0x1101, "600003");
+    const std::uint64_t volume = market.QuoteOf(security).volume;
+    for (int i = 0; i < 60 && market.QuoteOf(security).volume == volume; ++i)
+        market.SetNow(market.Now() + sim::Market::kTickSeconds);
+    server.PushNow();
+    server.PushNow(); // nothing traded since
+    client.Send(qmv::MakeHeartbeat());
+    ASSERT_TRUE(client.WaitFor(2));
+    const QByteArray& push = client.packets[0];
+    ASSERT_EQ(push.size(), 72);
+    qmv::WireReader reader(push);
+    EXPECT_EQ(reader.u16(), QMVQuoteType::RT_LEVEL2_EX);
+    reader.skip(14);
+    EXPECT_EQ(reader.u32(), 64u);     // push kind: volume statistics
+    EXPECT_EQ(reader.u16(), 0x0200u); // a pushed reply
+    EXPECT_EQ(reader.i16(), 1);
+    EXPECT_EQ(std::memcmp(push.constData() + 24, &stock, sizeof stock), 0);
+    const VolStatistics expected = sim::VolumeStatisticsOf(market, security);
+    VolStatistics pushed{};
+    std::memcpy(&pushed, push.constData() + 32, sizeof pushed);
+    EXPECT_EQ(float(pushed.m_BuyVOL.m_fSuper), float(expected.m_BuyVOL.m_fSuper));
+    EXPECT_EQ(float(pushed.m_BuyVOL.m_fSmall), float(expected.m_BuyVOL.m_fSmall));
+    EXPECT_EQ(float(pushed.m_SellVOL.m_fBig), float(expected.m_SellVOL.m_fBig));
+    EXPECT_EQ(float(pushed.m_SellVOL.m_fMiddle), float(expected.m_SellVOL.m_fMiddle));
+    EXPECT_GT(float(expected.m_BuyVOL.m_fSmall), 0.0f);
+    EXPECT_EQ(qmv::ReadDataHead(client.packets[1].leftJustified(16, '\0'))->m_nType, QMVQuoteType::RT_KEEPACTIVE);
 }
 
 TEST_F(SimServer, StartUpDataDescribesTheWholeMarket)
