@@ -126,13 +126,27 @@ void QMVUIHQINTopView::DrawString(QPainter& painter)
         if (sorted)
         {
             const qreal iw = btnImage.isNull() ? 0 : btnImage.width();
-            const qreal left = iw > 0 ? cell.left() + (W - iw) / 2 + iw - kMarkerWidth : cell.left() + W - 25;
+            const qreal titleRight = cell.center().x() + std::min(W, font.Width(column.m_nsName)) / 2;
+            const qreal left = MarkerLeft(cell, iw, titleRight, shown.left() + shown.width());
             const auto& markFont = qmv::hqin::FontOf(std::max(1, int(column.m_nFontSize) - 3));
             painter.setPen(colorByCOLORREF(sort.ascending ? kAscending : kDescending));
             qmv::hqin::DrawWrapped(painter, markFont, QString::fromUtf8(sort.ascending ? "▲" : "▼"),
                                    QRectF(left, offset, kMarkerWidth, H), &m_texts);
         }
     }
+}
+
+qreal QMVUIHQINTopView::MarkerLeft(const QRectF& cell, qreal plateWidth, qreal titleRight, qreal shownRight)
+{
+    const qreal W = cell.width();
+    const qreal left =
+        plateWidth > 0 ? cell.left() + (W - plateWidth) / 2 + plateWidth - kMarkerWidth : cell.left() + W - 25;
+    // A cell that the header's edge cuts, as the last column of a list
+    // narrower than its columns, would cut the marker too: it moves left
+    // into view, as far as the end of the title.
+    if (left + kMarkerWidth <= shownRight)
+        return left;
+    return std::max(left - (left + kMarkerWidth - shownRight), std::min(left, titleRight));
 }
 
 void QMVUIHQINTopView::OnTouch(const qmv::Touch& touch)

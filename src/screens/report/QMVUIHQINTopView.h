@@ -40,6 +40,11 @@ public:
     void DrawBackground(QPainter& painter);
     void DrawGridLine(QPainter& painter) { (void)painter; }
     void DrawString(QPainter& painter);
+    // The left edge of the sort marker's box in a title cell: right of the
+    // centre by the sort plate's width (25 points in from the cell's right
+    // without a plate), and moved left when the header's shown part ends
+    // before the box does, though not over the title's end.
+    static qreal MarkerLeft(const QRectF& cell, qreal plateWidth, qreal titleRight, qreal shownRight);
 
     // The sort state the titles show.
     struct SortState

@@ -581,6 +581,63 @@ TEST_F(PaneTest, TheCornerSortsByTheCodeColumn)
     EXPECT_EQ(report.GetnPageItem(), 10058);
 }
 
+// The points of the sort marker's colours in a picture.
+int MarkerPoints(const QImage& image, int left, int right)
+{
+    int points = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = std::max(0, left); x < std::min(right, image.width()); ++x)
+        {
+            const QColor c = image.pixelColor(x, y);
+            const bool red = c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            const bool green = c.green() > 200 && c.red() < 80 && c.blue() < 80;
+            points += red || green ? 1 : 0;
+        }
+    return points;
+}
+
+// A list narrower than its columns (beside a stock) cuts its last column at
+// its edge: the marker of that column, sorted, moves into view whole, and
+// stays clear of the title; a column the edge does not cut keeps it in place.
+TEST_F(PaneTest, TheSortMarkerOfAColumnTheEdgeCutsShowsWhole)
+{
+    QMVCReportBase report(nullptr);
+    report.Load(0x1101, QStringLiteral("上证A股"), 0);
+    report.SetReportType(QMVReportKind::Paiming);
+    QMVUIHQINTopView header;
+    header.resize(170, 43);
+    header.colCount = 2;
+    header.ayHeaderString = {Column("最新", 10049), Column("涨幅", 10057)};
+    header.setM_pReportBase(&report);
+    QImage whole(header.size(), QImage::Format_ARGB32);
+    whole.fill(Qt::black);
+    header.render(&whole);
+    const int marker = MarkerPoints(whole, 85, 170);
+    ASSERT_GT(marker, 20);
+
+    QWidget strip;
+    strip.resize(165, 43);
+    header.setParent(&strip);
+    header.move(0, 0);
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    const QImage cut = strip.grab().toImage();
+    EXPECT_EQ(MarkerPoints(cut, 85, 165), marker);
+    // Right of the title: no marker colour where the title is drawn.
+    const qreal titleRight = 127.5 + qmv::hqin::FontOf(16).Width(QStringLiteral("涨幅")) / 2;
+    EXPECT_EQ(MarkerPoints(cut, 85, int(titleRight)), 0);
+    header.setParent(nullptr);
+
+    // The rule: in place while the shown part holds the box; else moved
+    // left to end at its edge, though not over the title.
+    const QRectF cell(85, 0, 85, 43);
+    EXPECT_EQ(QMVUIHQINTopView::MarkerLeft(cell, 85, 146, 170), 152);
+    EXPECT_EQ(QMVUIHQINTopView::MarkerLeft(cell, 0, 146, 170), 145);
+    EXPECT_EQ(QMVUIHQINTopView::MarkerLeft(cell, 85, 146, 165), 147);
+    EXPECT_EQ(QMVUIHQINTopView::MarkerLeft(cell, 85, 146, 150), 146);
+    EXPECT_EQ(QMVUIHQINTopView::MarkerLeft(cell, 85, 146, 80), 146);
+}
+
 TEST_F(PaneTest, TitlesWrapAtCharactersWithinTheCellAndTheLightSkinHasItsOwnPlate)
 {
     const auto& font = qmv::hqin::FontOf(16);
