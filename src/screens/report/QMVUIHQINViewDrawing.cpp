@@ -74,37 +74,30 @@ const CellFont::Figures* CellFont::FiguresOf() const
     if (m_figures)
         return m_figures->has_value() ? &**m_figures : nullptr;
     m_figures.emplace();
-    // Each character as the shaper gives it alone, from the engine that
-    // draws the digits: a character the font lacks comes from another font
-    // and is left to the ordinary path.
-    const auto shapeAlone = [this](QChar c) -> std::optional<QGlyphRun>
-    {
-        QTextLayout layout(QString(c), m_font);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        const QList<QGlyphRun> runs = layout.glyphRuns();
-        if (runs.size() != 1 || runs.front().glyphIndexes().size() != 1)
-            return std::nullopt;
-        return runs.front();
-    };
+    // Each character as the shaper gives it, laid out once side by side,
+    // from the engine that draws the digits: a character the font lacks
+    // comes from another font and is left to the ordinary path.
+    const QString chars = QString::fromUtf16(kFigureChars, qsizetype(kFigureCount));
+    QTextLayout single(chars, m_font);
+    single.beginLayout();
+    const QTextLine line = single.createLine();
+    single.endLayout();
     Figures figures;
     for (std::size_t k = 0; k < kFigureCount; ++k)
     {
-        const QChar c(kFigureChars[k]);
-        const std::optional<QGlyphRun> run = shapeAlone(c);
-        if (!run || run->glyphIndexes().front() == 0)
+        const QList<QGlyphRun> runs = single.glyphRuns(int(k), 1);
+        if (runs.size() != 1 || runs.front().glyphIndexes().size() != 1 || runs.front().glyphIndexes().front() == 0)
         {
             if (k == 0)
                 return nullptr;
             continue;
         }
         if (k == 0)
-            figures.font = run->rawFont();
-        else if (run->rawFont() != figures.font)
+            figures.font = runs.front().rawFont();
+        else if (runs.front().rawFont() != figures.font)
             continue;
-        figures.glyphs[k] = run->glyphIndexes().front();
-        figures.advances[k] = m_metrics.horizontalAdvance(QString(c));
+        figures.glyphs[k] = runs.front().glyphIndexes().front();
+        figures.advances[k] = line.cursorToX(int(k) + 1) - line.cursorToX(int(k));
         figures.shaped[k] = true;
     }
     if (!figures.font.isValid())
@@ -145,8 +138,6 @@ const CellFont::Figures* CellFont::FiguresOf() const
             return nullptr;
         x += figures.advances[order[g]];
     }
-    if (m_metrics.horizontalAdvance(pairs) != x - (laid.empty() ? 0 : laid.front().second))
-        return nullptr;
     m_figures->emplace(std::move(figures));
     return &**m_figures;
 }
