@@ -8,7 +8,11 @@
 #include "platform/SlideAnimation.h"
 #include "platform/Theme.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/lists/QMVCReportBase.h"
 #include "screens/report/QMVUIEditStockView.h"
+#include "screens/report/QMVUIHQINCenterView.h"
+#include "screens/report/QMVUIHQINLeftView.h"
+#include "screens/report/QMVUIReportGridView.h"
 #include "ui/QMVUIBaseHQView.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageButton.h"
@@ -767,7 +771,35 @@ bool QMVUIReportStockViewController::SetStock(const StockUserInfo* stock, bool b
     }
     OpenAndCloseTimer(PushTimer, true, true, 0);
     setTitleText(GetStock());
+    MarkShownStock();
     return true;
+}
+
+void QMVUIReportStockViewController::MarkShownStock()
+{
+    QMVUIReportGridView* grid = m_pGridView();
+    const int row = ShownStockRow();
+    if (!grid || row < 0 || row >= int(grid->m_ayGriddata.size()))
+        return;
+    // The row already marked may hold the same stock (a list that names it
+    // twice): the mark stays where the customer put it.
+    const int marked = grid->selectTableIndex;
+    const bool holds = marked >= 0 && size_t(marked) < m_pStockList().size() &&
+                       QMVComCodeInfo(&m_pStockList()[size_t(marked)].m_ciStockCode, &GetStock()->m_ciStockCode) == 0;
+    // The title arrows step from the marked row from now on, a typed stock's
+    // too; search results keep their own position.
+    if (!m_bFindCode)
+        g_nCurrentSelected = holds ? marked : row;
+    if (holds)
+        return;
+    grid->selectTableIndex = row;
+    if (QMVUIHQINLeftView* column = grid->m_pINLeftView())
+        column->setSelectedIndex(row);
+    if (QMVUIHQINCenterView* body = grid->m_pINCenterView())
+        body->setSelectedIndex(row);
+    if (QMVCReportBase* model = grid->m_pReportBase())
+        model->SetCurRow(row);
+    grid->curpos = grid->startpos + row;
 }
 
 int QMVUIReportStockViewController::ShownStockRow() const

@@ -85,6 +85,9 @@ public:
     // Once the list has handed the stock view its stock, a new page marks the
     // row of the stock on show wherever the page sorts it.
     int ShownStockRow() const override;
+    // Marks the row of the stock on show at once, telling no one, when the
+    // page holds it; otherwise the mark stays.
+    void MarkShownStock();
 
     // List data and push.
     void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, const QMVReportGridData& data) override;

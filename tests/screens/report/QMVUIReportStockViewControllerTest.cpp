@@ -323,3 +323,47 @@ TEST_P(ReportStockScreen, TheMarkFollowsTheStockOnShowWhenAPageReSorts)
     EXPECT_EQ(listed(0), QStringLiteral("600010"));
     EXPECT_EQ(shown(), QStringLiteral("600002"));
 }
+
+TEST_P(ReportStockScreen, TheMarkMovesAtOnceToATypedOrLinkedStockThePageHolds)
+{
+    m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), Page(4));
+    Choose(1);
+    const auto shown = [this] { return qmv::StockCodeText(*m_screen->m_pStockView()->GetStock()); };
+    ASSERT_EQ(m_screen->m_pGridView()->selectTableIndex, 1);
+
+    // A stock typed or linked from another screen that the page holds: its
+    // row is marked at once, before any page or push comes, and the next
+    // page keeps it there.
+    // The search that found it has no entry chosen yet.
+    g_nCurrentSelected = -1;
+    const StockUserInfo typed = Stock(0x1101, "600003");
+    m_screen->SetStockAndSendPush(&typed, true);
+    EXPECT_EQ(shown(), QStringLiteral("600003"));
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 3);
+    EXPECT_EQ(m_screen->m_pGridView()->curpos, m_screen->m_pGridView()->startpos + 3);
+    m_screen->nextStockInfo(nullptr);
+    EXPECT_EQ(shown(), QStringLiteral("600000")) << "the arrows step from the typed stock's row";
+    m_screen->SetStockAndSendPush(&typed, true);
+    ASSERT_EQ(m_screen->m_pGridView()->selectTableIndex, 3);
+    m_screen->prevStockInfo(nullptr);
+    EXPECT_EQ(shown(), QStringLiteral("600002"));
+    m_screen->SetStockAndSendPush(&typed, true);
+    ASSERT_EQ(m_screen->m_pGridView()->selectTableIndex, 3);
+
+    // A stock the page does not hold leaves the mark where it was.
+    const StockUserInfo elsewhere = Stock(0x1201, "000001");
+    m_screen->SetStockAndSendPush(&elsewhere, true);
+    EXPECT_EQ(shown(), QStringLiteral("000001"));
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 3);
+
+    // In search mode the title arrows step through the results; a result
+    // that the page holds is marked too.
+    g_pCurShowData = {Stock(0x1201, "000002"), Stock(0x1101, "600001")};
+    m_screen->m_bFindCode = true;
+    g_nCurrentSelected = 0;
+    m_screen->nextStockInfo(nullptr);
+    EXPECT_EQ(shown(), QStringLiteral("600001"));
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 1);
+    g_pCurShowData.clear();
+    m_screen->m_bFindCode = false;
+}
