@@ -594,7 +594,30 @@ void QMVUITradeGridView::WidthPass(const std::vector<QStringList>& rows, int las
             width = std::max(width, m_nDefaultCellWidth);
         }
     }
+    FitShownColumns(lastCount);
     m_nMaxCalcWidth = GetColWidth(&m_ayColWidth, std::max(lastCount, kMinCols), m_nDefaultCellWidth);
+}
+
+void QMVUITradeGridView::FitShownColumns(int count)
+{
+    const int pane = width() - m_nLeftViewWidth;
+    const int n = std::min(count, int(m_ayColWidth.size()));
+    int whole = 0;
+    int used = 0;
+    while (whole < n && used + m_ayColWidth[std::size_t(whole)] <= pane)
+        used += m_ayColWidth[std::size_t(whole++)];
+    // All columns in view, none whole, or the edge already on a column's
+    // end: nothing is cut at rest.
+    if (whole == 0 || whole == n || used == pane)
+        return;
+    // The columns in view at rest share the rest of the pane, so that the
+    // next one starts at its edge instead of showing a cut title; at most by
+    // half their width, else they stay as measured.
+    const int extra = pane - used;
+    if (extra * 2 > used)
+        return;
+    for (int c = 0; c < whole; ++c)
+        m_ayColWidth[std::size_t(c)] += extra / whole + (c < extra % whole ? 1 : 0);
 }
 
 void QMVUITradeGridView::setAyGridString(const std::vector<QStringList>& rows)

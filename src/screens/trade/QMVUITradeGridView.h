@@ -196,6 +196,10 @@ public:
 
 private:
     void WidthPass(const std::vector<QStringList>& rows, int lastCount);
+    // Widens the columns in view at rest so that the pane ends where a
+    // column does: a grid narrower than its columns shows no cut column
+    // before it is scrolled.
+    void FitShownColumns(int count);
 
     QPointer<QMVINTopLeftView> m_pINTopLeftView;
     QPointer<QMVINHeaderView> m_pINHeaderView;

@@ -127,6 +127,33 @@ TEST(QMVUITradeGridView, ColumnWidthsAndTheRowMarkAfterARefill)
     delete grid;
 }
 
+// A grid narrower than its columns (the holdings beside an order form)
+// widens the columns in view at rest, so that the next one starts at the
+// pane's edge; a grid that holds them all keeps them as measured.
+TEST(QMVUITradeGridView, TheColumnsInViewAtRestEndAtThePanesEdge)
+{
+    const QStringList titles = {"名称", "余额", "可用", "冻结", "成本", "市值"};
+    const std::vector<QStringList> rows = {{"甲", "1", "2", "3", "4", "5"}, {"乙", "1", "2", "3", "4", "5"}};
+    struct Case
+    {
+        int width;
+        std::vector<int> shown;
+    };
+    // 90 points go to the frozen first column.
+    for (const Case& c :
+         {Case{365, {92, 92, 91, 84}}, Case{90 + 84 * 3, {84, 84, 84, 84}}, Case{900, {84, 84, 84, 84, 84, 84}}})
+    {
+        SCOPED_TRACE(c.width);
+        std::unique_ptr<QMVUITradeGridView> grid(qmv::make<QMVUITradeGridView>());
+        grid->setFrame(QRect(0, 0, c.width, 400));
+        grid->setAyGridString(rows);
+        grid->setAyHeaderString(titles);
+        const std::vector<int> widths(grid->ayColWidth().begin(), grid->ayColWidth().begin() + c.shown.size());
+        EXPECT_EQ(widths, c.shown);
+        EXPECT_EQ(grid->maxCalcWidth(), QMVUITradeGridView::GetColWidth(&grid->ayColWidth(), 11, 84));
+    }
+}
+
 TEST(QMVINGridView, ProfitAndLossColours)
 {
     QMVINGridView cells;
