@@ -48,8 +48,9 @@ protected:
         auto page = QMVTradeMakePage(id, QRect(0, 0, 700, 400));
         auto* typed = dynamic_cast<T*>(page.get());
         EXPECT_TRUE(typed) << id;
-        page.release();
-        return std::unique_ptr<T>(typed);
+        if (!typed)
+            return nullptr;
+        return std::unique_ptr<T>(static_cast<T*>(page.release()));
     }
     static void Feed(QMVBaseJYComm& requester, std::initializer_list<std::string> lines, const std::string& grid)
     {
