@@ -786,27 +786,14 @@ QByteArray Server::LoginReply(Connection& c)
                                      now.time().hour() * 10000 + now.time().minute() * 100 + now.time().second());
 }
 
-// A subscription: it replaces the last one, and an empty one ends it. The
-// volume statistics push lasts only while the subscription holds its stock.
+// A subscription: it replaces the last one, and an empty one ends it.
 void Server::Subscribe(Connection& c, const qmv::AskPacket& ask)
 {
     c.m_subscription.clear();
     c.m_pushedTicks.clear();
-    bool holdsVolumePush = false;
     for (const auto& code : ask.codes)
-    {
-        const std::string text(qmv::FieldText(code.m_cCode));
-        if (!m_market.Find(code.m_cCodeType, text))
-            continue;
-        c.m_subscription.push_back(code);
-        holdsVolumePush = holdsVolumePush || (c.m_volumePush && c.m_volumePush->first == code.m_cCodeType &&
-                                              c.m_volumePush->second == text);
-    }
-    if (!holdsVolumePush)
-    {
-        c.m_volumePush.reset();
-        c.m_volumePushed = -1;
-    }
+        if (m_market.Find(code.m_cCodeType, std::string(qmv::FieldText(code.m_cCode))))
+            c.m_subscription.push_back(code);
 }
 
 QByteArray Server::QuoteReply(Connection& c, const QByteArray& packet, std::uint16_t type)

@@ -238,50 +238,6 @@ TEST_F(SimServer, VolumeStatisticsArePushedAtEachNewTrade)
     EXPECT_EQ(qmv::ReadDataHead(client.packets[1].leftJustified(16, '\0'))->m_nType, QMVQuoteType::RT_KEEPACTIVE);
 }
 
-// The volume statistics push stands only while the link's ordinary
-// subscription holds its stock: an empty one, or one of other codes, ends it.
-TEST_F(SimServer, VolumeStatisticsPushEndsWithASubscriptionWithoutItsStock)
-{
-    const CodeInfo stock = Code(0x1101, "600003");
-    const struct
-    {
-        std::vector<CodeInfo> codes;
-        int pushes;
-    } cases[] = {{{}, 0}, {{Code(0x1101, "600004")}, 0}, {{Code(0x1101, "600004"), stock}, 1}};
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.codes.size());
-        SimClient client;
-        ASSERT_TRUE(client.Connect(server.QuotePort()));
-        const std::size_t before = server.RequestsOf(sim::Link::Quote).size();
-        CodeInfo tail{}; // sub-type 0x0107, subscribe, first row, rows
-        const std::uint16_t fields[4] = {0x0107, 1, 0, 0};
-        std::memcpy(&tail, fields, sizeof fields);
-        client.Send(Ask(QMVQuoteType::RT_LEVEL2_EX, {stock, tail}, 0));
-        client.Send(Ask(QMVQuoteType::RT_AUTOPUSH, c.codes, 0));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.RequestsOf(sim::Link::Quote).size() == before + 2; }, 20000));
-        const sim::Security& security = *market.Find(0x1101, "600003");
-        const std::uint64_t volume = market.QuoteOf(security).volume;
-        for (int i = 0; i < 60 && market.QuoteOf(security).volume == volume; ++i)
-            market.SetNow(market.Now() + sim::Market::kTickSeconds);
-        ASSERT_NE(market.QuoteOf(security).volume, volume);
-        server.PushNow();
-        client.Send(qmv::MakeHeartbeat());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&]
-            {
-                return !client.packets.empty() &&
-                       qmv::ReadDataHead(client.packets.back().leftJustified(16, '\0'))->m_nType ==
-                           QMVQuoteType::RT_KEEPACTIVE;
-            },
-            20000));
-        int pushes = 0;
-        for (const QByteArray& packet : client.packets)
-            pushes += qmv::ReadDataHead(packet.leftJustified(16, '\0'))->m_nType == QMVQuoteType::RT_LEVEL2_EX;
-        EXPECT_EQ(pushes, c.pushes);
-    }
-}
-
 TEST_F(SimServer, StartUpDataDescribesTheWholeMarket)
 {
     SimClient client;
