@@ -57,6 +57,7 @@ void QMVGridData::SetStrData(const char* text, uint32_t color, bool bCheck)
         nsName = next;
     }
     SetColor(color);
+    cPending = 0;
 }
 
 void QMVGridData::SetColor(uint32_t color)
@@ -71,4 +72,5 @@ void QMVGridData::ClearData()
     clColor = Qt::white;
     cChanged = 0;
     ulColor = 0;
+    cPending = 0;
 }

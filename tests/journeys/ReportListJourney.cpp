@@ -14,6 +14,7 @@
 #include "platform/TableView.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "screens/report/QMVUIHQINCenterView.h"
 #include "screens/report/QMVUIHQINTopView.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "sim/Server.h"
@@ -450,7 +451,11 @@ TEST_P(ReportFamilyJourney, EachMarketFamilyHasItsList)
             [this, column]
             {
                 server.PushNow();
-                const auto& rows = Grid()->m_ayGriddata;
+                // Every cell drawn, as a scroll over the whole grid draws it:
+                // a push formats the cells off the screen when they show.
+                QMVUIHQINCenterView* body = Grid()->m_pINCenterView();
+                body->grab();
+                const auto& rows = body->ayGridData;
                 return !rows.empty() &&
                        std::all_of(rows.begin(), rows.end(),
                                    [column](const QMVGridRow& row) { return Figure(row[size_t(column)]) > 0; });

@@ -334,6 +334,7 @@ void QMVCReportBase::ClearGridData()
     }
     for (QMVGridData& cell : m_GridData)
         cell.ClearData();
+    m_pending.clear();
 }
 
 QMVGridData& QMVCReportBase::CellAt(int nRow, int nCol)

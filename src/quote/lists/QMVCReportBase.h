@@ -232,7 +232,20 @@ public:
     void SetWPGridData(const QMVUserNewReportData& row, int nRow);
     void SetForeignGridData(const QMVUserNewReportData& row, int nRow);
     void SetALLGridData();
+    // Formats the rows of the last push. With lazy cells only their name and
+    // code columns are formatted at once; their value cells keep their text,
+    // marked pending, until FreshenCells formats them from the row's figures.
     void SetGirdDataAutoPush();
+    // Lazy cells: set by the grid that shows the list and formats what it
+    // shows through FreshenCells. Turning them off formats every pending cell.
+    void SetLazyCells(bool bLazy);
+    bool LazyCells() const { return m_bLazyCells; }
+    // Formats the pending cells of page row nRow, columns nFirst to nLast, as
+    // the pushes would have: their text and colour from the row's last
+    // figures, the change flag against the figures before them.
+    void FreshenCells(int nRow, int nFirst, int nLast);
+    // Every pending cell, formatted.
+    void FreshenAllCells();
     // Nothing without a valid, non-empty active page.
     std::optional<QMVReportGridData> GetGridData() const;
     // The cell of a page row and column, null when there is none.
@@ -299,6 +312,7 @@ public:
     int8_t m_cReceiveData = 0;
     // Page rows changed by the last push or sort.
     std::vector<int> m_ayPos;
+    bool m_bLazyCells = false;
 
 private:
     // The replies OnUpdateData takes, each once it is known to be the list's;
@@ -312,6 +326,20 @@ private:
     int CountMembers();
     void BuildPageTable();
     QMVGridData& CellAt(int nRow, int nCol);
+    // The figures of a pushed page row whose value cells are pending: the
+    // last pushed and, when a push came before it, the ones before.
+    struct PendingRow
+    {
+        std::optional<QMVUserNewReportData> before;
+        QMVUserNewReportData last;
+    };
+    std::vector<std::optional<PendingRow>> m_pending;
+    // Columns FillRow formats (others are left as they are) and whether it
+    // checks for changes, while pending cells are formatted.
+    const std::vector<char>* m_pFillColumns = nullptr;
+    std::optional<bool> m_fillCheck;
+    // FillRow marks value cells pending rather than formatting them.
+    bool m_bMarkPending = false;
     // The frame of every row builder: name and code columns here, the others
     // from the family's column table (false for a code it does not list).
     void FillRow(const QMVUserNewReportData& row, int nRow, const std::function<bool(int, QMVReportCell&)>& column);

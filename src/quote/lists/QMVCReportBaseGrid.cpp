@@ -33,14 +33,28 @@ void QMVCReportBase::FillRow(const QMVUserNewReportData& row, int nRow,
                              const std::function<bool(int, QMVReportCell&)>& column)
 {
     const auto& style = Style();
-    const bool bCheck = m_cSendAutoPush == 2;
+    const bool bCheck = m_fillCheck.value_or(m_cSendAutoPush == 2);
     const int columns = std::min(m_nDataCol, int(m_strHeadName.size()));
+    // With lazy cells a push formats the names and codes alone; the value
+    // cells are marked pending, one push deeper.
+    const bool lazy = m_bMarkPending && !m_pFillColumns;
     // One cell formatted after the other in the same block.
     QMVReportCell cell;
     for (int c = 0; c < columns; ++c)
     {
+        if (m_pFillColumns && (size_t(c) >= m_pFillColumns->size() || !(*m_pFillColumns)[size_t(c)]))
+            continue;
         QMVGridData& grid = CellAt(nRow, c);
         const int code = m_strHeadName[size_t(c)].m_nColCode;
+        const bool named = code == QMVReportCol::Name || code == QMVReportCol::Name2 || code == QMVReportCol::Code ||
+                           code == QMVReportCol::Code2;
+        if (lazy && !named)
+        {
+            grid.cPending = int8_t(std::min(grid.cPending + 1, 2));
+            grid.nListRow = int16_t(nRow);
+            grid.nListCol = int16_t(c);
+            continue;
+        }
         // Names and codes never flash: a row moved by a push is not a change
         // of its stock.
         if (code == QMVReportCol::Name || code == QMVReportCol::Name2)
@@ -265,6 +279,10 @@ void QMVCReportBase::SetIndexGridData(const QMVUserNewReportData& row, int nRow)
 
 void QMVCReportBase::SetALLGridData()
 {
+    // The cells a push left pending are formatted first, so that the changes
+    // checked below are against what the pushes wrote.
+    FreshenAllCells();
+    m_pending.clear();
     const auto page = ActivePage();
     if (m_nRowCount == 0 || m_pData.empty() || m_strHeadName.empty() || !page)
         return;
@@ -285,9 +303,90 @@ void QMVCReportBase::SetGirdDataAutoPush()
     for (size_t i = 0; i < m_ayPos.size() && int(i) < m_nRowCount; ++i)
     {
         const int r = m_ayPos[i];
-        if (r >= 0 && r < int(m_pData.size()))
-            setRowGridData(m_pData[size_t(r)], r);
+        if (r < 0 || r >= int(m_pData.size()))
+            continue;
+        const QMVUserNewReportData& row = m_pData[size_t(r)];
+        if (m_bLazyCells)
+        {
+            if (m_pending.size() <= size_t(r))
+                m_pending.resize(size_t(r) + 1);
+            auto& pending = m_pending[size_t(r)];
+            if (pending)
+                pending = PendingRow{pending->last, row};
+            else
+                pending = PendingRow{std::nullopt, row};
+        }
+        m_bMarkPending = m_bLazyCells;
+        setRowGridData(row, r);
+        m_bMarkPending = false;
     }
+}
+
+void QMVCReportBase::SetLazyCells(bool bLazy)
+{
+    if (m_bLazyCells == bLazy)
+        return;
+    if (!bLazy)
+    {
+        FreshenAllCells();
+        m_pending.clear();
+    }
+    m_bLazyCells = bLazy;
+}
+
+void QMVCReportBase::FreshenCells(int nRow, int nFirst, int nLast)
+{
+    if (nRow < 0 || size_t(nRow) >= m_pending.size() || !m_pending[size_t(nRow)])
+        return;
+    const PendingRow& pending = *m_pending[size_t(nRow)];
+    const int columns = std::min(m_nDataCol, int(m_strHeadName.size()));
+    nFirst = std::max(nFirst, 0);
+    nLast = std::min(nLast, columns - 1);
+    if (nFirst > nLast)
+        return;
+    // The columns whose text predates the figures before the last, and those
+    // with any figures to format.
+    std::vector<char> older(size_t(columns), 0);
+    std::vector<char> due(size_t(columns), 0);
+    bool anyOlder = false;
+    bool anyDue = false;
+    for (int c = nFirst; c <= nLast; ++c)
+    {
+        const QMVGridData* cell = Cell(nRow, c);
+        if (!cell || cell->cPending == 0)
+            continue;
+        due[size_t(c)] = 1;
+        anyDue = true;
+        if (cell->cPending > 1 && pending.before)
+        {
+            older[size_t(c)] = 1;
+            anyOlder = true;
+        }
+    }
+    if (!anyDue)
+        return;
+    const auto fill = [this, nRow](const QMVUserNewReportData& row, const std::vector<char>& which, bool check)
+    {
+        m_pFillColumns = &which;
+        m_fillCheck = check;
+        setRowGridData(row, nRow);
+        m_pFillColumns = nullptr;
+        m_fillCheck.reset();
+    };
+    if (anyOlder)
+        fill(*pending.before, older, false);
+    fill(pending.last, due, true);
+    // A row its market does not format keeps its text, as a push left it.
+    for (int c = nFirst; c <= nLast; ++c)
+        if (due[size_t(c)])
+            CellAt(nRow, c).cPending = 0;
+}
+
+void QMVCReportBase::FreshenAllCells()
+{
+    for (size_t r = 0; r < m_pending.size(); ++r)
+        if (m_pending[r])
+            FreshenCells(int(r), 0, m_nDataCol - 1);
 }
 
 std::optional<QMVReportGridData> QMVCReportBase::GetGridData() const

@@ -60,7 +60,12 @@ void QMVUIHQINCenterView::paintEvent(QPaintEvent* event)
     // The region, not its bounding rectangle: a push repaints the cells it
     // changed, which lie apart.
     painter.setClipRegion(event->region());
+    // Cells scrolled into view since a push are formatted before they are
+    // drawn; a box of one that reaches past the region is drawn next.
+    const QRegion fresh = FreshenCells(ayGridData, event->region().boundingRect());
     drawRect(painter);
+    if (const QRegion rest = fresh - event->region(); !rest.isEmpty())
+        update(rest);
 }
 
 void QMVUIHQINCenterView::drawRect(QPainter& painter)
@@ -261,6 +266,52 @@ QRegion QMVUIHQINCenterView::ChangedCells(const std::vector<QMVGridRow>& rows) c
         for (const QRect& rect : rects)
             changed += rect;
     return changed;
+}
+
+QRegion QMVUIHQINCenterView::FreshenCells(std::vector<QMVGridRow>& rows, const QRect& area) const
+{
+    QRegion fresh;
+    if (!freshen || area.isEmpty() || cellHeight < 1)
+        return fresh;
+    // As in ChangedCells: the box stands 3 points outside its cell, and in
+    // rows too low for it reaches the rows beside.
+    constexpr int kBoxMargin = 3;
+    const int line = int(std::ceil(qmv::hqin::FontOf(ReportFontSize() + 2).LineHeight()));
+    const int over = line + 4 * kBoxMargin > cellHeight ? line / 2 + kBoxMargin : 0;
+    const QRect near = area.adjusted(-kBoxMargin, -kBoxMargin - over, kBoxMargin, kBoxMargin + over);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        const int top = int(i) * cellHeight;
+        if (top > near.bottom() || top + cellHeight <= near.top())
+            continue;
+        QMVGridRow& row = rows[i];
+        std::size_t first = row.size();
+        std::size_t last = 0;
+        qreal x = 0;
+        qreal left = 0;
+        qreal right = 0;
+        for (std::size_t j = 0; j < row.size(); ++j)
+        {
+            const qreal W = CellWidth(j);
+            if (row[j].cPending && x <= near.right() && x + W > near.left())
+            {
+                if (first == row.size())
+                {
+                    first = j;
+                    left = x;
+                }
+                last = j;
+                right = x + W;
+            }
+            x += W;
+        }
+        if (first == row.size())
+            continue;
+        freshen(row, first, last);
+        fresh += QRect(QPoint(int(std::floor(left)) - kBoxMargin, top - over),
+                       QPoint(int(std::ceil(right)) + kBoxMargin - 1, top + cellHeight + over - 1));
+    }
+    return fresh;
 }
 
 std::vector<QMVUIHQINCenterView::CellLayout> QMVUIHQINCenterView::LayoutCells(const QMVGridRow& row, int i,

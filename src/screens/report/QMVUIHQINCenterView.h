@@ -11,6 +11,7 @@
 #include <QRegion>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -82,6 +83,13 @@ public:
     // change mark differ, widened by the changed-value box, and the whole of
     // a row that only one of them has.
     QRegion ChangedCells(const std::vector<QMVGridRow>& rows) const;
+    // Has the cells of the rows that lie in the area (in the layout of the
+    // rows shown, widened by the changed-value box) and are still to be
+    // formatted formatted through freshen; the region they cover, box and
+    // all. Nothing without freshen.
+    QRegion FreshenCells(std::vector<QMVGridRow>& rows, const QRect& area) const;
+    // Formats the pending cells first to last of a row; set by the grid.
+    std::function<void(QMVGridRow& row, std::size_t first, std::size_t last)> freshen;
 
     void singleTap(int row);
     void doubleTap();

@@ -18,7 +18,8 @@ namespace qmv::hqin
 
 bool SameCell(const QMVGridData& a, const QMVGridData& b)
 {
-    return a.nsName == b.nsName && a.clColor == b.clColor && a.cChanged == b.cChanged && a.ulColor == b.ulColor;
+    return a.nsName == b.nsName && a.clColor == b.clColor && a.cChanged == b.cChanged && a.ulColor == b.ulColor &&
+           a.cPending == b.cPending;
 }
 
 bool SameCells(const std::vector<QMVGridData>& a, const std::vector<QMVGridData>& b)

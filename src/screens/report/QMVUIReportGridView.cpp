@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace
@@ -204,6 +205,8 @@ void QMVUIReportGridView::MakePanes()
         m_body->setColCount(m_nMaxColCount);
         m_body->ChangeMaxRowCount(m_nMaxRowCount);
         m_body->setM_bIsOtherBG(IsOtherBG());
+        m_body->freshen = [this](QMVGridRow& row, std::size_t first, std::size_t last)
+        { FreshenRow(row, first, last); };
         m_body->show();
         m_column->setInScrollView(m_body);
     }
@@ -319,6 +322,9 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
         const bool laidOut = m_body->haveButton == (reportType != 0) &&
                              qmv::hqin::SameColumns(m_body->ayHeaderNameString, m_ayTitle) &&
                              m_body->colCount == values;
+        // The cells a push left to format that are on show are formatted
+        // now, so that only the values that changed are drawn again.
+        m_body->FreshenCells(m_ayGriddata, m_body->visibleRegion().boundingRect());
         if (!m_changes.body)
         {
             if (laidOut)
@@ -560,6 +566,35 @@ void QMVUIReportGridView::setShowColNum(int count)
     // scroll its last one whole into view.
     SetCenterViewSize(QSizeF(ContentWidth(m_nMaxColCount), m_nDefaultCellHeight * m_nMaxRowCount));
     setNeedsDisplay();
+}
+
+void QMVUIReportGridView::FreshenRow(QMVGridRow& row, std::size_t first, std::size_t last)
+{
+    if (row.empty())
+        return;
+    last = std::min(last, row.size() - 1);
+    int listRow = -1;
+    int from = std::numeric_limits<int>::max();
+    int to = -1;
+    for (std::size_t j = first; j <= last; ++j)
+        if (row[j].cPending)
+        {
+            listRow = row[j].nListRow;
+            from = std::min(from, int(row[j].nListCol));
+            to = std::max(to, int(row[j].nListCol));
+        }
+    if (listRow < 0)
+        return;
+    if (m_report)
+        m_report->FreshenCells(listRow, from, to);
+    for (std::size_t j = first; j <= last; ++j)
+    {
+        if (!row[j].cPending)
+            continue;
+        if (const QMVGridData* now = m_report ? m_report->Cell(row[j].nListRow, row[j].nListCol) : nullptr)
+            row[j] = *now;
+        row[j].cPending = 0;
+    }
 }
 
 void QMVUIReportGridView::setM_pReportBase(QMVCReportBase* report)

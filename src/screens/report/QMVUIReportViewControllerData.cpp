@@ -154,6 +154,9 @@ void QMVUIReportViewController::DealRecivedData(const QMVReportGridData& data, b
     if (!m_grid)
         return;
     m_grid->setM_pReportBase(ReportView() ? ReportView()->ReportPage() : nullptr);
+    // The grid formats the cells of pushed rows as they come into view.
+    if (auto* model = m_grid->m_pReportBase())
+        model->SetLazyCells(true);
     m_grid->startpos = data.nFirstRow + 1;
     m_grid->setNCurPage(data.nActivePage + 1);
     m_grid->setNPageCount(data.nPageCount);

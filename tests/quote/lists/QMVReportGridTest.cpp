@@ -4,6 +4,8 @@
 #include "quote/lists/ReportFixture.h"
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -303,6 +305,125 @@ TEST_F(QMVReportGrid, PushesRebuildOnlyTheirRowsAndMarkChangedCells)
         EXPECT_EQ(m_report.Cell(r, 0)->cChanged, 0) << r;
         EXPECT_EQ(m_report.Cell(r, 1)->cChanged, 1) << r;
     }
+}
+
+TEST_F(QMVReportGrid, LazyCellsFormatAsEveryPushWouldHave)
+{
+    // Two rows under their code, name and three price columns, sorted by the
+    // price so that pushes swap them, pushed in turn; with lazy cells the
+    // value cells are formatted only now and then, as a grid shows them.
+    auto a = Row(0x1101, "600000", 10000);
+    a.pShare->m_nowData.m_lNewPrice = 10100;
+    auto b = a;
+    SetCodeText(b.Stock.m_ciStockCode, "600001");
+    b.pShare->m_nowData.m_lNewPrice = 10050;
+    const std::vector<int> columns{10058, 10047, 10049, 10050, 10057};
+    const struct
+    {
+        const QMVUserNewReportData* row;
+        int32_t price;
+        std::vector<std::tuple<int, int, int>> freshen; // row, first and last column
+    } pushes[] = {
+        {&b, 10090, {{1, 2, 2}}}, {&b, 10200, {}}, {&a, 10150, {{0, 0, 4}}}, {&a, 10150, {}},
+        {&b, 9900, {{1, 3, 4}}},  {&a, 9800, {}},  {&b, 9900, {}},
+    };
+    struct Seen
+    {
+        QString text;
+        uint32_t color;
+        int changed;
+        bool pending;
+    };
+    const auto same = [](const Seen& x, const Seen& y)
+    { return x.text == y.text && x.color == y.color && x.changed == y.changed; };
+    using Grid = std::vector<std::vector<Seen>>;
+    const auto seen = [&]
+    {
+        Grid grid(2);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < int(columns.size()); ++c)
+                grid[size_t(r)].push_back(
+                    {Text(r, c), Color(r, c), m_report.Cell(r, c)->cChanged, m_report.Cell(r, c)->cPending != 0});
+        return grid;
+    };
+    const auto run = [&](bool lazy)
+    {
+        ShowPage({a, b}, columns);
+        m_report.m_nSortColumn = 10049;
+        m_report.m_bAscending = 0;
+        m_report.m_cSendAutoPush = 1;
+        m_report.SetALLGridData();
+        m_report.SetLazyCells(lazy);
+        m_report.m_cSendAutoPush = 2;
+        std::vector<Grid> grids;
+        for (const auto& p : pushes)
+        {
+            qmv::RealTimeRow push;
+            push.head.m_ciStockCode = p.row->Stock.m_ciStockCode;
+            push.block = *p.row->pShare;
+            push.block.m_nowData.m_lNewPrice = p.price;
+            m_report.UpdateAutoPaiming({push});
+            m_report.SetGirdDataAutoPush();
+            if (lazy)
+                for (const auto& [r, first, last] : p.freshen)
+                    m_report.FreshenCells(r, first, last);
+            grids.push_back(seen());
+        }
+        return grids;
+    };
+    const std::vector<Grid> eager = run(false);
+    EXPECT_EQ(m_report.Cell(0, 2)->cPending, 0);
+    const std::vector<Grid> lazy = run(true);
+    // Each step: the cells formatted by then read what every push formatted
+    // at once gave; the others are pending and keep their older text.
+    int pending = 0;
+    for (size_t step = 0; step < eager.size(); ++step)
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < int(columns.size()); ++c)
+            {
+                const Seen& now = lazy[step][size_t(r)][size_t(c)];
+                if (now.pending)
+                    ++pending;
+                else
+                    EXPECT_TRUE(same(now, eager[step][size_t(r)][size_t(c)]))
+                        << "step " << step << " cell " << r << "-" << c << ": " << now.text.toStdString();
+            }
+    EXPECT_GT(pending, 0);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(m_report.Cell(r, c)->cPending, 0) << "names and codes are formatted at once";
+    // What a grid shows after scrolling: every cell formatted.
+    m_report.FreshenAllCells();
+    const Grid last = seen();
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < int(columns.size()); ++c)
+            EXPECT_TRUE(same(last[size_t(r)][size_t(c)], eager.back()[size_t(r)][size_t(c)])) << r << "-" << c;
+    // The change marks of cells formatted late are those of the last push.
+    EXPECT_EQ(m_report.Cell(1, 2)->cChanged, eager.back()[1][2].changed);
+    // Lazy cells turned off, or a whole page, leave none pending.
+    const auto none = [&]
+    {
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < int(columns.size()); ++c)
+                if (m_report.Cell(r, c)->cPending)
+                    return false;
+        return true;
+    };
+    qmv::RealTimeRow push;
+    push.head.m_ciStockCode = a.Stock.m_ciStockCode;
+    push.block = *a.pShare;
+    push.block.m_nowData.m_lNewPrice = 10400;
+    m_report.UpdateAutoPaiming({push});
+    m_report.SetGirdDataAutoPush();
+    EXPECT_FALSE(none());
+    const QString before = Text(0, 2);
+    m_report.SetALLGridData();
+    EXPECT_TRUE(none());
+    EXPECT_EQ(Text(0, 2), "10.40") << before.toStdString();
+    m_report.UpdateAutoPaiming({push});
+    m_report.SetGirdDataAutoPush();
+    m_report.SetLazyCells(false);
+    EXPECT_TRUE(none());
 }
 
 TEST_F(QMVReportGrid, ClearingLeavesEveryCellOfThePageThereAndEmpty)

@@ -4,7 +4,9 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "platform/ActionSheet.h"
 #include "platform/Clock.h"
+#include "platform/Gestures.h"
 #include "quote/core/QMVCMsgWnd.h"
+#include "quote/lists/QMVCReportBase.h"
 #include "quote/lists/QMVCReportPage.h"
 #include "quote/lists/QMVPaimingItem.h"
 #include "screens/report/QMVUIHQINCenterView.h"
@@ -22,6 +24,7 @@
 
 #include <cstring>
 #include <tuple>
+#include <vector>
 
 namespace
 {
@@ -79,10 +82,10 @@ TEST(QMVUIReportViewController, StandardDefinitions)
     struct Case
     {
         QMVReportInfo info;
-        const char* name;
-        uint16_t market;
-        int column;
-        int kind;
+        const char* name = nullptr;
+        uint16_t market = 0;
+        int column = 0;
+        int kind = 0;
     };
     const Case cases[] = {
         {QMVUIReportViewController::GetUserStockReportInfo(), "我的自选", 0, 10058, QMVReportKind::UserStock},
@@ -376,6 +379,148 @@ TEST_F(QMVUIReportScreen, RowsThatComeInRepaintTheGridAndNotTheWholeScreen)
     EXPECT_TRUE(gridOnScreen.contains(screenArea.area) || screenArea.area.isEmpty())
         << screenArea.area.x() << "," << screenArea.area.y() << " " << screenArea.area.width() << "x"
         << screenArea.area.height();
+    view->hide();
+}
+
+TEST_F(QMVUIReportScreen, CellsScrolledIntoViewAfterPushesShowTheNewestValues)
+{
+    QWidget* view = screen->view();
+    view->show();
+    screen->refreshViewWithMarketType(0x1101, 2207, QStringLiteral("排名"));
+    screen->OpenAndCloseTimer(QMVUIReportViewController::RequestTimer, false, false, 0);
+    QMVCReportBase* model = screen->ReportView() ? screen->ReportView()->ReportPage() : nullptr;
+    ASSERT_TRUE(model);
+    // A page of 20 stocks under more columns than the grid shows at once,
+    // sorted by the latest price.
+    const std::vector<int> columns{10047, 10049, 10048, 10050, 10057, 10059, 10051, 10067, 10102, 10103,
+                                   10104, 10105, 10106, 10107, 10108, 10109, 10110, 10111, 10058};
+    std::vector<QMVUserNewReportData> rows(20);
+    for (int r = 0; r < 20; ++r)
+    {
+        rows[size_t(r)].Stock = Stock(0x1101, QByteArray::number(600000 + r).constData());
+        rows[size_t(r)].Stock.m_lPrevClose = 10000;
+        rows[size_t(r)].Data();
+        auto& d = rows[size_t(r)].pShare->m_nowData;
+        d.m_lNewPrice = 10000 + 10 * r;
+        d.m_lOpen = 10000;
+        d.m_lBuyPrice5 = d.m_lSellPrice5 = d.m_lNewPrice;
+    }
+    model->m_pData = rows;
+    model->m_nRowCount = 20;
+    model->m_nPageCount = 1;
+    model->m_PageInfo = {{0, 19}};
+    model->m_nActivePage = 0;
+    model->m_cReceiveData = 1;
+    model->m_nSortColumn = 10049;
+    model->m_bAscending = 0;
+    model->m_strHeadName.clear();
+    for (int code : columns)
+        model->m_strHeadName.push_back(QMVColumnConfig{.m_nColCode = int16_t(code), .m_nsName = QString::number(code)});
+    model->m_nDataCol = int(columns.size());
+    model->m_cSendAutoPush = 1;
+    model->SetALLGridData();
+    screen->ReportView()->LoadData();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    auto* grid = screen->m_pGridView();
+    ASSERT_TRUE(grid);
+    QMVUIHQINCenterView* body = grid->m_pINCenterView();
+    ASSERT_TRUE(model->LazyCells());
+
+    // Three pushes of every row move every price, the order and the last
+    // level, as the rows of a ranking come.
+    model->m_cSendAutoPush = 2;
+    for (int round = 1; round <= 3; ++round)
+    {
+        std::vector<qmv::RealTimeRow> pushed;
+        for (int r = 0; r < 20; ++r)
+        {
+            qmv::RealTimeRow push;
+            push.head.m_ciStockCode = rows[size_t(r)].Stock.m_ciStockCode;
+            push.block = *rows[size_t(r)].pShare;
+            const int32_t price = 10000 + 10 * ((r * 7 + round * 5) % 20) + round;
+            push.block.m_nowData.m_lNewPrice = price;
+            push.block.m_nowData.m_lBuyPrice5 = push.block.m_nowData.m_lSellPrice5 = price + round;
+            pushed.push_back(push);
+        }
+        model->UpdateAutoPaiming(pushed);
+        model->SetGirdDataAutoPush();
+        screen->ReportView()->LoadData();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    // The cells off the screen wait to be formatted; those on it do not.
+    const QRect shown = body->visibleRegion().boundingRect();
+    ASSERT_FALSE(shown.isEmpty());
+    const auto cellRect = [&](int i, int j)
+    {
+        int x = 0;
+        for (int k = 0; k < j; ++k)
+            x += body->ayHeaderNameString[size_t(k)].m_cShow ? body->ayHeaderNameString[size_t(k)].m_nWidth
+                                                             : body->cellWidth;
+        const int w = body->ayHeaderNameString[size_t(j)].m_cShow ? body->ayHeaderNameString[size_t(j)].m_nWidth
+                                                                  : body->cellWidth;
+        return QRect(x, i * body->cellHeight, w, body->cellHeight);
+    };
+    int offScreen = 0;
+    for (int i = 0; i < int(body->ayGridData.size()); ++i)
+        for (int j = 0; j < int(body->ayGridData[size_t(i)].size()); ++j)
+        {
+            const bool on = cellRect(i, j).intersects(shown);
+            if (on)
+                EXPECT_EQ(body->ayGridData[size_t(i)][size_t(j)].cPending, 0) << i << "-" << j;
+            else if (body->ayGridData[size_t(i)][size_t(j)].cPending)
+                ++offScreen;
+        }
+    EXPECT_GT(offScreen, 0);
+
+    // Every way of scrolling shows what formatting every cell at every push
+    // gave: right a pane, down a pane, back left.
+    QMVCReportBase eager(nullptr);
+    eager.m_pData = model->m_pData;
+    eager.m_nRowCount = 20;
+    eager.m_nPageCount = 1;
+    eager.m_PageInfo = {{0, 19}};
+    eager.m_nActivePage = 0;
+    eager.m_strHeadName = model->m_strHeadName;
+    eager.m_nDataCol = model->m_nDataCol;
+    int flashed = 0;
+    for (const int event : {int(qmv::kArrowLeft), int(qmv::kArrowDown), int(qmv::kArrowRight)})
+    {
+        grid->OnPageEvent(event, true);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        const QRect now = body->visibleRegion().boundingRect();
+        ASSERT_FALSE(now.isEmpty());
+        int checked = 0;
+        for (int i = 0; i < int(body->ayGridData.size()); ++i)
+            for (int j = 0; j < int(body->ayGridData[size_t(i)].size()); ++j)
+            {
+                if (!cellRect(i, j).intersects(now))
+                    continue;
+                const QMVGridData& cell = body->ayGridData[size_t(i)][size_t(j)];
+                EXPECT_EQ(cell.cPending, 0) << event << ": " << i << "-" << j;
+                // The model's cell once formatted is what the grid shows.
+                model->FreshenCells(i, j + 1, j + 1);
+                const QMVGridData* wanted = model->Cell(i, j + 1);
+                ASSERT_TRUE(wanted);
+                EXPECT_EQ(cell.nsName, wanted->nsName) << event << ": " << i << "-" << j;
+                EXPECT_EQ(cell.ulColor, wanted->ulColor) << event << ": " << i << "-" << j;
+                EXPECT_EQ(cell.cChanged, wanted->cChanged) << event << ": " << i << "-" << j;
+                ++checked;
+                flashed += cell.cChanged;
+            }
+        EXPECT_GT(checked, 8) << event;
+    }
+    // Values the last push changed show their box when they come into view.
+    EXPECT_GT(flashed, 0);
+    // And the newest texts are those of the last push.
+    eager.m_cSendAutoPush = 1;
+    eager.SetALLGridData();
+    model->FreshenAllCells();
+    for (int i = 0; i < 20; ++i)
+        for (int j = 1; j + 1 < int(columns.size()); ++j)
+            EXPECT_EQ(model->Cell(i, j)->nsName, eager.Cell(i, j)->nsName) << i << "-" << j;
     view->hide();
 }
 
