@@ -357,12 +357,17 @@ TEST_F(ReportListJourney, TheArrowKeysTurnPagesAsSoonAsAListShows)
         [grid, first]
         { return grid->nCurPage == 1 && !grid->m_ayNameData.empty() && grid->m_ayNameData.front().nsName == first; }))
         << State();
-    // A market chosen in the menu takes the keys from it: Left scrolls its columns.
+    // A market chosen in the menu takes the keys from it: Right shows the
+    // columns to the right, Left brings back the first ones.
     ASSERT_TRUE(ChooseMenu(QStringLiteral("上证A股")));
     ASSERT_TRUE(Shows(QStringLiteral("上证A股"), 20));
     ASSERT_EQ(QApplication::focusWidget(), Grid());
     typeKey(Qt::Key_Left);
+    EXPECT_EQ(Grid()->m_pCenterView()->contentOffset().x(), 0);
+    typeKey(Qt::Key_Right);
     EXPECT_GT(Grid()->m_pCenterView()->contentOffset().x(), 0);
+    typeKey(Qt::Key_Left);
+    EXPECT_EQ(Grid()->m_pCenterView()->contentOffset().x(), 0);
 }
 
 TEST_F(ReportListJourney, APushChangesJustItsRow)

@@ -745,7 +745,14 @@ bool QMVUIReportGridView::eventFilter(QObject* watched, QEvent* event)
 
 void QMVUIReportGridView::keyPressEvent(QKeyEvent* event)
 {
-    const int code = qmv::arrowCode(event->key());
+    // The page events are named after swipes: a swipe to the left (37) shows
+    // the columns further right. The keys name the way the view moves, so
+    // Right shows the columns to the right and Left those to the left.
+    int code = qmv::arrowCode(event->key());
+    if (code == qmv::kArrowLeft)
+        code = qmv::kArrowRight;
+    else if (code == qmv::kArrowRight)
+        code = qmv::kArrowLeft;
     if (code == qmv::kArrowNone)
     {
         QMVUIBaseGridView::keyPressEvent(event);

@@ -291,9 +291,9 @@ TEST_F(GridTest, PageEventsScrollByAPaneAndGoRoundAtTheEdges)
     struct Case
     {
         QPoint from;
-        int event;
+        int event = 0;
         QPoint to;
-        bool told;
+        bool told = false;
     };
     const Case cases[] = {
         {{0, 0}, 40, {0, h}, false},
@@ -315,6 +315,27 @@ TEST_F(GridTest, PageEventsScrollByAPaneAndGoRoundAtTheEdges)
         EXPECT_EQ(owner.pageEvents, c.told ? std::vector<int>{c.event} : std::vector<int>{});
     }
     EXPECT_EQ(owner.nexts + owner.backs, 0);
+
+    // The keys name the way the view moves: Right shows the columns to the
+    // right, Left brings back those to the left, Down the later rows.
+    struct KeyCase
+    {
+        QPoint from;
+        Qt::Key key = Qt::Key_unknown;
+        QPoint to;
+    };
+    const KeyCase keys[] = {
+        {{0, 0}, Qt::Key_Right, {w, 0}}, {{0, 0}, Qt::Key_Left, {0, 0}},
+        {{w, 0}, Qt::Key_Left, {0, 0}},  {{2380 - w, 0}, Qt::Key_Right, {2380 - w, 0}},
+        {{0, 0}, Qt::Key_Down, {0, h}},  {{0, h}, Qt::Key_Up, {0, 0}},
+    };
+    for (const KeyCase& c : keys)
+    {
+        body->setContentOffset(c.from);
+        QTest::keyClick(grid.get(), c.key);
+        EXPECT_EQ(Offset(), c.to) << "key " << int(c.key) << " from " << c.from.x() << "," << c.from.y();
+        EXPECT_EQ(grid->m_pTopView()->contentOffset().x(), c.to.x());
+    }
 
     // Content narrower than the pane never takes a negative offset.
     grid->setShowColNum(2);
@@ -380,7 +401,7 @@ TEST_F(GridTest, SwipesOnTheFrozenColumnScrollAndChooseNothing)
     struct Case
     {
         QPoint move;
-        int event;
+        int event = 0;
     };
     const Case cases[] = {{{0, -30}, 40}, {{0, 30}, 38}, {{-30, 0}, 37}, {{30, 0}, 39}, {{5, -25}, 0}, {{-26, 25}, 37}};
     for (const Case& c : cases)
