@@ -585,9 +585,13 @@ bool QMVUIReportStockViewController::PlaceArrows(int W)
     const bool newArrows = !m_pButtonLeft;
     if (newArrows)
     {
-        m_pButtonLeft = ArrowButton(kTagPrev, QStringLiteral("QMVArrow_Left.png"));
+        // Dark arrows on the white theme's light title bar, as its texts are.
+        const bool light = g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
+        m_pButtonLeft = ArrowButton(kTagPrev, light ? QStringLiteral("QMVArrow_LeftWhite.png")
+                                                    : QStringLiteral("QMVArrow_Left.png"));
         m_pButtonLeft->setAction([this] { prevStockInfo(m_pButtonLeft); });
-        m_pButtonRight = ArrowButton(kTagNext, QStringLiteral("QMVArrow_Right.png"));
+        m_pButtonRight = ArrowButton(kTagNext, light ? QStringLiteral("QMVArrow_RightWhite.png")
+                                                     : QStringLiteral("QMVArrow_Right.png"));
         m_pButtonRight->setAction([this] { nextStockInfo(m_pButtonRight); });
     }
     m_pButtonLeft->setGeometry(x0 - 30, 0, arrow.width() + 30, H);

@@ -6,8 +6,11 @@
 #include "quote/lists/QMVCReportPage.h"
 #include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIGlobals.h"
+#include "ui/QMVUIImageView.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -219,6 +222,46 @@ TEST_P(ReportStockScreen, TheTitleStripCentresItsArrowsAndNamesARanking)
     m_screen->view()->resize(655, 1024);
     m_screen->SetTitleView(QStringLiteral("股票"), QString(), QString());
     EXPECT_TRUE(m_screen->plblFirst()->text().isEmpty());
+}
+
+// The title's arrows keep their light stroke on the dark theme and take a
+// near-black one on the white theme's light title bar, as its texts do.
+TEST_P(ReportStockScreen, TheTitleArrowsReadOnEitherTheme)
+{
+    for (const int light : {0, 1})
+    {
+        m_screen.reset();
+        g_pCurrentShowVC = nullptr;
+        g_pDefStyle->m_nBackStyle = light;
+        m_screen = std::make_unique<Screen>();
+        m_screen->SetMainReport(true, QMVUIReportViewController::PageStockMarket);
+        m_screen->view();
+        m_screen->viewDidAppear(false);
+        Settle();
+        m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), Page(6));
+        Choose(2);
+        m_screen->SetTitleView(QStringLiteral("股票"), QString(), QString());
+        for (QWidget* button :
+             {static_cast<QWidget*>(m_screen->pButtonLeft()), static_cast<QWidget*>(m_screen->pButtonRight())})
+        {
+            ASSERT_TRUE(button);
+            const auto* arrow = button->findChild<QMVUIImageView*>(QStringLiteral("arrow"));
+            ASSERT_TRUE(arrow);
+            ASSERT_TRUE(arrow->hasImage()) << arrow->image().toStdString();
+            // The colour of the stroke: the most opaque pixel of the artwork.
+            const QImage picture = qmv::Images::pixmap(arrow->image(), 1.0).toImage();
+            QColor stroke(Qt::transparent);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (const QColor c = picture.pixelColor(x, y); c.alpha() > stroke.alpha())
+                        stroke = c;
+            ASSERT_EQ(stroke.alpha(), 255);
+            if (light)
+                EXPECT_LT(stroke.lightness(), 0x40) << arrow->image().toStdString();
+            else
+                EXPECT_EQ(stroke.rgb() & 0xFFFFFF, 0xC9D1D9u) << arrow->image().toStdString();
+        }
+    }
 }
 
 TEST_P(ReportStockScreen, ArrowsStepRoundTheListOrTheSearchAndTheStockIsPushed)
