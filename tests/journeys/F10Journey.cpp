@@ -83,6 +83,13 @@ TEST_F(F10Journey, TheMarksOfTheIntradayChartOpenTheStocksCompanyInformation)
         << (Trend() && Trend()->m_pInfoMine->Client() ? int(Trend()->m_pInfoMine->Client()->m_ayData.size()) : -1)
         << " " << (g_pExchangeCommManager && g_pExchangeCommManager->IsReady());
     ASSERT_TRUE(Idle());
+    // The same stock set and asked for again (a trading page naming the stock
+    // on show) keeps its marks.
+    const int marks = Trend()->m_pInfoMine->m_count();
+    Trend()->SetStock(&chosen, -1);
+    Trend()->RequestData(&chosen);
+    EXPECT_EQ(Trend()->m_pInfoMine->m_count(), marks);
+    ASSERT_TRUE(Idle());
     const QMVCVugRect strip = Trend()->m_pInfoMine->MarksRect();
     click(Screen()->m_pStockView()->hqViewMain.data(), QPoint(strip.left + 1, (strip.top + strip.bottom) / 2));
 

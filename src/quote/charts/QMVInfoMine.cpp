@@ -21,8 +21,16 @@ QMVInfoMine::~QMVInfoMine()
 
 void QMVInfoMine::RequestData(const StockUserInfo* stock)
 {
-    if (!stock || QMVComCodeInfo(&stock->m_ciStockCode, &m_stock.m_ciStockCode) == 0)
+    if (!stock)
         return;
+    if (QMVComCodeInfo(&stock->m_ciStockCode, &m_stock.m_ciStockCode) == 0)
+    {
+        // The same stock set again drops the marks on the chart: they come
+        // back from the answer in hand, or from the one still to come.
+        if (m_marks.empty() && m_client)
+            GetInfoDataSucc();
+        return;
+    }
     m_stock = *stock;
     m_marks.clear();
     // The last stock's client may be the one answering; it is kept, deaf,

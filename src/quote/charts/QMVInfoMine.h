@@ -25,7 +25,8 @@ public:
     QMVInfoMine& operator=(const QMVInfoMine&) = delete;
 
     void SetMsgWnd(QMVCMsgWnd* wnd) { m_pMsgWnd = wnd; }
-    // Asks for the marks of a stock other than the one they are of.
+    // Asks for the marks of a stock other than the one they are of; for the
+    // same stock, marks dropped meanwhile are put back from its answer.
     void RequestData(const StockUserInfo* stock);
     // The reply: one mark for each minute of the day that has items (an
     // item without a time of day marks the first minute).
