@@ -21,7 +21,6 @@
 
 namespace
 {
-constexpr int kRowHeight = 34;
 const QString kCustomer = QStringLiteral("20000001");
 const QString kPassword = QStringLiteral("333333");
 
