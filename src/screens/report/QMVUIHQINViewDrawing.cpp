@@ -3,7 +3,9 @@
 #include "platform/Images.h"
 #include "platform/Theme.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
@@ -199,6 +201,15 @@ bool CellFont::DrawFigures(QPainter& painter, const QString& text, QPointF basel
     const QPaintEngine* engine = painter.paintEngine();
     if (text.isEmpty() || text.size() > kFiguresLimit || !engine || engine->type() != QPaintEngine::Raster)
         return false;
+    // Only where the text path would set the glyphs left to right at their
+    // own size: a right-to-left painter reorders a text such as "-0.35" (one
+    // whose direction comes from the text sets figures left to right), and a
+    // scale, a rotation or a device of another pixel ratio shapes and hints
+    // the glyphs at another size.
+    const QPaintDevice* device = painter.device();
+    if (painter.layoutDirection() == Qt::RightToLeft || !device || device->devicePixelRatio() != 1 ||
+        painter.deviceTransform().type() > QTransform::TxTranslate)
+        return false;
     const Figures* figures = FiguresOf();
     if (!figures)
         return false;
@@ -221,10 +232,30 @@ bool CellFont::DrawFigures(QPainter& painter, const QString& text, QPointF basel
     return true;
 }
 
+namespace
+{
+
+// Fonts are made and used on the main thread only.
+std::map<std::pair<int, bool>, CellFont>& Fonts()
+{
+    static std::map<std::pair<int, bool>, CellFont> fonts;
+    return fonts;
+}
+
+// The fonts, their engines and glyphs go with the application, while its font
+// system is still there to take them back.
+void ReleaseFonts()
+{
+    Fonts().clear();
+}
+
+} // namespace
+
 const CellFont& FontOf(int pixelSize, bool bold)
 {
-    // Fonts are made and used on the main thread only.
-    static std::map<std::pair<int, bool>, CellFont> fonts;
+    auto& fonts = Fonts();
+    if (fonts.empty())
+        qAddPostRoutine(ReleaseFonts);
     const auto key = std::make_pair(std::max(1, pixelSize), bold);
     auto it = fonts.find(key);
     if (it == fonts.end())

@@ -41,8 +41,10 @@ struct CellFont
     // '+', '-', '%' and the units 万 and 亿) from glyphs shaped once for the
     // font, with its baseline at the point, in the painter's pen: the pixels
     // the ordinary text path draws. False, drawing nothing, for any other text,
-    // where the font shapes them otherwise than one by one, and on a painter
-    // that does not raster (a recorder of texts is given the text itself).
+    // where the font shapes them otherwise than one by one, on a painter
+    // that does not raster (a recorder of texts is given the text itself),
+    // and on one that lays out right to left, scales, rotates or draws on a
+    // device whose pixel ratio is not 1.
     bool DrawFigures(QPainter& painter, const QString& text, QPointF baseline) const;
 
     QFont m_font;
@@ -83,7 +85,8 @@ bool SameCells(const std::vector<QMVGridData>& a, const std::vector<QMVGridData>
 bool SameColumn(const QMVColumnConfig& a, const QMVColumnConfig& b);
 bool SameColumns(const std::vector<QMVColumnConfig>& a, const std::vector<QMVColumnConfig>& b);
 
-// Made once per size and weight for the life of the process.
+// Made once per size and weight for the life of the application: they go
+// when it ends, and are made again for one started after it.
 const CellFont& FontOf(int pixelSize, bool bold = true);
 
 // The vertical offset of a text h high in a box H high: (H - h) / 2 + 0.5,

@@ -9,8 +9,10 @@
 #include "screens/report/QMVUIReportGridView.h"
 #include "support/TextRecorder.h"
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -759,4 +761,152 @@ TEST_F(PaneTest, NumberTextsDrawnFromGlyphsShapedOnceArePixelForPixelTheTextPath
         }
     }
     EXPECT_EQ(recorder.Texts(), QStringList({"12.34", "12.34", "12.34"}));
+}
+
+TEST_F(PaneTest, NumberTextsTakeTheTextPathOnPaintersTheGlyphsDoNotReproduce)
+{
+    // Each painter state: whether the glyphs shaped once draw there. Where
+    // they do not, the figures' path draws nothing and the cache draws the
+    // text path's pixels all the same.
+    struct State
+    {
+        const char* name;
+        qreal ratio;
+        qreal scale;
+        Qt::LayoutDirection direction;
+        bool fast;
+    };
+    const State states[] = {{"plain", 1, 1, Qt::LeftToRight, true},
+                            {"direction from the text", 1, 1, Qt::LayoutDirectionAuto, true},
+                            {"pixel ratio 2", 2, 1, Qt::LeftToRight, false},
+                            {"scaled 1.5", 1, 1.5, Qt::LeftToRight, false},
+                            {"right to left", 1, 1, Qt::RightToLeft, false}};
+    const QString texts[] = {QStringLiteral("-0.35"), QStringLiteral("+1.23%"), QStringLiteral("12.3万")};
+    for (const State& state : states)
+        for (const int size : {11, 16})
+        {
+            const auto& font = qmv::hqin::FontOf(size);
+            const auto canvas = [&state]
+            {
+                QImage image(400, 120, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(state.ratio);
+                image.fill(QColor(0x20, 0x30, 0x40));
+                return image;
+            };
+            const auto begin = [&state](QPainter& painter)
+            {
+                painter.translate(2, 3);
+                painter.scale(state.scale, state.scale);
+                painter.setLayoutDirection(state.direction);
+                painter.setPen(QColor(0xFF, 0x33, 0x00));
+            };
+            for (const QString& text : texts)
+            {
+                QImage fast = canvas();
+                const QImage blank = fast;
+                QImage plain = fast;
+                {
+                    QPainter painter(&fast);
+                    begin(painter);
+                    EXPECT_EQ(font.DrawFigures(painter, text, {3.3, 30.7}), state.fast) << state.name << " " << size;
+                }
+                {
+                    QPainter painter(&plain);
+                    begin(painter);
+                    painter.setFont(font.m_font);
+                    painter.drawText(QPointF(3.3, 30.7), text);
+                }
+                if (state.fast)
+                    EXPECT_EQ(fast, plain) << state.name << " " << size;
+                else
+                    EXPECT_EQ(fast, blank) << state.name << " " << size << " drew by the figures' path";
+            }
+            // The cache's figures through a pane where they take the glyphs'
+            // path; elsewhere it draws the text path's own.
+            if (!state.fast)
+                continue;
+            qmv::hqin::TextCache cache;
+            QImage cached = canvas();
+            QImage plain = cached;
+            for (int pass = 0; pass < 3; ++pass)
+            {
+                cached = canvas();
+                QPainter painter(&cached);
+                begin(painter);
+                qreal x = 0.4;
+                for (const QString& text : texts)
+                {
+                    cache.Draw(painter, font, text, {x, 20.6});
+                    x += 70;
+                }
+                cache.EndPass();
+            }
+            {
+                QPainter painter(&plain);
+                begin(painter);
+                painter.setFont(font.m_font);
+                qreal x = 0.4;
+                for (const QString& text : texts)
+                {
+                    painter.drawText(QPointF(x, 20.6), text);
+                    x += 70;
+                }
+            }
+            EXPECT_EQ(cached, plain) << state.name << " " << size;
+        }
+}
+
+TEST_F(PaneTest, NumberTextsOfAFontWithoutDigitsAreTheTextPathsPixels)
+{
+    // A font of the machine with no digits of its own: the text path takes
+    // them from a fallback font.
+    QString family;
+    for (const QString& name : QFontDatabase::families())
+    {
+        QFont candidate(name);
+        candidate.setPixelSize(16);
+        const QRawFont raw = QRawFont::fromFont(candidate);
+        if (raw.isValid() && raw.familyName() == name && !raw.supportsCharacter(QChar(u'0')))
+        {
+            family = name;
+            break;
+        }
+    }
+    if (family.isEmpty())
+        GTEST_SKIP() << "no font here lacks the digits";
+    for (const int size : {11, 16})
+    {
+        qmv::hqin::CellFont font(size, true);
+        font.m_font = QFont(family);
+        font.m_font.setPixelSize(size);
+        font.m_metrics = QFontMetricsF(font.m_font);
+        for (const QString& text : {QStringLiteral("-0.35"), QStringLiteral("1,234.5万"), QStringLiteral("+9.8%")})
+        {
+            EXPECT_EQ(font.Width(text), font.m_metrics.horizontalAdvance(text)) << family.toStdString() << " " << size;
+            QImage fast(200, 48, QImage::Format_ARGB32_Premultiplied);
+            fast.fill(QColor(0x20, 0x30, 0x40));
+            const QImage blank = fast;
+            QImage plain = fast;
+            bool drawn = false;
+            {
+                QPainter painter(&fast);
+                painter.setPen(QColor(0xFF, 0x33, 0x00));
+                drawn = font.DrawFigures(painter, text, {3.3, 30.7});
+            }
+            {
+                QPainter painter(&plain);
+                painter.setPen(QColor(0xFF, 0x33, 0x00));
+                painter.setFont(font.m_font);
+                painter.drawText(QPointF(3.3, 30.7), text);
+            }
+            // Digits and signs all come from the fallback font: drawn from its
+            // glyphs. A unit from yet another font leaves the text to the text path.
+            if (!text.contains(QChar(u'\u4E07')))
+            {
+                EXPECT_TRUE(drawn) << family.toStdString() << " " << size << " " << text.toStdString();
+            }
+            EXPECT_EQ(fast, drawn ? plain : blank)
+                << family.toStdString() << " " << size << " " << text.toStdString() << " drawn " << drawn;
+        }
+    }
 }
