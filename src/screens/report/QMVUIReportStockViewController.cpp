@@ -781,6 +781,9 @@ bool QMVUIReportStockViewController::SetStock(const StockUserInfo* stock, bool b
 
 void QMVUIReportStockViewController::MarkShownStock()
 {
+    // Search results step through their own list; the grid is not touched.
+    if (m_bFindCode)
+        return;
     QMVUIReportGridView* grid = m_pGridView();
     const int row = ShownStockRow();
     if (!grid || row < 0 || row >= int(grid->m_ayGriddata.size()))
@@ -791,9 +794,8 @@ void QMVUIReportStockViewController::MarkShownStock()
     const bool holds = marked >= 0 && size_t(marked) < m_pStockList().size() &&
                        QMVComCodeInfo(&m_pStockList()[size_t(marked)].m_ciStockCode, &GetStock()->m_ciStockCode) == 0;
     // The title arrows step from the marked row from now on, a typed stock's
-    // too; search results keep their own position.
-    if (!m_bFindCode)
-        g_nCurrentSelected = holds ? marked : row;
+    // too.
+    g_nCurrentSelected = holds ? marked : row;
     if (holds)
         return;
     grid->selectTableIndex = row;

@@ -86,8 +86,8 @@ public:
     // row of the stock on show wherever the page sorts it.
     int ShownStockRow() const override;
     // Marks the row of the stock on show at once, telling no one, when the
-    // page holds it; otherwise the mark stays.
-    void MarkShownStock();
+    // page holds it; otherwise, and in search mode, the mark stays.
+    void MarkShownStock() override;
 
     // List data and push.
     void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, const QMVReportGridData& data) override;

@@ -172,6 +172,8 @@ public:
     // The row of the page that a new page marks, -1 to take the model's
     // current row.
     virtual int ShownStockRow() const { return -1; }
+    // Marks the row of the stock on show, when the list marks it at all.
+    virtual void MarkShownStock() {}
     bool OnTurnPageNext() override;
     bool OnTurnPageBack() override;
     void setLeftViewWidth(int width) override { QMVUIBaseHQViewController::setLeftViewWidth(width); }

@@ -207,6 +207,8 @@ void QMVUIReportViewController::QMVUIBaseHQViewSetData(QMVUIBaseHQView* sender, 
         SetStock(&stock);
         m_bFirst = false;
         m_bFirstShow = false;
+        // A page that holds the linked stock marks its row, not the first.
+        MarkShownStock();
         return;
     }
     m_bFirstShow = true;

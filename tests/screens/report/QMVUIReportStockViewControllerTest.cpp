@@ -369,7 +369,7 @@ TEST_P(ReportStockScreen, TheMarkFollowsTheStockOnShowWhenAPageReSorts)
 
 TEST_P(ReportStockScreen, TheMarkMovesAtOnceToATypedOrLinkedStockThePageHolds)
 {
-    m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), Page(4));
+    m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), Page(6));
     Choose(1);
     const auto shown = [this] { return qmv::StockCodeText(*m_screen->m_pStockView()->GetStock()); };
     ASSERT_EQ(m_screen->m_pGridView()->selectTableIndex, 1);
@@ -379,34 +379,63 @@ TEST_P(ReportStockScreen, TheMarkMovesAtOnceToATypedOrLinkedStockThePageHolds)
     // page keeps it there.
     // The search that found it has no entry chosen yet.
     g_nCurrentSelected = -1;
-    const StockUserInfo typed = Stock(0x1101, "600003");
+    const StockUserInfo typed = Stock(0x1101, "600002");
     m_screen->SetStockAndSendPush(&typed, true);
-    EXPECT_EQ(shown(), QStringLiteral("600003"));
-    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 3);
-    EXPECT_EQ(m_screen->m_pGridView()->curpos, m_screen->m_pGridView()->startpos + 3);
-    m_screen->nextStockInfo(nullptr);
-    EXPECT_EQ(shown(), QStringLiteral("600000")) << "the arrows step from the typed stock's row";
-    m_screen->SetStockAndSendPush(&typed, true);
-    ASSERT_EQ(m_screen->m_pGridView()->selectTableIndex, 3);
-    m_screen->prevStockInfo(nullptr);
     EXPECT_EQ(shown(), QStringLiteral("600002"));
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 2);
+    EXPECT_EQ(m_screen->m_pGridView()->curpos, m_screen->m_pGridView()->startpos + 2);
+    m_screen->nextStockInfo(nullptr);
+    EXPECT_EQ(shown(), QStringLiteral("600003")) << "the arrows step from the typed stock's row";
     m_screen->SetStockAndSendPush(&typed, true);
-    ASSERT_EQ(m_screen->m_pGridView()->selectTableIndex, 3);
+    ASSERT_EQ(m_screen->m_pGridView()->selectTableIndex, 2);
+    m_screen->prevStockInfo(nullptr);
+    EXPECT_EQ(shown(), QStringLiteral("600001"));
+    m_screen->SetStockAndSendPush(&typed, true);
+    ASSERT_EQ(m_screen->m_pGridView()->selectTableIndex, 2);
 
     // A stock the page does not hold leaves the mark where it was.
     const StockUserInfo elsewhere = Stock(0x1201, "000001");
     m_screen->SetStockAndSendPush(&elsewhere, true);
     EXPECT_EQ(shown(), QStringLiteral("000001"));
-    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 3);
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 2);
 
-    // In search mode the title arrows step through the results; a result
-    // that the page holds is marked too.
-    g_pCurShowData = {Stock(0x1201, "000002"), Stock(0x1101, "600001")};
+    // In search mode the title arrows step through the results and the grid
+    // is not touched, even for a result that the page holds.
+    g_pCurShowData = {Stock(0x1201, "000002"), Stock(0x1101, "600004")};
     m_screen->m_bFindCode = true;
     g_nCurrentSelected = 0;
     m_screen->nextStockInfo(nullptr);
-    EXPECT_EQ(shown(), QStringLiteral("600001"));
-    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 1);
+    EXPECT_EQ(shown(), QStringLiteral("600004"));
+    EXPECT_EQ(g_nCurrentSelected, 1);
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 2);
     g_pCurShowData.clear();
     m_screen->m_bFindCode = false;
+}
+
+TEST_P(ReportStockScreen, TheFirstPageMarksTheLinkedStockOrElseItsFirstRow)
+{
+    struct Case
+    {
+        uint16_t market;
+        const char* linked;
+        int row;
+    };
+    // The page holds the linked stock, or it does not.
+    for (const Case c : {Case{0x1101, "600003", 3}, Case{0x1201, "000001", 0}})
+    {
+        SCOPED_TRACE(c.linked);
+        TearDown();
+        SetUp();
+        g_nCurrentSelected = 0;
+        const StockUserInfo linked = Stock(c.market, c.linked);
+        m_screen->SetViewChangeStock(&linked);
+        m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), Page(6));
+        EXPECT_EQ(qmv::StockCodeText(*m_screen->GetStock()), QString::fromLatin1(c.linked));
+        EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, c.row);
+        // The next page and the title arrows go on from there.
+        m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), Page(6));
+        EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, c.row);
+        m_screen->nextStockInfo(nullptr);
+        EXPECT_EQ(qmv::StockCodeText(*m_screen->GetStock()), QString::number(600000 + c.row + 1));
+    }
 }
