@@ -4,6 +4,7 @@
 // pane through its charts, and a double click opens the paging screen from a
 // row and the stock screen from a pane.
 #include "StockScreenJourney.h"
+#include "app/QMVUIBaseMessage.h"
 #include "app/QMVUIDisplayMoreTabBarItem.h"
 #include "app/QMVUITabBar.h"
 #include "platform/Navigation.h"
@@ -14,6 +15,7 @@
 #include "screens/stock/QMVUIMutilHQViews.h"
 #include "screens/stock/QMVUIScrollerStockInfoViewControl.h"
 #include "screens/stock/QMVUIStockDisplayNewViewController.h"
+#include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUINavigationItem.h"
 
 #include <QLabel>
@@ -205,4 +207,54 @@ TEST_F(ThreePanesJourney, ARowOpensThePagingScreenAndASwipedPaneTheStockScreen)
     doubleClick(panes->pView3());
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<QMVUIStockDisplayNewViewController*>(top()); }));
     EXPECT_EQ(Code(*qobject_cast<QMVUIStockDisplayNewViewController*>(top())->GetStock()), "600000");
+}
+
+TEST_F(ThreePanesJourney, TheListShowsTheStocksViewedNewestFirstWheneverItIsShown)
+{
+    const sim::Security* share = market.Find(0x1101, "600000");
+    const sim::Security* other = market.Find(0x1201, "000001");
+    const sim::Security* third = market.Find(0x1101, "600036");
+    ASSERT_TRUE(share && other && third);
+    const auto codes = [this]
+    {
+        std::vector<std::string> out;
+        if (List())
+            for (const auto& stock : List()->m_pStockList())
+                out.push_back(Code(stock));
+        return out;
+    };
+    const auto showsCodes = [&](const std::vector<std::string>& wanted)
+    { return waitUntil([&] { return codes() == wanted; }, 20000); };
+    const StockUserInfo first = RecordOf(*other);
+    QMVCMsgWnd::AddRecentBrowse(&first);
+    OpenRecentTab();
+    ASSERT_TRUE(showsCodes({"000001"}));
+    QMVUIReportViewController* list = List();
+    const auto top = [] { return g_navigationController ? g_navigationController->topScreen() : nullptr; };
+
+    // Viewed on the stock screen opened over the list and closed again.
+    const StockUserInfo viewed = RecordOf(*share);
+    ASSERT_TRUE(Idle());
+    QMVUIBaseMessage::OnMsg(QMVFunc::StockDisplay, QMVMsgParam(&viewed), 2u);
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<QMVUIStockDisplayNewViewController*>(top()); }));
+    ASSERT_TRUE(Idle());
+    g_navigationController->pop(false);
+    ASSERT_TRUE(waitUntil([&] { return top() == list && List() == list; }));
+    EXPECT_TRUE(showsCodes({"600000", "000001"}));
+
+    // Viewed while another tab is in front: the list has it when it is shown again.
+    ASSERT_TRUE(Idle());
+    QMVUITabBar* bar = g_tbTabBarController->customTabBar();
+    bar->UpdateItemRects();
+    click(bar, bar->itemList().front()->drawRect.center());
+    ASSERT_TRUE(waitUntil([&] { return List() != list; }));
+    const StockUserInfo later = RecordOf(*third);
+    QMVCMsgWnd::AddRecentBrowse(&later);
+    OpenRecentTab();
+    EXPECT_TRUE(showsCodes({"600036", "600000", "000001"}));
+
+    // Viewed while the list is on show: it comes to the top at once.
+    ASSERT_TRUE(Idle());
+    QMVCMsgWnd::AddRecentBrowse(&first);
+    EXPECT_TRUE(showsCodes({"000001", "600036", "600000"}));
 }

@@ -275,6 +275,8 @@ void QMVCMsgWnd::AddRecentBrowse(const StockUserInfo* stock)
         g_ayRecentBrowse.resize(std::size_t(kMaxRecentBrowse));
     if (const QString path = RecentBrowseFile(); !path.isEmpty())
         QMVNoteOwnSave(WriteStockFile(path, g_ayRecentBrowse));
+    // A recent list on show takes the stock at once.
+    qmv::NotificationCenter::instance().post(QStringLiteral("QMV_OnRecentBrowse"));
 }
 
 int QMVCMsgWnd::GetRecentBrowseCount(bool bRefresh)

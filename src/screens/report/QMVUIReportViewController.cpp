@@ -4,6 +4,7 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "foundation/QMVCVugRect.h"
 #include "net/QMVCCommDataManager.h"
+#include "platform/Notifications.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/lists/QMVPaimingItem.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
@@ -136,6 +137,13 @@ void QMVUIReportViewController::viewDidLoad()
     OpenAndCloseTimer(RequestTimer, false, false, 0);
     LoadPageAndResize(0, 0);
     LoadPageData();
+    // A stock viewed while the recent list is on show comes to its top at once.
+    qmv::NotificationCenter::instance().addObserver(this, QStringLiteral("QMV_OnRecentBrowse"),
+                                                    [this](const qmv::Notification&)
+                                                    {
+                                                        if (g_pCurrentShowVC == this && m_riReportInfo.IsRecentBrowse())
+                                                            InitReport(m_riReportInfo, true);
+                                                    });
 }
 
 void QMVUIReportViewController::LoadLayoutMutilViews(uint32_t pageInfo, uint32_t mode)
@@ -317,6 +325,13 @@ void QMVUIReportViewController::viewDidAppear(bool animated)
         {
             m_riReportInfo = GetDPIndexReportInfo();
         }
+        m_bDelayRequestData = true;
+        InitReport(m_riReportInfo, true);
+    }
+    else if (m_nPageType == PageRecent)
+    {
+        // The stocks viewed since the list was last on show, newest first.
+        m_riReportInfo = GetRecentReportInfo();
         m_bDelayRequestData = true;
         InitReport(m_riReportInfo, true);
     }
