@@ -317,8 +317,15 @@ void QMVCReportBase::OnClickHeadCol(const QMVColumnConfig& column)
 
 void QMVCReportBase::ClearGridData()
 {
+    // The figures a push left to format go with the cells, even when the
+    // page has none.
+    m_pending.clear();
     if (m_nMaxRow < 1 || m_nDataCol < 1)
+    {
+        for (QMVGridData& cell : m_GridData)
+            cell.cPending = 0;
         return;
+    }
     // Every cell of the page's rows and columns is there afterwards, cleared.
     // Their keys are looked up only when the page outgrows the cells known to
     // be there; cells beyond the page, which nothing reads, are cleared too.
@@ -334,7 +341,6 @@ void QMVCReportBase::ClearGridData()
     }
     for (QMVGridData& cell : m_GridData)
         cell.ClearData();
-    m_pending.clear();
 }
 
 QMVGridData& QMVCReportBase::CellAt(int nRow, int nCol)

@@ -389,6 +389,25 @@ void QMVCReportBase::FreshenAllCells()
             FreshenCells(int(r), 0, m_nDataCol - 1);
 }
 
+int QMVCReportBase::RowOfCode(const QString& code, int nHint) const
+{
+    // A page's code is its last column, as the grid shows it.
+    const int column = int(m_strHeadName.size()) - 1;
+    if (column < 0)
+        return -1;
+    const auto holds = [this, &code, column](int nRow)
+    {
+        const QMVGridData* cell = Cell(nRow, column);
+        return cell && cell->nsName == code;
+    };
+    if (holds(nHint))
+        return nHint;
+    for (int r = 0; r < m_nMaxRow; ++r)
+        if (r != nHint && holds(r))
+            return r;
+    return -1;
+}
+
 std::optional<QMVReportGridData> QMVCReportBase::GetGridData() const
 {
     const auto page = ActivePage();

@@ -307,7 +307,7 @@ QRegion QMVUIHQINCenterView::FreshenCells(std::vector<QMVGridRow>& rows, const Q
         }
         if (first == row.size())
             continue;
-        freshen(row, first, last);
+        freshen(i, row, first, last);
         fresh += QRect(QPoint(int(std::floor(left)) - kBoxMargin, top - over),
                        QPoint(int(std::ceil(right)) + kBoxMargin - 1, top + cellHeight + over - 1));
     }

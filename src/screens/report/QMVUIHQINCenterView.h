@@ -88,8 +88,8 @@ public:
     // formatted formatted through freshen; the region they cover, box and
     // all. Nothing without freshen.
     QRegion FreshenCells(std::vector<QMVGridRow>& rows, const QRect& area) const;
-    // Formats the pending cells first to last of a row; set by the grid.
-    std::function<void(QMVGridRow& row, std::size_t first, std::size_t last)> freshen;
+    // Formats the pending cells first to last of row i; set by the grid.
+    std::function<void(std::size_t i, QMVGridRow& row, std::size_t first, std::size_t last)> freshen;
 
     void singleTap(int row);
     void doubleTap();

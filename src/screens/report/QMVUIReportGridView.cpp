@@ -205,8 +205,8 @@ void QMVUIReportGridView::MakePanes()
         m_body->setColCount(m_nMaxColCount);
         m_body->ChangeMaxRowCount(m_nMaxRowCount);
         m_body->setM_bIsOtherBG(IsOtherBG());
-        m_body->freshen = [this](QMVGridRow& row, std::size_t first, std::size_t last)
-        { FreshenRow(row, first, last); };
+        m_body->freshen = [this](std::size_t i, QMVGridRow& row, std::size_t first, std::size_t last)
+        { FreshenRow(i, row, first, last); };
         m_body->show();
         m_column->setInScrollView(m_body);
     }
@@ -568,7 +568,7 @@ void QMVUIReportGridView::setShowColNum(int count)
     setNeedsDisplay();
 }
 
-void QMVUIReportGridView::FreshenRow(QMVGridRow& row, std::size_t first, std::size_t last)
+void QMVUIReportGridView::FreshenRow(std::size_t i, QMVGridRow& row, std::size_t first, std::size_t last)
 {
     if (row.empty())
         return;
@@ -585,14 +585,25 @@ void QMVUIReportGridView::FreshenRow(QMVGridRow& row, std::size_t first, std::si
         }
     if (listRow < 0)
         return;
-    if (m_report)
+    // The cells are formatted from the list's row of the stock whose code the
+    // row shows: a push re-sorts the list at once, and the grid takes the new
+    // page later, so the row the cells were taken from may hold another stock
+    // by now. A stock no longer in the list leaves its cells blank until the
+    // grid takes the page.
+    const std::vector<QMVGridData>& codes = m_column ? m_column->ayCodeData : m_ayCodeData;
+    if (m_report && i < codes.size())
+        listRow = m_report->RowOfCode(codes[i].nsName, listRow);
+    if (m_report && listRow >= 0)
         m_report->FreshenCells(listRow, from, to);
     for (std::size_t j = first; j <= last; ++j)
     {
         if (!row[j].cPending)
             continue;
-        if (const QMVGridData* now = m_report ? m_report->Cell(row[j].nListRow, row[j].nListCol) : nullptr)
+        const QMVGridData* now = m_report && listRow >= 0 ? m_report->Cell(listRow, row[j].nListCol) : nullptr;
+        if (now)
             row[j] = *now;
+        else if (m_report)
+            row[j].ClearData();
         row[j].cPending = 0;
     }
 }

@@ -174,9 +174,9 @@ private:
     void MakePanes();
     void DropPanes();
     void TakePage(std::vector<QMVGridRow>& rows, const std::vector<QMVColumnConfig>& titles);
-    // Formats the pending cells first to last of a body row through the list
-    // model, which holds their figures.
-    void FreshenRow(QMVGridRow& row, std::size_t first, std::size_t last);
+    // Formats the pending cells first to last of body row i through the list
+    // model, which holds their figures, from the stock the row's code names.
+    void FreshenRow(std::size_t i, QMVGridRow& row, std::size_t first, std::size_t last);
     // The width the body draws the first count value columns in: each
     // shown title's own width, the default cell width for the others.
     int ValueColumnsWidth(int count) const;

@@ -426,6 +426,34 @@ TEST_F(QMVReportGrid, LazyCellsFormatAsEveryPushWouldHave)
     EXPECT_TRUE(none());
 }
 
+TEST_F(QMVReportGrid, ClearingAnEmptyListDropsTheFiguresAPushLeftToFormat)
+{
+    auto row = Row(0x1101, "600000", 10000);
+    row.pShare->m_nowData.m_lNewPrice = 10100;
+    ShowPage({row}, {10058, 10049});
+    m_report.m_cSendAutoPush = 1;
+    m_report.SetALLGridData();
+    m_report.SetLazyCells(true);
+    m_report.m_cSendAutoPush = 2;
+    qmv::RealTimeRow push;
+    push.head.m_ciStockCode = row.Stock.m_ciStockCode;
+    push.block = *row.pShare;
+    push.block.m_nowData.m_lNewPrice = 10400;
+    m_report.UpdateAutoPaiming({push});
+    m_report.SetGirdDataAutoPush();
+    ASSERT_NE(m_report.Cell(0, 1)->cPending, 0);
+    const QString before = Text(0, 1);
+    // The list is emptied: the pushed figures go with it, and a grid that
+    // asks for the cell later gets no figure of the stock that left.
+    const int rows = m_report.m_nMaxRow;
+    m_report.m_nMaxRow = 0;
+    m_report.ClearGridData();
+    m_report.m_nMaxRow = rows;
+    EXPECT_EQ(m_report.Cell(0, 1)->cPending, 0);
+    m_report.FreshenCells(0, 0, 1);
+    EXPECT_EQ(Text(0, 1), before);
+}
+
 TEST_F(QMVReportGrid, ClearingLeavesEveryCellOfThePageThereAndEmpty)
 {
     auto row = Row(0x1101, "600000", 10000);

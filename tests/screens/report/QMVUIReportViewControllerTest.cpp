@@ -10,6 +10,8 @@
 #include "quote/lists/QMVCReportPage.h"
 #include "quote/lists/QMVPaimingItem.h"
 #include "screens/report/QMVUIHQINCenterView.h"
+#include "screens/report/QMVUIHQINLeftView.h"
+#include "screens/report/QMVUIHQINViewDrawing.h"
 #include "screens/report/QMVUIReportGridView.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
 #include "ui/QMVUIFuncNumbers.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -294,6 +297,68 @@ protected:
         screen->SetMainReport(false, QMVUIReportViewController::PageStockMarket);
         screen->view();
     }
+    // A ranking page of 20 stocks under more columns than the grid shows at
+    // once, sorted by the latest price, shown and taken by the grid.
+    QMVCReportBase* ShowRankingPage(std::vector<QMVUserNewReportData>& rows)
+    {
+        screen->view()->show();
+        screen->refreshViewWithMarketType(0x1101, 2207, QStringLiteral("排名"));
+        screen->OpenAndCloseTimer(QMVUIReportViewController::RequestTimer, false, false, 0);
+        QMVCReportBase* model = screen->ReportView() ? screen->ReportView()->ReportPage() : nullptr;
+        if (!model)
+            return nullptr;
+        rows.assign(20, QMVUserNewReportData{});
+        for (int r = 0; r < 20; ++r)
+        {
+            rows[size_t(r)].Stock = Stock(0x1101, QByteArray::number(600000 + r).constData());
+            rows[size_t(r)].Stock.m_lPrevClose = 10000;
+            rows[size_t(r)].Data();
+            auto& d = rows[size_t(r)].pShare->m_nowData;
+            d.m_lNewPrice = 10000 + 10 * r;
+            d.m_lOpen = 10000;
+            d.m_lBuyPrice5 = d.m_lSellPrice5 = d.m_lNewPrice;
+        }
+        model->m_pData = rows;
+        model->m_nRowCount = 20;
+        model->m_nPageCount = 1;
+        model->m_PageInfo = {{0, 19}};
+        model->m_nActivePage = 0;
+        model->m_cReceiveData = 1;
+        model->m_nSortColumn = 10049;
+        model->m_bAscending = 0;
+        model->m_strHeadName.clear();
+        for (int code : kRankingColumns)
+            model->m_strHeadName.push_back(
+                QMVColumnConfig{.m_nColCode = int16_t(code), .m_nsName = QString::number(code)});
+        model->m_nDataCol = int(kRankingColumns.size());
+        model->m_cSendAutoPush = 1;
+        model->SetALLGridData();
+        screen->ReportView()->LoadData();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        return model;
+    }
+    // A push of every row: price(r) is row r's new latest price.
+    static void Push(QMVCReportBase& model, const std::vector<QMVUserNewReportData>& rows,
+                     const std::function<int32_t(int)>& price, int32_t spread)
+    {
+        std::vector<qmv::RealTimeRow> pushed;
+        for (int r = 0; r < int(rows.size()); ++r)
+        {
+            qmv::RealTimeRow push;
+            push.head.m_ciStockCode = rows[size_t(r)].Stock.m_ciStockCode;
+            push.block = *rows[size_t(r)].pShare;
+            push.block.m_nowData.m_lNewPrice = price(r);
+            push.block.m_nowData.m_lBuyPrice5 = push.block.m_nowData.m_lSellPrice5 = price(r) + spread;
+            pushed.push_back(push);
+        }
+        model.m_cSendAutoPush = 2;
+        model.UpdateAutoPaiming(pushed);
+        model.SetGirdDataAutoPush();
+    }
+    inline static const std::vector<int> kRankingColumns{10047, 10049, 10048, 10050, 10057, 10059, 10051,
+                                                         10067, 10102, 10103, 10104, 10105, 10106, 10107,
+                                                         10108, 10109, 10110, 10111, 10058};
     std::unique_ptr<MarketScreen> screen;
     Recorder shell;
 };
@@ -385,43 +450,10 @@ TEST_F(QMVUIReportScreen, RowsThatComeInRepaintTheGridAndNotTheWholeScreen)
 TEST_F(QMVUIReportScreen, CellsScrolledIntoViewAfterPushesShowTheNewestValues)
 {
     QWidget* view = screen->view();
-    view->show();
-    screen->refreshViewWithMarketType(0x1101, 2207, QStringLiteral("排名"));
-    screen->OpenAndCloseTimer(QMVUIReportViewController::RequestTimer, false, false, 0);
-    QMVCReportBase* model = screen->ReportView() ? screen->ReportView()->ReportPage() : nullptr;
+    std::vector<QMVUserNewReportData> rows;
+    QMVCReportBase* model = ShowRankingPage(rows);
     ASSERT_TRUE(model);
-    // A page of 20 stocks under more columns than the grid shows at once,
-    // sorted by the latest price.
-    const std::vector<int> columns{10047, 10049, 10048, 10050, 10057, 10059, 10051, 10067, 10102, 10103,
-                                   10104, 10105, 10106, 10107, 10108, 10109, 10110, 10111, 10058};
-    std::vector<QMVUserNewReportData> rows(20);
-    for (int r = 0; r < 20; ++r)
-    {
-        rows[size_t(r)].Stock = Stock(0x1101, QByteArray::number(600000 + r).constData());
-        rows[size_t(r)].Stock.m_lPrevClose = 10000;
-        rows[size_t(r)].Data();
-        auto& d = rows[size_t(r)].pShare->m_nowData;
-        d.m_lNewPrice = 10000 + 10 * r;
-        d.m_lOpen = 10000;
-        d.m_lBuyPrice5 = d.m_lSellPrice5 = d.m_lNewPrice;
-    }
-    model->m_pData = rows;
-    model->m_nRowCount = 20;
-    model->m_nPageCount = 1;
-    model->m_PageInfo = {{0, 19}};
-    model->m_nActivePage = 0;
-    model->m_cReceiveData = 1;
-    model->m_nSortColumn = 10049;
-    model->m_bAscending = 0;
-    model->m_strHeadName.clear();
-    for (int code : columns)
-        model->m_strHeadName.push_back(QMVColumnConfig{.m_nColCode = int16_t(code), .m_nsName = QString::number(code)});
-    model->m_nDataCol = int(columns.size());
-    model->m_cSendAutoPush = 1;
-    model->SetALLGridData();
-    screen->ReportView()->LoadData();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
+    const std::vector<int>& columns = kRankingColumns;
     auto* grid = screen->m_pGridView();
     ASSERT_TRUE(grid);
     QMVUIHQINCenterView* body = grid->m_pINCenterView();
@@ -429,22 +461,10 @@ TEST_F(QMVUIReportScreen, CellsScrolledIntoViewAfterPushesShowTheNewestValues)
 
     // Three pushes of every row move every price, the order and the last
     // level, as the rows of a ranking come.
-    model->m_cSendAutoPush = 2;
     for (int round = 1; round <= 3; ++round)
     {
-        std::vector<qmv::RealTimeRow> pushed;
-        for (int r = 0; r < 20; ++r)
-        {
-            qmv::RealTimeRow push;
-            push.head.m_ciStockCode = rows[size_t(r)].Stock.m_ciStockCode;
-            push.block = *rows[size_t(r)].pShare;
-            const int32_t price = 10000 + 10 * ((r * 7 + round * 5) % 20) + round;
-            push.block.m_nowData.m_lNewPrice = price;
-            push.block.m_nowData.m_lBuyPrice5 = push.block.m_nowData.m_lSellPrice5 = price + round;
-            pushed.push_back(push);
-        }
-        model->UpdateAutoPaiming(pushed);
-        model->SetGirdDataAutoPush();
+        Push(
+            *model, rows, [round](int r) { return 10000 + 10 * ((r * 7 + round * 5) % 20) + round; }, round);
         screen->ReportView()->LoadData();
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
@@ -500,6 +520,9 @@ TEST_F(QMVUIReportScreen, CellsScrolledIntoViewAfterPushesShowTheNewestValues)
                     continue;
                 const QMVGridData& cell = body->ayGridData[size_t(i)][size_t(j)];
                 EXPECT_EQ(cell.cPending, 0) << event << ": " << i << "-" << j;
+                // The row's figures are those of the stock its code pane names.
+                ASSERT_LT(size_t(i), grid->m_pINLeftView()->ayCodeData.size());
+                EXPECT_EQ(model->RowOfCode(grid->m_pINLeftView()->ayCodeData[size_t(i)].nsName, i), i);
                 // The model's cell once formatted is what the grid shows.
                 model->FreshenCells(i, j + 1, j + 1);
                 const QMVGridData* wanted = model->Cell(i, j + 1);
@@ -520,8 +543,84 @@ TEST_F(QMVUIReportScreen, CellsScrolledIntoViewAfterPushesShowTheNewestValues)
     model->FreshenAllCells();
     for (int i = 0; i < 20; ++i)
         for (int j = 1; j + 1 < int(columns.size()); ++j)
+        {
             EXPECT_EQ(model->Cell(i, j)->nsName, eager.Cell(i, j)->nsName) << i << "-" << j;
+            EXPECT_EQ(model->Cell(i, j)->ulColor, eager.Cell(i, j)->ulColor) << i << "-" << j;
+        }
     view->hide();
+}
+
+TEST_F(QMVUIReportScreen, APaintBeforeTheGridTakesAReSortedPageShowsEachRowItsOwnStocksFigures)
+{
+    std::vector<QMVUserNewReportData> rows;
+    QMVCReportBase* model = ShowRankingPage(rows);
+    ASSERT_TRUE(model);
+    auto* grid = screen->m_pGridView();
+    ASSERT_TRUE(grid);
+    QMVUIHQINCenterView* body = grid->m_pINCenterView();
+    const std::vector<QMVGridData>& codes = grid->m_pINLeftView()->ayCodeData;
+    const int last = int(kRankingColumns.size()) - 1;
+    // Every row pushed once and taken: the highest code leads.
+    Push(
+        *model, rows, [](int r) { return 10001 + 10 * r; }, 1);
+    screen->ReportView()->LoadData();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(codes.empty());
+    ASSERT_EQ(codes.front().nsName.trimmed(), QStringLiteral("600019"));
+    // A push that reverses the order, painted before the grid takes its page.
+    Push(
+        *model, rows, [](int r) { return 10500 - 10 * r; }, 2);
+    ASSERT_EQ(model->Cell(0, last)->nsName.trimmed(), QStringLiteral("600000"));
+    QMVCReportBase eager(nullptr);
+    eager.m_pData = model->m_pData;
+    eager.m_nRowCount = 20;
+    eager.m_nPageCount = 1;
+    eager.m_PageInfo = {{0, 19}};
+    eager.m_nActivePage = 0;
+    eager.m_strHeadName = model->m_strHeadName;
+    eager.m_nDataCol = model->m_nDataCol;
+    eager.m_cSendAutoPush = 1;
+    eager.SetALLGridData();
+    const std::vector<QMVGridRow> before = body->ayGridData;
+    body->grab();
+    int formatted = 0;
+    for (int i = 0; i < int(body->ayGridData.size()) && i < int(codes.size()); ++i)
+    {
+        const int at = eager.RowOfCode(codes[size_t(i)].nsName, i);
+        ASSERT_GE(at, 0) << i;
+        for (int j = 0; j < int(body->ayGridData[size_t(i)].size()); ++j)
+        {
+            const QMVGridData& cell = body->ayGridData[size_t(i)][size_t(j)];
+            // Cells formatted when the grid took the page keep those figures;
+            // the others show the last push's figures of the stock the row
+            // names.
+            if (!before[size_t(i)][size_t(j)].cPending)
+            {
+                EXPECT_TRUE(qmv::hqin::SameCell(cell, before[size_t(i)][size_t(j)])) << i << "-" << j;
+                continue;
+            }
+            EXPECT_EQ(cell.cPending, 0) << i << "-" << j;
+            EXPECT_EQ(cell.nsName, eager.Cell(at, j + 1)->nsName)
+                << "row " << i << " shows code " << codes[size_t(i)].nsName.toStdString() << " but col " << j;
+            EXPECT_EQ(cell.ulColor, eager.Cell(at, j + 1)->ulColor) << i << "-" << j;
+            ++formatted;
+        }
+    }
+    EXPECT_GT(formatted, 8);
+    // Once the grid takes the page its rows follow the new order.
+    screen->ReportView()->LoadData();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    body->grab();
+    ASSERT_EQ(codes.front().nsName.trimmed(), QStringLiteral("600000"));
+    for (int j = 0; j + 1 < last; ++j)
+    {
+        const QMVGridData& cell = body->ayGridData.front()[size_t(j)];
+        EXPECT_EQ(cell.cPending, 0) << j;
+        EXPECT_EQ(cell.nsName, eager.Cell(0, j + 1)->nsName) << j;
+    }
+    screen->view()->hide();
 }
 
 TEST_F(QMVUIReportScreen, APageBecomesRowsAndItsFirstRowTheStock)
