@@ -318,12 +318,12 @@ void QMVCReportBase::OnClickHeadCol(const QMVColumnConfig& column)
 void QMVCReportBase::ClearGridData()
 {
     // The figures a push left to format go with the cells, even when the
-    // page has none.
+    // page has none; so do the texts, so that no stock that left is shown.
     m_pending.clear();
     if (m_nMaxRow < 1 || m_nDataCol < 1)
     {
         for (QMVGridData& cell : m_GridData)
-            cell.cPending = 0;
+            cell.ClearData();
         return;
     }
     // Every cell of the page's rows and columns is there afterwards, cleared.

@@ -246,10 +246,11 @@ public:
     void FreshenCells(int nRow, int nFirst, int nLast);
     // Every pending cell, formatted.
     void FreshenAllCells();
-    // The page row whose code cell reads code: nHint when it still does (a
-    // push may have moved another stock there), else the first that does;
-    // -1 when none does.
-    int RowOfCode(const QString& code, int nHint) const;
+    // The page row of the stock code, market and all (one code can name a
+    // Shanghai and a Shenzhen stock): nHint when it still holds it (a push
+    // may have moved another stock there), else the first that does; -1 when
+    // none does, and always while the list has no page.
+    int RowOfCode(const CodeInfo& code, int nHint) const;
     // Nothing without a valid, non-empty active page.
     std::optional<QMVReportGridData> GetGridData() const;
     // The cell of a page row and column, null when there is none.

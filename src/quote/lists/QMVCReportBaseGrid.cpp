@@ -389,20 +389,17 @@ void QMVCReportBase::FreshenAllCells()
             FreshenCells(int(r), 0, m_nDataCol - 1);
 }
 
-int QMVCReportBase::RowOfCode(const QString& code, int nHint) const
+int QMVCReportBase::RowOfCode(const CodeInfo& code, int nHint) const
 {
-    // A page's code is its last column, as the grid shows it.
-    const int column = int(m_strHeadName.size()) - 1;
-    if (column < 0)
+    const auto page = ActivePage();
+    if (!page)
         return -1;
-    const auto holds = [this, &code, column](int nRow)
-    {
-        const QMVGridData* cell = Cell(nRow, column);
-        return cell && cell->nsName == code;
-    };
+    const int rows = std::min({page->nLast - page->nFirst + 1, m_nMaxRow, int(m_pData.size())});
+    const auto holds = [this, &code, rows](int nRow)
+    { return nRow >= 0 && nRow < rows && QMVComCodeInfo(&m_pData[size_t(nRow)].Stock.m_ciStockCode, &code) == 0; };
     if (holds(nHint))
         return nHint;
-    for (int r = 0; r < m_nMaxRow; ++r)
+    for (int r = 0; r < rows; ++r)
         if (r != nHint && holds(r))
             return r;
     return -1;

@@ -238,7 +238,7 @@ void QMVUIHomePageReportGridView::DealRecivedData(const QMVReportGridData& data)
     m_grid->setNPageCount(data.nPageCount);
     m_grid->curpos = data.nCurRow + 1;
     m_grid->setNMaxCount(data.nRowCount);
-    m_grid->CreatePageData(std::move(page->rows), std::move(page->titles), 0);
+    m_grid->CreatePageData(std::move(page->rows), std::move(page->titles), 0, m_stocks);
 }
 
 void QMVUIHomePageReportGridView::OnSelectLine(QObject*, int, int clicked)

@@ -89,6 +89,7 @@ void QMVUIReportGridView::InitSizeAndStyle()
     precurpos = -1;
     m_ayNameData.clear();
     m_ayCodeData.clear();
+    m_ayStocks.clear();
     m_ayGriddata.clear();
     m_ayTitle.clear();
     showColNum = -1;
@@ -245,22 +246,28 @@ bool QMVUIReportGridView::SetCenterViewSize(QSizeF size)
     return true;
 }
 
-void QMVUIReportGridView::TakePage(std::vector<QMVGridRow>& rows, const std::vector<QMVColumnConfig>& titles)
+void QMVUIReportGridView::TakePage(std::vector<QMVGridRow>& rows, const std::vector<QMVColumnConfig>& titles,
+                                   const std::vector<StockUserInfo>& stocks)
 {
     // The information list shows its last cell as a value too.
     const std::size_t trailing = m_info ? 0 : 1;
     m_ayNameData.clear();
     m_ayCodeData.clear();
+    m_ayStocks.clear();
     m_ayGriddata.clear();
     m_ayTitle.clear();
     std::size_t n = titles.size();
-    for (QMVGridRow& row : rows)
+    for (std::size_t k = 0; k < rows.size(); ++k)
     {
+        QMVGridRow& row = rows[k];
         if (row.size() < 2)
             continue;
         n = row.size();
         m_ayNameData.push_back(row.front());
         m_ayCodeData.push_back(row.back());
+        // A row whose stock is not known gets an empty code, which no list
+        // row holds.
+        m_ayStocks.push_back(k < stocks.size() ? stocks[k].m_ciStockCode : CodeInfo{});
         row.erase(row.begin());
         if (trailing)
             row.pop_back();
@@ -273,7 +280,7 @@ void QMVUIReportGridView::TakePage(std::vector<QMVGridRow>& rows, const std::vec
 }
 
 void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vector<QMVColumnConfig> titles,
-                                         int /*type*/)
+                                         int /*type*/, const std::vector<StockUserInfo>& stocks)
 {
     if (titles.size() < 2)
         return;
@@ -293,7 +300,7 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
         m_corner->nsName = titles.front();
         m_corner->nsCode = titles.back();
     }
-    TakePage(rows, titles);
+    TakePage(rows, titles, stocks);
     const int n = m_nPageColumns;
     const int values = m_info ? n - 1 : n - 2;
     if (m_header)
@@ -364,6 +371,7 @@ void QMVUIReportGridView::CleanContent(int /*unused*/)
     m_changes = PageChanges{};
     m_ayNameData.clear();
     m_ayCodeData.clear();
+    m_ayStocks.clear();
     m_ayGriddata.clear();
     m_nMaxRowCount = kMinRows;
     if (m_column)
@@ -585,14 +593,14 @@ void QMVUIReportGridView::FreshenRow(std::size_t i, QMVGridRow& row, std::size_t
         }
     if (listRow < 0)
         return;
-    // The cells are formatted from the list's row of the stock whose code the
-    // row shows: a push re-sorts the list at once, and the grid takes the new
-    // page later, so the row the cells were taken from may hold another stock
-    // by now. A stock no longer in the list leaves its cells blank until the
-    // grid takes the page.
-    const std::vector<QMVGridData>& codes = m_column ? m_column->ayCodeData : m_ayCodeData;
-    if (m_report && i < codes.size())
-        listRow = m_report->RowOfCode(codes[i].nsName, listRow);
+    // The cells are formatted from the list's row of the stock the row shows,
+    // matched by code and market, since one code can name a Shanghai and a
+    // Shenzhen stock: a push re-sorts the list at once, and the grid takes
+    // the new page later, so the row the cells were taken from may hold
+    // another stock by now. A stock no longer in the list, or not known,
+    // leaves its cells blank until the grid takes the page.
+    if (m_report)
+        listRow = i < m_ayStocks.size() ? m_report->RowOfCode(m_ayStocks[i], listRow) : -1;
     if (m_report && listRow >= 0)
         m_report->FreshenCells(listRow, from, to);
     for (std::size_t j = first; j <= last; ++j)
@@ -650,6 +658,7 @@ void QMVUIReportGridView::setM_bHqInfoList(bool info)
     precurpos = -1;
     m_ayNameData.clear();
     m_ayCodeData.clear();
+    m_ayStocks.clear();
     m_ayGriddata.clear();
     m_ayTitle.clear();
     InitFrame(frame());

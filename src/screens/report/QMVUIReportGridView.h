@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QMVGridData.h"
+#include "foundation/QMVStockRecords.h"
 #include "foundation/QMVSysColumn.h"
 #include "platform/Clock.h"
 #include "screens/report/QMVUIHQINCenterView.h"
@@ -80,8 +81,12 @@ public:
     // Takes a page: each row is the name cell, the value cells and the code
     // cell; the title row is laid out the same way. A title row of fewer
     // than two entries leaves the grid as it is; rows of fewer than two cells
-    // are skipped. The kind is not used. The grid does not redraw by itself.
-    void CreatePageData(std::vector<QMVGridRow> rows, std::vector<QMVColumnConfig> titles, int type);
+    // are skipped. The kind is not used. stocks are the rows' stocks, in
+    // order: a row's pushed cells are formatted from its own stock's figures,
+    // and a row without one leaves them blank. The grid does not redraw by
+    // itself.
+    void CreatePageData(std::vector<QMVGridRow> rows, std::vector<QMVColumnConfig> titles, int type,
+                        const std::vector<StockUserInfo>& stocks = {});
     // Shows an empty page of 20 rows; the titles stay.
     void CleanContent(int unused = 0);
 
@@ -150,6 +155,8 @@ public:
     int m_nMaxRowCount = kMinRows;
     std::vector<QMVGridData> m_ayNameData;
     std::vector<QMVGridData> m_ayCodeData;
+    // The code and market of each row's stock, beside m_ayCodeData.
+    std::vector<CodeInfo> m_ayStocks;
     std::vector<QMVGridRow> m_ayGriddata;
     std::vector<QMVColumnConfig> m_ayTitle;
     int selectTableIndex = -1;
@@ -173,9 +180,10 @@ protected:
 private:
     void MakePanes();
     void DropPanes();
-    void TakePage(std::vector<QMVGridRow>& rows, const std::vector<QMVColumnConfig>& titles);
+    void TakePage(std::vector<QMVGridRow>& rows, const std::vector<QMVColumnConfig>& titles,
+                  const std::vector<StockUserInfo>& stocks);
     // Formats the pending cells first to last of body row i through the list
-    // model, which holds their figures, from the stock the row's code names.
+    // model, which holds their figures, from the row's own stock.
     void FreshenRow(std::size_t i, QMVGridRow& row, std::size_t first, std::size_t last);
     // The width the body draws the first count value columns in: each
     // shown title's own width, the default cell width for the others.

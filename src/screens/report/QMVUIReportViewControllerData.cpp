@@ -170,7 +170,7 @@ void QMVUIReportViewController::DealRecivedData(const QMVReportGridData& data, b
             model->SetCurRow(shown);
     }
     m_grid->setNMaxCount(data.nRowCount);
-    m_grid->CreatePageData(std::move(page->rows), std::move(page->titles), bComplete ? 1 : 0);
+    m_grid->CreatePageData(std::move(page->rows), std::move(page->titles), bComplete ? 1 : 0, m_stockList);
 }
 
 void QMVUIReportViewController::ClearPage()

@@ -3,6 +3,7 @@
 #include "quote/lists/QMVReportCell.h"
 #include "quote/lists/ReportFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -442,16 +443,65 @@ TEST_F(QMVReportGrid, ClearingAnEmptyListDropsTheFiguresAPushLeftToFormat)
     m_report.UpdateAutoPaiming({push});
     m_report.SetGirdDataAutoPush();
     ASSERT_NE(m_report.Cell(0, 1)->cPending, 0);
-    const QString before = Text(0, 1);
-    // The list is emptied: the pushed figures go with it, and a grid that
-    // asks for the cell later gets no figure of the stock that left.
+    // The list is emptied: the pushed figures and the texts go with it, and
+    // a grid that asks for the cell later gets nothing of the stock that left.
     const int rows = m_report.m_nMaxRow;
     m_report.m_nMaxRow = 0;
     m_report.ClearGridData();
     m_report.m_nMaxRow = rows;
     EXPECT_EQ(m_report.Cell(0, 1)->cPending, 0);
     m_report.FreshenCells(0, 0, 1);
-    EXPECT_EQ(Text(0, 1), before);
+    EXPECT_EQ(Text(0, 0), QString());
+    EXPECT_EQ(Text(0, 1), QString());
+}
+
+TEST_F(QMVReportGrid, ARowIsFoundByItsStocksCodeAndMarketWithinThePage)
+{
+    const auto code = [](uint16_t type, const char* digits)
+    {
+        CodeInfo c;
+        c.m_cCodeType = type;
+        std::copy_n(digits, 6, c.m_cCode);
+        return c;
+    };
+    const CodeInfo index = code(QMVMarket::ShanghaiStock | QMVMarket::KindIndex, "000001");
+    const CodeInfo share = code(QMVMarket::ShenzhenStock | QMVMarket::KindA, "000001");
+    const CodeInfo other = code(0x1101, "600000");
+    ShowPage({Row(index.m_cCodeType, "000001"), Row(share.m_cCodeType, "000001"), Row(0x1101, "600000")},
+             {10047, 10049, 10058});
+    m_report.SetALLGridData();
+    struct Case
+    {
+        const char* what;
+        CodeInfo code;
+        int hint;
+        int row;
+    };
+    for (const Case& c : {
+             Case{"the hint holds it", share, 1, 1},
+             Case{"the hint holds the same code of another market", share, 0, 1},
+             Case{"the other market's stock", index, 1, 0},
+             Case{"no hint", other, -1, 2},
+             Case{"a hint past the page's rows", other, 3, 2},
+             Case{"a hint past the list's rows", other, m_report.m_nMaxRow, 2},
+             Case{"a hint far out", other, 1 << 20, 2},
+             Case{"a code in no market of the page", code(0x1201, "600000"), 2, -1},
+             // The rows past the page hold no stock, and match none.
+             Case{"no stock", CodeInfo{}, 5, -1},
+         })
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(m_report.RowOfCode(c.code, c.hint), c.row);
+    }
+    // An emptied list has no page, and its rows match nothing, whatever the
+    // hint.
+    m_report.m_nRowCount = 0;
+    m_report.CutPageT(0);
+    for (int hint : {-1, 0, 1, 2})
+    {
+        EXPECT_EQ(m_report.RowOfCode(share, hint), -1) << hint;
+        EXPECT_EQ(m_report.RowOfCode(other, hint), -1) << hint;
+    }
 }
 
 TEST_F(QMVReportGrid, ClearingLeavesEveryCellOfThePageThereAndEmpty)

@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCDisStyleObj.h"
 #include "foundation/QMVCSystermConfig.h"
+#include "foundation/QMVMarketType.h"
 #include "platform/ActionSheet.h"
 #include "platform/Clock.h"
 #include "platform/Gestures.h"
@@ -10,7 +11,6 @@
 #include "quote/lists/QMVCReportPage.h"
 #include "quote/lists/QMVPaimingItem.h"
 #include "screens/report/QMVUIHQINCenterView.h"
-#include "screens/report/QMVUIHQINLeftView.h"
 #include "screens/report/QMVUIHQINViewDrawing.h"
 #include "screens/report/QMVUIReportGridView.h"
 #include "screens/stock/QMVUIMutilHQViews.h"
@@ -293,13 +293,20 @@ protected:
     void SetUp() override
     {
         QMVCReportPage::Install();
+        NewScreen();
+    }
+    void NewScreen()
+    {
+        screen.reset();
         screen.reset(qmv::make<MarketScreen>());
         screen->SetMainReport(false, QMVUIReportViewController::PageStockMarket);
         screen->view();
     }
     // A ranking page of 20 stocks under more columns than the grid shows at
-    // once, sorted by the latest price, shown and taken by the grid.
-    QMVCReportBase* ShowRankingPage(std::vector<QMVUserNewReportData>& rows)
+    // once, sorted by the latest price, shown and taken by the grid. Row r
+    // holds stockOf(r), by default the Shanghai share 600000 + r.
+    QMVCReportBase* ShowRankingPage(std::vector<QMVUserNewReportData>& rows,
+                                    const std::function<StockUserInfo(int)>& stockOf = {})
     {
         screen->view()->show();
         screen->refreshViewWithMarketType(0x1101, 2207, QStringLiteral("排名"));
@@ -310,7 +317,7 @@ protected:
         rows.assign(20, QMVUserNewReportData{});
         for (int r = 0; r < 20; ++r)
         {
-            rows[size_t(r)].Stock = Stock(0x1101, QByteArray::number(600000 + r).constData());
+            rows[size_t(r)].Stock = stockOf ? stockOf(r) : Stock(0x1101, QByteArray::number(600000 + r).constData());
             rows[size_t(r)].Stock.m_lPrevClose = 10000;
             rows[size_t(r)].Data();
             auto& d = rows[size_t(r)].pShare->m_nowData;
@@ -520,9 +527,9 @@ TEST_F(QMVUIReportScreen, CellsScrolledIntoViewAfterPushesShowTheNewestValues)
                     continue;
                 const QMVGridData& cell = body->ayGridData[size_t(i)][size_t(j)];
                 EXPECT_EQ(cell.cPending, 0) << event << ": " << i << "-" << j;
-                // The row's figures are those of the stock its code pane names.
-                ASSERT_LT(size_t(i), grid->m_pINLeftView()->ayCodeData.size());
-                EXPECT_EQ(model->RowOfCode(grid->m_pINLeftView()->ayCodeData[size_t(i)].nsName, i), i);
+                // The row's figures are those of the stock it shows.
+                ASSERT_LT(size_t(i), screen->m_pStockList().size());
+                EXPECT_EQ(model->RowOfCode(screen->m_pStockList()[size_t(i)].m_ciStockCode, i), i);
                 // The model's cell once formatted is what the grid shows.
                 model->FreshenCells(i, j + 1, j + 1);
                 const QMVGridData* wanted = model->Cell(i, j + 1);
@@ -552,75 +559,116 @@ TEST_F(QMVUIReportScreen, CellsScrolledIntoViewAfterPushesShowTheNewestValues)
 
 TEST_F(QMVUIReportScreen, APaintBeforeTheGridTakesAReSortedPageShowsEachRowItsOwnStocksFigures)
 {
-    std::vector<QMVUserNewReportData> rows;
-    QMVCReportBase* model = ShowRankingPage(rows);
-    ASSERT_TRUE(model);
-    auto* grid = screen->m_pGridView();
-    ASSERT_TRUE(grid);
-    QMVUIHQINCenterView* body = grid->m_pINCenterView();
-    const std::vector<QMVGridData>& codes = grid->m_pINLeftView()->ayCodeData;
-    const int last = int(kRankingColumns.size()) - 1;
-    // Every row pushed once and taken: the highest code leads.
-    Push(
-        *model, rows, [](int r) { return 10001 + 10 * r; }, 1);
-    screen->ReportView()->LoadData();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    ASSERT_FALSE(codes.empty());
-    ASSERT_EQ(codes.front().nsName.trimmed(), QStringLiteral("600019"));
-    // A push that reverses the order, painted before the grid takes its page.
-    Push(
-        *model, rows, [](int r) { return 10500 - 10 * r; }, 2);
-    ASSERT_EQ(model->Cell(0, last)->nsName.trimmed(), QStringLiteral("600000"));
-    QMVCReportBase eager(nullptr);
-    eager.m_pData = model->m_pData;
-    eager.m_nRowCount = 20;
-    eager.m_nPageCount = 1;
-    eager.m_PageInfo = {{0, 19}};
-    eager.m_nActivePage = 0;
-    eager.m_strHeadName = model->m_strHeadName;
-    eager.m_nDataCol = model->m_nDataCol;
-    eager.m_cSendAutoPush = 1;
-    eager.SetALLGridData();
-    const std::vector<QMVGridRow> before = body->ayGridData;
-    body->grab();
-    int formatted = 0;
-    for (int i = 0; i < int(body->ayGridData.size()) && i < int(codes.size()); ++i)
+    struct Case
     {
-        const int at = eager.RowOfCode(codes[size_t(i)].nsName, i);
-        ASSERT_GE(at, 0) << i;
-        for (int j = 0; j < int(body->ayGridData[size_t(i)].size()); ++j)
+        const char* name;
+        std::function<StockUserInfo(int)> stockOf; // empty: the shares 600000 + r
+        std::function<int32_t(int)> second;        // the latest prices of the push painted early
+        std::vector<int> rows;                     // grid rows the push gives another stock
+    };
+    // The first push prices row r at 10001 + 10r, so that the highest row
+    // leads and rows 0 and 1 end the page.
+    const std::vector<Case> cases{
+        {"the order reversed", {}, [](int r) { return 10500 - 10 * r; }, {0, 9, 18, 19}},
+        // The Shanghai index and the Shenzhen share of one code end the page
+        // and swap places: the codes the grid shows read the same.
+        {"one code in two markets swapped",
+         [](int r)
+         {
+             return r == 0   ? Stock(QMVMarket::ShanghaiStock | QMVMarket::KindIndex, "000001")
+                    : r == 1 ? Stock(QMVMarket::ShenzhenStock | QMVMarket::KindA, "000001")
+                             : Stock(0x1101, QByteArray::number(600000 + r).constData());
+         },
+         [](int r) { return r == 0   ? 10013
+                            : r == 1 ? 10002
+                                     : 10002 + 10 * r; },
+         {18, 19}},
+    };
+    // The row of a page that holds a stock, code and market.
+    const auto rowOf = [](const std::vector<QMVUserNewReportData>& page, const CodeInfo& code)
+    {
+        for (int r = 0; r < int(page.size()); ++r)
+            if (QMVComCodeInfo(&page[size_t(r)].Stock.m_ciStockCode, &code) == 0)
+                return r;
+        return -1;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        NewScreen();
+        std::vector<QMVUserNewReportData> rows;
+        QMVCReportBase* model = ShowRankingPage(rows, c.stockOf);
+        ASSERT_TRUE(model);
+        auto* grid = screen->m_pGridView();
+        ASSERT_TRUE(grid);
+        QMVUIHQINCenterView* body = grid->m_pINCenterView();
+        const std::vector<StockUserInfo>& shown = screen->m_pStockList();
+        const int last = int(kRankingColumns.size()) - 1;
+        // Every row pushed once and taken: the highest row leads.
+        Push(
+            *model, rows, [](int r) { return 10001 + 10 * r; }, 1);
+        screen->ReportView()->LoadData();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(shown.size(), 20U);
+        ASSERT_EQ(rowOf(rows, shown.front().m_ciStockCode), 19);
+        // A push that re-sorts the page, painted before the grid takes it.
+        Push(*model, rows, c.second, 2);
+        for (const int i : c.rows)
+            ASSERT_NE(rowOf(model->m_pData, shown[size_t(i)].m_ciStockCode), i) << i;
+        QMVCReportBase eager(nullptr);
+        eager.m_pData = model->m_pData;
+        eager.m_nRowCount = 20;
+        eager.m_nPageCount = 1;
+        eager.m_PageInfo = {{0, 19}};
+        eager.m_nActivePage = 0;
+        eager.m_strHeadName = model->m_strHeadName;
+        eager.m_nDataCol = model->m_nDataCol;
+        eager.m_cSendAutoPush = 1;
+        eager.SetALLGridData();
+        const std::vector<QMVGridRow> before = body->ayGridData;
+        body->grab();
+        std::vector<int> formatted(body->ayGridData.size(), 0);
+        for (int i = 0; i < int(body->ayGridData.size()) && i < int(shown.size()); ++i)
         {
-            const QMVGridData& cell = body->ayGridData[size_t(i)][size_t(j)];
-            // Cells formatted when the grid took the page keep those figures;
-            // the others show the last push's figures of the stock the row
-            // names.
-            if (!before[size_t(i)][size_t(j)].cPending)
+            const int at = rowOf(eager.m_pData, shown[size_t(i)].m_ciStockCode);
+            ASSERT_GE(at, 0) << i;
+            for (int j = 0; j < int(body->ayGridData[size_t(i)].size()); ++j)
             {
-                EXPECT_TRUE(qmv::hqin::SameCell(cell, before[size_t(i)][size_t(j)])) << i << "-" << j;
-                continue;
+                const QMVGridData& cell = body->ayGridData[size_t(i)][size_t(j)];
+                // Cells formatted when the grid took the page keep those
+                // figures; the others show the last push's figures of the
+                // stock the row shows.
+                if (!before[size_t(i)][size_t(j)].cPending)
+                {
+                    EXPECT_TRUE(qmv::hqin::SameCell(cell, before[size_t(i)][size_t(j)])) << i << "-" << j;
+                    continue;
+                }
+                EXPECT_EQ(cell.cPending, 0) << i << "-" << j;
+                EXPECT_EQ(cell.nsName, eager.Cell(at, j + 1)->nsName) << "row " << i << " col " << j;
+                EXPECT_EQ(cell.ulColor, eager.Cell(at, j + 1)->ulColor) << i << "-" << j;
+                ++formatted[size_t(i)];
             }
-            EXPECT_EQ(cell.cPending, 0) << i << "-" << j;
-            EXPECT_EQ(cell.nsName, eager.Cell(at, j + 1)->nsName)
-                << "row " << i << " shows code " << codes[size_t(i)].nsName.toStdString() << " but col " << j;
-            EXPECT_EQ(cell.ulColor, eager.Cell(at, j + 1)->ulColor) << i << "-" << j;
-            ++formatted;
         }
+        for (const int i : c.rows)
+            EXPECT_GT(formatted[size_t(i)], 3) << i;
+        // Once the grid takes the page its rows follow the new order.
+        screen->ReportView()->LoadData();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        body->grab();
+        for (const int i : c.rows)
+        {
+            ASSERT_EQ(rowOf(model->m_pData, shown[size_t(i)].m_ciStockCode), i) << i;
+            for (int j = 0; j + 1 < last; ++j)
+            {
+                const QMVGridData& cell = body->ayGridData[size_t(i)][size_t(j)];
+                EXPECT_EQ(cell.cPending, 0) << i << "-" << j;
+                EXPECT_EQ(cell.nsName, eager.Cell(i, j + 1)->nsName) << i << "-" << j;
+            }
+        }
+        screen->view()->hide();
     }
-    EXPECT_GT(formatted, 8);
-    // Once the grid takes the page its rows follow the new order.
-    screen->ReportView()->LoadData();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    body->grab();
-    ASSERT_EQ(codes.front().nsName.trimmed(), QStringLiteral("600000"));
-    for (int j = 0; j + 1 < last; ++j)
-    {
-        const QMVGridData& cell = body->ayGridData.front()[size_t(j)];
-        EXPECT_EQ(cell.cPending, 0) << j;
-        EXPECT_EQ(cell.nsName, eager.Cell(0, j + 1)->nsName) << j;
-    }
-    screen->view()->hide();
 }
 
 TEST_F(QMVUIReportScreen, APageBecomesRowsAndItsFirstRowTheStock)
