@@ -16,6 +16,7 @@
 #include "quote/core/QMVCMsgWnd.h"
 #include "screens/home/QMVUINewHomePageViewController.h"
 #include "screens/info/QMVUIInfoContentViewController.h"
+#include "screens/report/QMVUIHQINLeftView.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "sim/Information.h"
 #include "sim/Server.h"
@@ -356,6 +357,22 @@ TEST_F(HomeJourney, ALateHomeReplyLeavesTheFrontListMoving)
         waitUntil([&] { return ListMatches(list->m_pGridView(), list->m_pStockList(), listed.size(), &why); }, 20000))
         << why;
     shot(QStringLiteral("watch-list-after-late-home-reply"));
+}
+
+// A row of a home list double tapped opens its stock in the watch-list tab,
+// and the stock is among those recently viewed.
+TEST_F(HomeJourney, AStockOpenedFromAHomeListIsRecentlyViewed)
+{
+    QMVUIHomePageReportGridView* pane = Home()->m_pHuShenAStock();
+    ASSERT_TRUE(ListShows(pane, 20));
+    const std::string code(CodeText(pane->m_pStockList()[2].m_ciStockCode));
+    QMVUIHQINLeftView* names = pane->m_pReportGrid()->m_pINLeftView();
+    ASSERT_TRUE(names);
+    doubleClick(names, QPoint(names->width() / 2, 2 * names->cellHeight + names->cellHeight / 2));
+    ASSERT_TRUE(waitUntil([&] { return ShownTab() == QStringLiteral("我的自选"); }));
+    QMVCMsgWnd::GetRecentBrowseCount(true);
+    ASSERT_FALSE(g_ayRecentBrowse.empty());
+    EXPECT_EQ(std::string(CodeText(g_ayRecentBrowse.front().m_ciStockCode)), code);
 }
 
 TEST_F(HomeJourney, EachShortcutOpensWhatItNames)

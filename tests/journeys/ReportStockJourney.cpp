@@ -343,3 +343,47 @@ TEST_F(ReportStockJourney, TheWatchListIsEditedInPlaceAndKeptAfterARestart)
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(Code(Screen()->m_pStockList()[i]), expected[i]) << "row " << i;
 }
+
+// A stock is viewed by every road that shows it: a tap on a row, a double tap
+// that widens it, a title arrow. Each comes to the top of the recently viewed
+// stocks and of their file.
+TEST_F(ReportStockJourney, EveryStockChosenFromAListIsRecentlyViewed)
+{
+    const auto recent = []
+    {
+        QMVCMsgWnd::GetRecentBrowseCount(true); // as stored
+        std::vector<std::string> codes;
+        for (const auto& stock : g_ayRecentBrowse)
+            codes.push_back(Code(stock));
+        return codes;
+    };
+    ShowTab(QStringLiteral("股票市场"));
+    ASSERT_TRUE(HasRows(1));
+    ASSERT_TRUE(ChooseMenu(QStringLiteral("上证A股")));
+    ASSERT_TRUE(waitUntil(
+        [this]
+        {
+            const auto& rows = Screen()->m_pStockList();
+            return Screen()->m_ReportInfo().m_strPageName == QStringLiteral("上证A股") && rows.size() >= 20 &&
+                   rows.front().m_ciStockCode.m_cCodeType == 0x1101 && HasRows(20);
+        },
+        20000));
+    EXPECT_TRUE(recent().empty()) << "a list shown by itself views nothing";
+    const auto rowCode = [this](int row) { return Code(Screen()->m_pStockList()[std::size_t(row)]); };
+
+    ASSERT_TRUE(Idle());
+    TapRow(3);
+    ASSERT_TRUE(waitUntil([&] { return Code(*Screen()->GetStock()) == rowCode(3); }));
+    EXPECT_EQ(recent(), (std::vector<std::string>{rowCode(3)}));
+
+    ASSERT_TRUE(Idle());
+    click(Screen()->pButtonRight());
+    ASSERT_TRUE(waitUntil([&] { return Code(*Screen()->GetStock()) == rowCode(4); }));
+    EXPECT_EQ(recent(), (std::vector<std::string>{rowCode(4), rowCode(3)}));
+
+    ASSERT_TRUE(Idle());
+    QMVUIHQINLeftView* names = Grid()->m_pINLeftView();
+    doubleClick(names, QPoint(names->width() / 2, 6 * names->cellHeight + names->cellHeight / 2));
+    ASSERT_TRUE(waitUntil([&] { return Code(*Screen()->GetStock()) == rowCode(6); }));
+    EXPECT_EQ(recent(), (std::vector<std::string>{rowCode(6), rowCode(4), rowCode(3)}));
+}

@@ -258,3 +258,37 @@ TEST_F(ThreePanesJourney, TheListShowsTheStocksViewedNewestFirstWheneverItIsShow
     QMVCMsgWnd::AddRecentBrowse(&first);
     EXPECT_TRUE(showsCodes({"000001", "600036", "600000"}));
 }
+
+// A row tapped in the recent list shows its stock and is stored as the newest,
+// but the rows on show stay where they are under the customer's hand.
+TEST_F(ThreePanesJourney, ARowTappedInTheListKeepsTheRowsInPlace)
+{
+    const char* const codes[] = {"600036", "600000", "000001"};
+    for (const char* code : {"000001", "600000", "600036"})
+    {
+        const sim::Security* security = market.Find(code[0] == '6' ? 0x1101 : 0x1201, code);
+        ASSERT_TRUE(security);
+        const StockUserInfo stock = RecordOf(*security);
+        QMVCMsgWnd::AddRecentBrowse(&stock);
+    }
+    OpenRecentTab();
+    const auto shown = [this]
+    {
+        std::vector<std::string> out;
+        if (List())
+            for (const auto& stock : List()->m_pStockList())
+                out.push_back(Code(stock));
+        return out;
+    };
+    const std::vector<std::string> order(std::begin(codes), std::end(codes));
+    ASSERT_TRUE(waitUntil([&] { return shown() == order && HasRowsOf(3); }, 20000));
+    ASSERT_TRUE(Idle());
+    TapRowOf(2);
+    ASSERT_TRUE(waitUntil([&] { return List() && Code(*List()->GetStock()) == "000001"; }));
+    settle();
+    EXPECT_EQ(shown(), order);
+    EXPECT_EQ(ListGrid()->selectTableIndex, 2);
+    QMVCMsgWnd::GetRecentBrowseCount(true);
+    ASSERT_FALSE(g_ayRecentBrowse.empty());
+    EXPECT_EQ(Code(g_ayRecentBrowse.front()), "000001") << "stored newest first all the same";
+}

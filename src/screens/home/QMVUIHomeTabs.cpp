@@ -1,6 +1,7 @@
 #include "screens/home/QMVUIHomeTabs.h"
 
 #include "platform/Navigation.h"
+#include "quote/core/QMVCMsgWnd.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "ui/QMVUIShell.h"
 
@@ -40,6 +41,7 @@ void OpenUserStock(const StockUserInfo& stock)
 {
     if (!HaveTab(kUserStock))
         return;
+    QMVCMsgWnd::AddRecentBrowse(&stock);
     if (QMVUIReportViewController* list = ListScreenOfTab(kUserStock))
         list->SetViewChangeStock(&stock);
     ShowTab(kUserStock);

@@ -842,6 +842,7 @@ void QMVUIReportStockViewController::prevStockInfo(QObject*)
         g_nCurrentSelected = g_nCurrentSelected < 1 ? count - 1 : g_nCurrentSelected - 1;
         const StockUserInfo stock = g_pCurShowData[size_t(g_nCurrentSelected)];
         setTitleText(&stock);
+        NoteViewed(stock);
         SetStock(&stock, false);
         return;
     }
@@ -856,6 +857,7 @@ void QMVUIReportStockViewController::prevStockInfo(QObject*)
     g_nCurrentSelected = marked < 1 || marked > count ? count - 1 : marked - 1;
     const int row = g_nCurrentSelected;
     grid->setSelectTableIndex(row);
+    NoteViewed(row);
     ShowListInfoView(row, false);
 }
 
@@ -869,6 +871,7 @@ void QMVUIReportStockViewController::nextStockInfo(QObject*)
         g_nCurrentSelected = g_nCurrentSelected < count - 1 ? g_nCurrentSelected + 1 : 0;
         const StockUserInfo stock = g_pCurShowData[size_t(g_nCurrentSelected)];
         setTitleText(&stock);
+        NoteViewed(stock);
         SetStock(&stock, false);
         return;
     }
@@ -883,6 +886,7 @@ void QMVUIReportStockViewController::nextStockInfo(QObject*)
     g_nCurrentSelected = marked >= 0 && marked < count - 1 ? marked + 1 : 0;
     const int row = g_nCurrentSelected;
     grid->setSelectTableIndex(row);
+    NoteViewed(row);
     ShowListInfoView(row, false);
 }
 

@@ -141,7 +141,8 @@ void QMVUIReportViewController::viewDidLoad()
     qmv::NotificationCenter::instance().addObserver(this, QStringLiteral("QMV_OnRecentBrowse"),
                                                     [this](const qmv::Notification&)
                                                     {
-                                                        if (g_pCurrentShowVC == this && m_riReportInfo.IsRecentBrowse())
+                                                        if (g_pCurrentShowVC == this &&
+                                                            m_riReportInfo.IsRecentBrowse() && !m_bNotingViewed)
                                                             InitReport(m_riReportInfo, true);
                                                     });
 }
@@ -457,10 +458,13 @@ void QMVUIReportViewController::OnSelectLine(QObject*, int, int clicked)
     const int row = m_grid->selectTableIndex;
     if (m_nPageType == PageUserStock || m_nZixuanID != QMVFunc::UserStock)
     {
-        if (clicked == 1 || clicked == 2)
-            ShowListInfoView(row, clicked == 2);
+        if (clicked != 1 && clicked != 2)
+            return;
+        NoteViewed(row);
+        ShowListInfoView(row, clicked == 2);
         return;
     }
+    NoteViewed(row);
     // The watch list chosen on another tab: its own tab shows the stock.
     auto* shell = QMVGetUIShell();
     if (!shell)
@@ -472,6 +476,21 @@ void QMVUIReportViewController::OnSelectLine(QObject*, int, int clicked)
         shown->m_bGotoFirstLine = false;
         shown->ShowListInfoView(row);
     }
+}
+
+void QMVUIReportViewController::NoteViewed(int row)
+{
+    if (row >= 0 && row < int(m_stockList.size()))
+        NoteViewed(m_stockList[size_t(row)]);
+}
+
+void QMVUIReportViewController::NoteViewed(const StockUserInfo& stock)
+{
+    // A row chosen in the recent list itself stays where it is until the list
+    // is shown again: the rows do not move under the customer's hand.
+    m_bNotingViewed = true;
+    QMVCMsgWnd::AddRecentBrowse(&stock);
+    m_bNotingViewed = false;
 }
 
 void QMVUIReportViewController::ShowListInfoView(int row, bool bDoubleClick)

@@ -108,6 +108,9 @@ public:
     void OnMenu(uint32_t menuType, const QMVTMenuViewData* item) override;
     void OnSelectLine(QObject* sender, int row, int clicked) override;
     virtual void ShowListInfoView(int row, bool bDoubleClick = false);
+    // A stock the customer chose from the list joins the recently viewed ones.
+    void NoteViewed(int row);
+    void NoteViewed(const StockUserInfo& stock);
     bool SetStock(const StockUserInfo* stock) override { return SetStock(stock, false); }
     virtual bool SetStock(const StockUserInfo* stock, bool bDoubleClick);
     bool SetStockAndSendPush(const StockUserInfo* stock, bool bSendPush) override;
@@ -234,4 +237,5 @@ private:
     qmv::Timer* m_pDelayAutoPushTimer = nullptr;
     QPointer<QMVMyMenuActionSheet> m_pSheet;
     bool m_bRefreshPosted = false;
+    bool m_bNotingViewed = false;
 };
