@@ -26,13 +26,19 @@ void QMVInfoMine::RequestData(const StockUserInfo* stock)
     if (QMVComCodeInfo(&stock->m_ciStockCode, &m_stock.m_ciStockCode) == 0)
     {
         // The same stock set again drops the marks on the chart: they come
-        // back from the answer in hand, or from the one still to come.
-        if (m_marks.empty() && m_client)
+        // back from the last answer, or from the one still to come.
+        if (!m_marks.empty())
+            return;
+        m_marks = Answered(stock->m_ciStockCode);
+        if (m_marks.empty() && m_client && !m_client->m_ayData.empty())
             GetInfoDataSucc();
         return;
     }
     m_stock = *stock;
-    m_marks.clear();
+    // A chart made anew for a stock already answered (the intraday page
+    // chosen again on the stock screen) shows its marks at once; the new
+    // answer replaces them.
+    m_marks = Answered(stock->m_ciStockCode);
     // The last stock's client may be the one answering; it is kept, deaf,
     // until the next stock.
     m_retired.clear();
@@ -65,6 +71,44 @@ void QMVInfoMine::GetInfoDataSucc()
     std::sort(minutes.begin(), minutes.end());
     minutes.erase(std::unique(minutes.begin(), minutes.end()), minutes.end());
     SetMarks(std::move(minutes));
+    KeepAnswer(m_stock.m_ciStockCode, m_marks);
+}
+
+namespace
+{
+
+struct AnsweredMarks
+{
+    CodeInfo code{};
+    std::vector<int> minutes;
+};
+
+// The last stocks' marks, newest first.
+std::vector<AnsweredMarks>& AnsweredList()
+{
+    static std::vector<AnsweredMarks> list;
+    return list;
+}
+
+constexpr std::size_t kAnsweredKept = 16;
+
+} // namespace
+
+std::vector<int> QMVInfoMine::Answered(const CodeInfo& code)
+{
+    for (const AnsweredMarks& answer : AnsweredList())
+        if (QMVComCodeInfo(&answer.code, &code) == 0)
+            return answer.minutes;
+    return {};
+}
+
+void QMVInfoMine::KeepAnswer(const CodeInfo& code, const std::vector<int>& minutes)
+{
+    auto& list = AnsweredList();
+    std::erase_if(list, [&code](const AnsweredMarks& answer) { return QMVComCodeInfo(&answer.code, &code) == 0; });
+    list.insert(list.begin(), AnsweredMarks{code, minutes});
+    if (list.size() > kAnsweredKept)
+        list.resize(kAnsweredKept);
 }
 
 int QMVInfoMine::MinuteOfText(const QString& text)

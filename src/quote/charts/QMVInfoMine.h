@@ -53,7 +53,11 @@ public:
     // Height of the strip of marks, in pixels.
     static constexpr int kMarkHeight = 8;
 
+    // The marks of the last answer for a stock, by any chart, or none.
+    static std::vector<int> Answered(const CodeInfo& code);
+
 private:
+    static void KeepAnswer(const CodeInfo& code, const std::vector<int>& minutes);
     int32_t MarkX(int minute) const;
 
     QMVCMsgWnd* m_pMsgWnd = nullptr;

@@ -378,7 +378,8 @@ TEST_F(InfoScenario, TheIntradayMarksStandAtTheTimesOfTheStocksNews)
     StockUserInfo stock{};
     SetCodeText(stock.m_ciStockCode, "600000");
     mine.RequestData(&stock);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mine.m_count() > 0; }, 20000));
+    // Its own answer: marks an earlier chart was answered may show before it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mine.Client() && !mine.Client()->m_ayData.empty(); }, 20000));
     std::vector<int> minutes;
     for (const QMVImforItem& item : mine.Client()->m_ayData)
         minutes.push_back(QMVInfoMine::MinuteOfText(item.m_newsSubCount));
@@ -386,6 +387,23 @@ TEST_F(InfoScenario, TheIntradayMarksStandAtTheTimesOfTheStocksNews)
     // 10:07, 11:14, 12:21 (in the break, at its line), 9:49 and 10:56.
     EXPECT_EQ(minutes, (std::vector<int>{37, 104, 120, 19, 86}));
     EXPECT_EQ(mine.m_count(), 5);
+
+    // A chart made anew for the stock (a page chosen again) shows them before
+    // its own answer comes; one for another stock waits for its own.
+    QMVInfoMine again;
+    again.RequestData(&stock);
+    EXPECT_EQ(again.m_count(), 5);
+    // Its stock given again before its answer, as the new chart's screen
+    // does, keeps them.
+    again.clearData();
+    again.RequestData(&stock);
+    EXPECT_EQ(again.m_count(), 5);
+    EXPECT_EQ(QMVInfoMine::Answered(stock.m_ciStockCode).size(), 5u);
+    StockUserInfo other{};
+    SetCodeText(other.m_ciStockCode, "600036");
+    QMVInfoMine another;
+    another.RequestData(&other);
+    EXPECT_EQ(another.m_count(), 0);
 }
 
 // The busy indicator never outlives its request: the link lost after the
