@@ -24,6 +24,11 @@ struct Pair
     std::string unit;   // empty for times
     int iterations = 0; // 0 lets the library choose
     std::string scope;  // pairs of one scope share what they keep; empty: the pair's own
+    // Above 1: each side runs this many times for minTime seconds each (0:
+    // the library's own) and its figure is the median run, so that one run
+    // slowed by something else on the machine does not set the ratio.
+    int repetitions = 1;
+    double minTime = 0;
 };
 
 // Registers a pair; returns true so that it can initialise a static.

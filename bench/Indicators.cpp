@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -51,9 +52,15 @@ const bool registered = []
     for (int32_t type : types)
     {
         const std::string name = QMVCTechMasterObj(nullptr, type).GetName();
-        qmv::bench::Register({"indicator " + name + ": 20000 bars vs 2000", 12.0,
+        // Five runs of a tenth of a second a side, the median taken: the line
+        // takes as long as one run of half a second, and a pause of the
+        // process in one run leaves the figure as it is.
+        qmv::bench::Pair pair{"indicator " + name + ": 20000 bars vs 2000", 12.0,
                               [type](benchmark::State& state) { Run(state, type, kBars * 10); },
-                              [type](benchmark::State& state) { Run(state, type, kBars); }});
+                              [type](benchmark::State& state) { Run(state, type, kBars); }};
+        pair.repetitions = 5;
+        pair.minTime = 0.1;
+        qmv::bench::Register(std::move(pair));
     }
     return true;
 }();

@@ -53,7 +53,8 @@ void EnterScope(const std::string& scope)
     current = scope;
 }
 
-// Keeps the mean real time of every run, by benchmark name.
+// Keeps the mean real time of every run, by benchmark name; of a benchmark
+// run several times, the median run's.
 class Collector : public benchmark::ConsoleReporter
 {
 public:
@@ -67,7 +68,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0)
+            if (!run.error_occurred && run.iterations > 0 &&
+                (run.run_type != Run::RT_Aggregate || run.aggregate_name == "median"))
             {
                 const auto figure = run.counters.find("figure");
                 // Keyed without the "/iterations:N" that a fixed count adds.
@@ -153,6 +155,10 @@ int main(int argc, char** argv)
             run->Unit(benchmark::kMicrosecond);
             if (pair.iterations > 0)
                 run->Iterations(pair.iterations);
+            if (pair.minTime > 0)
+                run->MinTime(pair.minTime);
+            if (pair.repetitions > 1)
+                run->Repetitions(pair.repetitions)->ReportAggregatesOnly(true);
         }
     }
     int benchArgc = int(args.size());
@@ -162,7 +168,6 @@ int main(int argc, char** argv)
     EndPair();
     benchmark::Shutdown();
 
-    int missed = 0;
     int width = int(std::strlen("benchmark"));
     for (const Pair& pair : Pairs())
         width = std::max(width, int(pair.name.size()));
@@ -175,7 +180,6 @@ int main(int argc, char** argv)
             continue; // filtered out of this run
         const double ratio = subject / reference;
         const bool met = ratio <= pair.target;
-        missed += met ? 0 : 1;
         std::printf("%-*s %12s %12s %7.2f %7.2f  %s\n", width, pair.name.c_str(), Figure(subject, pair.unit).c_str(),
                     Figure(reference, pair.unit).c_str(), ratio, pair.target, met ? "met" : "missed");
     }

@@ -4,6 +4,7 @@
 #include "quote/indicators/QMVTechArithmetic.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -22,6 +23,30 @@ void HighLow(std::span<const StockCompDayDataEx> bars, int first, int last, int3
         lowest = std::min(lowest, bars[std::size_t(k)].m_lMinPrice);
     }
 }
+
+// x where it is above zero, else zero.
+double Positive(double x)
+{
+    return x > 0 ? x : 0;
+}
+
+// Sums over a sliding window of bars, one for each share a bar adds.
+template <std::size_t N>
+struct WindowSums
+{
+    std::array<double, N> values{};
+
+    void Add(const std::array<double, N>& share)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            values[i] += share[i];
+    }
+    void Remove(const std::array<double, N>& share)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            values[i] -= share[i];
+    }
+};
 } // namespace
 
 void QMVCTechMasterObj::CalculateValueRSI(Bars bars, int nStart, int nEnd)
@@ -194,28 +219,30 @@ void QMVCTechMasterObj::CalculateValueBRAR(Bars bars, int nStart, int nEnd)
     const int n = m_pParamValue[0];
     int32_t* br = Curve(0);
     int32_t* ar = Curve(1);
-    for (int p = nStart; p < nEnd; ++p)
+    for (int p = nStart; p < std::min(n, nEnd); ++p)
+        br[p] = ar[p] = kTechNoValue;
+    const int first = std::max(nStart, n);
+    if (first >= nEnd)
+        return;
+    // The four sums move with the window: each bar's share enters once and
+    // leaves once. Every share is a whole number of price units, so the sums
+    // are exact and the same as summing the window afresh.
+    WindowSums<4> sums;
+    const auto share = [&](int k)
     {
-        if (p < n)
-        {
-            br[p] = ar[p] = kTechNoValue;
-            continue;
-        }
-        double brUp = 0, brDown = 0, arUp = 0, arDown = 0;
-        for (int k = p - n + 1; k <= p; ++k)
-        {
-            const StockCompDayDataEx& bar = bars[std::size_t(k)];
-            const double cp = bars[std::size_t(k - 1)].m_lClosePrice;
-            const double h = bar.m_lMaxPrice, l = bar.m_lMinPrice, o = bar.m_lOpenPrice;
-            if (h - cp > 0)
-                brUp += h - cp;
-            if (cp - l >= 1)
-                brDown += cp - l;
-            if (h - o > 0)
-                arUp += h - o;
-            if (o - l >= 1)
-                arDown += o - l;
-        }
+        const StockCompDayDataEx& bar = bars[std::size_t(k)];
+        const double cp = bars[std::size_t(k - 1)].m_lClosePrice;
+        const double h = bar.m_lMaxPrice, l = bar.m_lMinPrice, o = bar.m_lOpenPrice;
+        return std::array<double, 4>{Positive(h - cp), Positive(cp - l), Positive(h - o), Positive(o - l)};
+    };
+    for (int k = first - n + 1; k < first; ++k)
+        sums.Add(share(k));
+    for (int p = first; p < nEnd; ++p)
+    {
+        sums.Add(share(p));
+        if (p > first)
+            sums.Remove(share(p - n));
+        const auto& [brUp, brDown, arUp, arDown] = sums.values;
         br[p] = brUp != 0 && brDown != 0 ? Trunc(brUp * 20000 / brDown) : 0;
         ar[p] = arUp != 0 && arDown != 0 ? Trunc(arUp * 20000 / arDown) : 0;
     }
@@ -234,23 +261,27 @@ void QMVCTechMasterObj::CalculateValueCR(Bars bars, int nStart, int nEnd)
         mid[std::size_t(k)] = double(typical);
     }
     int32_t* cr = Curve(0);
-    for (int p = nStart; p < nEnd; ++p)
+    for (int p = nStart; p < std::min(n, nEnd); ++p)
+        for (int i = 0; i < 5; ++i)
+            Curve(i)[p] = kTechNoValue;
+    // The window's two sums move with it, exactly: every share is a whole
+    // number of price units.
+    const int first = std::max(nStart, n);
+    WindowSums<2> sums;
+    const auto share = [&](int k)
     {
-        if (p < n)
-        {
-            for (int i = 0; i < 5; ++i)
-                Curve(i)[p] = kTechNoValue;
-            continue;
-        }
-        double up = 0, down = 0;
-        for (int k = p - n + 1; k <= p; ++k)
-        {
-            const double before = mid[std::size_t(k - 1)];
-            if (bars[std::size_t(k)].m_lMaxPrice - before >= 0)
-                up += bars[std::size_t(k)].m_lMaxPrice - before;
-            if (before - bars[std::size_t(k)].m_lMinPrice >= 0)
-                down += before - bars[std::size_t(k)].m_lMinPrice;
-        }
+        const double before = mid[std::size_t(k - 1)];
+        return std::array<double, 2>{Positive(bars[std::size_t(k)].m_lMaxPrice - before),
+                                     Positive(before - bars[std::size_t(k)].m_lMinPrice)};
+    };
+    for (int k = first - n + 1; k < std::min(first, nEnd); ++k)
+        sums.Add(share(k));
+    for (int p = first; p < nEnd; ++p)
+    {
+        sums.Add(share(p));
+        if (p > first)
+            sums.Remove(share(p - n));
+        const auto& [up, down] = sums.values;
         cr[p] = down != 0 ? Trunc(up / down * 10000) : 0;
     }
     // Lines A to D: the mean of CR over M positions, moved M / 2.5 + 1 on.

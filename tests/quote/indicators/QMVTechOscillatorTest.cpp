@@ -13,6 +13,7 @@ TEST(QMVTechOscillators, RsiOfFlatAndRisingCloses)
 {
     auto flat = Calculated(TECH_RSI, BarsFromCloses(std::vector<int32_t>(30, 1000)));
     std::vector<int32_t> rising;
+    rising.reserve(30);
     for (int i = 0; i < 30; ++i)
         rising.push_back(1000 + 10 * i);
     auto up = Calculated(TECH_RSI, BarsFromCloses(rising));
@@ -139,13 +140,50 @@ TEST(QMVTechOscillators, RocBrarAndTheirZeroCases)
     EXPECT_EQ(At(*still, 0, 29), 0);
 }
 
+TEST(QMVTechOscillators, BrarSumsEachWindowOfItsBars)
+{
+    // Share-sized and index-sized prices, the window at its default and at 1.
+    for (const int32_t base : {1000, 40000000})
+        for (const int n : {26, 1})
+        {
+            const auto bars = WavyBars(120, base);
+            QMVCTechMasterObj obj(nullptr, TECH_BRAR);
+            obj.m_pParamValue[0] = n;
+            obj.SetValueNumber(120);
+            obj.CalculateValue(std::span<const StockCompDayDataEx>(bars), 0, 120);
+            for (int p = 0; p < n; ++p)
+                EXPECT_EQ(At(obj, 0, p), kTechNoValue) << base << " " << n << " " << p;
+            for (int p = n; p < 120; ++p)
+            {
+                double brUp = 0, brDown = 0, arUp = 0, arDown = 0;
+                for (int k = p - n + 1; k <= p; ++k)
+                {
+                    const auto& bar = bars[std::size_t(k)];
+                    const double cp = bars[std::size_t(k - 1)].m_lClosePrice;
+                    brUp += std::max(bar.m_lMaxPrice - cp, 0.0);
+                    brDown += std::max(cp - bar.m_lMinPrice, 0.0);
+                    arUp += std::max(double(bar.m_lMaxPrice) - bar.m_lOpenPrice, 0.0);
+                    arDown += std::max(double(bar.m_lOpenPrice) - bar.m_lMinPrice, 0.0);
+                }
+                const auto ratio = [](double up, double down)
+                { return up != 0 && down != 0 ? int32_t(up * 20000 / down) : 0; };
+                EXPECT_EQ(At(obj, 0, p), ratio(brUp, brDown)) << base << " " << n << " " << p;
+                EXPECT_EQ(At(obj, 1, p), ratio(arUp, arDown)) << base << " " << n << " " << p;
+            }
+        }
+}
+
 TEST(QMVTechOscillators, CrAndItsShiftedLines)
 {
     const auto bars = WavyBars(120);
     auto obj = Calculated(TECH_CR, bars);
     std::vector<double> mid;
+    mid.reserve(bars.size());
     for (const auto& b : bars)
-        mid.push_back(double((int64_t(b.m_lMaxPrice) + b.m_lMinPrice + b.m_lClosePrice) / 3));
+    {
+        const int64_t typical = (int64_t(b.m_lMaxPrice) + b.m_lMinPrice + b.m_lClosePrice) / 3; // truncated
+        mid.push_back(double(typical));
+    }
     std::vector<int32_t> cr(120, 0);
     for (int p = 26; p < 120; ++p)
     {
@@ -181,6 +219,7 @@ TEST(QMVTechOscillators, CrAndItsShiftedLines)
 TEST(QMVTechOscillators, VrSplitsVolumeByDirection)
 {
     std::vector<Ohlcv> rows;
+    rows.reserve(5);
     const int32_t closes[] = {100, 110, 105, 105, 120};
     const uint32_t volumes[] = {999, 1000, 3000, 2000, 4000};
     for (int i = 0; i < 5; ++i)
@@ -242,9 +281,11 @@ TEST(QMVTechOscillators, EmvAndWvadOverTheWindow)
         for (int k = p - 13; k <= p; ++k)
         {
             const auto &b = bars[std::size_t(k)], &a = bars[std::size_t(k - 1)];
-            const double box = double(b.m_lTotal) * double((b.m_lMaxPrice + b.m_lMinPrice + 2 * b.m_lClosePrice) / 4) /
-                               (b.m_lMaxPrice - b.m_lMinPrice);
-            sum += double((b.m_lMaxPrice + b.m_lMinPrice) / 2 - (a.m_lMaxPrice + a.m_lMinPrice) / 2) * 1e9 / box;
+            // Truncated, as the price units are.
+            const int32_t typical = (b.m_lMaxPrice + b.m_lMinPrice + 2 * b.m_lClosePrice) / 4;
+            const int32_t move = (b.m_lMaxPrice + b.m_lMinPrice) / 2 - (a.m_lMaxPrice + a.m_lMinPrice) / 2;
+            const double box = double(b.m_lTotal) * double(typical) / (b.m_lMaxPrice - b.m_lMinPrice);
+            sum += double(move) * 1e9 / box;
         }
         values[std::size_t(p)] = int32_t(sum / 14);
         EXPECT_EQ(At(*emv, 0, p), values[std::size_t(p)]) << p;
