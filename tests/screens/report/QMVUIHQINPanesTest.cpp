@@ -858,22 +858,28 @@ TEST_F(PaneTest, NumberTextsTakeTheTextPathOnPaintersTheGlyphsDoNotReproduce)
 
 TEST_F(PaneTest, NumberTextsOfAFontWithoutDigitsAreTheTextPathsPixels)
 {
-    // A font of the machine with no digits of its own: the text path takes
-    // them from a fallback font.
-    QString family;
-    for (const QString& name : QFontDatabase::families())
+    // A font of letters only, built into the test (fonts/README.md): the text
+    // path takes the digits and signs from a fallback font.
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/test-fonts/letters-only.ttf"));
+    ASSERT_GE(id, 0);
+    struct Removal
     {
-        QFont candidate(name);
-        candidate.setPixelSize(16);
-        const QRawFont raw = QRawFont::fromFont(candidate);
-        if (raw.isValid() && raw.familyName() == name && !raw.supportsCharacter(QChar(u'0')))
-        {
-            family = name;
-            break;
-        }
+        int id;
+        ~Removal() { QFontDatabase::removeApplicationFont(id); }
+    } removal{id};
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    ASSERT_EQ(families.size(), 1);
+    const QString& family = families.front();
+    {
+        QFont letters(family);
+        letters.setPixelSize(16);
+        const QRawFont raw = QRawFont::fromFont(letters);
+        ASSERT_TRUE(raw.isValid());
+        ASSERT_EQ(raw.familyName(), family);
+        ASSERT_TRUE(raw.supportsCharacter(QChar(u'A')));
+        for (const QChar c : QStringLiteral("0123456789.,+-%"))
+            ASSERT_FALSE(raw.supportsCharacter(c)) << QString(c).toStdString();
     }
-    if (family.isEmpty())
-        GTEST_SKIP() << "no font here lacks the digits";
     for (const int size : {11, 16})
     {
         qmv::hqin::CellFont font(size, true);
@@ -899,6 +905,7 @@ TEST_F(PaneTest, NumberTextsOfAFontWithoutDigitsAreTheTextPathsPixels)
                 painter.setFont(font.m_font);
                 painter.drawText(QPointF(3.3, 30.7), text);
             }
+            EXPECT_NE(plain, blank) << size << " " << text.toStdString() << ": the text path drew nothing";
             // Digits and signs all come from the fallback font: drawn from its
             // glyphs. A unit from yet another font leaves the text to the text path.
             if (!text.contains(QChar(u'\u4E07')))
