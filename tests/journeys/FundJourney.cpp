@@ -308,6 +308,7 @@ TEST_F(FundJourney, TheSwitchAndThePageFollowTheMenuOnShow)
     TouchTab(QStringLiteral("股票交易"));
     ASSERT_TRUE(waitUntil([&] { return Workspace() == workspace; }));
     EXPECT_TRUE(fundsOnShow());
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("基金交易"));
 
     // An account added from the fund menu: its chosen entry is chosen again,
     // not the stock menu's.

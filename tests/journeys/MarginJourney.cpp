@@ -127,6 +127,22 @@ TEST_F(MarginJourney, EveryCreditEntryShowsItsFormOrItsRows)
         EXPECT_TRUE(shown.contains(id)) << id;
 }
 
+TEST_F(MarginJourney, TheCreditMenuKeepsItsHeadingAfterGoingAwayAndBack)
+{
+    OpenCredit();
+    EXPECT_TRUE(waitUntil([this] { return WorkspaceTitle() == QStringLiteral("融资融券"); }))
+        << WorkspaceTitle().toStdString();
+    for (const char* away : {"首页", "我的自选"})
+    {
+        TouchTab(QString::fromUtf8(away));
+        settle();
+        TouchTab(QStringLiteral("股票交易"));
+        ASSERT_TRUE(waitUntil([this] { return Workspace() != nullptr; })) << away;
+        settle();
+        EXPECT_EQ(WorkspaceTitle(), QStringLiteral("融资融券")) << away;
+    }
+}
+
 TEST_F(MarginJourney, AFinancedBuyRaisesTheDebtAndACashRepaymentLowersItByTheExactAmount)
 {
     OpenCredit();

@@ -266,6 +266,22 @@ void QMVUIBaseJYClientList::OnJYSwitchControl(int segment)
     }
 }
 
+QString QMVUIBaseJYClientList::ShownMenuTitle() const
+{
+    if (m_pFundView && m_pLeftBaseView && m_pLeftBaseView->showInView() == m_pFundView.data())
+        return QStringLiteral("基金交易");
+    if (segTradeSwitch && !segTradeSwitch->isHidden() && segTradeSwitch->count() == 1)
+        return segTradeSwitch->titles().front();
+    return title();
+}
+
+void QMVUIBaseJYClientList::ViewControlSetTitle()
+{
+    // The base heads the screen on every appearance and layout: with the tab's
+    // title, the fund or credit menu on show would be headed "股票交易".
+    SetFirstTitleView(ShownMenuTitle());
+}
+
 void QMVUIBaseJYClientList::LoadTableViewCellDataEx(int menu)
 {
     if (menu == 0)
@@ -447,6 +463,8 @@ void QMVUIBaseJYClientList::viewDidAppear(bool animated)
         LoadJYSwitchControl();
         OpenFirstEntryIfNoneChosen();
     }
+    // The switch and the menu on show are those of the account now in force.
+    ViewControlSetTitle();
 }
 
 void QMVUIBaseJYClientList::OpenFirstEntryIfNoneChosen()
@@ -546,6 +564,7 @@ void QMVUIBaseJYClientList::TradeLoginChange(int change)
             segTradeSwitch->setSelectedIndex(0);
             if (m_pLeftBaseView)
                 m_pLeftBaseView->setShowInView(m_pLeftView);
+            ViewControlSetTitle();
         }
     }
 }

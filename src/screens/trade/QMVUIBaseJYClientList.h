@@ -66,6 +66,10 @@ public:
     // Opens the left menu's first entry when no entry has been chosen yet and
     // its login is in force.
     void OpenFirstEntryIfNoneChosen();
+    // The heading of the menu on show: "基金交易" over the fund menu, a credit
+    // account's own segment over its menu, else the tab's title.
+    QString ShownMenuTitle() const;
+    void ViewControlSetTitle() override;
 
     using QMVUIBaseIPadViewController::OnMenu;
     void OnMenu(uint32_t menuType, const QMVTMenuViewData* item) override;
