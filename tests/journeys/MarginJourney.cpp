@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <cstdlib>
+
 namespace
 {
 const QString kCustomer = QStringLiteral("20000001");
@@ -141,6 +143,31 @@ TEST_F(MarginJourney, TheCreditMenuKeepsItsHeadingAfterGoingAwayAndBack)
         settle();
         EXPECT_EQ(WorkspaceTitle(), QStringLiteral("融资融券")) << away;
     }
+}
+
+TEST_F(MarginJourney, AStockLoginAfterAMarginLogoutAsksNothingOfTheCreditSide)
+{
+    OpenCredit();
+    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
+    ASSERT_TRUE(NotBusy());
+    Choose(QStringLiteral("登出账号"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
+    settle();
+
+    const std::size_t before = server.RequestsOf(sim::Link::Trade).size();
+    OpenTradingAs(QStringLiteral("10000002"), QStringLiteral("222222"));
+    EXPECT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
+    ASSERT_TRUE(NotBusy());
+    settle();
+    EXPECT_EQ(Alert() ? Alert()->message().toStdString() : "", "");
+    const std::vector<sim::Received> all = server.RequestsOf(sim::Link::Trade);
+    for (std::size_t i = before; i < all.size(); ++i)
+    {
+        const int action = std::atoi(all[i].Field("Action").c_str());
+        EXPECT_FALSE(action == 104 || (action >= 400 && action < 500)) << action;
+    }
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("股票交易"));
+    EXPECT_EQ(Workspace()->segTradeSwitch->count(), 2);
 }
 
 TEST_F(MarginJourney, AFinancedBuyRaisesTheDebtAndACashRepaymentLowersItByTheExactAmount)

@@ -507,8 +507,14 @@ void QMVUIBaseJYClientList::TradeLoginChange(int change)
 {
     const bool multi = g_pSystermConfig && g_pSystermConfig->m_bSupportMultiAccount;
     QMVUIShell* shell = QMVGetUIShell();
-    auto leave = [shell]
+    auto leave = [this, shell]
     {
+        // The page on show was the ended session's: shown again it would ask
+        // the broker for that session's data under the next login (a credit
+        // page's queries for an ordinary account). The next appearance opens
+        // the first entry of the menu of the login then in force.
+        ClearPage();
+        m_nPreDisplayID = -1;
         if (shell)
             shell->ShowRootTab(QStringLiteral("我的自选"));
     };
