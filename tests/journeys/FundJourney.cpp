@@ -17,6 +17,7 @@
 #include "trade/QMVJYSearchComm.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -386,4 +387,106 @@ TEST_F(FundJourney, TheFundOrdersAndDealsOfTheDateRangeOverSeveralPages)
     ASSERT_GT(confirmed, 10);
     EXPECT_EQ(deals->m_ayScrollerData.size(), 10u);
     EXPECT_FALSE(PageToTheEnd(deals, "136", std::size_t(confirmed)).isEmpty());
+}
+
+// The profile's fund tab, moved from behind "更多" onto the bar after the
+// stock one: it trades on the stock login, with the switch and its two menus.
+class FundTabJourney : public FundJourney
+{
+protected:
+    bool AdjustBundle(const QString& settingsFile) override
+    {
+        return MoveTabOntoBar(settingsFile, QStringLiteral("Fund"));
+    }
+    // Logs in on the fund tab, the account added first unless it is listed.
+    void LogInOnTheFundTab(const QString& account, const QString& password, bool add)
+    {
+        TouchTab(kFundTab);
+        if (add)
+        {
+            ASSERT_NO_FATAL_FAILURE(AddAccount(account, password));
+            TouchTab(kFundTab);
+        }
+        ASSERT_NO_FATAL_FAILURE(LogIn(account, password));
+        ASSERT_TRUE(waitUntil([this] { return LoggedIn() && LoginSheet() == nullptr && Workspace() != nullptr; }))
+            << (Alert() ? Alert()->message().toStdString() : "no alert");
+        ASSERT_TRUE(NotBusy());
+        settle();
+    }
+    const QString kFundTab = QStringLiteral("基金交易");
+};
+
+TEST_F(FundTabJourney, ALogoutOnTheFundTabDropsTheStockTabsPageOfTheEndedSession)
+{
+    OpenTradingAs(QStringLiteral("20000001"), QStringLiteral("333333"), QStringLiteral("模拟营业部0002"));
+    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
+    ASSERT_TRUE(NotBusy());
+
+    TouchTab(kFundTab);
+    ASSERT_TRUE(waitUntil([this] { return Workspace() != nullptr; }));
+    ASSERT_TRUE(NotBusy());
+    settle();
+    Choose(QStringLiteral("登出账号"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(LogInOnTheFundTab(QStringLiteral("10000002"), QStringLiteral("222222"), true));
+
+    // Back on the stock tab: the ordinary account's first page, and no credit
+    // query for it.
+    const std::size_t before = server.RequestsOf(sim::Link::Trade).size();
+    TouchTab(QStringLiteral("股票交易"));
+    EXPECT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
+    ASSERT_TRUE(NotBusy());
+    settle();
+    const std::vector<sim::Received> all = server.RequestsOf(sim::Link::Trade);
+    for (std::size_t i = before; i < all.size(); ++i)
+    {
+        const int action = std::atoi(all[i].Field("Action").c_str());
+        EXPECT_FALSE(action == 104 || (action >= 400 && action < 500)) << action;
+    }
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("股票交易"));
+}
+
+TEST_F(FundTabJourney, ALogoutWithTheFundMenuOnShowBringsBackTheStockMenuAndItsHeading)
+{
+    OpenFunds();
+    ChooseFund(QStringLiteral("登出账号"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(LogInOnTheFundTab(QStringLiteral("10000001"), QStringLiteral("111111"), false));
+
+    TouchTab(QStringLiteral("股票交易"));
+    EXPECT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
+    QMVUIBaseJYClientList* workspace = Workspace();
+    ASSERT_NE(workspace, nullptr);
+    settle();
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("股票交易"));
+    EXPECT_EQ(workspace->segTradeSwitch->selectedIndex(), 0);
+    EXPECT_TRUE(workspace->m_pLeftView->isVisible());
+    EXPECT_FALSE(workspace->m_pFundView && workspace->m_pFundView->isVisible());
+}
+
+TEST_F(FundTabJourney, TheStockSegmentOnTheFundTabKeepsItsHeadingAfterGoingAwayAndBack)
+{
+    OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
+    TouchTab(kFundTab);
+    QMVUIBaseJYClientList* workspace = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (workspace = Workspace()) != nullptr && workspace->segTradeSwitch; }));
+    ASSERT_TRUE(NotBusy());
+    settle();
+    qmv::SegmentedControl* segments = workspace->segTradeSwitch;
+    ASSERT_EQ(segments->count(), 2);
+    click(segments, segments->segmentRect(0).center());
+    settle();
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("股票交易"));
+    TouchTab(QStringLiteral("首页"));
+    settle();
+    TouchTab(kFundTab);
+    ASSERT_TRUE(waitUntil([&] { return Workspace() == workspace; }));
+    settle();
+    EXPECT_EQ(segments->selectedIndex(), 0);
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("股票交易"));
+    click(segments, segments->segmentRect(1).center());
+    settle();
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("基金交易"));
 }

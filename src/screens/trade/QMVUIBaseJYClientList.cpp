@@ -270,8 +270,11 @@ QString QMVUIBaseJYClientList::ShownMenuTitle() const
 {
     if (m_pFundView && m_pLeftBaseView && m_pLeftBaseView->showInView() == m_pFundView.data())
         return QStringLiteral("基金交易");
-    if (segTradeSwitch && !segTradeSwitch->isHidden() && segTradeSwitch->count() == 1)
-        return segTradeSwitch->titles().front();
+    // While the switch stands, its chosen segment names the menu on show: on
+    // the fund tab segment 0 is the stock menu, not the tab's title.
+    if (segTradeSwitch && !segTradeSwitch->isHidden() && segTradeSwitch->selectedIndex() >= 0 &&
+        segTradeSwitch->selectedIndex() < segTradeSwitch->count())
+        return segTradeSwitch->titles().at(segTradeSwitch->selectedIndex());
     return title();
 }
 
@@ -444,6 +447,14 @@ void QMVUIBaseJYClientList::viewDidAppear(bool animated)
     g_pCurrentShowVC = this;
     QMVUIBaseIPadViewController::viewDidAppear(animated);
     const QString current = CurrentAccount();
+    // The page was made under a session that has since ended (logged out on
+    // another tab): shown again it would ask for that session's data under
+    // the login now in force. It goes, and the menu's first entry opens.
+    if (loginAccount.size() > 1 && loginAccount != current && !LoginAccounts().contains(loginAccount))
+    {
+        ClearPage();
+        m_nPreDisplayID = -1;
+    }
     if (loginAccount.size() > 1 && loginAccount != current && m_pGridView)
     {
         m_pGridView->ClearInterface();
@@ -515,6 +526,12 @@ void QMVUIBaseJYClientList::TradeLoginChange(int change)
         // the first entry of the menu of the login then in force.
         ClearPage();
         m_nPreDisplayID = -1;
+        // The stock menu stands again under segment 0, so that the first entry
+        // opened later is shown under its own menu and heading.
+        if (segTradeSwitch)
+            segTradeSwitch->setSelectedIndex(0);
+        if (m_pLeftBaseView && m_pLeftView)
+            m_pLeftBaseView->setShowInView(m_pLeftView);
         if (shell)
             shell->ShowRootTab(QStringLiteral("我的自选"));
     };
