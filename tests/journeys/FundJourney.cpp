@@ -490,3 +490,44 @@ TEST_F(FundTabJourney, TheStockSegmentOnTheFundTabKeepsItsHeadingAfterGoingAwayA
     settle();
     EXPECT_EQ(WorkspaceTitle(), QStringLiteral("基金交易"));
 }
+
+TEST_F(FundTabJourney, ALogoutOnTheStockTabBringsBackTheFundTabsStockMenuWithItsFirstPage)
+{
+    OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
+    ASSERT_TRUE(NotBusy());
+    TouchTab(kFundTab);
+    QMVUIBaseJYClientList* workspace = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (workspace = Workspace()) != nullptr && workspace->segTradeSwitch; }));
+    ASSERT_TRUE(NotBusy());
+    settle();
+    qmv::SegmentedControl* segments = workspace->segTradeSwitch;
+    ASSERT_EQ(segments->count(), 2);
+    click(segments, segments->segmentRect(1).center());
+    settle();
+    ASSERT_NE(Loaded<QMVUIFundBaseOUTSearchView>(4001), nullptr);
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("基金交易"));
+
+    // The logout and the next login on the stock tab, the fund tab behind.
+    TouchTab(QStringLiteral("股票交易"));
+    ASSERT_TRUE(waitUntil([&] { return Workspace() != nullptr && Workspace() != workspace; }));
+    ASSERT_TRUE(NotBusy());
+    settle();
+    Choose(QStringLiteral("登出账号"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(OpenTradingAs(QStringLiteral("10000002"), QStringLiteral("222222")));
+    ASSERT_TRUE(NotBusy());
+    settle();
+
+    // Back on the fund tab: the stock menu's first page, under its own menu,
+    // segment and heading.
+    TouchTab(kFundTab);
+    ASSERT_TRUE(waitUntil([&] { return Workspace() == workspace; }));
+    EXPECT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
+    ASSERT_TRUE(NotBusy());
+    settle();
+    EXPECT_EQ(segments->selectedIndex(), 0);
+    EXPECT_TRUE(workspace->m_pLeftView->isVisible());
+    EXPECT_FALSE(workspace->m_pFundView && workspace->m_pFundView->isVisible());
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("股票交易"));
+}

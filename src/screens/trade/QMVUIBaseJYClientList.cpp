@@ -433,6 +433,22 @@ void QMVUIBaseJYClientList::ClearPage()
     m_pGridView.release()->deleteLater();
 }
 
+void QMVUIBaseJYClientList::DropEndedSessionPage()
+{
+    // The page on show was the ended session's: shown again it would ask the
+    // broker for that session's data under the next login (a credit page's
+    // queries for an ordinary account).
+    ClearPage();
+    m_nPreDisplayID = -1;
+    // The stock menu stands again under segment 0, so that the first entry
+    // opened later (the stock menu's) is shown under its own menu and heading,
+    // also when the fund menu was on show.
+    if (segTradeSwitch)
+        segTradeSwitch->setSelectedIndex(0);
+    if (m_pLeftBaseView && m_pLeftView)
+        m_pLeftBaseView->setShowInView(m_pLeftView);
+}
+
 void QMVUIBaseJYClientList::viewDidAppear(bool animated)
 {
     m_bLeft = false;
@@ -451,10 +467,7 @@ void QMVUIBaseJYClientList::viewDidAppear(bool animated)
     // another tab): shown again it would ask for that session's data under
     // the login now in force. It goes, and the menu's first entry opens.
     if (loginAccount.size() > 1 && loginAccount != current && !LoginAccounts().contains(loginAccount))
-    {
-        ClearPage();
-        m_nPreDisplayID = -1;
-    }
+        DropEndedSessionPage();
     if (loginAccount.size() > 1 && loginAccount != current && m_pGridView)
     {
         m_pGridView->ClearInterface();
@@ -520,18 +533,9 @@ void QMVUIBaseJYClientList::TradeLoginChange(int change)
     QMVUIShell* shell = QMVGetUIShell();
     auto leave = [this, shell]
     {
-        // The page on show was the ended session's: shown again it would ask
-        // the broker for that session's data under the next login (a credit
-        // page's queries for an ordinary account). The next appearance opens
-        // the first entry of the menu of the login then in force.
-        ClearPage();
-        m_nPreDisplayID = -1;
-        // The stock menu stands again under segment 0, so that the first entry
-        // opened later is shown under its own menu and heading.
-        if (segTradeSwitch)
-            segTradeSwitch->setSelectedIndex(0);
-        if (m_pLeftBaseView && m_pLeftView)
-            m_pLeftBaseView->setShowInView(m_pLeftView);
+        // The next appearance opens the first entry of the menu of the login
+        // then in force.
+        DropEndedSessionPage();
         if (shell)
             shell->ShowRootTab(QStringLiteral("我的自选"));
     };

@@ -113,6 +113,9 @@ private:
     static int TopRowOf(const QMVCMenuData& menu, int id);
     void ShowAccountField();
     void ClearPage();
+    // Drops the page of a session that has ended and puts the stock menu
+    // back under segment 0.
+    void DropEndedSessionPage();
     QMVUIBaseHQView* MakeChart(int kind, const QRect& frame);
     // Wires a new page to the workspace by its kind.
     void AttachPage(QMVUIBaseTradeView* page, int searchToTrade);
