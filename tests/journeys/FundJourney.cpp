@@ -4,6 +4,7 @@
 // account opened with a company of the list, a holding's dividend mode
 // changed, and a fund customer's past orders and deals of a date range.
 #include "TradeJourney.h"
+#include "app/QMVUIDisplayMoreTabBarItem.h"
 #include "platform/SegmentedControl.h"
 #include "screens/fund/QMVUIFundBaseForm.h"
 #include "screens/fund/QMVUIFundBaseOUTSearchView.h"
@@ -57,6 +58,19 @@ protected:
     }
     // The off-exchange form of the page once its fund is looked up and its
     // usable amount shown.
+    // Chooses the tab from the list behind "更多", as a customer does.
+    void OpenBehindMore(const QString& name)
+    {
+        QMVUITabBar* bar = g_tbTabBarController->customTabBar();
+        bar->UpdateItemRects();
+        click(bar, bar->itemList().back()->drawRect.center());
+        auto* more = qobject_cast<QMVUIDisplayMoreTabBarItem*>(g_tbTabBarController->popoverContent());
+        ASSERT_TRUE(more);
+        for (const auto& item : more->ayMoreItems)
+            if (item->title == name)
+                return click(more->moreView(), item->drawRect.center());
+        ADD_FAILURE() << "no tab " << name.toStdString() << " behind 更多";
+    }
     QMVUIFundBaseOUTView* Form(int pageId, const QString& code)
     {
         auto* page = Loaded<QMVUIFundBaseOUTSearchView>(pageId);
@@ -335,6 +349,47 @@ TEST_F(FundJourney, TheSwitchAndThePageFollowTheMenuOnShow)
     EXPECT_FALSE(workspace->m_pFundView->isVisible());
 }
 
+TEST_F(FundJourney, TheFundTabBehindMoreOpensOnItsFundMenuAfterALoginOnTheStockTab)
+{
+    OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
+    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
+    ASSERT_TRUE(NotBusy());
+    QMVUIBaseJYClientList* stock = Workspace();
+
+    ASSERT_NO_FATAL_FAILURE(OpenBehindMore(QStringLiteral("基金交易")));
+    QMVUIBaseJYClientList* workspace = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (workspace = Workspace()) != nullptr && workspace != stock; }));
+    EXPECT_EQ(workspace->m_nPageType, 0x200u);
+    auto fundsOnShow = [&]
+    {
+        return workspace->segTradeSwitch && workspace->segTradeSwitch->selectedIndex() == 1 && workspace->m_pFundView &&
+               workspace->m_pFundView->isVisible() && !workspace->m_pLeftView->isVisible();
+    };
+    // The fund menu's first page under the fund menu, segment and heading.
+    EXPECT_NE(Loaded<QMVUIFundBaseOUTSearchView>(4001), nullptr);
+    settle();
+    EXPECT_TRUE(fundsOnShow());
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("基金交易"));
+    EXPECT_FALSE(ShowsOrderForm(QMVTradePage::Buy));
+
+    // Away and back: still the fund menu and its page.
+    TouchTab(QStringLiteral("首页"));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(OpenBehindMore(QStringLiteral("基金交易")));
+    ASSERT_TRUE(waitUntil([&] { return Workspace() == workspace; }));
+    settle();
+    EXPECT_TRUE(fundsOnShow());
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("基金交易"));
+    EXPECT_NE(Loaded<QMVUIFundBaseOUTSearchView>(4001), nullptr);
+
+    // The stock menu is a touch away under segment 0.
+    qmv::SegmentedControl* segments = workspace->segTradeSwitch;
+    click(segments, segments->segmentRect(0).center());
+    EXPECT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
+    settle();
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("股票交易"));
+}
+
 TEST_F(FundJourney, TheFundOrdersAndDealsOfTheDateRangeOverSeveralPages)
 {
     OpenFunds(QStringLiteral("30000002"), QStringLiteral("555555"));
@@ -430,6 +485,9 @@ TEST_F(FundTabJourney, ALogoutOnTheFundTabDropsTheStockTabsPageOfTheEndedSession
     EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
     settle();
     ASSERT_NO_FATAL_FAILURE(LogInOnTheFundTab(QStringLiteral("10000002"), QStringLiteral("222222"), true));
+    // The login made on the fund tab opens its fund menu's first page.
+    EXPECT_NE(Loaded<QMVUIFundBaseOUTSearchView>(4001), nullptr);
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("基金交易"));
 
     // Back on the stock tab: the ordinary account's first page, and no credit
     // query for it.
@@ -491,7 +549,7 @@ TEST_F(FundTabJourney, TheStockSegmentOnTheFundTabKeepsItsHeadingAfterGoingAwayA
     EXPECT_EQ(WorkspaceTitle(), QStringLiteral("基金交易"));
 }
 
-TEST_F(FundTabJourney, ALogoutOnTheStockTabBringsBackTheFundTabsStockMenuWithItsFirstPage)
+TEST_F(FundTabJourney, ALogoutOnTheStockTabBringsBackTheFundTabsFundMenuWithItsFirstPage)
 {
     OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
     ASSERT_TRUE(NotBusy());
@@ -519,15 +577,16 @@ TEST_F(FundTabJourney, ALogoutOnTheStockTabBringsBackTheFundTabsStockMenuWithIts
     ASSERT_TRUE(NotBusy());
     settle();
 
-    // Back on the fund tab: the stock menu's first page, under its own menu,
-    // segment and heading.
+    // Back on the fund tab: the fund menu's first page, made under the new
+    // login, under its own menu, segment and heading.
     TouchTab(kFundTab);
     ASSERT_TRUE(waitUntil([&] { return Workspace() == workspace; }));
-    EXPECT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::Buy); }));
+    EXPECT_NE(Loaded<QMVUIFundBaseOUTSearchView>(4001), nullptr);
     ASSERT_TRUE(NotBusy());
     settle();
-    EXPECT_EQ(segments->selectedIndex(), 0);
-    EXPECT_TRUE(workspace->m_pLeftView->isVisible());
-    EXPECT_FALSE(workspace->m_pFundView && workspace->m_pFundView->isVisible());
-    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("股票交易"));
+    EXPECT_EQ(segments->selectedIndex(), 1);
+    EXPECT_TRUE(workspace->m_pFundView && workspace->m_pFundView->isVisible());
+    EXPECT_FALSE(workspace->m_pLeftView->isVisible());
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("基金交易"));
+    EXPECT_EQ(workspace->loginAccount, QStringLiteral("10000002"));
 }

@@ -186,6 +186,9 @@ void QMVUIBaseJYClientList::LoadLayoutMutilViews(uint32_t pageInfo, uint32_t mod
         fund->SetMenu(m_pFundMenu.get());
         m_pFundView = fund;
         LoadJYSwitchControl();
+        // The tab's own menu is the first on show: the fund tab's is its fund
+        // menu.
+        ShowHomeMenu();
     }
 }
 
@@ -440,13 +443,28 @@ void QMVUIBaseJYClientList::DropEndedSessionPage()
     // queries for an ordinary account).
     ClearPage();
     m_nPreDisplayID = -1;
-    // The stock menu stands again under segment 0, so that the first entry
-    // opened later (the stock menu's) is shown under its own menu and heading,
-    // also when the fund menu was on show.
+    // The tab's own menu stands again under its segment, so that the first
+    // entry opened later is shown under its own menu and heading, also when
+    // the other menu was on show.
+    ShowHomeMenu();
+}
+
+int QMVUIBaseJYClientList::HomeSegment() const
+{
+    // The fund tab is chosen for its funds: with the switch it opens on the
+    // fund menu, the stock menu a touch away under segment 0.
+    const bool fundTab = m_nPageType == kFundMenu && m_pFundView && segTradeSwitch && segTradeSwitch->count() > 1;
+    return fundTab ? 1 : 0;
+}
+
+void QMVUIBaseJYClientList::ShowHomeMenu()
+{
+    const int home = HomeSegment();
     if (segTradeSwitch)
-        segTradeSwitch->setSelectedIndex(0);
-    if (m_pLeftBaseView && m_pLeftView)
-        m_pLeftBaseView->setShowInView(m_pLeftView);
+        segTradeSwitch->setSelectedIndex(home);
+    QMVMyMenuView* shown = home == 1 ? m_pFundView.data() : m_pLeftView.data();
+    if (m_pLeftBaseView && shown)
+        m_pLeftBaseView->setShowInView(shown);
 }
 
 void QMVUIBaseJYClientList::viewDidAppear(bool animated)
@@ -496,17 +514,22 @@ void QMVUIBaseJYClientList::OpenFirstEntryIfNoneChosen()
     // With the switch on, nothing above chooses an entry: a tab first shown
     // with its login already in force (the margin tab after its login, the
     // stock tab after a login made on another) would stand blank until one
-    // is touched. Its first entry opens, unless that would ask for a login.
-    if (m_nPreDisplayID != -1 || !m_pLeftMenu || m_pLeftMenu->GetCount() == 0)
+    // is touched. The first entry of the menu on show opens, unless that
+    // would ask for a login.
+    if (m_nPreDisplayID != -1)
         return;
-    const QMVTMenuViewData* first = m_pLeftMenu->GetDataAt(0);
+    const bool fund = m_pFundView && m_pLeftBaseView && m_pLeftBaseView->showInView() == m_pFundView.data();
+    const QMVCMenuData* menu = fund ? m_pFundMenu.get() : m_pLeftMenu.get();
+    if (!menu || menu->GetCount() == 0)
+        return;
+    const QMVTMenuViewData* first = menu->GetDataAt(0);
     if (!first || int32_t(first->m_nID) == -1)
         return;
     const int id = int(first->m_nID);
     const QMVTradeMenuRoute route = QMVTradeRouteMenu(id);
     if (route.action != QMVTradeMenuRoute::Page || (route.loginTest != 0 && !QMVTradeGateInForce(id)))
         return;
-    LoadTableViewCellData(0);
+    LoadTableViewCellDataEx(fund ? 1 : 0);
 }
 
 void QMVUIBaseJYClientList::ShowAccountField()
@@ -573,11 +596,16 @@ void QMVUIBaseJYClientList::TradeLoginChange(int change)
             m_pGridView->ShouldResetAction(true);
     }
     loginAccount = g_LoginAccountArray.empty() ? QString() : CurrentAccount();
-    LoadTableViewCellData(0);
+    const bool credit = QMVJYLoginInfo::getcreditfund() != 0;
+    if (segTradeSwitch && !credit)
+        segTradeSwitch->setTitles({QStringLiteral("股票交易"), QStringLiteral("基金交易")});
+    // The first entry of the tab's own menu: the fund menu's on the fund tab.
+    const int home = credit ? 0 : HomeSegment();
+    LoadTableViewCellDataEx(home);
     ShowAccountField();
     if (segTradeSwitch)
     {
-        if (QMVJYLoginInfo::getcreditfund() != 0)
+        if (credit)
         {
             segTradeSwitch->setTitles({QStringLiteral("融资融券")});
             segTradeSwitch->setSelectedIndex(0);
@@ -585,12 +613,9 @@ void QMVUIBaseJYClientList::TradeLoginChange(int change)
         }
         else
         {
-            // The stock menu's first entry was just opened: the switch and the
-            // menu on show say so, also when the fund menu was on show.
-            segTradeSwitch->setTitles({QStringLiteral("股票交易"), QStringLiteral("基金交易")});
-            segTradeSwitch->setSelectedIndex(0);
-            if (m_pLeftBaseView)
-                m_pLeftBaseView->setShowInView(m_pLeftView);
+            // That menu's first entry was just opened: the switch and the menu
+            // on show say so, also when the other menu was on show.
+            ShowHomeMenu();
             ViewControlSetTitle();
         }
     }

@@ -63,8 +63,8 @@ public:
     // Chooses again the entry chosen in the menu on show: the fund menu's
     // when the switch shows it, else the left menu's.
     void ReSelectShownMenu();
-    // Opens the left menu's first entry when no entry has been chosen yet and
-    // its login is in force.
+    // Opens the first entry of the menu on show when no entry has been
+    // chosen yet and its login is in force.
     void OpenFirstEntryIfNoneChosen();
     // The heading of the menu on show: "基金交易" over the fund menu, a credit
     // account's own segment over its menu, else the tab's title.
@@ -113,9 +113,14 @@ private:
     static int TopRowOf(const QMVCMenuData& menu, int id);
     void ShowAccountField();
     void ClearPage();
-    // Drops the page of a session that has ended and puts the stock menu
-    // back under segment 0.
+    // Drops the page of a session that has ended and puts the tab's own menu
+    // back under its segment.
     void DropEndedSessionPage();
+    // The segment of the tab's own menu: the fund menu's on the fund tab with
+    // both segments, else segment 0.
+    int HomeSegment() const;
+    // Shows the tab's own menu under its segment.
+    void ShowHomeMenu();
     QMVUIBaseHQView* MakeChart(int kind, const QRect& frame);
     // Wires a new page to the workspace by its kind.
     void AttachPage(QMVUIBaseTradeView* page, int searchToTrade);
