@@ -7,8 +7,10 @@
 
 #include <QImage>
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -37,6 +39,12 @@ void FillShare(QMVCMsgWnd& wnd)
         set(&now.m_lSellPrice1, 2 * k, 10350 + 10 * k);
         set(&now.m_lSellPrice1, 2 * k + 1, 20000);
     }
+}
+
+// The count of ladder level k (0 to 4) of a side given by its first price.
+void SetCount(void* firstPrice, int k, int32_t shares)
+{
+    std::memcpy(static_cast<char*>(firstPrice) + 4 * std::ptrdiff_t(2 * k + 1), &shares, 4);
 }
 } // namespace
 
@@ -174,6 +182,61 @@ TEST_F(NowAndTraceTest, ShareClassicFigures)
     EXPECT_TRUE(Shows("0.25%"));                         // 换手
     EXPECT_EQ(Colour("500"), Rgb(Style().m_DownColor));  // 内盘
     EXPECT_EQ(Colour("10.00"), Rgb(Style().m_clWhite));  // 昨收
+}
+
+// 委比 and 委差 take the colour of their sign in both layouts and are drawn
+// without it: green text stands for more asks than bids.
+TEST_F(NowAndTraceTest, OrderRatioAndDifferenceAreColouredByTheirSignInBothLayouts)
+{
+    struct Case
+    {
+        int32_t bid, ask; // shares at each of the five levels
+        const char *classic, *report, *difference;
+        int32_t colour;
+    };
+    const Case cases[] = {
+        {60000, 20000, "50.00%", "50.00%", "2000", Style().m_UpColor},
+        {20000, 60000, "50.00%", "50.00%", "2000", Style().m_DownColor},
+        {20000, 20000, "—", "—", "—", Style().m_clWhite},
+        // 620 hands bid against 820 asked: -13.888...%, rounded in the classic
+        // layout, truncated in the report one.
+        {12400, 16400, "13.89%", "13.88%", "200", Style().m_DownColor},
+        {16400, 12400, "13.89%", "13.88%", "200", Style().m_UpColor},
+    };
+    // The first text drawn right of a label on its line.
+    const auto valueAfter = [this](const char* label)
+    {
+        const auto labels = RunsOf(QString::fromUtf8(label));
+        if (labels.size() != 1)
+            return TextRecorder::Run{};
+        const QPointF at = labels[0].point;
+        TextRecorder::Run nearest{};
+        for (const auto& run : m_recorder->Runs())
+            if (!run.text.trimmed().isEmpty() && std::abs(run.point.y() - at.y()) < 8 && run.point.x() > at.x() &&
+                (nearest.text.isEmpty() || run.point.x() < nearest.point.x()))
+                nearest = run;
+        return nearest;
+    };
+    for (const auto& c : cases)
+        for (const bool report : {false, true})
+        {
+            Open(Stock(0x1101, "600000", 10000), report ? QMVShowMode::Report : QMVShowMode::NewPrice);
+            FillShare(*m_wnd);
+            HSStockRealTime& now = m_wnd->m_nowData.m_nowData;
+            for (int k = 0; k < 5; ++k)
+            {
+                SetCount(&now.m_lBuyPrice1, k, c.bid);
+                SetCount(&now.m_lSellPrice1, k, c.ask);
+            }
+            Draw();
+            const auto ratio = valueAfter(report ? "委比    " : "委比 ");
+            const auto difference = valueAfter(report ? "委差    " : "委差 ");
+            const std::string where = std::to_string(c.bid) + "/" + std::to_string(c.ask) + (report ? " report" : "");
+            EXPECT_EQ(ratio.text, QString::fromUtf8(report ? c.report : c.classic)) << where;
+            EXPECT_EQ(ratio.colour, Rgb(c.colour)) << where;
+            EXPECT_EQ(difference.text, QString::fromUtf8(c.difference)) << where;
+            EXPECT_EQ(difference.colour, Rgb(c.colour)) << where;
+        }
 }
 
 TEST_F(NowAndTraceTest, ShareLadderCellsProposeOrdersWhenTapped)
