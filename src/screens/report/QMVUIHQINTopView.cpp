@@ -74,7 +74,9 @@ QMVUIHQINTopView::SortState QMVUIHQINTopView::GetSortState() const
     SortState state;
     if (!m_pReportBase)
         return state;
-    state.marker = m_pReportBase->IsPaiming() || m_pReportBase->IsUserStock();
+    // Every list the model sorts marks its sort column; a list in its stored
+    // order is sorted by the code, which has no title here.
+    state.marker = true;
     state.ascending = m_pReportBase->GetAscending() != 0;
     state.column = m_pReportBase->SortColumnCode();
     return state;

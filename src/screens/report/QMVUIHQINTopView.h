@@ -18,9 +18,9 @@ struct Touch;
 } // namespace qmv
 
 // The frozen header row over the value columns: the titles, with the sort
-// marker on the sorted column of a ranking or the watch list. It scrolls
-// sideways with the body. A tap sorts the list by the column under it; a
-// press held half a second is offered to the model first.
+// marker on the sorted column. It scrolls sideways with the body. A tap sorts
+// the list by the column under it; a press held half a second is offered to
+// the model first.
 class QMVUIHQINTopView : public qmv::View
 {
     Q_OBJECT

@@ -86,6 +86,21 @@ void Fill(QMVUIHQINCenterView& body, int rows)
         body.ayGridData.push_back(Cells({"10.00", "0.35", "1200"}));
 }
 
+// The points of the sort marker's colours in a picture.
+int MarkerPoints(const QImage& image, int left, int right)
+{
+    int points = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = std::max(0, left); x < std::min(right, image.width()); ++x)
+        {
+            const QColor c = image.pixelColor(x, y);
+            const bool red = c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            const bool green = c.green() > 200 && c.red() < 80 && c.blue() < 80;
+            points += red || green ? 1 : 0;
+        }
+    return points;
+}
+
 } // namespace
 
 TEST_F(PaneTest, BodyTapsReportNewRowsOnlyAndHitNoBoundary)
@@ -448,12 +463,37 @@ TEST_F(PaneTest, HeaderTapsFindTheirColumnAndSortThroughTheModel)
     for (const Case& c : cases)
         EXPECT_EQ(header.GetClickedRow(c.x), c.index) << c.x;
 
-    // Without a model taps do nothing; a list that is no ranking shows no marker but sorts.
+    // Without a model taps do nothing.
     header.clickedAt({100, 10});
     QMVCReportBase report(nullptr);
-    report.SetReportType(QMVReportKind::SysBlock);
+
+    // Every kind of list sorts by the column tapped and marks it: the
+    // overseas and index lists (local blocks), the server's blocks, the
+    // watch list, the recently viewed and the rankings alike.
+    for (const int kind : {QMVReportKind::LocBlock, QMVReportKind::SysBlock, QMVReportKind::RecentBrowse,
+                           QMVReportKind::UserStock, QMVReportKind::Paiming})
+    {
+        SCOPED_TRACE(kind);
+        QMVCReportBase list(nullptr);
+        list.Load(0x1101, QStringLiteral("list"), 10058);
+        list.SetReportType(kind);
+        header.setM_pReportBase(&list);
+        QImage image(header.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        header.render(&image);
+        EXPECT_EQ(MarkerPoints(image, 0, 400), 0) << "a list in its stored order marks no title";
+        header.clickedAt({100, 10});
+        EXPECT_EQ(list.GetnPageItem(), 10003);
+        EXPECT_TRUE(header.GetSortState().marker);
+        EXPECT_EQ(header.GetSortState().column, 10003);
+        image.fill(Qt::black);
+        header.render(&image);
+        // The marker ends near the cell's right edge (the column from 180 to 240).
+        const int points = MarkerPoints(image, 0, 400);
+        EXPECT_GT(points, 20) << "the tapped column shows the marker";
+        EXPECT_EQ(MarkerPoints(image, 180, 260), points);
+    }
     header.setM_pReportBase(&report);
-    EXPECT_FALSE(header.GetSortState().marker);
     header.clickedAt({100, 10});
     EXPECT_EQ(report.GetnPageItem(), 10003);
 
@@ -581,21 +621,6 @@ TEST_F(PaneTest, TheCornerSortsByTheCodeColumn)
     corner.nsCode = Column("代码", 10058);
     QTest::mouseClick(&corner, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(report.GetnPageItem(), 10058);
-}
-
-// The points of the sort marker's colours in a picture.
-int MarkerPoints(const QImage& image, int left, int right)
-{
-    int points = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = std::max(0, left); x < std::min(right, image.width()); ++x)
-        {
-            const QColor c = image.pixelColor(x, y);
-            const bool red = c.red() > 200 && c.green() < 80 && c.blue() < 80;
-            const bool green = c.green() > 200 && c.red() < 80 && c.blue() < 80;
-            points += red || green ? 1 : 0;
-        }
-    return points;
 }
 
 // A list narrower than its columns (beside a stock) cuts its last column at
