@@ -456,11 +456,20 @@ void QMVUIReportGridView::OnPageEvent(int pageEvent, bool fromKey)
     switch (pageEvent)
     {
     case qmv::kArrowLeft:
-        next.rx() = now.x() + 2 * w >= content.width() ? content.width() - w : now.x() + w;
+    {
+        // A step that would leave part of the last column beyond the edge
+        // goes to the end instead, so that the last column shows whole.
+        const int rest = content.width() - (now.x() + 2 * w);
+        next.rx() = rest < std::max(1, ColumnWidth(ContentColumns() - 1)) ? content.width() - w : now.x() + w;
         break;
+    }
     case qmv::kArrowRight:
-        next.rx() = std::max(0, now.x() - w);
+    {
+        // Back the same way: the first column shows whole too.
+        const int back = now.x() - w;
+        next.rx() = back < std::max(1, ColumnWidth(0)) ? 0 : back;
         break;
+    }
     case qmv::kArrowDown:
         if (now.y() + h < content.height())
             next.ry() = std::min(now.y() + h, content.height() - h);
@@ -549,6 +558,18 @@ int QMVUIReportGridView::ValueColumnsWidth(int count) const
         width += described ? m_ayTitle[std::size_t(j)].m_nWidth : m_nDefaultCellWidth;
     }
     return width;
+}
+
+int QMVUIReportGridView::ContentColumns() const
+{
+    return Narrow(showColNum) ? m_nMaxColCount : showColNum;
+}
+
+int QMVUIReportGridView::ColumnWidth(int column) const
+{
+    if (column < 0 || column >= ContentColumns())
+        return 0;
+    return ValueColumnsWidth(column + 1) - ValueColumnsWidth(column);
 }
 
 void QMVUIReportGridView::SetNoStockCodeCol()

@@ -191,6 +191,10 @@ private:
     // The content width for count value columns: the default cells, widened
     // to the columns as drawn, so that the last one is not cut.
     int ContentWidth(int count) const { return std::max(m_nDefaultCellWidth * count, ValueColumnsWidth(count)); }
+    // The number of value columns the content holds, and the width of one of
+    // them (0 outside them).
+    int ContentColumns() const;
+    int ColumnWidth(int column) const;
     void SizeInfoCells(int width);
     void MoveBody(QPoint offset);
     // Wheel travel in points, positive up or left.

@@ -303,7 +303,15 @@ TEST_F(GridTest, PageEventsScrollByAPaneAndGoRoundAtTheEdges)
         {{0, 0}, 38, {0, 1720 - h}, true},
         {{0, 0}, 37, {w, 0}, false},
         {{2380 - w - 100, 0}, 37, {2380 - w, 0}, false},
+        // A step that would cut the last column (85 wide) by 26 goes to the
+        // end; one that leaves the whole column beyond the edge does not.
+        {{2380 - 2 * w - 26, 0}, 37, {2380 - w, 0}, false},
+        {{2380 - 2 * w - 85, 0}, 37, {2380 - w - 85, 0}, false},
         {{300, 0}, 39, {0, 0}, false},
+        // Back from the end: a step that would cut the first column goes to
+        // the start.
+        {{w + 26, 0}, 39, {0, 0}, false},
+        {{w + 85, 0}, 39, {85, 0}, false},
     };
     for (const Case& c : cases)
     {
@@ -325,9 +333,14 @@ TEST_F(GridTest, PageEventsScrollByAPaneAndGoRoundAtTheEdges)
         QPoint to;
     };
     const KeyCase keys[] = {
-        {{0, 0}, Qt::Key_Right, {w, 0}}, {{0, 0}, Qt::Key_Left, {0, 0}},
-        {{w, 0}, Qt::Key_Left, {0, 0}},  {{2380 - w, 0}, Qt::Key_Right, {2380 - w, 0}},
-        {{0, 0}, Qt::Key_Down, {0, h}},  {{0, h}, Qt::Key_Up, {0, 0}},
+        {{0, 0}, Qt::Key_Right, {w, 0}},
+        {{0, 0}, Qt::Key_Left, {0, 0}},
+        {{w, 0}, Qt::Key_Left, {0, 0}},
+        {{2380 - w, 0}, Qt::Key_Right, {2380 - w, 0}},
+        {{0, 0}, Qt::Key_Down, {0, h}},
+        {{0, h}, Qt::Key_Up, {0, 0}},
+        {{2380 - 2 * w - 26, 0}, Qt::Key_Right, {2380 - w, 0}},
+        {{w + 26, 0}, Qt::Key_Left, {0, 0}},
     };
     for (const KeyCase& c : keys)
     {
