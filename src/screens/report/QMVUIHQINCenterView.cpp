@@ -174,6 +174,8 @@ void QMVUIHQINCenterView::DrawSelectBG(QPainter& painter, const std::vector<int>
     const QPixmap select = qmv::hqin::Image("QMVReportContentSelect.png", QSize(width(), cellHeight + 2));
     for (const int row : rows)
     {
+        if (row < 0)
+            continue;
         if (!select.isNull())
             painter.drawPixmap(QPoint(0, row * cellHeight), select);
         else
@@ -521,6 +523,16 @@ void QMVUIHQINCenterView::setSelectedIndex(int i)
     preIndexRow = curIndexRow;
     curIndexRow = i;
     storeTaps.assign(1, i);
+    if (!same)
+        update();
+}
+
+void QMVUIHQINCenterView::ClearSelection()
+{
+    const bool same = curIndexRow < 0 && storeTaps.size() == 1 && storeTaps.front() < 0;
+    preIndexRow = curIndexRow;
+    curIndexRow = -1;
+    storeTaps.assign(1, -1);
     if (!same)
         update();
 }

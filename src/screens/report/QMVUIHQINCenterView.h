@@ -74,6 +74,8 @@ public:
     void DoselectRow(const std::vector<int>& rows);
     // Marks row i (i >= 0) and redraws, telling no one.
     void setSelectedIndex(int i);
+    // Marks no row and redraws, telling no one.
+    void ClearSelection();
     // rowCount = n, or 20 for n below 1.
     void ChangeMaxRowCount(int n);
     // colCount = n.

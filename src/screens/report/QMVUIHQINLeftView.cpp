@@ -251,6 +251,8 @@ void QMVUIHQINLeftView::DrawSelectBG(QPainter& painter, const std::vector<int>& 
     const QPixmap select = qmv::hqin::Image("QMVReportContentSelect.png", QSize(width(), cellHeight + 2));
     for (const int row : rows)
     {
+        if (row < 0)
+            continue;
         if (!select.isNull())
             painter.drawPixmap(QPoint(0, row * cellHeight), select);
         else
@@ -298,6 +300,17 @@ void QMVUIHQINLeftView::setSelectedIndex(int i)
     preIndexRow = curIndexRow;
     curIndexRow = i;
     selectRow.assign(1, i);
+    if (!same)
+        update();
+}
+
+void QMVUIHQINLeftView::ClearSelection()
+{
+    const bool same = curIndexRow < 0 && selectRow.size() == 1 && selectRow.front() < 0;
+    preIndexRow = curIndexRow;
+    curIndexRow = -1;
+    // Not empty: the pane still takes taps, which need a selection list.
+    selectRow.assign(1, -1);
     if (!same)
         update();
 }

@@ -61,6 +61,8 @@ public:
     void ChangeMaxRowCount(int n);
     int getMaxRowCount() const { return maxRowCount; }
     void setSelectedIndex(int i);
+    // Marks no row and redraws, telling no one; a tap still chooses a row.
+    void ClearSelection();
 
     // The body's report of a tap.
     void tapOnviewSelectRow(QObject* sender, const std::vector<int>& rows, int clicked) override;

@@ -412,6 +412,15 @@ void QMVUIReportGridView::OnSelectFirstLine()
         m_body->setSelectedIndex(selectTableIndex);
 }
 
+void QMVUIReportGridView::ClearSelection()
+{
+    selectTableIndex = -1;
+    if (m_column)
+        m_column->ClearSelection();
+    if (m_body)
+        m_body->ClearSelection();
+}
+
 void QMVUIReportGridView::OnSelectLine(QObject* /*sender*/, int row, int clicked)
 {
     if (row < 0 || row >= int(m_ayGriddata.size()))

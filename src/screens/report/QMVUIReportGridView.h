@@ -96,6 +96,9 @@ public:
     int getSelectTableIndex() const { return selectTableIndex; }
     // Selects the first row (the last in an information list), telling no one.
     void OnSelectFirstLine();
+    // Selects no row, telling no one: the page does not hold what the owner
+    // shows.
+    void ClearSelection();
 
     // The first-column pane's reports.
     void OnSelectLine(QObject* sender, int row, int clicked) override;

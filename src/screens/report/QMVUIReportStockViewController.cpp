@@ -786,6 +786,13 @@ void QMVUIReportStockViewController::MarkShownStock()
         return;
     QMVUIReportGridView* grid = m_pGridView();
     const int row = ShownStockRow();
+    if (grid && row == kNotOnPage)
+    {
+        // No other stock's row stays lit; the title arrows step from the
+        // page's ends.
+        grid->ClearSelection();
+        return;
+    }
     if (!grid || row < 0 || row >= int(grid->m_ayGriddata.size()))
         return;
     // The row already marked may hold the same stock (a list that names it
@@ -818,7 +825,7 @@ int QMVUIReportStockViewController::ShownStockRow() const
     const auto found =
         std::find_if(stocks.begin(), stocks.end(),
                      [&code](const StockUserInfo& stock) { return QMVComCodeInfo(&code, &stock.m_ciStockCode) == 0; });
-    return found == stocks.end() ? -1 : int(found - stocks.begin());
+    return found == stocks.end() ? kNotOnPage : int(found - stocks.begin());
 }
 
 bool QMVUIReportStockViewController::SetStockAndSendPush(const StockUserInfo* stock, bool bSendPush)

@@ -86,7 +86,8 @@ public:
     // row of the stock on show wherever the page sorts it.
     int ShownStockRow() const override;
     // Marks the row of the stock on show at once, telling no one, when the
-    // page holds it; otherwise, and in search mode, the mark stays.
+    // page holds it, and no row when it does not; in search mode the mark
+    // stays.
     void MarkShownStock() override;
 
     // List data and push.

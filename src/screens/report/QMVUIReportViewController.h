@@ -173,7 +173,8 @@ public:
     void ClearPage();
     void DealRecivedData(const QMVReportGridData& data, bool bComplete);
     // The row of the page that a new page marks, -1 to take the model's
-    // current row.
+    // current row, kNotOnPage to mark none: the stock on show is elsewhere.
+    static constexpr int kNotOnPage = -2;
     virtual int ShownStockRow() const { return -1; }
     // Marks the row of the stock on show, when the list marks it at all.
     virtual void MarkShownStock() {}

@@ -162,8 +162,9 @@ void QMVUIReportViewController::DealRecivedData(const QMVReportGridData& data, b
     m_grid->setNPageCount(data.nPageCount);
     m_grid->curpos = data.nCurRow + 1;
     // A page that re-sorts keeps the mark on the stock on show, not on its
-    // former row.
-    if (const int shown = ShownStockRow(); shown >= 0)
+    // former row; a page that does not hold it marks none.
+    const int shown = ShownStockRow();
+    if (shown >= 0)
     {
         m_grid->curpos = m_grid->startpos + shown;
         if (auto* model = m_grid->m_pReportBase())
@@ -171,6 +172,8 @@ void QMVUIReportViewController::DealRecivedData(const QMVReportGridData& data, b
     }
     m_grid->setNMaxCount(data.nRowCount);
     m_grid->CreatePageData(std::move(page->rows), std::move(page->titles), bComplete ? 1 : 0, m_stockList);
+    if (shown == kNotOnPage)
+        m_grid->ClearSelection();
 }
 
 void QMVUIReportViewController::ClearPage()
@@ -195,8 +198,9 @@ void QMVUIReportViewController::QMVUIBaseHQViewSetData(QMVUIBaseHQView* sender, 
     if (!complete)
         return;
     OpenAndCloseTimer(PushTimer, true, true, kMinDelay);
-    // A page that holds the stock on show keeps it marked.
-    if (m_bGotoFirstLine && m_grid && ShownStockRow() < 0)
+    // A page that holds the stock on show keeps it marked; one that does
+    // not marks none.
+    if (m_bGotoFirstLine && m_grid && ShownStockRow() == -1)
         m_grid->OnSelectFirstLine();
     if (!m_bFirst || !m_grid || m_grid->selectTableIndex < 0)
         return;

@@ -4,6 +4,9 @@
 #include "platform/Images.h"
 #include "platform/SlideAnimation.h"
 #include "quote/lists/QMVCReportPage.h"
+#include "screens/report/QMVUIHQINCenterView.h"
+#include "screens/report/QMVUIHQINLeftView.h"
+#include "screens/report/QMVUIReportGridView.h"
 #include "ui/QMVStockWebAddress.h"
 #include "ui/QMVUIGlobals.h"
 #include "ui/QMVUIImageView.h"
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 TEST(ReportStockViewStates, SplitterGesturesStepAndWrap)
 {
@@ -354,17 +358,40 @@ TEST_P(ReportStockScreen, TheMarkFollowsTheStockOnShowWhenAPageReSorts)
     EXPECT_EQ(qmv::StockCodeText(m_screen->m_pStockList()[0]), QStringLiteral("600002"));
     EXPECT_EQ(shown(), QStringLiteral("600002"));
 
-    // A complete page without that stock (the next page, or a header sort)
-    // marks its first row and leaves the stock beside alone.
-    QMVReportGridData other = Page(4);
-    for (size_t r = 0; r < other.rows.size(); ++r)
-        other.rows[r].Stock = Stock(0x1101, QByteArray::number(600010 + int(r)).constData());
-    other.nCurRow = 2;
-    m_screen->m_pGridView()->setSelectTableIndex(2);
-    m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), other);
-    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 0);
-    EXPECT_EQ(listed(0), QStringLiteral("600010"));
-    EXPECT_EQ(shown(), QStringLiteral("600002"));
+    // A page without that stock (the next page, or a header sort, complete
+    // or pushed) marks no row, whatever row the model or the grid had, and
+    // leaves the stock beside alone; the title arrows then start from the
+    // page's ends.
+    struct Case
+    {
+        int curRow = 0;
+        int push = 0;
+        bool next = true;
+        const char* to = "";
+    };
+    for (const Case c : {Case{2, 0, true, "600010"}, Case{0, 0, false, "600013"}, Case{3, 2, true, "600010"}})
+    {
+        SCOPED_TRACE(c.curRow);
+        m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), Page(4));
+        const StockUserInfo third = m_screen->m_pStockList()[2];
+        m_screen->SetStockAndSendPush(&third, true);
+        ASSERT_EQ(shown(), QStringLiteral("600002"));
+        QMVReportGridData other = Page(4);
+        for (size_t r = 0; r < other.rows.size(); ++r)
+            other.rows[r].Stock = Stock(0x1101, QByteArray::number(600010 + int(r)).constData());
+        other.nCurRow = c.curRow;
+        other.cSendAutoPush = c.push;
+        m_screen->QMVUIBaseHQViewSetData(m_screen->ReportView(), other);
+        QMVUIReportGridView* grid = m_screen->m_pGridView();
+        EXPECT_EQ(grid->selectTableIndex, -1);
+        EXPECT_EQ(grid->m_pINLeftView()->curIndexRow, -1) << "no row number stays lit";
+        EXPECT_EQ(grid->m_pINCenterView()->storeTaps, std::vector<int>{-1});
+        EXPECT_EQ(listed(0), QStringLiteral("600010"));
+        EXPECT_EQ(shown(), QStringLiteral("600002"));
+        c.next ? m_screen->nextStockInfo(nullptr) : m_screen->prevStockInfo(nullptr);
+        EXPECT_EQ(shown(), QString::fromLatin1(c.to));
+        EXPECT_EQ(grid->selectTableIndex, c.next ? 0 : 3);
+    }
 }
 
 TEST_P(ReportStockScreen, TheMarkMovesAtOnceToATypedOrLinkedStockThePageHolds)
@@ -393,11 +420,17 @@ TEST_P(ReportStockScreen, TheMarkMovesAtOnceToATypedOrLinkedStockThePageHolds)
     m_screen->SetStockAndSendPush(&typed, true);
     ASSERT_EQ(m_screen->m_pGridView()->selectTableIndex, 2);
 
-    // A stock the page does not hold leaves the mark where it was.
+    // A stock the page does not hold marks no row, and a page that comes
+    // back to the stock marks it again.
     const StockUserInfo elsewhere = Stock(0x1201, "000001");
     m_screen->SetStockAndSendPush(&elsewhere, true);
     EXPECT_EQ(shown(), QStringLiteral("000001"));
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, -1);
+    EXPECT_EQ(m_screen->m_pGridView()->m_pINLeftView()->selectRow, std::vector<int>{-1});
+    m_screen->SetStockAndSendPush(&typed, true);
     EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 2);
+    EXPECT_EQ(m_screen->m_pGridView()->m_pINLeftView()->selectRow, std::vector<int>{2});
+    m_screen->SetStockAndSendPush(&elsewhere, true);
 
     // In search mode the title arrows step through the results and the grid
     // is not touched, even for a result that the page holds.
@@ -407,12 +440,12 @@ TEST_P(ReportStockScreen, TheMarkMovesAtOnceToATypedOrLinkedStockThePageHolds)
     m_screen->nextStockInfo(nullptr);
     EXPECT_EQ(shown(), QStringLiteral("600004"));
     EXPECT_EQ(g_nCurrentSelected, 1);
-    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, 2);
+    EXPECT_EQ(m_screen->m_pGridView()->selectTableIndex, -1);
     g_pCurShowData.clear();
     m_screen->m_bFindCode = false;
 }
 
-TEST_P(ReportStockScreen, TheFirstPageMarksTheLinkedStockOrElseItsFirstRow)
+TEST_P(ReportStockScreen, TheFirstPageMarksTheLinkedStockOrNoRow)
 {
     struct Case
     {
@@ -420,8 +453,9 @@ TEST_P(ReportStockScreen, TheFirstPageMarksTheLinkedStockOrElseItsFirstRow)
         const char* linked;
         int row;
     };
-    // The page holds the linked stock, or it does not.
-    for (const Case c : {Case{0x1101, "600003", 3}, Case{0x1201, "000001", 0}})
+    // The page holds the linked stock, or it does not: then no row is marked
+    // and the next arrow starts from the first row.
+    for (const Case c : {Case{0x1101, "600003", 3}, Case{0x1201, "000001", -1}})
     {
         SCOPED_TRACE(c.linked);
         TearDown();
