@@ -72,7 +72,9 @@ OnHQScrollViewSelectDelegate* QMVUIHQINLeftView::delegate() const
 void QMVUIHQINLeftView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.setClipRect(event->rect());
+    // The region, not its bounding rectangle: a push repaints the rows whose
+    // stock changed, which lie apart.
+    painter.setClipRegion(event->region());
     drawRect(painter);
 }
 
@@ -87,7 +89,8 @@ void QMVUIHQINLeftView::drawRect(QPainter& painter)
     if (!ayNameData.empty() && !ayCodeData.empty())
         DrawSelectBG(painter, selectRow);
     drawLabelInView();
-    const QRect clip = painter.clipBoundingRect().toAlignedRect();
+    const QRegion clip = painter.hasClipping() ? painter.clipRegion() : QRegion();
+    const QRect bounds = clip.boundingRect();
     // Row numbers, then names, then codes: one font change for each kind.
     for (std::size_t kind = 0; kind < 3; ++kind)
         for (std::size_t i = kind; i < m_labels.size(); i += 3)
@@ -95,20 +98,25 @@ void QMVUIHQINLeftView::drawRect(QPainter& painter)
             const QMVRowLabel& label = m_labels[i];
             if (label.hidden || label.text.isEmpty() || label.frame.isEmpty())
                 continue;
-            if (!clip.isEmpty() && !clip.intersects(label.frame))
-                continue;
             // The text keeps a little distance from the column's edge.
             const QRect box = label.frame.adjusted(kTextInset, 0, 0, 0);
+            if (!clip.isEmpty() && !bounds.intersects(box.adjusted(0, -box.height(), 0, box.height())))
+                continue;
             const int size =
                 label.shrinks ? qmv::hqin::FitSize(label.text, label.fontSize, kMinLabelFont, box.width(), label.bold)
                               : label.fontSize;
             const auto& font = qmv::hqin::FontOf(size, label.bold);
+            const qreal top = box.top() + (box.height() - font.LineHeight()) / 2;
+            // A text whose line lies wholly outside the repainted rows (those of
+            // other stocks after a push re-sorted the list) is left as it stands.
+            if (!clip.isEmpty() &&
+                !clip.intersects(QRectF(box.left(), top, box.width(), font.LineHeight()).toAlignedRect()))
+                continue;
             QString text = label.text;
             if (!label.shrinks && font.Width(text) > box.width())
                 text = font.m_metrics.elidedText(text, Qt::ElideRight, box.width());
             // Shrunk or cut, the text fits its label: it needs no clip of its own.
             painter.setPen(label.color);
-            const qreal top = box.top() + (box.height() - font.LineHeight()) / 2;
             m_texts.Draw(painter, font, text, QPointF(box.left(), top + font.Baseline()));
         }
     m_texts.EndPass();
@@ -242,8 +250,13 @@ void QMVUIHQINLeftView::DrawBackground(QPainter& painter, int n)
     m_bStripsCover = rows == maxRowCount && StripsCover(strip);
     if (strip.isNull())
         return;
+    const QRegion clip = painter.hasClipping() ? painter.clipRegion() : QRegion();
     for (int i = 0; i < rows; ++i)
-        painter.drawPixmap(QPoint(0, i * cellHeight), strip);
+    {
+        const QRect row(QPoint(0, i * cellHeight), strip.deviceIndependentSize().toSize());
+        if (clip.isEmpty() || clip.intersects(row))
+            painter.drawPixmap(row.topLeft(), strip);
+    }
 }
 
 void QMVUIHQINLeftView::DrawSelectBG(QPainter& painter, const std::vector<int>& rows)
@@ -289,6 +302,33 @@ void QMVUIHQINLeftView::ChangeMaxRowCount(int n)
     maxRowCount = n;
     CreateTextView();
     DecideOpaque();
+}
+
+QRegion QMVUIHQINLeftView::ChangedRows(const std::vector<QMVGridData>& names,
+                                       const std::vector<QMVGridData>& codes) const
+{
+    // As drawLabelInView shows them: no rows unless names and codes agree.
+    const auto shown = [](const std::vector<QMVGridData>& n, const std::vector<QMVGridData>& c)
+    { return n.size() == c.size() ? n.size() : 0; };
+    const std::size_t before = shown(ayNameData, ayCodeData);
+    const std::size_t after = shown(names, codes);
+    std::vector<QRect> rects;
+    for (std::size_t r = 0; r < std::max(before, after); ++r)
+    {
+        const bool same = r < before && r < after && qmv::hqin::SameCell(ayNameData[r], names[r]) &&
+                          qmv::hqin::SameCell(ayCodeData[r], codes[r]);
+        if (same)
+            continue;
+        const QRect row(0, int(r) * cellHeight, width(), cellHeight);
+        // Rows that meet make one rectangle.
+        if (!rects.empty() && rects.back().bottom() + 1 >= row.top())
+            rects.back().setBottom(row.bottom());
+        else
+            rects.push_back(row);
+    }
+    QRegion changed;
+    changed.setRects(rects.data(), int(rects.size()));
+    return changed;
 }
 
 void QMVUIHQINLeftView::setSelectedIndex(int i)

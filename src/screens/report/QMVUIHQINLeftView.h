@@ -63,6 +63,9 @@ public:
     void setSelectedIndex(int i);
     // Marks no row and redraws, telling no one; a tap still chooses a row.
     void ClearSelection();
+    // The rows whose name or code would differ with these names and codes;
+    // every shown row when the rows shown would change in number.
+    QRegion ChangedRows(const std::vector<QMVGridData>& names, const std::vector<QMVGridData>& codes) const;
 
     // The body's report of a tap.
     void tapOnviewSelectRow(QObject* sender, const std::vector<int>& rows, int clicked) override;

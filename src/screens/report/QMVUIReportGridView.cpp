@@ -314,10 +314,13 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
     m_nMaxRowCount = std::max(kept, m_info ? kMinInfoRows : kMinRows);
     if (m_column)
     {
-        m_changes.column = m_changes.column || m_column->indexStarPos != startpos ||
-                           !qmv::hqin::SameCells(m_column->ayNameData, m_ayNameData) ||
-                           !qmv::hqin::SameCells(m_column->ayCodeData, m_ayCodeData) ||
-                           m_column->getMaxRowCount() != m_nMaxRowCount;
+        // Other row numbers or another number of rows redraw the whole
+        // column; else only the rows whose stock's name or code differs (a
+        // push to a ranking re-sorts its rows).
+        m_changes.column =
+            m_changes.column || m_column->indexStarPos != startpos || m_column->getMaxRowCount() != m_nMaxRowCount;
+        if (!m_changes.column)
+            m_changes.rows += m_column->ChangedRows(m_ayNameData, m_ayCodeData);
         m_column->indexStarPos = startpos;
         m_column->ayNameData = m_ayNameData;
         m_column->ayCodeData = m_ayCodeData;
@@ -713,7 +716,7 @@ void QMVUIReportGridView::setNeedsDisplay()
     for (QWidget* pane : std::initializer_list<QWidget*>{m_corner, m_header, m_column, m_body})
         if (pane)
             pane->update();
-    m_changes = PageChanges{.corner = false, .header = false, .column = false, .body = false, .cells = {}};
+    m_changes = PageChanges{.corner = false, .header = false, .column = false, .body = false, .rows = {}, .cells = {}};
 }
 
 void QMVUIReportGridView::RedrawChanges()
@@ -725,11 +728,13 @@ void QMVUIReportGridView::RedrawChanges()
         m_header->update();
     if (m_column && m_changes.column)
         m_column->update();
+    else if (m_column && !m_changes.rows.isEmpty())
+        m_column->update(m_changes.rows);
     if (m_body && m_changes.body)
         m_body->update();
     else if (m_body && !m_changes.cells.isEmpty())
         m_body->update(m_changes.cells);
-    m_changes = PageChanges{.corner = false, .header = false, .column = false, .body = false, .cells = {}};
+    m_changes = PageChanges{.corner = false, .header = false, .column = false, .body = false, .rows = {}, .cells = {}};
 }
 
 void QMVUIReportGridView::setDelegate(OnHQScrollViewSelectDelegate* owner)

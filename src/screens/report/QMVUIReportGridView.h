@@ -211,9 +211,10 @@ private:
     {
         bool corner = true;
         bool header = true;
-        bool column = true;
-        bool body = true; // the whole body
-        QRegion cells;    // of the body, when not the whole
+        bool column = true; // the whole frozen column
+        bool body = true;   // the whole body
+        QRegion rows;       // of the frozen column, when not the whole
+        QRegion cells;      // of the body, when not the whole
     };
     PageChanges m_changes;
     bool m_info = false;

@@ -8,6 +8,7 @@
 #include "screens/report/QMVUIHQINTopView.h"
 
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace
@@ -532,7 +534,9 @@ struct PaintLog : QObject
 TEST_F(GridTest, ARedrawOfChangesPaintsTheCellsThatDifferAndOnlyThePanesThatChanged)
 {
     auto* body = grid->m_pINCenterView();
-    std::vector<QWidget*> panes{grid->m_pINLeftTopView(), grid->m_pINTopView(), grid->m_pINLeftView(), body};
+    auto* column = grid->m_pINLeftView();
+    std::vector<QWidget*> panes{grid->m_pINLeftTopView(), grid->m_pINTopView(), column, body};
+    const auto rowOfNames = [column](int r) { return QRegion(0, r * 43, column->width(), 43); };
     PaintLog log;
     for (QWidget* pane : panes)
         pane->installEventFilter(&log);
@@ -545,6 +549,7 @@ TEST_F(GridTest, ARedrawOfChangesPaintsTheCellsThatDifferAndOnlyThePanesThatChan
         std::function<void(Page&)> change;
         std::vector<bool> panes; // corner, header, names, body
         QRegion cells;           // of the body, empty for the whole
+        QRegion names = {};      // of the frozen column, empty for the whole
     };
     const std::vector<Case> cases = {
         {"one value",
@@ -567,7 +572,23 @@ TEST_F(GridTest, ARedrawOfChangesPaintsTheCellsThatDifferAndOnlyThePanesThatChan
          },
          {false, false, false, true},
          QRegion(-3, 43, 2 * 85 + 6, 43)},
-        {"a name", [](Page& p) { p.rows[3][0].nsName = QStringLiteral("other"); }, {false, false, true, false}, {}},
+        {"a name",
+         [](Page& p) { p.rows[3][0].nsName = QStringLiteral("other"); },
+         {false, false, true, false},
+         {},
+         rowOfNames(3)},
+        {"a code's colour",
+         [](Page& p) { p.rows[0].back().SetColor(0x00FF00); },
+         {false, false, true, false},
+         {},
+         rowOfNames(0)},
+        // A push to a ranking re-sorts its rows: the rows of other stocks
+        // repaint, the others stay as they are.
+        {"two rows swapped",
+         [](Page& p) { std::swap(p.rows[1], p.rows[3]); },
+         {false, false, true, true},
+         QRegion(-3, 43, 10 * 85 + 6, 43) + QRegion(-3, 3 * 43, 10 * 85 + 6, 43),
+         rowOfNames(1) + rowOfNames(3)},
         {"a title", [](Page& p) { p.titles[4].m_nsName = QStringLiteral("U"); }, {false, true, false, true}, {}},
         {"the corner's title",
          [](Page& p) { p.titles[0].m_nsName = QStringLiteral("U"); },
@@ -576,7 +597,8 @@ TEST_F(GridTest, ARedrawOfChangesPaintsTheCellsThatDifferAndOnlyThePanesThatChan
         {"a row more",
          [](Page& p) { p.rows.push_back(p.rows.back()); },
          {false, false, true, true},
-         QRegion(-3, 5 * 43, body->width() + 6, 43)},
+         QRegion(-3, 5 * 43, body->width() + 6, 43),
+         rowOfNames(5)},
     };
     for (const Case& c : cases)
     {
@@ -600,6 +622,11 @@ TEST_F(GridTest, ARedrawOfChangesPaintsTheCellsThatDifferAndOnlyThePanesThatChan
         {
             EXPECT_EQ(log.painted[body].front(), c.cells.intersected(body->visibleRegion())) << c.what;
         }
+        if (c.panes[2] && !log.painted[column].empty())
+        {
+            const QRegion names = c.names.isEmpty() ? column->rect() : c.names;
+            EXPECT_EQ(log.painted[column].front(), names.intersected(column->visibleRegion())) << c.what;
+        }
     }
 
     // A redraw of everything paints every pane, whatever changed.
@@ -609,4 +636,41 @@ TEST_F(GridTest, ARedrawOfChangesPaintsTheCellsThatDifferAndOnlyThePanesThatChan
     for (QWidget* pane : panes)
         EXPECT_EQ(log.painted[pane].size(), 1u);
     EXPECT_EQ(log.painted[body].front(), body->visibleRegion());
+}
+
+TEST_F(GridTest, RowsRepaintedAfterAReSortShowWhatARepaintOfEverythingShows)
+{
+    auto* column = grid->m_pINLeftView();
+    PaintLog log;
+    column->installEventFilter(&log);
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    const auto shown = [this] { return grid->screen()->grabWindow(grid->winId()).toImage(); };
+    // Rows beside the selected one and beside each other, the selection's
+    // artwork standing below its row, and names of other widths.
+    for (const int selected : {0, 1, 2})
+    {
+        // The model's current row, which each page marks.
+        grid->curpos = grid->startpos + selected;
+        Page base = MakePage(6, 12);
+        grid->CreatePageData(base.rows, base.titles, 1);
+        log.painted.clear();
+        grid->setNeedsDisplay();
+        ASSERT_TRUE(log.WaitFor(column));
+
+        Page page = MakePage(6, 12);
+        std::swap(page.rows[1], page.rows[2]);
+        page.rows[4][0].nsName = QStringLiteral("a much longer name");
+        log.painted.clear();
+        grid->CreatePageData(page.rows, page.titles, 1);
+        grid->RedrawChanges();
+        ASSERT_TRUE(log.WaitFor(column));
+        ASSERT_NE(log.painted[column].front(), QRegion(column->visibleRegion())) << selected;
+        const QImage partial = shown();
+
+        log.painted.clear();
+        grid->setNeedsDisplay();
+        ASSERT_TRUE(log.WaitFor(column));
+        EXPECT_EQ(partial, shown()) << "selected row " << selected;
+    }
 }
