@@ -9,6 +9,7 @@
 #include "platform/Navigation.h"
 #include "quote/core/QMVCMsgWnd.h"
 #include "quote/core/QMVLevelRight.h"
+#include "quote/lists/QMVCReportBase.h"
 #include "ui/QMVScreenPush.h"
 #include "ui/QMVUIBaseHQViewController.h"
 #include "ui/QMVUIBaseIPadViewController.h"
@@ -75,6 +76,13 @@ int MsgTypeOfPage(int pageType)
 }
 
 } // namespace QMVLevelPage
+
+// An owner that does not show lists lets the page go.
+void QMVUIBaseHQViewDelegate::QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, QMVReportGridData data)
+{
+    (void)view;
+    data = {};
+}
 
 QMVUIBaseHQView::QMVUIBaseHQView(QWidget* parent)
     : QMVBaseTimerView(parent)

@@ -63,11 +63,10 @@ public:
     {
         (void)nFlags, (void)point, (void)bShow, (void)nType;
     }
-    // A list view has new rows: the grid data of its page on show.
-    virtual void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, const QMVReportGridData& data)
-    {
-        (void)view, (void)data;
-    }
+    // A list view has new rows: the grid data of its page on show, the
+    // owner's to keep (its cells are shared with the list's until either
+    // writes them).
+    virtual void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, QMVReportGridData data);
     // A list view asks its owner to redraw the grid.
     virtual void refreshGrid() {}
     // A list view asks its owner for the stocks it shows; their count.

@@ -188,7 +188,7 @@ void QMVUIHomePageReportGridView::InitReport(const QMVReportInfo& info, bool bRe
         RequestData(nullptr);
 }
 
-void QMVUIHomePageReportGridView::QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, const QMVReportGridData& data)
+void QMVUIHomePageReportGridView::QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, QMVReportGridData data)
 {
     if (!view)
     {

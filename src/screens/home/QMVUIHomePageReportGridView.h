@@ -56,7 +56,7 @@ public:
     void StartProcess() override {}
     void StopProcess() override {}
 
-    void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, const QMVReportGridData& data) override;
+    void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, QMVReportGridData data) override;
     // A reply that gives the list new rows also subscribes them, on their
     // own, to server push: listRenewed tells the page, then the message goes
     // its usual way.

@@ -7,6 +7,8 @@
 #include "quote/lists/QMVCReportPage.h"
 #include "ui/QMVScreenPush.h"
 
+#include <utility>
+
 QMVUIReportListView::QMVUIReportListView(QWidget* parent)
     : QMVUIBaseHQView(parent)
 {
@@ -86,11 +88,11 @@ void QMVUIReportListView::LoadData()
     QMVCReportBase* page = ReportPage();
     if (!page)
         return;
-    const auto data = page->GetGridData();
+    auto data = page->GetGridData();
     if (!data)
         return;
     if (auto* owner = delegate())
-        owner->QMVUIBaseHQViewSetData(this, *data);
+        owner->QMVUIBaseHQViewSetData(this, std::move(*data));
 }
 
 void QMVUIReportListView::SetStock(const StockUserInfo* stock)

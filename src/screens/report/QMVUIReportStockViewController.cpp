@@ -32,6 +32,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace
@@ -993,7 +994,7 @@ void QMVUIReportStockViewController::ReportInfoChanged()
 
 // List data and push.
 
-void QMVUIReportStockViewController::QMVUIBaseHQViewSetData(QMVUIBaseHQView* sender, const QMVReportGridData& data)
+void QMVUIReportStockViewController::QMVUIBaseHQViewSetData(QMVUIBaseHQView* sender, QMVReportGridData data)
 {
     if (bEditStock)
         return;
@@ -1004,7 +1005,7 @@ void QMVUIReportStockViewController::QMVUIBaseHQViewSetData(QMVUIBaseHQView* sen
         if (m_pGridView())
             m_pGridView()->OnSelectFirstLine();
     }
-    QMVUIReportViewController::QMVUIBaseHQViewSetData(sender, data);
+    QMVUIReportViewController::QMVUIBaseHQViewSetData(sender, std::move(data));
 }
 
 // Company pages.

@@ -91,7 +91,7 @@ public:
     void MarkShownStock() override;
 
     // List data and push.
-    void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, const QMVReportGridData& data) override;
+    void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, QMVReportGridData data) override;
 
     // Company pages.
     void OpenWebViewF10(const QString& url, const QString& title, bool bF9) override;

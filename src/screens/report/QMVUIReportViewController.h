@@ -168,10 +168,10 @@ public:
     virtual void SendRequest();
     virtual void SendAutoPush();
     void ForceReloadData();
-    void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, const QMVReportGridData& data) override;
+    void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, QMVReportGridData data) override;
     // The list has no page to show: no stocks and an empty grid.
     void ClearPage();
-    void DealRecivedData(const QMVReportGridData& data, bool bComplete);
+    void DealRecivedData(QMVReportGridData data, bool bComplete);
     // The row of the page that a new page marks, -1 to take the model's
     // current row, kNotOnPage to mark none: the stock on show is elsewhere.
     static constexpr int kNotOnPage = -2;

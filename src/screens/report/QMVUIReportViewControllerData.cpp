@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -145,9 +146,12 @@ std::optional<QMVReportPage> QMVUIReportViewController::MakeReportPage(const QMV
     return page;
 }
 
-void QMVUIReportViewController::DealRecivedData(const QMVReportGridData& data, bool bComplete)
+void QMVUIReportViewController::DealRecivedData(QMVReportGridData data, bool bComplete)
 {
     auto page = MakeReportPage(data);
+    // The grid formats the model's pending cells next: cells still shared
+    // with this snapshot would be copied whole for the first of them.
+    data.grid = {};
     if (!page)
         return;
     m_stockList = std::move(page->stocks);
@@ -185,7 +189,7 @@ void QMVUIReportViewController::ClearPage()
     m_grid->setNeedsDisplay();
 }
 
-void QMVUIReportViewController::QMVUIBaseHQViewSetData(QMVUIBaseHQView* sender, const QMVReportGridData& data)
+void QMVUIReportViewController::QMVUIBaseHQViewSetData(QMVUIBaseHQView* sender, QMVReportGridData data)
 {
     if (!sender)
     {
@@ -193,7 +197,7 @@ void QMVUIReportViewController::QMVUIBaseHQViewSetData(QMVUIBaseHQView* sender, 
         return;
     }
     const bool complete = data.cSendAutoPush != 2;
-    DealRecivedData(data, complete);
+    DealRecivedData(std::move(data), complete);
     refreshGrid();
     if (!complete)
         return;

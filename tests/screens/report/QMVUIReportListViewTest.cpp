@@ -34,7 +34,7 @@ public:
 class Owner : public QObject, public QMVUIBaseHQViewDelegate
 {
 public:
-    void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, const QMVReportGridData& data) override
+    void QMVUIBaseHQViewSetData(QMVUIBaseHQView* view, QMVReportGridData data) override
     {
         from = view;
         rows = data.nPageRows;
