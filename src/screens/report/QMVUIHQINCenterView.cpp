@@ -144,11 +144,7 @@ bool QMVUIHQINCenterView::StripsCover(const QPixmap& strip, int rows)
 
 bool QMVUIHQINCenterView::StripIsOpaque(const QPixmap& strip)
 {
-    if (strip.cacheKey() == m_nOpaqueStripKey)
-        return m_bOpaqueStrip;
-    m_nOpaqueStripKey = strip.cacheKey();
-    m_bOpaqueStrip = qmv::hqin::IsOpaque(strip);
-    return m_bOpaqueStrip;
+    return m_stripArt.Opaque(strip);
 }
 
 void QMVUIHQINCenterView::DrawBackground(QPainter& painter, int n)
@@ -158,12 +154,13 @@ void QMVUIHQINCenterView::DrawBackground(QPainter& painter, int n)
     m_bStripsCover = StripsCover(strip, rows);
     if (strip.isNull())
         return;
+    const QPixmap& drawn = m_stripArt.Drawn(strip);
     const QRect clip = painter.clipBoundingRect().toAlignedRect();
     for (int i = 0; i < rows; ++i)
     {
         const QRect row(0, i * cellHeight, width(), cellHeight);
         if (clip.isEmpty() || clip.intersects(row))
-            painter.drawPixmap(row.topLeft(), strip);
+            painter.drawPixmap(row.topLeft(), drawn);
     }
 }
 

@@ -180,8 +180,7 @@ private:
     bool m_bInDraw = false;
     bool m_bIsOtherBG = false;
     bool m_bStripsCover = false; // the last pass's strips covered the pane, opaquely
-    qint64 m_nOpaqueStripKey = 0;
-    bool m_bOpaqueStrip = false;
+    qmv::hqin::StripArt m_stripArt;
     qmv::Gestures* m_gestures = nullptr;
     qmv::hqin::TextCache m_texts;
     // Changed-value boxes by colour and the pixels of their three fills.

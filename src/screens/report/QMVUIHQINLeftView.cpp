@@ -160,12 +160,7 @@ bool QMVUIHQINLeftView::StripsCover(const QPixmap& strip)
     const QSizeF size = strip.deviceIndependentSize();
     if (size.width() < width() || size.height() < cellHeight || qint64(maxRowCount) * cellHeight < height())
         return false;
-    if (strip.cacheKey() != m_nOpaqueStripKey)
-    {
-        m_nOpaqueStripKey = strip.cacheKey();
-        m_bOpaqueStrip = qmv::hqin::IsOpaque(strip);
-    }
-    return m_bOpaqueStrip;
+    return m_stripArt.Opaque(strip);
 }
 
 void QMVUIHQINLeftView::CreateTextView()
@@ -250,12 +245,13 @@ void QMVUIHQINLeftView::DrawBackground(QPainter& painter, int n)
     m_bStripsCover = rows == maxRowCount && StripsCover(strip);
     if (strip.isNull())
         return;
+    const QPixmap& drawn = m_stripArt.Drawn(strip);
     const QRegion clip = painter.hasClipping() ? painter.clipRegion() : QRegion();
     for (int i = 0; i < rows; ++i)
     {
         const QRect row(QPoint(0, i * cellHeight), strip.deviceIndependentSize().toSize());
         if (clip.isEmpty() || clip.intersects(row))
-            painter.drawPixmap(row.topLeft(), strip);
+            painter.drawPixmap(row.topLeft(), drawn);
     }
 }
 

@@ -122,8 +122,7 @@ private:
     bool m_bInDraw = false;
     bool m_bIsOtherBG = false;
     bool m_bStripsCover = false; // the last pass's strips covered the pane, opaquely
-    qint64 m_nOpaqueStripKey = 0;
-    bool m_bOpaqueStrip = false;
+    qmv::hqin::StripArt m_stripArt;
     QPoint startTouchPosition;
     QPointer<QMVUIHQINCenterView> inScrollView;
     OnHQScrollViewSelectDelegate* m_delegate = nullptr;

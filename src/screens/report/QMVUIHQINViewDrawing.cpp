@@ -434,4 +434,25 @@ bool IsOpaque(const QPixmap& pixmap)
     return true;
 }
 
+bool StripArt::Opaque(const QPixmap& strip)
+{
+    if (strip.cacheKey() == m_key)
+        return m_opaque;
+    m_key = strip.cacheKey();
+    m_opaque = IsOpaque(strip);
+    m_copy = QPixmap();
+    if (m_opaque)
+    {
+        QImage image = strip.toImage().convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(strip.devicePixelRatio());
+        m_copy = QPixmap::fromImage(std::move(image));
+    }
+    return m_opaque;
+}
+
+const QPixmap& StripArt::Drawn(const QPixmap& strip)
+{
+    return Opaque(strip) && !m_copy.isNull() ? m_copy : strip;
+}
+
 } // namespace qmv::hqin

@@ -107,6 +107,22 @@ QPixmap Image(const char* name);
 QPixmap Image(const char* name, QSize size);
 // Whether every point of the picture is opaque; false for a null one.
 bool IsOpaque(const QPixmap& pixmap);
+
+// A pane's row strip, checked once for each artwork: whether it is opaque,
+// and what to draw for it. An opaque strip is drawn from a copy without an
+// alpha channel, which the raster engine copies where it would otherwise
+// blend; its pixels are the same.
+class StripArt
+{
+public:
+    bool Opaque(const QPixmap& strip);
+    const QPixmap& Drawn(const QPixmap& strip);
+
+private:
+    qint64 m_key = 0;
+    bool m_opaque = false;
+    QPixmap m_copy;
+};
 // Marks the pane opaque while its strips cover it: it then paints every point
 // of what it repaints, and the panes under it need not paint there first.
 // True when the mark changed.

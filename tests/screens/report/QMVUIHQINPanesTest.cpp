@@ -323,6 +323,54 @@ TEST_F(PaneTest, ANameColumnItsStripsCoverPaintsWithoutThePanesUnderIt)
     EXPECT_EQ(shown().pixel(40, 30 * 20 + 5), magenta);
 }
 
+TEST_F(PaneTest, AnOpaqueStripIsDrawnFromACopyWithTheSamePixels)
+{
+    // A translucent picture is drawn as it is.
+    QImage clear(40, 10, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(QColor(10, 20, 30, 128));
+    const QPixmap translucent = QPixmap::fromImage(clear);
+    qmv::hqin::StripArt art;
+    EXPECT_FALSE(art.Opaque(translucent));
+    EXPECT_EQ(art.Drawn(translucent).cacheKey(), translucent.cacheKey());
+    // The strips of both skins at two sizes, and one at twice the points.
+    QImage doubled(120, 86, QImage::Format_ARGB32);
+    for (int y = 0; y < doubled.height(); ++y)
+        for (int x = 0; x < doubled.width(); ++x)
+            doubled.setPixel(x, y, qRgba(x * 2, y * 3, (x * y) % 256, 255));
+    doubled.setDevicePixelRatio(2);
+    const std::vector<QPixmap> strips = {qmv::hqin::Image("QMVReportContentBG.png", QSize(600, 43)),
+                                         qmv::hqin::Image("QMVReportContentBG.png", QSize(80, 30)),
+                                         qmv::hqin::Image("QMVUIHomePageContentBG.png", QSize(600, 43)),
+                                         QPixmap::fromImage(doubled)};
+    for (std::size_t k = 0; k < strips.size(); ++k)
+    {
+        const QPixmap& strip = strips[k];
+        ASSERT_FALSE(strip.isNull()) << k;
+        if (!qmv::hqin::IsOpaque(strip))
+            continue;
+        EXPECT_TRUE(art.Opaque(strip)) << k;
+        const QPixmap& drawn = art.Drawn(strip);
+        EXPECT_FALSE(drawn.hasAlphaChannel()) << k;
+        EXPECT_EQ(drawn.deviceIndependentSize(), strip.deviceIndependentSize()) << k;
+        // Over a translucent ground, as a pane's backing store holds, through
+        // a clip of two rectangles, at whole and half points.
+        for (const QPointF at : {QPointF(3, 2), QPointF(3.5, 2.5)})
+        {
+            const auto paint = [&](const QPixmap& picture)
+            {
+                QImage image(640, 60, QImage::Format_ARGB32_Premultiplied);
+                image.fill(QColor(255, 0, 255, 100));
+                QPainter painter(&image);
+                painter.setClipRegion(QRegion(0, 0, 50, 60) + QRegion(70, 10, 300, 20));
+                painter.drawPixmap(at, picture);
+                painter.end();
+                return image;
+            };
+            EXPECT_EQ(paint(drawn), paint(strip)) << k << " at " << at.x();
+        }
+    }
+}
+
 TEST_F(PaneTest, CellsAreCentredShrunkToFitAndDrawnInTheirColour)
 {
     QMVUIHQINCenterView body;
