@@ -3,10 +3,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleHints>
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -22,6 +24,64 @@ bool near(QPoint a, QPoint b, int allowance)
 {
     return std::abs(a.x() - b.x()) <= allowance && std::abs(a.y() - b.y()) <= allowance;
 }
+
+// The last left release in the application and the widget it went to: the
+// first click of a double click, whose second press the platform may hand
+// to another widget (one that the first click brought up under the pointer).
+class ReleaseWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static ReleaseWatch* instance()
+    {
+        static QPointer<ReleaseWatch> watch;
+        if (!watch && qApp)
+        {
+            watch = new ReleaseWatch(qApp);
+            qApp->installEventFilter(watch);
+        }
+        return watch;
+    }
+
+    // Whether a press is the second click of a double click whose first
+    // click went to a widget outside the target.
+    bool secondClickOfAnother(const QWidget* target, const QMouseEvent* press) const
+    {
+        if (!m_have || !target || (m_widget && (m_widget == target || target->isAncestorOf(m_widget))))
+            return false;
+        const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        const int distance = std::max(QGuiApplication::styleHints()->mouseDoubleClickDistance(), Gestures::kJitter);
+        return press->timestamp() >= m_time && press->timestamp() - m_time <= interval &&
+               near(press->globalPosition().toPoint(), m_global, distance);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease || !watched->isWidgetType())
+            return false;
+        const auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() != Qt::LeftButton)
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        // A release handed on to a parent stays the release of the widget
+        // it went to first.
+        if (m_have && m_time == e->timestamp() && m_widget && widget->isAncestorOf(m_widget))
+            return false;
+        m_have = true;
+        m_widget = widget;
+        m_global = e->globalPosition().toPoint();
+        m_time = e->timestamp();
+        return false;
+    }
+
+private:
+    bool m_have = false;
+    QPointer<QWidget> m_widget;
+    QPoint m_global;
+    quint64 m_time = 0;
+};
 
 } // namespace
 
@@ -62,6 +122,7 @@ Gestures::Gestures(QWidget* target)
     , m_target(target)
 {
     connect(&m_longPress, &Timer::timeout, this, &Gestures::longPressFired);
+    ReleaseWatch::instance();
     if (target)
         target->installEventFilter(this);
 }
@@ -70,6 +131,8 @@ bool Gestures::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_target)
         return false;
+    if (m_foreign && filterForeign(event))
+        return true;
     switch (event->type())
     {
     case QEvent::MouseButtonPress:
@@ -79,6 +142,18 @@ bool Gestures::eventFilter(QObject* watched, QEvent* event)
         if (e->button() != Qt::LeftButton)
             return false;
         const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+        if (!doubleClick && !m_down)
+        {
+            const ReleaseWatch* watch = ReleaseWatch::instance();
+            if (watch && watch->secondClickOfAnother(m_target, e))
+            {
+                // The rest of a double click begun on another widget: the
+                // press, its double click and its release do nothing here.
+                m_foreign = true;
+                m_haveRelease = false;
+                return true;
+            }
+        }
         const bool alone = doubleClick && !m_down;
         press(e, doubleClick);
         // A double click that no press came before (as test tools send it)
@@ -119,6 +194,30 @@ bool Gestures::eventFilter(QObject* watched, QEvent* event)
         m_longPress.stop();
         if (std::exchange(m_down, false) && onCancel)
             onCancel();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool Gestures::filterForeign(QEvent* event)
+{
+    switch (event->type())
+    {
+    case QEvent::MouseButtonDblClick:
+        return true;
+    case QEvent::MouseMove:
+        return (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) != 0;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        m_foreign = false;
+        return true;
+    // A new press (the swallowed one's release went elsewhere) or a hide
+    // ends the swallowing.
+    case QEvent::MouseButtonPress:
+    case QEvent::Hide:
+        m_foreign = false;
         return false;
     default:
         return false;

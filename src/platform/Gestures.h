@@ -55,9 +55,11 @@ struct Touch
 // gestures. Press, move and release are a touch; a move that stays within a
 // few points of the press leaves it a tap. A second press soon after and
 // near the first is a double tap; a press held still for half a second is a
-// long press, after which the release is no tap. Each hook is optional and
-// answers whether it took the event (a hook that took a touch's press keeps
-// the touch from the widget). The gestures die with the widget.
+// long press, after which the release is no tap. A press that is the second
+// click of a double click begun on another widget is no touch at all. Each
+// hook is optional and answers whether it took the event (a hook that took a
+// touch's press keeps the touch from the widget). The gestures die with the
+// widget.
 class Gestures : public QObject
 {
     Q_OBJECT
@@ -92,6 +94,9 @@ private:
     void move(QMouseEvent* event);
     void release(QMouseEvent* event);
     void longPressFired();
+    // Swallows the steps of a press taken as the rest of another widget's
+    // double click; answers whether the event was one of them.
+    bool filterForeign(QEvent* event);
 
     QPointer<QWidget> m_target;
     Timer m_longPress{this};
@@ -105,6 +110,7 @@ private:
     QPoint m_lastRelease;
     quint64 m_lastReleaseTime = 0;
     bool m_haveRelease = false;
+    bool m_foreign = false;
 };
 
 } // namespace qmv

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPropertyAnimation>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -87,7 +88,7 @@ TEST(Gestures, SwipeCodesFollowTheMainAxis)
     struct Case
     {
         QPoint to;
-        int code;
+        int code = 0;
     };
     const Case cases[] = {
         {{25, 10}, qmv::kArrowNone}, {{26, 26}, qmv::kArrowUp}, {{-30, -5}, qmv::kArrowLeft},
@@ -136,6 +137,73 @@ TEST(Gestures, JitterLeavesAClickAClickAndADragIsASwipe)
     seen.clear();
     QTest::mouseDClick(&target, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(seen, (std::vector<QString>{"double"}));
+}
+
+// A tap on a list row that brings a chart up under the pointer, and the
+// second click of a double click on the row: the chart must not take it.
+TEST(Gestures, TheSecondClickOfADoubleClickBegunOnAnotherWidgetIsNoTouch)
+{
+    QWidget window;
+    window.resize(300, 300);
+    QWidget list(&window);
+    QWidget chart(&window);
+    list.setGeometry(0, 0, 300, 300);
+    chart.setGeometry(0, 0, 300, 300);
+    chart.hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    qmv::Gestures rows(&list);
+    qmv::Gestures chartGestures(&chart);
+    std::vector<QString> seen;
+    rows.onTap = [&](QPoint)
+    {
+        seen.push_back("row tap");
+        chart.show();
+        chart.raise();
+    };
+    rows.onDoubleTap = [&](QPoint) { seen.push_back("row double"); };
+    chartGestures.onTouch = [&](const qmv::Touch& t) { seen.push_back(QString("chart touch %1").arg(int(t.phase))); };
+    chartGestures.onTap = [&](QPoint) { seen.push_back("chart tap"); };
+    chartGestures.onDoubleTap = [&](QPoint) { seen.push_back("chart double"); };
+
+    // Through the window, as the platform sends a double click: press,
+    // release, press, double click, release, a few milliseconds apart.
+    QWindow* handle = window.windowHandle();
+    ulong time = 1000;
+    const auto send = [&](QEvent::Type type, QPoint at)
+    {
+        const bool up = type == QEvent::MouseButtonRelease;
+        QMouseEvent e(type, QPointF(at), QPointF(at), handle->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      up ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        e.setTimestamp(time += 30);
+        QApplication::sendEvent(handle, &e);
+    };
+    const auto click = [&](QPoint at)
+    {
+        send(QEvent::MouseButtonPress, at);
+        send(QEvent::MouseButtonRelease, at);
+    };
+    const auto doubleClick = [&](QPoint at)
+    {
+        click(at);
+        send(QEvent::MouseButtonPress, at);
+        send(QEvent::MouseButtonDblClick, at);
+        send(QEvent::MouseButtonRelease, at);
+    };
+    doubleClick(QPoint(100, 100));
+    EXPECT_EQ(seen, (std::vector<QString>{"row tap"}));
+    ASSERT_TRUE(chart.isVisible());
+
+    // The chart's own clicks are touches again: a tap, then a double tap.
+    seen.clear();
+    time += 1000;
+    click(QPoint(120, 100));
+    EXPECT_EQ(seen, (std::vector<QString>{"chart touch 0", "chart touch 2", "chart tap"}));
+    seen.clear();
+    time += 1000;
+    doubleClick(QPoint(60, 60));
+    EXPECT_EQ(seen, (std::vector<QString>{"chart touch 0", "chart touch 2", "chart tap", "chart touch 0",
+                                          "chart touch 2", "chart double"}));
 }
 
 TEST(Gestures, AHeldPressIsALongPressAndNoTap)
