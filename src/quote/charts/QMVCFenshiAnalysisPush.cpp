@@ -5,6 +5,7 @@
 #include "quote/charts/QMVCPriceAVG.h"
 #include "quote/charts/QMVCVolume.h"
 #include "quote/charts/QMVFenshiCommon.h"
+#include "quote/charts/QMVInfoMine.h"
 #include "quote/core/QMVCMsgWnd.h"
 
 #include <algorithm>
@@ -174,8 +175,10 @@ bool QMVCFenshiAnalysis::RealTimeGeneralStock(const QByteArray& packet)
         const int t = row.head.m_othData.m_nTime;
         if (m_nValueNum >= m_nUsedRang && t < m_nValueNum - 1 && row.head.m_othData.m_nSecond == 0)
         {
-            // A new trading day: yesterday's totals go with its series.
+            // A new trading day: yesterday's totals go with its series, and
+            // the marks answered yesterday with them.
             ChangeFenShiRang(1, 0);
+            QMVInfoMine::ForgetAnswers();
             m_lTotalVol = 0;
             m_lTotalPrice = 0;
             m_nValueNum = t + 1;
@@ -277,6 +280,7 @@ int QMVCFenshiAnalysis::TakePushedRow(const qmv::RealTimeRow& row, GeneralRealTi
     if (m_nValueNum >= m_nUsedRang && t < m_nValueNum - 1 && row.head.m_othData.m_nSecond == 0)
     {
         ChangeFenShiRang(1, 0);
+        QMVInfoMine::ForgetAnswers();
         m_lTotalVol = 0;
         m_lTotalPrice = 0;
         m_nValueNum = t + 1;

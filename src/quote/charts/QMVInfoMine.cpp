@@ -2,6 +2,7 @@
 
 #include "foundation/QMVCVugCDC.h"
 #include "foundation/QMVTextUtil.h"
+#include "platform/Clock.h"
 #include "quote/charts/QMVFenshiCommon.h"
 
 #include <QRegularExpression>
@@ -80,10 +81,16 @@ namespace
 struct AnsweredMarks
 {
     CodeInfo code{};
+    int64_t day = 0; // the day the answer came on
     std::vector<int> minutes;
 };
 
-// The last stocks' marks, newest first.
+int64_t Today()
+{
+    return qmv::Clock::now().date().toJulianDay();
+}
+
+// The last stocks' marks of the day, newest first.
 std::vector<AnsweredMarks>& AnsweredList()
 {
     static std::vector<AnsweredMarks> list;
@@ -96,17 +103,25 @@ constexpr std::size_t kAnsweredKept = 16;
 
 std::vector<int> QMVInfoMine::Answered(const CodeInfo& code)
 {
+    const int64_t today = Today();
     for (const AnsweredMarks& answer : AnsweredList())
-        if (QMVComCodeInfo(&answer.code, &code) == 0)
+        if (answer.day == today && QMVComCodeInfo(&answer.code, &code) == 0)
             return answer.minutes;
     return {};
+}
+
+void QMVInfoMine::ForgetAnswers()
+{
+    AnsweredList().clear();
 }
 
 void QMVInfoMine::KeepAnswer(const CodeInfo& code, const std::vector<int>& minutes)
 {
     auto& list = AnsweredList();
-    std::erase_if(list, [&code](const AnsweredMarks& answer) { return QMVComCodeInfo(&answer.code, &code) == 0; });
-    list.insert(list.begin(), AnsweredMarks{code, minutes});
+    const int64_t today = Today();
+    std::erase_if(list, [&code, today](const AnsweredMarks& answer)
+                  { return answer.day != today || QMVComCodeInfo(&answer.code, &code) == 0; });
+    list.insert(list.begin(), AnsweredMarks{code, today, minutes});
     if (list.size() > kAnsweredKept)
         list.resize(kAnsweredKept);
 }

@@ -53,8 +53,11 @@ public:
     // Height of the strip of marks, in pixels.
     static constexpr int kMarkHeight = 8;
 
-    // The marks of the last answer for a stock, by any chart, or none.
+    // The marks of today's last answer for a stock, by any chart, or none.
     static std::vector<int> Answered(const CodeInfo& code);
+    // Drops every answer kept: a new trading day, or a quote link lost,
+    // may bring other marks.
+    static void ForgetAnswers();
 
 private:
     static void KeepAnswer(const CodeInfo& code, const std::vector<int>& minutes);

@@ -6,6 +6,7 @@
 #include "protocol/QMVQuotePackets.h"
 #include "protocol/QMVQuoteTypes.h"
 #include "protocol/QMVUnionPack.h"
+#include "quote/charts/QMVInfoMine.h"
 #include "quote/core/QMVCDealInitStock.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVCMsgWnd.h"
@@ -495,9 +496,13 @@ unsigned QMVCMsgWnd::OnCommNotify(const QMVCJyDataParse* reply, const CNI_Genera
         return 0;
     if (event->m_nEvent == QMVCommEvent::Disconnected || event->m_nEvent == QMVCommEvent::ConnectFailed)
     {
+        // Marks answered before the link was lost may be another day's.
+        QMVInfoMine::ForgetAnswers();
         DropProcess();
         return 0;
     }
+    if (event->m_nEvent == QMVCommEvent::SessionReady)
+        QMVInfoMine::ForgetAnswers();
     if (event->m_nEvent != QMVCommEvent::DataReceived)
         return 0;
     return OnRecvData(static_cast<const CNI_ReceiveData*>(event)->m_data) ? 1 : 0;

@@ -1,6 +1,8 @@
 // The intraday page: its series, requests, replies, pushes and tick lists.
 #include "FenshiSupport.h"
+#include "net/QMVCommEvents.h"
 #include "platform/Clock.h"
+#include "quote/charts/QMVInfoMine.h"
 #include "quote/core/QMVCDrawBase.h"
 #include "quote/core/QMVCFenShiObj.h"
 #include "quote/core/QMVStockTypeEx.h"
@@ -10,6 +12,17 @@ namespace
 std::vector<int32_t> First(const std::vector<int32_t>& values, int n)
 {
     return {values.begin(), values.begin() + n};
+}
+
+// A chart's information marks answered for the stock: one item at 9:45.
+void AnswerMarks(QMVInfoMine& mine, const StockUserInfo& stock)
+{
+    mine.RequestData(&stock);
+    QMVImforItem item;
+    item.m_nIsIndex = 0;
+    item.m_newsSubCount = QStringLiteral("09:45");
+    mine.Client()->m_ayData.push_back(item);
+    mine.GetInfoDataSucc();
 }
 } // namespace
 
@@ -305,6 +318,43 @@ TEST_F(FenshiFixture, ANewDayStartsItsAverageAfresh)
     EXPECT_EQ(page.m_nValueNum, 1);
     EXPECT_EQ(page.m_pAvePriceValues[0], 1500);
     EXPECT_EQ(page.m_pChengJiaoValues[0], 300);
+}
+
+// A chart made anew shows only the day's own answered marks: none after
+// midnight, the day rolled over by a push, or the quote link lost.
+TEST_F(FenshiFixture, AnsweredMarksAreForgottenWithTheirDay)
+{
+    QMVInfoMine::ForgetAnswers();
+    QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
+    const CodeInfo& code = m_stock.m_ciStockCode;
+    {
+        QMVInfoMine mine;
+        AnswerMarks(mine, m_stock);
+        EXPECT_EQ(QMVInfoMine::Answered(code), (std::vector<int>{15}));
+        qmv::Clock::setManual(true);
+        qmv::Clock::advance(24 * 3600 * 1000);
+        EXPECT_TRUE(QMVInfoMine::Answered(code).empty());
+        qmv::Clock::setManual(false);
+    }
+    {
+        QMVInfoMine mine;
+        AnswerMarks(mine, m_stock);
+        std::vector<TrendPoint> day(241, {2000, 1000});
+        ASSERT_TRUE(page.UpDateTrend(Trend(day)));
+        ASSERT_EQ(QMVInfoMine::Answered(code).size(), 1u);
+        ASSERT_TRUE(page.UpdateAutoPush(Push(0, 0, 1500, 300))); // the next day's first minute
+        EXPECT_TRUE(QMVInfoMine::Answered(code).empty());
+    }
+    for (const int event : {QMVCommEvent::Disconnected, QMVCommEvent::ConnectFailed, QMVCommEvent::SessionReady})
+    {
+        QMVInfoMine mine;
+        AnswerMarks(mine, m_stock);
+        ASSERT_EQ(QMVInfoMine::Answered(code).size(), 1u);
+        CNI_General notice;
+        notice.m_nEvent = event;
+        m_wnd->OnCommNotify(nullptr, &notice);
+        EXPECT_TRUE(QMVInfoMine::Answered(code).empty()) << event;
+    }
 }
 
 TEST_F(FenshiFixture, FuturesKeepTheirOpenInterestOverQuietMinutes)

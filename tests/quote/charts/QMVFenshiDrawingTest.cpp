@@ -435,6 +435,7 @@ TEST(InfoMineMarks, PlaceEachItemAtItsMinuteOfTheDay)
 
     // A reply's items become one mark a minute; the strip is tappable once
     // there are marks.
+    QMVInfoMine::ForgetAnswers();
     QMVInfoMine mine;
     mine.setM_rectFenshi({10, 20, 250, 200});
     StockUserInfo stock{};

@@ -377,6 +377,7 @@ TEST_F(InfoScenario, TheIntradayMarksStandAtTheTimesOfTheStocksNews)
     mine.setM_rectFenshi({0, 0, 240, 100});
     StockUserInfo stock{};
     SetCodeText(stock.m_ciStockCode, "600000");
+    QMVInfoMine::ForgetAnswers();
     mine.RequestData(&stock);
     // Its own answer: marks an earlier chart was answered may show before it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return mine.Client() && !mine.Client()->m_ayData.empty(); }, 20000));
