@@ -492,6 +492,35 @@ TEST_F(StockQuery, OnTheQuoteListAFiveCharacterTextListsItsHongKongCodeFirst)
     g_pCurrentShowVC = nullptr;
 }
 
+// An index key with a quote list in front shows the index there, and the
+// index is among the stocks recently viewed, once.
+TEST_F(StockQuery, AnIndexKeyShownOnTheFrontListIsRecentlyViewed)
+{
+    QMVCReportPage::Install();
+    std::unique_ptr<QMVUIReportViewController> report(qmv::make<QMVUIReportViewController>());
+    report->SetMainReport(false, QMVUIReportViewController::PageStockMarket);
+    report->view();
+    g_pCurrentShowVC = report.get();
+    g_pSystermConfig->m_bReturnQueryStock = 0;
+    QMVCMsgWnd::ClearRecentList();
+    const auto recent = []
+    {
+        std::vector<std::string> codes;
+        for (const StockUserInfo& stock : g_ayRecentBrowse)
+            codes.emplace_back(stock.m_ciStockCode.m_cCode, strnlen(stock.m_ciStockCode.m_cCode, 6));
+        return codes;
+    };
+    Make();
+    m_query->doSelect(0); // "上证指数"
+    EXPECT_EQ(std::string(report->GetStock()->m_ciStockCode.m_cCode, 6), "1A0001");
+    EXPECT_EQ(recent(), (std::vector<std::string>{"1A0001"}));
+    Make();
+    m_query->doSelect(4); // "深证指数"
+    EXPECT_EQ(recent(), (std::vector<std::string>{"2A01", "1A0001"}));
+    g_pCurrentShowVC = nullptr;
+    QMVCMsgWnd::ClearRecentList();
+}
+
 class OlderLetterPad : public StockQuery
 {
 protected:

@@ -15,6 +15,8 @@
 #include "ui/widgets/QMVUIBasePopEmpytViewController.h"
 #include "ui/widgets/QMVUIBaseTextField.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -464,18 +466,38 @@ void QMVUIReportViewController::OnSelectLine(QObject*, int, int clicked)
         ShowListInfoView(row, clicked == 2);
         return;
     }
-    NoteViewed(row);
-    // The watch list chosen on another tab: its own tab shows the stock.
+    // The watch list chosen on another tab: its own tab shows the stock
+    // tapped. A row merely chosen (a hot key, another ranking) opens nothing.
+    if ((clicked != 1 && clicked != 2) || row >= int(m_stockList.size()))
+        return;
+    const StockUserInfo stock = m_stockList[size_t(row)];
     auto* shell = QMVGetUIShell();
     if (!shell)
         return;
     shell->ShowRootTab(QStringLiteral("我的自选"));
-    if (auto* shown = qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data()); shown && shown->m_grid)
+    auto* shown = qobject_cast<QMVUIReportViewController*>(g_pCurrentShowVC.data());
+    if (!shown || !shown->m_grid)
+        return;
+    shown->m_bGotoFirstLine = false;
+    // That tab's list keeps its own order and may not be loaded yet: the
+    // stock is found by its code, or shown on its own until the list comes.
+    const auto& list = shown->m_stockList;
+    const auto at = std::find_if(list.begin(), list.end(),
+                                 [&stock](const StockUserInfo& s)
+                                 { return QMVComCodeInfo(&s.m_ciStockCode, &stock.m_ciStockCode) == 0; });
+    if (at != list.end())
     {
-        shown->m_grid->setSelectTableIndex(row);
-        shown->m_bGotoFirstLine = false;
-        shown->ShowListInfoView(row);
+        const int shownRow = int(at - list.begin());
+        shown->m_grid->setSelectTableIndex(shownRow);
+        shown->ShowListInfoView(shownRow);
     }
+    else
+    {
+        if (shown->m_bFirst)
+            shown->SetViewChangeStock(&stock);
+        shown->SetStock(&stock);
+    }
+    NoteViewed(stock);
 }
 
 void QMVUIReportViewController::NoteViewed(int row)

@@ -3,6 +3,7 @@
 #include "foundation/QMVCSystermConfig.h"
 #include "platform/Navigation.h"
 #include "platform/TabController.h"
+#include "quote/core/QMVCMsgWnd.h"
 #include "screens/report/QMVUIReportViewController.h"
 #include "ui/QMVUIFuncNumbers.h"
 #include "ui/QMVUIGlobals.h"
@@ -40,7 +41,10 @@ void ShowIndex(const StockUserInfo& stock)
         else if (returnTo == 2)
             QMVUIOnMsg(QMVFunc::StockDisplay, QMVMsgParam(&stock), 1);
         else
+        {
+            QMVCMsgWnd::AddRecentBrowse(&stock);
             report->SetStockAndSendPush(&stock, true);
+        }
         return;
     }
     // The first tab comes forward, and shows the index when it is a quote list.
@@ -48,7 +52,10 @@ void ShowIndex(const StockUserInfo& stock)
     if (auto* shell = QMVGetUIShell(); shell && tabs && tabs->count() > 0 && tabs->screen(0))
         shell->ShowRootTab(tabs->screen(0)->title());
     if (auto* report = FrontReport())
+    {
+        QMVCMsgWnd::AddRecentBrowse(&stock);
         report->SetStockAndSendPush(&stock, true);
+    }
 }
 
 } // namespace QMVStockQueryFront

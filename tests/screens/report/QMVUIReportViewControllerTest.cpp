@@ -721,6 +721,57 @@ TEST_F(QMVUIReportScreen, APageBecomesRowsAndItsFirstRowTheStock)
     EXPECT_TRUE(grid->m_ayNameData.empty());
 }
 
+// The watch list chosen on another tab: a tap shows the tapped stock on the
+// watch-list tab, found there by its code, and only a tap makes it recently
+// viewed.
+TEST_F(QMVUIReportScreen, ATapOnTheWatchListOfAnotherTabShowsAndNotesThatStockThere)
+{
+    const auto code = [](const StockUserInfo* stock)
+    { return stock ? QByteArray(stock->m_ciStockCode.m_cCode, 6) : QByteArray(); };
+    QMVCMsgWnd::ClearRecentList();
+    screen->m_nZixuanID = QMVFunc::UserStock;
+    screen->QMVUIBaseHQViewSetData(screen->ReportView(), Page(3, 3));
+    auto* grid = screen->m_pGridView();
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(screen->m_pStockList().size(), 3u);
+
+    // The watch-list tab's own list, in its own order: 600002 is its first row.
+    std::unique_ptr<MarketScreen> watch(qmv::make<MarketScreen>());
+    watch->SetMainReport(false, QMVUIReportViewController::PageUserStock);
+    watch->view();
+    QMVReportGridData own = Page(3, 3);
+    std::swap(own.rows[0], own.rows[2]);
+    watch->QMVUIBaseHQViewSetData(watch->ReportView(), own);
+    ASSERT_EQ(code(&watch->m_pStockList()[0]), QByteArray("600002"));
+    g_pCurrentShowVC = watch.get();
+
+    // A row merely chosen (a hot key, another ranking) is not viewed.
+    grid->setSelectTableIndex(0);
+    screen->OnSelectLine(grid, 0, 0);
+    QMVCMsgWnd::GetRecentBrowseCount(false);
+    EXPECT_TRUE(g_ayRecentBrowse.empty());
+
+    grid->setSelectTableIndex(2);
+    screen->OnSelectLine(grid, 2, 1);
+    EXPECT_EQ(code(watch->GetStock()), QByteArray("600002"));
+    EXPECT_EQ(watch->m_pGridView()->selectTableIndex, 0);
+    ASSERT_FALSE(g_ayRecentBrowse.empty());
+    EXPECT_EQ(code(&g_ayRecentBrowse.front()), QByteArray("600002"));
+
+    // A watch-list tab not loaded yet shows the stock tapped all the same.
+    std::unique_ptr<MarketScreen> unloaded(qmv::make<MarketScreen>());
+    unloaded->SetMainReport(false, QMVUIReportViewController::PageUserStock);
+    unloaded->view();
+    g_pCurrentShowVC = unloaded.get();
+    grid->setSelectTableIndex(1);
+    screen->OnSelectLine(grid, 1, 2);
+    EXPECT_EQ(code(unloaded->GetStock()), QByteArray("600001"));
+    EXPECT_EQ(code(&g_ayRecentBrowse.front()), QByteArray("600001"));
+    EXPECT_EQ(g_ayRecentBrowse.size(), 2u);
+    g_pCurrentShowVC = nullptr;
+    QMVCMsgWnd::ClearRecentList();
+}
+
 TEST_F(QMVUIReportScreen, TheCurrentStockIsNewOnlyAfterAMemoryWarning)
 {
     const StockUserInfo stock = Stock(0x1101, "600036");
