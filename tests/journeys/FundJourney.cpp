@@ -56,8 +56,6 @@ protected:
         click(page->gridView()->titleView(), QPoint(45, row * kRowHeight + kRowHeight / 2));
         settle();
     }
-    // The off-exchange form of the page once its fund is looked up and its
-    // usable amount shown.
     // Chooses the tab from the list behind "更多", as a customer does.
     void OpenBehindMore(const QString& name)
     {
@@ -71,6 +69,8 @@ protected:
                 return click(more->moreView(), item->drawRect.center());
         ADD_FAILURE() << "no tab " << name.toStdString() << " behind 更多";
     }
+    // The off-exchange form of the page once its fund is looked up and its
+    // usable amount shown.
     QMVUIFundBaseOUTView* Form(int pageId, const QString& code)
     {
         auto* page = Loaded<QMVUIFundBaseOUTSearchView>(pageId);
@@ -589,4 +589,103 @@ TEST_F(FundTabJourney, ALogoutOnTheStockTabBringsBackTheFundTabsFundMenuWithItsF
     EXPECT_FALSE(workspace->m_pLeftView->isVisible());
     EXPECT_EQ(WorkspaceTitle(), QStringLiteral("基金交易"));
     EXPECT_EQ(workspace->loginAccount, QStringLiteral("10000002"));
+}
+
+TEST_F(FundTabJourney, AMarginLoginAfterAnOrdinarySessionOpensTheFundTabOnItsCreditMenu)
+{
+    OpenTradingAs(QStringLiteral("10000001"), QStringLiteral("111111"));
+    ASSERT_TRUE(NotBusy());
+    TouchTab(kFundTab);
+    QMVUIBaseJYClientList* workspace = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (workspace = Workspace()) != nullptr && workspace->segTradeSwitch; }));
+    ASSERT_NE(Loaded<QMVUIFundBaseOUTSearchView>(4001), nullptr);
+    ASSERT_TRUE(NotBusy());
+    settle();
+
+    // The ordinary session ends on the stock tab and a margin one begins.
+    TouchTab(QStringLiteral("股票交易"));
+    ASSERT_TRUE(waitUntil([&] { return Workspace() != nullptr && Workspace() != workspace; }));
+    ASSERT_TRUE(NotBusy());
+    settle();
+    Choose(QStringLiteral("登出账号"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(
+        OpenTradingAs(QStringLiteral("20000001"), QStringLiteral("333333"), QStringLiteral("模拟营业部0002")));
+    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
+    ASSERT_TRUE(NotBusy());
+    settle();
+
+    // The fund tab: the credit account's one segment over its credit menu.
+    TouchTab(kFundTab);
+    ASSERT_TRUE(waitUntil([&] { return Workspace() == workspace; }));
+    EXPECT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
+    ASSERT_TRUE(NotBusy());
+    settle();
+    qmv::SegmentedControl* segments = workspace->segTradeSwitch;
+    EXPECT_EQ(segments->titles(), QStringList{QStringLiteral("融资融券")});
+    EXPECT_EQ(segments->selectedIndex(), 0);
+    EXPECT_TRUE(workspace->m_pLeftView->isVisible());
+    EXPECT_FALSE(workspace->m_pFundView && workspace->m_pFundView->isVisible());
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("融资融券"));
+}
+
+class FundTabAfterMarginJourney : public FundTabJourney
+{
+protected:
+    // A margin session ends on the stock tab or on the fund tab itself, the
+    // next login, an ordinary one, is made on the stock tab: the fund tab
+    // opens on its fund menu.
+    void OrdinaryLoginAfterMarginSession(bool onFundTab)
+    {
+        ASSERT_NO_FATAL_FAILURE(
+            OpenTradingAs(QStringLiteral("20000001"), QStringLiteral("333333"), QStringLiteral("模拟营业部0002")));
+        ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
+        ASSERT_TRUE(NotBusy());
+        settle();
+        QMVUIBaseJYClientList* stock = Workspace();
+        TouchTab(kFundTab);
+        QMVUIBaseJYClientList* workspace = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] { return (workspace = Workspace()) != nullptr && workspace != stock && workspace->segTradeSwitch; }));
+        ASSERT_TRUE(NotBusy());
+        settle();
+        ASSERT_EQ(workspace->segTradeSwitch->count(), 1);
+        if (!onFundTab)
+        {
+            TouchTab(QStringLiteral("股票交易"));
+            ASSERT_TRUE(waitUntil([&] { return Workspace() == stock; }));
+            ASSERT_TRUE(NotBusy());
+            settle();
+        }
+        Choose(QStringLiteral("登出账号"));
+        EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
+        settle();
+        ASSERT_NO_FATAL_FAILURE(OpenTradingAs(QStringLiteral("10000002"), QStringLiteral("222222")));
+        ASSERT_TRUE(NotBusy());
+        settle();
+
+        TouchTab(kFundTab);
+        ASSERT_TRUE(waitUntil([&] { return Workspace() == workspace; }));
+        EXPECT_NE(Loaded<QMVUIFundBaseOUTSearchView>(4001), nullptr);
+        ASSERT_TRUE(NotBusy());
+        settle();
+        qmv::SegmentedControl* segments = workspace->segTradeSwitch;
+        EXPECT_EQ(segments->count(), 2);
+        EXPECT_EQ(segments->selectedIndex(), 1);
+        EXPECT_TRUE(workspace->m_pFundView && workspace->m_pFundView->isVisible());
+        EXPECT_FALSE(workspace->m_pLeftView->isVisible());
+        EXPECT_EQ(WorkspaceTitle(), QStringLiteral("基金交易"));
+        EXPECT_FALSE(ShowsOrderForm(QMVTradePage::Buy));
+    }
+};
+
+TEST_F(FundTabAfterMarginJourney, LoggedOutOnTheStockTab)
+{
+    OrdinaryLoginAfterMarginSession(false);
+}
+
+TEST_F(FundTabAfterMarginJourney, LoggedOutOnTheFundTab)
+{
+    OrdinaryLoginAfterMarginSession(true);
 }

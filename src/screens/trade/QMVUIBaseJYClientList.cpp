@@ -452,8 +452,11 @@ void QMVUIBaseJYClientList::DropEndedSessionPage()
 int QMVUIBaseJYClientList::HomeSegment() const
 {
     // The fund tab is chosen for its funds: with the switch it opens on the
-    // fund menu, the stock menu a touch away under segment 0.
-    const bool fundTab = m_nPageType == kFundMenu && m_pFundView && segTradeSwitch && segTradeSwitch->count() > 1;
+    // fund menu, the stock menu a touch away under segment 0. A credit
+    // account has the one segment of its credit menu. The login in force
+    // decides, not the segments on show: those may still be the ones of a
+    // session that has just ended.
+    const bool fundTab = m_nPageType == kFundMenu && m_pFundView && QMVJYLoginInfo::getcreditfund() == 0;
     return fundTab ? 1 : 0;
 }
 
@@ -600,8 +603,7 @@ void QMVUIBaseJYClientList::TradeLoginChange(int change)
     if (segTradeSwitch && !credit)
         segTradeSwitch->setTitles({QStringLiteral("股票交易"), QStringLiteral("基金交易")});
     // The first entry of the tab's own menu: the fund menu's on the fund tab.
-    const int home = credit ? 0 : HomeSegment();
-    LoadTableViewCellDataEx(home);
+    LoadTableViewCellDataEx(HomeSegment());
     ShowAccountField();
     if (segTradeSwitch)
     {

@@ -116,8 +116,8 @@ private:
     // Drops the page of a session that has ended and puts the tab's own menu
     // back under its segment.
     void DropEndedSessionPage();
-    // The segment of the tab's own menu: the fund menu's on the fund tab with
-    // both segments, else segment 0.
+    // The segment of the tab's own menu for the login in force: the fund
+    // menu's on the fund tab, else (a credit account's too) segment 0.
     int HomeSegment() const;
     // Shows the tab's own menu under its segment.
     void ShowHomeMenu();
