@@ -80,7 +80,7 @@ Overlay::Overlay(QWidget* host, Place place)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
-    m_previousFocus = QApplication::focusWidget();
+    setPreviousFocus(QApplication::focusWidget());
     if (parentWidget())
         parentWidget()->installEventFilter(this);
     qApp->installEventFilter(this);
@@ -148,12 +148,33 @@ void Overlay::tuckUnderFocusHolders()
         Overlay* next = holding(link->m_previousFocus);
         if (!next || next == this || !stacksAbove(next, this))
         {
-            m_previousFocus = link->m_previousFocus;
-            link->m_previousFocus = this;
+            setPreviousFocus(link->m_previousFocus);
+            link->setPreviousFocus(this);
             return;
         }
         link = next;
     }
+}
+
+void Overlay::setPreviousFocus(QWidget* widget)
+{
+    m_previousFocus = widget;
+    // The overlay below that held it is kept apart: a pop-over's content may
+    // go before the pop-over itself closes, and the focus must still come
+    // back through that pop-over to what lies under it.
+    m_previousHolder = holding(widget);
+}
+
+QWidget* Overlay::focusTarget() const
+{
+    if (m_previousFocus && m_previousFocus->isVisible())
+        return m_previousFocus;
+    // The widget went with its pop-over's content: the pop-over still open
+    // takes the focus, and gives it on when it closes.
+    if (!m_previousFocus && m_previousHolder && m_previousHolder != this && !m_previousHolder->m_closing &&
+        m_previousHolder->isVisible())
+        return m_previousHolder;
+    return nullptr;
 }
 
 void Overlay::raiseUnderAlerts()
@@ -178,13 +199,14 @@ void Overlay::close()
     // to the widget this one would have. Overlays of the window stack across
     // canvases (a pane's busy panel under an alert of the whole window), so
     // every overlay of the window is looked at, not only this one's siblings.
-    forEachOverlay(window(),
-                   [this](Overlay* above)
-                   {
-                       if (above != this && !above->m_closing && above->m_previousFocus &&
-                           isMine(above->m_previousFocus))
-                           above->m_previousFocus = m_previousFocus;
-                   });
+    forEachOverlay(
+        window(),
+        [this](Overlay* above)
+        {
+            if (above != this && !above->m_closing &&
+                ((above->m_previousFocus && isMine(above->m_previousFocus)) || above->m_previousHolder == this))
+                above->setPreviousFocus(m_previousFocus);
+        });
     // The focus goes back before the overlay hides: hiding the widget that
     // holds it would pass it on to the next widget of the window, which an
     // overlay below would take for a widget chosen meanwhile. An overlay
@@ -192,8 +214,8 @@ void Overlay::close()
     // longer on show (its screen gone from view) is not given it.
     const Overlay* holder = holding(QApplication::focusWidget());
     const bool keptAbove = holder && holder != this && !holder->m_closing;
-    if (!keptAbove && m_previousFocus && m_previousFocus->isVisible())
-        m_previousFocus->setFocus(Qt::OtherFocusReason);
+    if (QWidget* back = focusTarget(); !keptAbove && back)
+        back->setFocus(Qt::OtherFocusReason);
     hide();
     emit closed();
     deleteLater();
@@ -251,7 +273,7 @@ bool Overlay::eventFilter(QObject* watched, QEvent* event)
     // taken by an overlay opened above, or handed back from one, is not such
     // a choice.
     if (event->type() == QEvent::FocusIn && !m_closing && isVisible() && watched->isWidgetType() && !holding(watched))
-        m_previousFocus = nullptr;
+        setPreviousFocus(nullptr);
     if (m_closing || !isVisible() || topmost(this) != this)
         return false;
     switch (event->type())
@@ -304,6 +326,22 @@ void Overlay::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_earlierButtons = QGuiApplication::mouseButtons();
+}
+
+void Overlay::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // An overlay hidden without closing (a busy panel made transparent until
+    // it is wanted) gives the focus it holds back to the widget it took it
+    // from: left to itself, the hide would pass it on to whatever widget
+    // comes next in the window, a list beside the chart that had the keys or
+    // nothing at all.
+    if (m_closing || !isHidden())
+        return;
+    const QWidget* focus = QApplication::focusWidget();
+    QWidget* back = focusTarget();
+    if (focus && (focus == this || isAncestorOf(focus)) && back)
+        back->setFocus(Qt::OtherFocusReason);
 }
 
 void Overlay::endEarlierTouch(QWidget* widget, QMouseEvent* event)

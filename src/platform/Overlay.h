@@ -92,6 +92,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Ends a touch begun before the overlay: the widget under it is sent a
@@ -101,6 +102,11 @@ private:
     void fitWindow();
     void tuckUnderFocusHolders();
     bool isMine(const QObject* object) const;
+    // The widget the focus goes back to, and the overlay that holds it.
+    void setPreviousFocus(QWidget* widget);
+    // Where the focus goes back to: that widget while it is on show, else
+    // the overlay still open that held it; null when neither can take it.
+    QWidget* focusTarget() const;
 
     int m_dim = 255;
     bool m_closeOnGround = false;
@@ -110,6 +116,7 @@ private:
     Qt::MouseButtons m_earlierButtons;
     bool m_endingTouch = false;
     QPointer<QWidget> m_previousFocus;
+    QPointer<Overlay> m_previousHolder;
 };
 
 } // namespace qmv

@@ -10,6 +10,7 @@
 #include "net/QMVCCommDataManager.h"
 #include "net/QMVServerList.h"
 #include "platform/Bundle.h"
+#include "platform/Popover.h"
 #include "platform/SegmentedControl.h"
 #include "platform/TableView.h"
 #include "quote/charts/QMVCFenshiAnalysis.h"
@@ -33,6 +34,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -222,16 +224,45 @@ TEST_F(ReportStockJourney, TheKLineThatTakesThePlaceOfAClickedChartTakesTheKeys)
     EXPECT_EQ(QApplication::focusWidget(), view->hqViewMain.data()) << focusName();
     EXPECT_TRUE(upZooms()) << "after a tap on the chart: " << focusName();
 
-    // Keys the list holds stay with it through the switch back: Down moves its rows.
+    // The switch is worked on the chart: it takes the keys from the list,
+    // both ways, and Up zooms the K-line just opened.
     Grid()->setFocus(Qt::OtherFocusReason);
     switchChart();
     ASSERT_TRUE(waitUntil([view] { return view->hqViewMain && view->hqViewMain->pageType() != 10; }));
     ASSERT_TRUE(Idle());
-    EXPECT_EQ(QApplication::focusWidget(), Grid()) << focusName();
+    EXPECT_EQ(QApplication::focusWidget(), view->hqViewMain.data()) << focusName();
+    Grid()->setFocus(Qt::OtherFocusReason);
+    switchChart();
+    ASSERT_TRUE(kLineShown());
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(upZooms()) << "after the switch from the list: " << focusName();
+
+    // A stock opened by the search leaves the keys with the chart that had
+    // them: the pop-over, and the busy panels over it, give them back.
+    QLineEdit* bar = Screen()->m_pNavTitleView() ? Screen()->m_pNavTitleView()->m_searchBar() : nullptr;
+    ASSERT_TRUE(bar && bar->isVisible());
+    const StockUserInfo before = *Screen()->GetStock();
+    click(bar);
+    ASSERT_TRUE(
+        waitUntil([] { return qobject_cast<qmv::Popover*>(qmv::Overlay::holding(QApplication::focusWidget())); }));
+    const QString wanted = Code(before) == "000001" ? QStringLiteral("600000") : QStringLiteral("000001");
+    for (const QChar digit : wanted)
+        typeKey(Qt::Key_0 + digit.digitValue());
+    ASSERT_TRUE(waitUntil([&] { return QString::fromStdString(Code(*Screen()->GetStock())) == wanted; }, 20000));
+    ASSERT_TRUE(kLineShown());
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(QApplication::focusWidget(), view->hqViewMain.data()) << "after the search: " << focusName();
+    EXPECT_TRUE(upZooms()) << "after the search: " << focusName();
+
+    // Keys the list holds stay with it: Down moves its rows.
+    switchChart();
+    ASSERT_TRUE(waitUntil([view] { return view->hqViewMain && view->hqViewMain->pageType() != 10; }));
+    ASSERT_TRUE(Idle());
+    Grid()->setFocus(Qt::OtherFocusReason);
     const auto rows = [this] { return std::pair(Grid()->nCurPage, Grid()->m_pCenterView()->contentOffset().y()); };
-    const auto before = rows();
+    const auto listed = rows();
     typeKey(Qt::Key_Down);
-    EXPECT_TRUE(waitUntil([&] { return rows() != before; })) << "down moves the list's rows";
+    EXPECT_TRUE(waitUntil([&] { return rows() != listed; })) << "down moves the list's rows";
 
     // A tap on a lower-pane tab leaves the keys with the chart that had them.
     click(view->hqViewMain);

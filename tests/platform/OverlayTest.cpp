@@ -384,6 +384,62 @@ TEST(BusyOverlay, StackedOverlaysGiveTheFocusBackDownTheStack)
     EXPECT_EQ(QApplication::focusWidget(), paneField);
 }
 
+// The focus comes back to the field below however the overlays over it go:
+// a busy panel made transparent as soon as it is made (it would otherwise
+// pass the focus to the next widget of the window, here a second field), and
+// a pop-over whose content goes before it closes, under a busy panel that
+// came up meanwhile, whichever of the two goes last.
+TEST(BusyOverlay, GivesTheFocusBackWhenHiddenOrWhenThePopoverBelowLostItsContent)
+{
+    enum class Road
+    {
+        HiddenAtOnce,
+        PopoverContentGoneBusyLast,
+        PopoverContentGoneBusyFirst,
+    };
+    for (const Road road : {Road::HiddenAtOnce, Road::PopoverContentGoneBusyLast, Road::PopoverContentGoneBusyFirst})
+    {
+        SCOPED_TRACE(int(road));
+        Window w;
+        auto* next = new QLineEdit(&w.window);
+        next->setGeometry(10, 50, 200, 30);
+        next->show();
+        w.field->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w.field);
+        if (road == Road::HiddenAtOnce)
+        {
+            auto* busy = new qmv::BusyOverlay(&w.window, "正在加载数据...");
+            busy->hide();
+            EXPECT_EQ(QApplication::focusWidget(), w.field) << "hidden, it gives the focus back";
+            busy->show();
+            busy->close();
+            flush();
+            EXPECT_EQ(QApplication::focusWidget(), w.field);
+            continue;
+        }
+        auto* content = new QLineEdit;
+        auto* pop = new qmv::Popover(&w.window, content, QRect(500, 300, 20, 20), true, QSize(320, 200));
+        content->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), content);
+        auto* busy = new qmv::BusyOverlay(&w.window, "正在加载数据...");
+        delete content;
+        if (road == Road::PopoverContentGoneBusyLast)
+        {
+            pop->close();
+            busy->close();
+        }
+        else
+        {
+            busy->close();
+            flush();
+            EXPECT_EQ(QApplication::focusWidget(), pop) << "the pop-over still open holds it meanwhile";
+            pop->close();
+        }
+        flush();
+        EXPECT_EQ(QApplication::focusWidget(), w.field);
+    }
+}
+
 // A busy panel that comes in behind an alert still open, on the window's
 // canvas or a pane's, leaves the alert the focus and its keys; answered, the
 // alert gives the focus to the panel, which gives it back to the field.

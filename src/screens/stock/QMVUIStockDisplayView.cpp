@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <cstring>
 #include <utility>
@@ -519,9 +520,10 @@ void QMVUIStockDisplayView::OnChangeMainHQView(int pageType)
         return;
     // The old chart may be the one reporting the switch: it goes later.
     QMVUIBaseHQView* old = hqViewMain;
-    // The keys stay with the list when it has them; a chart that had them,
-    // or keys that nothing holds, go to the new chart.
-    const bool keys = old->hasFocus() || !QApplication::focusWidget();
+    // The switch is worked on the chart, so the chart it puts up takes the
+    // keys (from the list beside too): Up and Down zoom the K-line just
+    // opened. Only a text being typed keeps them.
+    const bool keys = !qobject_cast<QLineEdit*>(QApplication::focusWidget());
     old->hide();
     old->RemoveComm();
     old->deleteLater();
