@@ -469,17 +469,44 @@ void QMVUIReportGridView::OnPageEvent(int pageEvent, bool fromKey)
     {
     case qmv::kArrowLeft:
     {
-        // A step that would leave part of the last column beyond the edge
-        // goes to the end instead, so that the last column shows whole.
-        const int rest = content.width() - (now.x() + 2 * w);
-        next.rx() = rest < std::max(1, ColumnWidth(ContentColumns() - 1)) ? content.width() - w : now.x() + w;
+        // The next pane starts at the column that the right edge cuts, so
+        // that column shows whole and nothing is stepped over; the last pane
+        // ends on the last column.
+        const int edgeX = now.x() + w;
+        int start = edgeX;
+        for (int j = 0, n = ContentColumns(); j < n; ++j)
+        {
+            const int left = ValueColumnsWidth(j);
+            if (left < edgeX && edgeX < left + ColumnWidth(j))
+            {
+                start = left;
+                break;
+            }
+        }
+        // A column wider than the pane is paged through a pane at a time.
+        if (start <= now.x())
+            start = edgeX;
+        next.rx() = std::min(start, content.width() - w);
         break;
     }
     case qmv::kArrowRight:
     {
-        // Back the same way: the first column shows whole too.
-        const int back = now.x() - w;
-        next.rx() = back < std::max(1, ColumnWidth(0)) ? 0 : back;
+        // Back the same way: the new pane ends at the right edge of the
+        // column that the left edge cuts, and the first pane starts at 0.
+        int end = now.x();
+        for (int j = 0, n = ContentColumns(); j < n; ++j)
+        {
+            const int left = ValueColumnsWidth(j);
+            const int right = left + ColumnWidth(j);
+            if (left < now.x() && now.x() < right)
+            {
+                end = right;
+                break;
+            }
+        }
+        if (end - w >= now.x())
+            end = now.x();
+        next.rx() = std::max(0, end - w);
         break;
     }
     case qmv::kArrowDown:

@@ -303,17 +303,18 @@ TEST_F(GridTest, PageEventsScrollByAPaneAndGoRoundAtTheEdges)
         {{0, 1720 - h}, 40, {0, 0}, true},
         {{0, 100}, 38, {0, 0}, false},
         {{0, 0}, 38, {0, 1720 - h}, true},
-        {{0, 0}, 37, {w, 0}, false},
+        // A step starts at the column that the right edge cut (520 cuts
+        // column 6 at 510..595) and stops where the last column ends.
+        {{0, 0}, 37, {510, 0}, false},
         {{2380 - w - 100, 0}, 37, {2380 - w, 0}, false},
-        // A step that would cut the last column (85 wide) by 26 goes to the
-        // end; one that leaves the whole column beyond the edge does not.
-        {{2380 - 2 * w - 26, 0}, 37, {2380 - w, 0}, false},
-        {{2380 - 2 * w - 85, 0}, 37, {2380 - w - 85, 0}, false},
+        {{2380 - 2 * w - 26, 0}, 37, {1785, 0}, false},
+        {{1785, 0}, 37, {2380 - w, 0}, false},
+        {{2380 - 2 * w - 85, 0}, 37, {1700, 0}, false},
+        // Back: the pane ends at the column that the left edge cut.
         {{300, 0}, 39, {0, 0}, false},
-        // Back from the end: a step that would cut the first column goes to
-        // the start.
-        {{w + 26, 0}, 39, {0, 0}, false},
-        {{w + 85, 0}, 39, {85, 0}, false},
+        {{w + 26, 0}, 39, {595 - w, 0}, false},
+        {{w + 85, 0}, 39, {680 - w, 0}, false},
+        {{595, 0}, 39, {595 - w, 0}, false},
     };
     for (const Case& c : cases)
     {
@@ -335,14 +336,15 @@ TEST_F(GridTest, PageEventsScrollByAPaneAndGoRoundAtTheEdges)
         QPoint to;
     };
     const KeyCase keys[] = {
-        {{0, 0}, Qt::Key_Right, {w, 0}},
+        {{0, 0}, Qt::Key_Right, {510, 0}},
         {{0, 0}, Qt::Key_Left, {0, 0}},
-        {{w, 0}, Qt::Key_Left, {0, 0}},
+        {{w, 0}, Qt::Key_Left, {595 - w, 0}},
+        {{510, 0}, Qt::Key_Left, {0, 0}},
         {{2380 - w, 0}, Qt::Key_Right, {2380 - w, 0}},
         {{0, 0}, Qt::Key_Down, {0, h}},
         {{0, h}, Qt::Key_Up, {0, 0}},
-        {{2380 - 2 * w - 26, 0}, Qt::Key_Right, {2380 - w, 0}},
-        {{w + 26, 0}, Qt::Key_Left, {0, 0}},
+        {{2380 - 2 * w - 26, 0}, Qt::Key_Right, {1785, 0}},
+        {{w + 26, 0}, Qt::Key_Left, {595 - w, 0}},
     };
     for (const KeyCase& c : keys)
     {
@@ -357,6 +359,66 @@ TEST_F(GridTest, PageEventsScrollByAPaneAndGoRoundAtTheEdges)
     body->setContentOffset({0, 0});
     grid->OnPageEvent(37, false);
     EXPECT_EQ(Offset().x(), 0);
+}
+
+TEST_F(GridTest, SideStepsShowEveryColumnWholeAndEndOnTheLastOrTheFirst)
+{
+    // Value column widths (the name and code columns frame them); the body
+    // is 520 wide.
+    const std::vector<std::vector<int>> layouts = {
+        std::vector<int>(28, 85),
+        {85, 85, 85, 85, 85, 85, 85, 85, 85, 85, 85, 85, 85, 85, 85, 85, 85, 85, 85, 85, 85, 140},
+        {60, 200, 75, 90, 310, 85, 85, 130, 55, 95, 85, 120, 70, 85, 260, 85},
+        {100, 110, 120, 130, 140, 150, 160, 170},
+        {520, 85, 519, 85, 300, 85},
+        {85, 85, 700, 85, 85, 85, 85, 85, 85},
+        {90, 90, 90, 90, 90},
+    };
+    for (std::size_t l = 0; l < layouts.size(); ++l)
+    {
+        const std::vector<int>& widths = layouts[l];
+        Page page = MakePage(3, int(widths.size()) + 2);
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            page.titles[c + 1].m_nWidth = widths[c];
+        grid->CreatePageData(std::move(page.rows), std::move(page.titles), 1);
+        auto* body = grid->m_pCenterView();
+        const int w = body->width();
+        const int content = body->contentSize().width();
+        std::vector<int> lefts;
+        int x = 0;
+        for (int width : widths)
+        {
+            lefts.push_back(x);
+            x += width;
+        }
+        ASSERT_EQ(x, content) << "layout " << l;
+        for (int event : {37, 39})
+        {
+            const bool right = event == 37;
+            body->setContentOffset({right ? 0 : std::max(0, content - w), 0});
+            std::vector<int> panes{Offset().x()};
+            for (int step = 0; step < 100; ++step)
+            {
+                grid->OnPageEvent(event, false);
+                if (Offset().x() == panes.back())
+                    break;
+                // No step leaves a gap between the old pane and the new one.
+                EXPECT_LE(std::abs(Offset().x() - panes.back()), w) << "layout " << l << " event " << event;
+                panes.push_back(Offset().x());
+            }
+            EXPECT_EQ(panes.back(), right ? std::max(0, content - w) : 0) << "layout " << l << " event " << event;
+            for (std::size_t c = 0; c < widths.size(); ++c)
+            {
+                if (widths[c] > w)
+                    continue;
+                const int left = lefts[c];
+                const int end = left + widths[c];
+                const bool whole =
+                    std::any_of(panes.begin(), panes.end(), [&](int p) { return p <= left && end <= p + w; });
+                EXPECT_TRUE(whole) << "layout " << l << " event " << event << " column " << c;
+            }
+        }
+    }
 }
 
 TEST_F(GridTest, PullsKeysAndTheWheelAtAnEndTurnThePage)
