@@ -16,31 +16,16 @@ std::optional<float> QMVReportWindow::GetCurrentFinance(const CodeInfo& code, in
     return value;
 }
 
-namespace
-{
-
-// The order a list opens in: the user's list setting, descending without one.
-int8_t StoredAscending()
-{
-    return int8_t(g_pDefStyle && g_pDefStyle->m_pParam && g_pDefStyle->m_pParam->GetReportAscending() != 0);
-}
-
-} // namespace
-
 QMVCReportBase::QMVCReportBase(QMVReportWindow* pMsgWnd)
     : m_pMsgWnd(pMsgWnd)
-    , m_bAscending(StoredAscending())
 {
+    if (g_pDefStyle && g_pDefStyle->m_pParam)
+        m_bAscending = int8_t(g_pDefStyle->m_pParam->GetReportAscending() != 0);
 }
 
 void QMVCReportBase::LoadReportInfo(const QMVReportInfo& info, int nMode)
 {
     (void)nMode;
-    // Another list opens in the stored order; the same list loaded again
-    // keeps the order the user reversed it to.
-    if (info.m_nReportType != m_nReportType || info.m_strPageName != m_strPageName ||
-        info.m_nSortColumn != m_nSortColumn || info.m_nCurReportType != m_nCurReportType)
-        m_bAscending = StoredAscending();
     m_nReportType = info.m_nReportType;
     m_strPageName = info.m_strPageName;
     m_nSortColumn = info.m_nSortColumn;
@@ -301,9 +286,7 @@ bool QMVCReportBase::OnMenuMsg(int nCmd)
     const int column = QMVPaimingItem::GetPaimingCol(item, m_nReportType);
     if (column == QMVPaimingItem::GetPaimingCol(m_nSortColumn, m_nReportType))
         return true;
-    // Another ranking opens in the stored order.
     m_nSortColumn = column;
-    m_bAscending = StoredAscending();
     if (m_pMsgWnd && m_pMsgWnd->ReportInfo())
         m_pMsgWnd->ReportInfo()->m_nSortColumn = m_nSortColumn;
     ChangeType();

@@ -1,7 +1,5 @@
 #include "quote/lists/ReportFixture.h"
 
-#include <functional>
-
 namespace
 {
 
@@ -118,47 +116,6 @@ TEST_F(QMVCReportBasePages, RankingCommandsAndHeaderTapsSortAndRequestAgain)
     m_report.OnClickHeadCol(name);
     EXPECT_EQ(m_report.m_nSortColumn, 10051);
     EXPECT_EQ(m_window.requests, requests);
-}
-
-TEST_F(QMVCReportBasePages, AReversedOrderStaysWithItsListAndAnotherListOpensInTheStoredOrder)
-{
-    const int8_t stored = m_report.GetAscending();
-    QMVReportInfo shanghai;
-    shanghai.SetData(QStringLiteral("上证A股"), 0x1101, 10057, QMVReportKind::Paiming);
-    QMVReportInfo rising = shanghai;
-    rising.m_nSortColumn = 10071;
-    QMVReportInfo watch;
-    watch.SetData(QStringLiteral("自选股"), 0x1101, 10057, QMVReportKind::UserStock);
-
-    QMVColumnConfig marked{int16_t(m_report.SortColumnCode())};
-    marked.m_bCanSort = true;
-    // Each way of reversing, then each way of opening another list.
-    const std::function<void()> reversals[] = {
-        [&] { m_report.OnClickHeadCol(marked); },
-        [&] { m_report.OnMenuMsg(QMVReportCmd::Reverse); },
-    };
-    const std::function<void()> others[] = {
-        [&] { m_report.LoadReportInfo(rising, 0); },
-        [&] { m_report.LoadReportInfo(watch, 0); },
-        [&] { m_report.OnMenuMsg(2213); },
-    };
-    for (const auto& reverse : reversals)
-        for (const auto& open : others)
-        {
-            m_report.LoadReportInfo(shanghai, 0);
-            marked.m_nColCode = int16_t(m_report.SortColumnCode());
-            reverse();
-            ASSERT_NE(m_report.GetAscending(), stored);
-            // The same list loaded again keeps its order.
-            m_report.LoadReportInfo(shanghai, 0);
-            EXPECT_NE(m_report.GetAscending(), stored);
-            open();
-            EXPECT_EQ(m_report.GetAscending(), stored);
-            if (const auto grid = m_report.GetGridData())
-            {
-                EXPECT_EQ(grid->bAscending, stored);
-            }
-        }
 }
 
 } // namespace
