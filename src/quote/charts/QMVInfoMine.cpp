@@ -10,6 +10,23 @@
 #include <algorithm>
 #include <cstring>
 
+namespace
+{
+
+int64_t Today()
+{
+    return qmv::Clock::now().date().toJulianDay();
+}
+
+// Counts the times the kept answers were forgotten.
+uint64_t& AnswerEpoch()
+{
+    static uint64_t epoch = 0;
+    return epoch;
+}
+
+} // namespace
+
 QMVInfoMine::QMVInfoMine() = default;
 
 QMVInfoMine::~QMVInfoMine()
@@ -31,9 +48,16 @@ void QMVInfoMine::RequestData(const StockUserInfo* stock)
         if (!m_marks.empty())
             return;
         m_marks = Answered(stock->m_ciStockCode);
-        if (m_marks.empty() && m_client && !m_client->m_ayData.empty())
+        if (!m_marks.empty() || !m_client || m_client->m_ayData.empty())
+            return;
+        if (m_answerDay == Today() && m_answerEpoch == AnswerEpoch())
+        {
             GetInfoDataSucc();
-        return;
+            return;
+        }
+        // The client still holds an answer of another day, or of a link
+        // since lost: the stock is asked anew.
+        m_stock = StockUserInfo{};
     }
     m_stock = *stock;
     // A chart made anew for a stock already answered (the intraday page
@@ -73,6 +97,8 @@ void QMVInfoMine::GetInfoDataSucc()
     minutes.erase(std::unique(minutes.begin(), minutes.end()), minutes.end());
     SetMarks(std::move(minutes));
     KeepAnswer(m_stock.m_ciStockCode, m_marks);
+    m_answerDay = Today();
+    m_answerEpoch = AnswerEpoch();
 }
 
 namespace
@@ -84,11 +110,6 @@ struct AnsweredMarks
     int64_t day = 0; // the day the answer came on
     std::vector<int> minutes;
 };
-
-int64_t Today()
-{
-    return qmv::Clock::now().date().toJulianDay();
-}
 
 // The last stocks' marks of the day, newest first.
 std::vector<AnsweredMarks>& AnsweredList()
@@ -113,6 +134,7 @@ std::vector<int> QMVInfoMine::Answered(const CodeInfo& code)
 void QMVInfoMine::ForgetAnswers()
 {
     AnsweredList().clear();
+    ++AnswerEpoch();
 }
 
 void QMVInfoMine::KeepAnswer(const CodeInfo& code, const std::vector<int>& minutes)

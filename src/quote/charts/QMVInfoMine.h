@@ -69,5 +69,8 @@ private:
     std::vector<int> m_marks; // minute index of each mark
     StockUserInfo m_stock{};
     std::shared_ptr<QMVCInfoBase> m_client;
+    // The day and the link the client's last answer came on.
+    int64_t m_answerDay = 0;
+    uint64_t m_answerEpoch = 0;
     std::vector<std::shared_ptr<QMVCInfoBase>> m_retired;
 };

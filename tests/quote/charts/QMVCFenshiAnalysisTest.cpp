@@ -334,6 +334,12 @@ TEST_F(FenshiFixture, AnsweredMarksAreForgottenWithTheirDay)
         qmv::Clock::setManual(true);
         qmv::Clock::advance(24 * 3600 * 1000);
         EXPECT_TRUE(QMVInfoMine::Answered(code).empty());
+        // The chart's client still holds yesterday's answer: it is not
+        // brought back as today's.
+        mine.clearData();
+        mine.RequestData(&m_stock);
+        EXPECT_TRUE(QMVInfoMine::Answered(code).empty());
+        EXPECT_EQ(mine.m_count(), 0);
         qmv::Clock::setManual(false);
     }
     {
@@ -344,6 +350,9 @@ TEST_F(FenshiFixture, AnsweredMarksAreForgottenWithTheirDay)
         ASSERT_EQ(QMVInfoMine::Answered(code).size(), 1u);
         ASSERT_TRUE(page.UpdateAutoPush(Push(0, 0, 1500, 300))); // the next day's first minute
         EXPECT_TRUE(QMVInfoMine::Answered(code).empty());
+        mine.clearData();
+        mine.RequestData(&m_stock);
+        EXPECT_TRUE(QMVInfoMine::Answered(code).empty());
     }
     for (const int event : {QMVCommEvent::Disconnected, QMVCommEvent::ConnectFailed, QMVCommEvent::SessionReady})
     {
@@ -353,6 +362,9 @@ TEST_F(FenshiFixture, AnsweredMarksAreForgottenWithTheirDay)
         CNI_General notice;
         notice.m_nEvent = event;
         m_wnd->OnCommNotify(nullptr, &notice);
+        EXPECT_TRUE(QMVInfoMine::Answered(code).empty()) << event;
+        mine.clearData();
+        mine.RequestData(&m_stock);
         EXPECT_TRUE(QMVInfoMine::Answered(code).empty()) << event;
     }
 }
