@@ -1,4 +1,5 @@
 #include "foundation/QMVCDisStyleObj.h"
+#include "foundation/QMVStockRecords.h"
 #include "foundation/QMVVugColor.h"
 #include "net/QMVCCommDataManager.h"
 #include "platform/Clock.h"
@@ -206,8 +207,10 @@ void QMVUIReportViewController::QMVUIBaseHQViewSetData(QMVUIBaseHQView* sender, 
     // not marks none.
     if (m_bGotoFirstLine && m_grid && ShownStockRow() == -1)
         m_grid->OnSelectFirstLine();
-    if (!m_bFirst || !m_grid || m_grid->selectTableIndex < 0)
+    if (!m_bFirst || !m_grid)
         return;
+    // A stock wanted before the list came (tapped on another tab) is shown
+    // and marked with the first list, even one with no row chosen.
     if (m_sViewChangeStock)
     {
         const StockUserInfo stock = *m_sViewChangeStock;
@@ -216,9 +219,16 @@ void QMVUIReportViewController::QMVUIBaseHQViewSetData(QMVUIBaseHQView* sender, 
         m_bFirst = false;
         m_bFirstShow = false;
         // A page that holds the linked stock marks its row, not the first.
+        const auto at = std::find_if(m_stockList.begin(), m_stockList.end(),
+                                     [&stock](const StockUserInfo& s)
+                                     { return QMVComCodeInfo(&s.m_ciStockCode, &stock.m_ciStockCode) == 0; });
+        if (at != m_stockList.end())
+            m_grid->setSelectTableIndex(int(at - m_stockList.begin()));
         MarkShownStock();
         return;
     }
+    if (m_grid->selectTableIndex < 0)
+        return;
     m_bFirstShow = true;
     ShowListInfoView(m_grid->selectTableIndex);
     m_bFirst = false;

@@ -768,6 +768,11 @@ TEST_F(QMVUIReportScreen, ATapOnTheWatchListOfAnotherTabShowsAndNotesThatStockTh
     EXPECT_EQ(code(unloaded->GetStock()), QByteArray("600001"));
     EXPECT_EQ(code(&g_ayRecentBrowse.front()), QByteArray("600001"));
     EXPECT_EQ(g_ayRecentBrowse.size(), 2u);
+    // Its list, when it comes, marks that stock's row and uses it up.
+    unloaded->QMVUIBaseHQViewSetData(unloaded->ReportView(), Page(3, 3));
+    EXPECT_EQ(unloaded->m_pGridView()->selectTableIndex, 1);
+    EXPECT_EQ(code(unloaded->GetStock()), QByteArray("600001"));
+    EXPECT_FALSE(unloaded->m_sViewChangeStock.has_value());
     g_pCurrentShowVC = nullptr;
     QMVCMsgWnd::ClearRecentList();
 }
