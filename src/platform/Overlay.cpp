@@ -326,12 +326,6 @@ void Overlay::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_earlierButtons = QGuiApplication::mouseButtons();
-    // Shown again after a hide without closing, it gives the focus back to
-    // the widget that has it now, chosen while it was hidden, not to the one
-    // that had it when it was made.
-    if (m_hiddenBefore)
-        if (QWidget* focus = QApplication::focusWidget(); focus && focus != this && !isAncestorOf(focus))
-            setPreviousFocus(focus);
 }
 
 void Overlay::hideEvent(QHideEvent* event)
@@ -344,16 +338,10 @@ void Overlay::hideEvent(QHideEvent* event)
     // nothing at all.
     if (m_closing || !isHidden())
         return;
-    m_hiddenBefore = true;
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || (focus != this && !isAncestorOf(focus)))
-        return;
-    // With nowhere to give it back, the focus goes nowhere rather than to
-    // the next widget of the window.
-    if (QWidget* back = focusTarget())
+    const QWidget* focus = QApplication::focusWidget();
+    QWidget* back = focusTarget();
+    if (focus && (focus == this || isAncestorOf(focus)) && back)
         back->setFocus(Qt::OtherFocusReason);
-    else
-        focus->clearFocus();
 }
 
 void Overlay::endEarlierTouch(QWidget* widget, QMouseEvent* event)

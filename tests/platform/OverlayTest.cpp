@@ -440,37 +440,6 @@ TEST(BusyOverlay, GivesTheFocusBackWhenHiddenOrWhenThePopoverBelowLostItsContent
     }
 }
 
-// A busy panel made once and shown again later gives the focus back to the
-// field chosen while it was hidden, not to the one that had it when it was
-// made; with nothing to give it back to, its hide leaves the focus nowhere
-// rather than passing it to the next widget of the window.
-TEST(BusyOverlay, ShownAgainGivesTheFocusBackToTheFieldChosenMeanwhile)
-{
-    for (const bool fieldChosen : {true, false})
-    {
-        SCOPED_TRACE(fieldChosen);
-        Window w;
-        auto* next = new QLineEdit(&w.window);
-        next->setGeometry(10, 50, 200, 30);
-        next->show();
-        if (fieldChosen)
-            w.field->setFocus();
-        else if (QWidget* focus = QApplication::focusWidget())
-            focus->clearFocus();
-        auto* busy = new qmv::BusyOverlay(&w.window, "正在加载数据...");
-        busy->hide();
-        if (fieldChosen)
-            next->setFocus();
-        busy->show();
-        busy->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), busy);
-        busy->hide();
-        EXPECT_EQ(QApplication::focusWidget(), fieldChosen ? static_cast<QWidget*>(next) : nullptr);
-        busy->close();
-        flush();
-    }
-}
-
 // A busy panel that comes in behind an alert still open, on the window's
 // canvas or a pane's, leaves the alert the focus and its keys; answered, the
 // alert gives the focus to the panel, which gives it back to the field.
