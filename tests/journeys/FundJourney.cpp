@@ -453,6 +453,29 @@ protected:
     {
         return MoveTabOntoBar(settingsFile, QStringLiteral("Fund"));
     }
+    // The session on show ends and an ordinary one begins on the stock tab;
+    // back on the fund tab: the fund menu's first page, made under that
+    // login, under the fund segment and its heading.
+    void LogOutThenOrdinaryLoginShowsTheFundMenu(QMVUIBaseJYClientList* workspace)
+    {
+        Choose(QStringLiteral("登出账号"));
+        EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
+        settle();
+        ASSERT_NO_FATAL_FAILURE(OpenTradingAs(QStringLiteral("10000002"), QStringLiteral("222222")));
+        ASSERT_TRUE(NotBusy());
+        settle();
+        TouchTab(kFundTab);
+        ASSERT_TRUE(waitUntil([&] { return Workspace() == workspace; }));
+        EXPECT_NE(Loaded<QMVUIFundBaseOUTSearchView>(4001), nullptr);
+        ASSERT_TRUE(NotBusy());
+        settle();
+        qmv::SegmentedControl* segments = workspace->segTradeSwitch;
+        EXPECT_EQ(segments->count(), 2);
+        EXPECT_EQ(segments->selectedIndex(), 1);
+        EXPECT_TRUE(workspace->m_pFundView && workspace->m_pFundView->isVisible());
+        EXPECT_FALSE(workspace->m_pLeftView->isVisible());
+        EXPECT_EQ(WorkspaceTitle(), QStringLiteral("基金交易"));
+    }
     // Logs in on the fund tab, the account added first unless it is listed.
     void LogInOnTheFundTab(const QString& account, const QString& password, bool add)
     {
@@ -570,24 +593,7 @@ TEST_F(FundTabJourney, ALogoutOnTheStockTabBringsBackTheFundTabsFundMenuWithItsF
     ASSERT_TRUE(waitUntil([&] { return Workspace() != nullptr && Workspace() != workspace; }));
     ASSERT_TRUE(NotBusy());
     settle();
-    Choose(QStringLiteral("登出账号"));
-    EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
-    settle();
-    ASSERT_NO_FATAL_FAILURE(OpenTradingAs(QStringLiteral("10000002"), QStringLiteral("222222")));
-    ASSERT_TRUE(NotBusy());
-    settle();
-
-    // Back on the fund tab: the fund menu's first page, made under the new
-    // login, under its own menu, segment and heading.
-    TouchTab(kFundTab);
-    ASSERT_TRUE(waitUntil([&] { return Workspace() == workspace; }));
-    EXPECT_NE(Loaded<QMVUIFundBaseOUTSearchView>(4001), nullptr);
-    ASSERT_TRUE(NotBusy());
-    settle();
-    EXPECT_EQ(segments->selectedIndex(), 1);
-    EXPECT_TRUE(workspace->m_pFundView && workspace->m_pFundView->isVisible());
-    EXPECT_FALSE(workspace->m_pLeftView->isVisible());
-    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("基金交易"));
+    ASSERT_NO_FATAL_FAILURE(LogOutThenOrdinaryLoginShowsTheFundMenu(workspace));
     EXPECT_EQ(workspace->loginAccount, QStringLiteral("10000002"));
 }
 
@@ -658,24 +664,7 @@ protected:
             ASSERT_TRUE(NotBusy());
             settle();
         }
-        Choose(QStringLiteral("登出账号"));
-        EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
-        settle();
-        ASSERT_NO_FATAL_FAILURE(OpenTradingAs(QStringLiteral("10000002"), QStringLiteral("222222")));
-        ASSERT_TRUE(NotBusy());
-        settle();
-
-        TouchTab(kFundTab);
-        ASSERT_TRUE(waitUntil([&] { return Workspace() == workspace; }));
-        EXPECT_NE(Loaded<QMVUIFundBaseOUTSearchView>(4001), nullptr);
-        ASSERT_TRUE(NotBusy());
-        settle();
-        qmv::SegmentedControl* segments = workspace->segTradeSwitch;
-        EXPECT_EQ(segments->count(), 2);
-        EXPECT_EQ(segments->selectedIndex(), 1);
-        EXPECT_TRUE(workspace->m_pFundView && workspace->m_pFundView->isVisible());
-        EXPECT_FALSE(workspace->m_pLeftView->isVisible());
-        EXPECT_EQ(WorkspaceTitle(), QStringLiteral("基金交易"));
+        ASSERT_NO_FATAL_FAILURE(LogOutThenOrdinaryLoginShowsTheFundMenu(workspace));
         EXPECT_FALSE(ShowsOrderForm(QMVTradePage::Buy));
     }
 };
