@@ -43,20 +43,28 @@ void QMVInfoMine::RequestData(const StockUserInfo* stock)
         return;
     if (QMVComCodeInfo(&stock->m_ciStockCode, &m_stock.m_ciStockCode) == 0)
     {
-        // The same stock set again drops the marks on the chart: they come
-        // back from the last answer, or from the one still to come.
-        if (!m_marks.empty())
-            return;
-        m_marks = Answered(stock->m_ciStockCode);
-        if (!m_marks.empty() || !m_client || m_client->m_ayData.empty())
-            return;
+        // The same stock set again keeps the marks on the chart while they
+        // and the client's answer are of today and of the link in force;
+        // marks dropped meanwhile come back from the last answer, or from the
+        // one still to come. Marks or an answer of another day, or of a link
+        // since lost, are dropped and the stock is asked anew, once.
+        const bool held = m_client && !m_client->m_ayData.empty();
+        if (!held && m_marks.empty())
+        {
+            // Nothing shown nor answered: the marks taken now, and the answer
+            // still to come, are of today's link.
+            m_answerDay = Today();
+            m_answerEpoch = AnswerEpoch();
+        }
         if (m_answerDay == Today() && m_answerEpoch == AnswerEpoch())
         {
-            GetInfoDataSucc();
+            if (!m_marks.empty())
+                return;
+            m_marks = Answered(stock->m_ciStockCode);
+            if (m_marks.empty() && held)
+                GetInfoDataSucc();
             return;
         }
-        // The client still holds an answer of another day, or of a link
-        // since lost: the stock is asked anew.
         m_stock = StockUserInfo{};
     }
     m_stock = *stock;
@@ -64,6 +72,8 @@ void QMVInfoMine::RequestData(const StockUserInfo* stock)
     // chosen again on the stock screen) shows its marks at once; the new
     // answer replaces them.
     m_marks = Answered(stock->m_ciStockCode);
+    m_answerDay = Today();
+    m_answerEpoch = AnswerEpoch();
     // The last stock's client may be the one answering; it is kept, deaf,
     // until the next stock.
     m_retired.clear();

@@ -26,7 +26,8 @@ public:
 
     void SetMsgWnd(QMVCMsgWnd* wnd) { m_pMsgWnd = wnd; }
     // Asks for the marks of a stock other than the one they are of; for the
-    // same stock, marks dropped meanwhile are put back from its answer.
+    // same stock, marks dropped meanwhile are put back from its answer, and
+    // marks or an answer of another day or link are dropped and asked anew.
     void RequestData(const StockUserInfo* stock);
     // The reply: one mark for each minute of the day that has items (an
     // item without a time of day marks the first minute).
@@ -69,7 +70,7 @@ private:
     std::vector<int> m_marks; // minute index of each mark
     StockUserInfo m_stock{};
     std::shared_ptr<QMVCInfoBase> m_client;
-    // The day and the link the client's last answer came on.
+    // The day and the link of the marks shown and of the client's answer.
     int64_t m_answerDay = 0;
     uint64_t m_answerEpoch = 0;
     std::vector<std::shared_ptr<QMVCInfoBase>> m_retired;

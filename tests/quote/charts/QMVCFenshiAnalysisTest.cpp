@@ -369,6 +369,62 @@ TEST_F(FenshiFixture, AnsweredMarksAreForgottenWithTheirDay)
     }
 }
 
+// The chart asked again for its stock, as by every push, keeps the marks on
+// show while they are of today and of the link in force, and asks nothing;
+// an answer of an older day or link drops them and asks once.
+TEST_F(FenshiFixture, MarksOnShowGoOnlyWithAnOlderAnswer)
+{
+    enum class Age
+    {
+        Fresh,
+        OlderDay,
+        OlderLink
+    };
+    const struct
+    {
+        Age age;
+        bool shown;
+        bool kept;
+        int requests;
+    } cases[] = {
+        {Age::Fresh, true, true, 0},      {Age::Fresh, false, true, 0},     {Age::OlderDay, true, false, 1},
+        {Age::OlderDay, false, false, 1}, {Age::OlderLink, true, false, 1}, {Age::OlderLink, false, false, 1},
+    };
+    for (const auto& c : cases)
+    {
+        const auto label = ::testing::Message() << int(c.age) << " shown " << c.shown;
+        QMVInfoMine::ForgetAnswers();
+        QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
+        ASSERT_TRUE(page.m_pInfoMine);
+        QMVInfoMine& mine = *page.m_pInfoMine;
+        AnswerMarks(mine, m_stock);
+        ASSERT_EQ(mine.m_count(), 1);
+        if (!c.shown)
+            mine.clearData();
+        if (c.age == Age::OlderDay)
+        {
+            qmv::Clock::setManual(true);
+            qmv::Clock::advance(24 * 3600 * 1000);
+        }
+        if (c.age == Age::OlderLink)
+        {
+            CNI_General notice;
+            notice.m_nEvent = QMVCommEvent::Disconnected;
+            m_wnd->OnCommNotify(nullptr, &notice);
+        }
+        int requests = 0;
+        for (int i = 0; i < 5; ++i)
+        {
+            const QMVCInfoBase* before = mine.Client();
+            page.RequestData(nullptr);
+            requests += mine.Client() != before ? 1 : 0;
+        }
+        EXPECT_EQ(mine.m_count() > 0, c.kept) << label;
+        EXPECT_EQ(requests, c.requests) << label;
+        qmv::Clock::setManual(false);
+    }
+}
+
 TEST_F(FenshiFixture, FuturesKeepTheirOpenInterestOverQuietMinutes)
 {
     QMVCFenshiAnalysis& page = Open(0x4301, "IF01", 0, 1000, 0, false);
