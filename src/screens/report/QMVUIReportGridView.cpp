@@ -367,6 +367,15 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
         m_column->setSelectedIndex(selectTableIndex);
     if (m_body)
         m_body->setSelectedIndex(selectTableIndex);
+    // A page whose rows end above the view (a short list, or the last page
+    // after the body was sent to the bottom for the page before) brings the
+    // view back up to its last row.
+    if (QMVUIScrollView* strip = m_pCenterView())
+    {
+        const int lowest = std::max(0, RowsEnd() - strip->height());
+        if (strip->contentOffset().y() > lowest)
+            MoveBody(QPoint(strip->contentOffset().x(), lowest));
+    }
 }
 
 void QMVUIReportGridView::CleanContent(int /*unused*/)
@@ -454,6 +463,15 @@ void QMVUIReportGridView::MoveBody(QPoint offset)
         m_pLeftView()->setContentOffset(QPoint(0, strip->contentOffset().y()));
 }
 
+int QMVUIReportGridView::RowsEnd() const
+{
+    const QMVUIScrollView* strip = m_pCenterView();
+    if (!strip)
+        return 0;
+    const int rows = int(std::min<std::size_t>(m_ayGriddata.size(), std::size_t(m_nMaxRowCount)));
+    return std::min(strip->contentSize().height(), std::max(rows * m_nDefaultCellHeight, strip->height()));
+}
+
 void QMVUIReportGridView::OnPageEvent(int pageEvent, bool fromKey)
 {
     QMVUIScrollView* strip = m_pCenterView();
@@ -510,8 +528,8 @@ void QMVUIReportGridView::OnPageEvent(int pageEvent, bool fromKey)
         break;
     }
     case qmv::kArrowDown:
-        if (now.y() + h < content.height())
-            next.ry() = std::min(now.y() + h, content.height() - h);
+        if (now.y() + h < RowsEnd())
+            next.ry() = std::min(now.y() + h, RowsEnd() - h);
         else
         {
             next.ry() = 0;
@@ -523,7 +541,7 @@ void QMVUIReportGridView::OnPageEvent(int pageEvent, bool fromKey)
             next.ry() = std::max(0, now.y() - h);
         else
         {
-            next.ry() = content.height() - h;
+            next.ry() = RowsEnd() - h;
             edge = qmv::kArrowUp;
         }
         break;
@@ -784,7 +802,7 @@ bool QMVUIReportGridView::Wheel(QPoint delta)
     const QPoint now = strip->contentOffset();
     const QSize content = strip->contentSize();
     const int maxX = std::max(0, content.width() - strip->width());
-    const int maxY = std::max(0, content.height() - strip->height());
+    const int maxY = std::max(0, RowsEnd() - strip->height());
     if (delta.y() == 0)
     {
         MoveBody(QPoint(std::clamp(now.x() - delta.x(), 0, maxX), now.y()));

@@ -200,6 +200,9 @@ private:
     int ColumnWidth(int column) const;
     void SizeInfoCells(int width);
     void MoveBody(QPoint offset);
+    // Where the rows end in the body, at least a pane down: the blank rows
+    // that fill a short page out are drawn, not scrolled to.
+    int RowsEnd() const;
     // Wheel travel in points, positive up or left.
     bool Wheel(QPoint delta);
     void WatchWheel(QWidget* widget);

@@ -471,6 +471,66 @@ TEST_F(GridTest, PullsKeysAndTheWheelAtAnEndTurnThePage)
     EXPECT_EQ(owner.nexts, 3);
 }
 
+TEST_F(GridTest, APageShorterThanItsBlankRowsScrollsOnlyToItsLastRow)
+{
+    // A page of fewer than 20 rows is drawn 20 rows tall; the keys, swipes
+    // and the wheel stop at its last row, and at either end go round to it.
+    auto* body = grid->m_pCenterView();
+    const int h = body->height(); // 357, some 8 rows
+    struct Case
+    {
+        int rows = 0;
+        QPoint from;
+        int event = 0;
+        QPoint to;
+        bool told = false;
+    };
+    const Case cases[] = {
+        {3, {0, 0}, 40, {0, 0}, true},
+        {3, {0, 0}, 38, {0, 0}, true},
+        {12, {0, 0}, 40, {0, 12 * 43 - h}, false},
+        {12, {0, 12 * 43 - h}, 40, {0, 0}, true},
+        {12, {0, 0}, 38, {0, 12 * 43 - h}, true},
+        {12, {0, 100}, 38, {0, 0}, false},
+    };
+    for (const Case& c : cases)
+    {
+        Take(c.rows, 12);
+        ASSERT_EQ(body->contentSize().height(), 20 * 43);
+        body->setContentOffset(c.from);
+        owner.pageEvents.clear();
+        grid->OnPageEvent(c.event, false);
+        EXPECT_EQ(Offset(), c.to) << c.rows << " rows, event " << c.event << " from " << c.from.y();
+        EXPECT_EQ(grid->m_pLeftView()->contentOffset().y(), c.to.y());
+        EXPECT_EQ(owner.pageEvents, c.told ? std::vector<int>{c.event} : std::vector<int>{});
+    }
+
+    // The wheel rolls no further than the last row, then turns the page.
+    Take(12, 12);
+    body->setContentOffset({0, 100});
+    const int nexts = owner.nexts;
+    for (int i = 0; i < 3; ++i)
+    {
+        QWheelEvent wheel(QPointF(50, 50), grid->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -120), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(body->viewport(), &wheel);
+    }
+    EXPECT_EQ(Offset().y(), 12 * 43 - h);
+    qmv::Clock::advance(QMVUIBaseGridView::kTurnDelayMs);
+    EXPECT_EQ(owner.nexts, nexts + 1);
+
+    // The Up key at the top of a short list sends the body to the bottom for
+    // the page before; the list's page, once it comes, shows its rows again
+    // and keeps the columns where they were.
+    Take(3, 30);
+    body->setContentOffset({510, 0});
+    grid->show();
+    grid->setFocus();
+    QTest::keyClick(grid.get(), Qt::Key_Up);
+    Take(3, 30);
+    EXPECT_EQ(Offset(), QPoint(510, 0));
+}
+
 TEST_F(GridTest, SwipesOnTheFrozenColumnScrollAndChooseNothing)
 {
     Take(40, 12);
