@@ -326,6 +326,13 @@ void Overlay::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_earlierButtons = QGuiApplication::mouseButtons();
+    // Shown again after a hide without closing (a busy panel wanted anew), it
+    // gives the focus back to the widget that has it now, chosen while it was
+    // hidden. A widget of another overlay (an alert still open above) is not
+    // such a choice: the chain through that overlay stays as it was.
+    if (m_hiddenBefore)
+        if (QWidget* focus = QApplication::focusWidget(); focus && !holding(focus))
+            setPreviousFocus(focus);
 }
 
 void Overlay::hideEvent(QHideEvent* event)
@@ -338,10 +345,16 @@ void Overlay::hideEvent(QHideEvent* event)
     // nothing at all.
     if (m_closing || !isHidden())
         return;
-    const QWidget* focus = QApplication::focusWidget();
-    QWidget* back = focusTarget();
-    if (focus && (focus == this || isAncestorOf(focus)) && back)
+    m_hiddenBefore = true;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || (focus != this && !isAncestorOf(focus)))
+        return;
+    // With nowhere to give it back, the window keeps the keys itself rather
+    // than passing them on to its next widget.
+    if (QWidget* back = focusTarget())
         back->setFocus(Qt::OtherFocusReason);
+    else
+        focus->clearFocus();
 }
 
 void Overlay::endEarlierTouch(QWidget* widget, QMouseEvent* event)

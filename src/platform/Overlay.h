@@ -111,6 +111,7 @@ private:
     int m_dim = 255;
     bool m_closeOnGround = false;
     bool m_closing = false;
+    bool m_hiddenBefore = false; // hidden once without closing
     bool m_groundPressed = false;
     // The buttons held down when the overlay appeared, until released.
     Qt::MouseButtons m_earlierButtons;

@@ -440,6 +440,37 @@ TEST(BusyOverlay, GivesTheFocusBackWhenHiddenOrWhenThePopoverBelowLostItsContent
     }
 }
 
+// A busy panel hidden and shown again gives the focus back to the widget
+// chosen while it was hidden, not to the one that had it when it was made;
+// hidden with nowhere to give the focus back, it leaves the window the keys
+// rather than passing them to the window's next widget.
+TEST(BusyOverlay, ShownAgainItGivesTheFocusBackToTheWidgetChosenMeanwhile)
+{
+    Window w;
+    auto* next = new QLineEdit(&w.window);
+    next->setGeometry(10, 50, 200, 30);
+    next->show();
+    w.field->setFocus();
+    auto* busy = new qmv::BusyOverlay(&w.window, "正在加载数据...");
+    busy->hide();
+    ASSERT_EQ(QApplication::focusWidget(), w.field);
+    next->setFocus();
+    busy->show();
+    busy->close();
+    flush();
+    EXPECT_EQ(QApplication::focusWidget(), next);
+
+    w.field->clearFocus();
+    next->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QPointer<qmv::BusyOverlay> bare = new qmv::BusyOverlay(&w.window, "正在加载数据...");
+    ASSERT_EQ(QApplication::focusWidget(), bare.data());
+    bare->hide();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr) << "no field takes the keys";
+    bare->close();
+    flush();
+}
+
 // A busy panel that comes in behind an alert still open, on the window's
 // canvas or a pane's, leaves the alert the focus and its keys; answered, the
 // alert gives the focus to the panel, which gives it back to the field.
