@@ -2,11 +2,13 @@
 
 #include "platform/Bundle.h"
 
+#include <QCache>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qmv
@@ -14,10 +16,18 @@ namespace qmv
 namespace
 {
 
-QHash<QString, QPixmap>& cache()
+// Drawn pictures, the least recently asked for going first once their bytes
+// pass the bound: a window resized again and again asks for its backgrounds
+// at every size it passes through.
+QCache<QString, QPixmap>& cache()
 {
-    static QHash<QString, QPixmap> pixmaps;
+    static QCache<QString, QPixmap> pixmaps(Images::kCacheBytes);
     return pixmaps;
+}
+
+qsizetype bytesOf(const QPixmap& picture)
+{
+    return qsizetype(picture.width()) * picture.height() * std::max(1, picture.depth() / 8);
 }
 
 QHash<QString, QSize>& sizes()
@@ -90,8 +100,8 @@ QPixmap Images::pixmap(const QString& name, QSize size, qreal scale)
     if (scale <= 0)
         scale = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const QString key = QStringLiteral("%1|%2x%3|%4").arg(name).arg(size.width()).arg(size.height()).arg(scale);
-    if (auto found = cache().constFind(key); found != cache().constEnd())
-        return found.value();
+    if (const QPixmap* found = cache().object(key))
+        return *found;
 
     const QByteArray svg = Bundle::read(artworkFor(name));
     QSvgRenderer renderer(svg);
@@ -112,7 +122,8 @@ QPixmap Images::pixmap(const QString& name, QSize size, qreal scale)
         renderer.render(&painter);
     }
     picture.setDevicePixelRatio(scale);
-    cache().insert(key, picture);
+    // A picture larger than the whole bound is drawn anew each time.
+    cache().insert(key, new QPixmap(picture), bytesOf(picture));
     return picture;
 }
 
@@ -124,6 +135,11 @@ QStringList Images::missing()
 void Images::clearMissing()
 {
     missingNames().clear();
+}
+
+qsizetype Images::cachedBytes()
+{
+    return cache().totalCost();
 }
 
 void Images::clearCache()

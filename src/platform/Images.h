@@ -10,7 +10,8 @@ namespace qmv
 
 // Images are asked for by their old names ("Name.png", "Name@2x.png") and
 // drawn from the bundle's artwork "art/Name.svg" at the size asked for and the
-// display's scale. Drawn images are cached per name, size and scale. A name
+// display's scale. Drawn images are cached per name, size and scale, up to
+// kCacheBytes, the least recently asked for going first. A name
 // without artwork gives a null pixmap and is remembered, so tests can fail on it.
 class Images
 {
@@ -27,6 +28,9 @@ public:
     static QStringList missing();
     static void clearMissing();
     static void clearCache();
+    // The bound of the drawn images kept, and their bytes now.
+    static constexpr qsizetype kCacheBytes = qsizetype(64) << 20;
+    static qsizetype cachedBytes();
 
     // "Name.png", "Name@2x.png", "Name" and "art/Name.svg" all give "art/Name.svg".
     static QString artworkFor(const QString& name);

@@ -228,3 +228,32 @@ TEST(Images, DrawnFromArtworkPerScaleAndMissingNamesRemembered)
     qmv::Bundle::setOverlay({});
     qmv::Images::clearCache();
 }
+
+// A picture asked for at size after size (a window resized again and again)
+// keeps the cache within its bound, the sizes asked for last kept, and draws
+// the same pixels as before.
+TEST(Images, TheCacheKeepsWithinItsBoundAsSizesComeAndGo)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("art");
+    writeFile(dir.filePath("art/TestBack.svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
+<rect width="20" height="10" fill="#0000ff"/></svg>)");
+    qmv::Bundle::setOverlay(dir.path());
+    qmv::Images::clearCache();
+
+    const QPixmap first = qmv::Images::pixmap("TestBack.png", QSize(600, 300), 1.0);
+    EXPECT_EQ(qmv::Images::pixmap("TestBack.png", QSize(600, 300), 1.0).cacheKey(), first.cacheKey());
+    for (int width = 601; width < 1000; ++width)
+    {
+        qmv::Images::pixmap("TestBack.png", QSize(width, 300), 1.0);
+        ASSERT_LE(qmv::Images::cachedBytes(), qmv::Images::kCacheBytes) << width;
+    }
+    EXPECT_GT(qmv::Images::cachedBytes(), qmv::Images::kCacheBytes / 2);
+    const QPixmap last = qmv::Images::pixmap("TestBack.png", QSize(999, 300), 1.0);
+    EXPECT_EQ(qmv::Images::pixmap("TestBack.png", QSize(999, 300), 1.0).cacheKey(), last.cacheKey());
+    const QPixmap again = qmv::Images::pixmap("TestBack.png", QSize(600, 300), 1.0);
+    EXPECT_NE(again.cacheKey(), first.cacheKey()) << "the oldest size went and is drawn anew";
+    EXPECT_EQ(again.toImage(), first.toImage());
+    qmv::Bundle::setOverlay({});
+    qmv::Images::clearCache();
+}
