@@ -280,7 +280,7 @@ void QMVUIReportGridView::TakePage(std::vector<QMVGridRow>& rows, const std::vec
 }
 
 void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vector<QMVColumnConfig> titles,
-                                         int /*type*/, const std::vector<StockUserInfo>& stocks)
+                                         int /*type*/, const std::vector<StockUserInfo>& stocks, bool markRow)
 {
     if (titles.size() < 2)
         return;
@@ -359,6 +359,13 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
         SetCenterViewSize(QSizeF(std::max(ContentWidth(showColNum), width()), height));
     else
         SetCenterViewSize(QSizeF(ContentWidth(Narrow(showColNum) ? m_nMaxColCount : showColNum), height));
+    // A page that marks none leaves the panes unmarked as they are: marking
+    // a row only to clear it again would repaint them whole on every push.
+    if (!markRow)
+    {
+        ClearSelection();
+        return;
+    }
     selectTableIndex = curpos - startpos;
     if (selectTableIndex < 0 || selectTableIndex >= kept)
         selectTableIndex = 0;

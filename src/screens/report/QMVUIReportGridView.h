@@ -83,10 +83,10 @@ public:
     // than two entries leaves the grid as it is; rows of fewer than two cells
     // are skipped. The kind is not used. stocks are the rows' stocks, in
     // order: a row's pushed cells are formatted from its own stock's figures,
-    // and a row without one leaves them blank. The grid does not redraw by
-    // itself.
+    // and a row without one leaves them blank. The page marks the row of
+    // curpos, or none without markRow. The grid does not redraw by itself.
     void CreatePageData(std::vector<QMVGridRow> rows, std::vector<QMVColumnConfig> titles, int type,
-                        const std::vector<StockUserInfo>& stocks = {});
+                        const std::vector<StockUserInfo>& stocks = {}, bool markRow = true);
     // Shows an empty page of 20 rows; the titles stay.
     void CleanContent(int unused = 0);
 

@@ -176,9 +176,8 @@ void QMVUIReportViewController::DealRecivedData(QMVReportGridData data, bool bCo
             model->SetCurRow(shown);
     }
     m_grid->setNMaxCount(data.nRowCount);
-    m_grid->CreatePageData(std::move(page->rows), std::move(page->titles), bComplete ? 1 : 0, m_stockList);
-    if (shown == kNotOnPage)
-        m_grid->ClearSelection();
+    m_grid->CreatePageData(std::move(page->rows), std::move(page->titles), bComplete ? 1 : 0, m_stockList,
+                           shown != kNotOnPage);
 }
 
 void QMVUIReportViewController::ClearPage()

@@ -760,6 +760,44 @@ TEST_F(GridTest, ARedrawOfChangesPaintsTheCellsThatDifferAndOnlyThePanesThatChan
     EXPECT_EQ(log.painted[body].front(), body->visibleRegion());
 }
 
+// A page that marks no row (the stock on show is not on it) keeps the panes
+// unmarked: a push repaints the cells it changed, not the whole grid; a page
+// that marks its row again marks it.
+TEST_F(GridTest, APageThatMarksNoRowRepaintsOnlyWhatChanged)
+{
+    auto* body = grid->m_pINCenterView();
+    auto* column = grid->m_pINLeftView();
+    PaintLog log;
+    body->installEventFilter(&log);
+    column->installEventFilter(&log);
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    Page base = MakePage(5, 12);
+    grid->CreatePageData(base.rows, base.titles, 1, {}, false);
+    EXPECT_EQ(grid->selectTableIndex, -1);
+    grid->setNeedsDisplay();
+    ASSERT_TRUE(log.WaitFor(body));
+    // The window's first paint may come in the same turns: let both pass.
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents();
+    for (int push = 0; push < 2; ++push)
+    {
+        log.painted.clear();
+        Page page = MakePage(5, 12);
+        page.rows[2][3].nsName = QStringLiteral("9.9%1").arg(push);
+        grid->CreatePageData(page.rows, page.titles, 1, {}, false);
+        grid->RedrawChanges();
+        ASSERT_TRUE(log.WaitFor(body)) << push;
+        EXPECT_EQ(log.painted[body].front(), QRegion(2 * 85 - 3, 2 * 43, 85 + 6, 43).intersected(body->visibleRegion()))
+            << push;
+        EXPECT_TRUE(log.painted[column].empty()) << push;
+        EXPECT_EQ(grid->selectTableIndex, -1);
+    }
+    grid->curpos = grid->startpos + 1;
+    grid->CreatePageData(base.rows, base.titles, 1);
+    EXPECT_EQ(grid->selectTableIndex, 1);
+}
+
 TEST_F(GridTest, RowsRepaintedAfterAReSortShowWhatARepaintOfEverythingShows)
 {
     auto* column = grid->m_pINLeftView();
