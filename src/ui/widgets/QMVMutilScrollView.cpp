@@ -1,5 +1,6 @@
 #include "ui/widgets/QMVMutilScrollView.h"
 
+#include "foundation/QMVCDisStyleObj.h"
 #include "platform/ScrollView.h"
 
 #include <QDebug>
@@ -288,9 +289,14 @@ void QMVPageDots::paintEvent(QPaintEvent* event)
     const int total = m_pages * kDot + (m_pages - 1) * kGap;
     int x = (width() - total) / 2;
     const int y = (height() - kDot) / 2;
+    // The page on show is the dot that stands out from the ground: light on
+    // the dark ground, dark on the white one.
+    const bool white = g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
+    const QColor current = white ? QColor(0x40, 0x40, 0x40) : QColor(0xE0, 0xE0, 0xE0);
+    const QColor other = white ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x70, 0x70, 0x70);
     for (int i = 0; i < m_pages; ++i, x += kDot + kGap)
     {
-        painter.setBrush(i == m_current ? QColor(0xE0, 0xE0, 0xE0) : QColor(0x70, 0x70, 0x70));
+        painter.setBrush(i == m_current ? current : other);
         painter.drawEllipse(x, y, kDot, kDot);
     }
 }

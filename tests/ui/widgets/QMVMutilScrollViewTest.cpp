@@ -1,12 +1,16 @@
 #include "ui/widgets/QMVMutilScrollView.h"
 
+#include "foundation/QMVCDisStyleObj.h"
 #include "platform/ScrollIndicator.h"
 #include "platform/ScrollView.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,4 +147,35 @@ TEST(QMVMutilScrollView, ADragRevealsANeighbourOnceAndTurnsTheRing)
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(60, 50));
     EXPECT_EQ(p.pager.currentPageIndex, 1);
     EXPECT_EQ(p.owner.log, (std::vector<std::string>{"-2", "+1"}));
+}
+
+// The dot of the page on show stands out most from the ground in either
+// theme: light on the dark ground, dark on the white one.
+TEST(QMVPageDots, ThePageOnShowIsTheDotOfMostContrastInBothThemes)
+{
+    const bool hadStyle = static_cast<bool>(g_pDefStyle);
+    if (!hadStyle)
+        g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
+    const int oldBack = g_pDefStyle->m_nBackStyle;
+    for (const int back : {0, 1})
+    {
+        SCOPED_TRACE(back);
+        g_pDefStyle->m_nBackStyle = back;
+        QMVPageDots dots;
+        dots.setFrame({0, 0, 110, 10});
+        dots.setNumberOfPages(3);
+        dots.setCurrentPage(1);
+        const QColor ground = back != 0 ? Qt::white : Qt::black;
+        QImage image(110, 10, QImage::Format_RGB32);
+        image.fill(ground);
+        dots.render(&image, {}, {}, QWidget::DrawChildren);
+        // Three 6-point dots 10 apart, centred: their middles at 39, 55 and 71.
+        auto contrast = [&](int x) { return std::abs(qGray(image.pixel(x, 5)) - qGray(ground.rgb())); };
+        EXPECT_GT(contrast(55), contrast(39));
+        EXPECT_GT(contrast(55), contrast(71));
+        EXPECT_GT(contrast(55), 128);
+    }
+    g_pDefStyle->m_nBackStyle = oldBack;
+    if (!hadStyle)
+        g_pDefStyle.reset();
 }
