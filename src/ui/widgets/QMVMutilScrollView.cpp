@@ -276,6 +276,15 @@ void QMVPageDots::setCurrentPage(int page)
     update();
 }
 
+QColor QMVPageDots::Ground() const
+{
+    for (const QWidget* w = this; w; w = w->parentWidget())
+        if (const auto* view = qobject_cast<const qmv::View*>(w); view && view->backgroundColor().isValid())
+            return view->backgroundColor();
+    const bool white = g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
+    return white ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 void QMVPageDots::paintEvent(QPaintEvent* event)
 {
     qmv::View::paintEvent(event);
@@ -289,11 +298,11 @@ void QMVPageDots::paintEvent(QPaintEvent* event)
     const int total = m_pages * kDot + (m_pages - 1) * kGap;
     int x = (width() - total) / 2;
     const int y = (height() - kDot) / 2;
-    // The page on show is the dot that stands out from the ground: light on
-    // the dark ground, dark on the white one.
-    const bool white = g_pDefStyle && g_pDefStyle->m_nBackStyle != 0;
-    const QColor current = white ? QColor(0x40, 0x40, 0x40) : QColor(0xE0, 0xE0, 0xE0);
-    const QColor other = white ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x70, 0x70, 0x70);
+    // The page on show is the dot that stands out from the ground the dots
+    // are drawn on: light on a dark or coloured ground, dark on a light one.
+    const bool lightGround = Ground().lightness() > 160;
+    const QColor current = lightGround ? QColor(0x40, 0x40, 0x40) : QColor(0xE0, 0xE0, 0xE0);
+    const QColor other = lightGround ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x70, 0x70, 0x70);
     for (int i = 0; i < m_pages; ++i, x += kDot + kGap)
     {
         painter.setBrush(i == m_current ? current : other);

@@ -94,6 +94,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The colour behind the dots: the nearest view's own ground, else the theme's.
+    QColor Ground() const;
     int m_pages = 0;
     int m_current = 0;
 };

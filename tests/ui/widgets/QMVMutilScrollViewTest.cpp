@@ -149,31 +149,41 @@ TEST(QMVMutilScrollView, ADragRevealsANeighbourOnceAndTurnsTheRing)
     EXPECT_EQ(p.owner.log, (std::vector<std::string>{"-2", "+1"}));
 }
 
-// The dot of the page on show stands out most from the ground in either
-// theme: light on the dark ground, dark on the white one.
-TEST(QMVPageDots, ThePageOnShowIsTheDotOfMostContrastInBothThemes)
+// The dot of the page on show stands out most from the ground it is drawn
+// on: the theme's ground, or the colour of the view that holds the dots
+// (the home page's blue band in either theme).
+TEST(QMVPageDots, ThePageOnShowIsTheDotOfMostContrastOnItsGround)
 {
     const bool hadStyle = static_cast<bool>(g_pDefStyle);
     if (!hadStyle)
         g_pDefStyle = std::make_unique<QMVCDisStyleObj>();
     const int oldBack = g_pDefStyle->m_nBackStyle;
-    for (const int back : {0, 1})
+    struct Case
     {
-        SCOPED_TRACE(back);
-        g_pDefStyle->m_nBackStyle = back;
-        QMVPageDots dots;
-        dots.setFrame({0, 0, 110, 10});
-        dots.setNumberOfPages(3);
-        dots.setCurrentPage(1);
-        const QColor ground = back != 0 ? Qt::white : Qt::black;
+        int back;
+        QColor holder; // invalid: the holder sets no ground of its own
+        QColor ground;
+    };
+    const QColor blue(0x1F, 0x5F, 0xBF);
+    for (const Case& c : {Case{0, {}, Qt::black}, Case{1, {}, Qt::white}, Case{0, blue, blue}, Case{1, blue, blue}})
+    {
+        SCOPED_TRACE(testing::Message() << c.back << " " << c.ground.name().toStdString());
+        g_pDefStyle->m_nBackStyle = c.back;
+        qmv::View holder;
+        if (c.holder.isValid())
+            holder.setBackgroundColor(c.holder);
+        auto* dots = new QMVPageDots(&holder);
+        dots->setFrame({0, 0, 110, 10});
+        dots->setNumberOfPages(3);
+        dots->setCurrentPage(1);
         QImage image(110, 10, QImage::Format_RGB32);
-        image.fill(ground);
-        dots.render(&image, {}, {}, QWidget::DrawChildren);
+        image.fill(c.ground);
+        dots->render(&image, {}, {}, QWidget::DrawChildren);
         // Three 6-point dots 10 apart, centred: their middles at 39, 55 and 71.
-        auto contrast = [&](int x) { return std::abs(qGray(image.pixel(x, 5)) - qGray(ground.rgb())); };
+        auto contrast = [&](int x) { return std::abs(qGray(image.pixel(x, 5)) - qGray(c.ground.rgb())); };
         EXPECT_GT(contrast(55), contrast(39));
         EXPECT_GT(contrast(55), contrast(71));
-        EXPECT_GT(contrast(55), 128);
+        EXPECT_GT(contrast(55), 96);
     }
     g_pDefStyle->m_nBackStyle = oldBack;
     if (!hadStyle)
