@@ -44,18 +44,13 @@ void QMVInfoMine::RequestData(const StockUserInfo* stock)
     if (QMVComCodeInfo(&stock->m_ciStockCode, &m_stock.m_ciStockCode) == 0)
     {
         // The same stock set again keeps the marks on the chart while they
-        // and the client's answer are of today and of the link in force;
-        // marks dropped meanwhile come back from the last answer, or from the
-        // one still to come. Marks or an answer of another day, or of a link
-        // since lost, are dropped and the stock is asked anew, once.
+        // and the client's answer, or the request still unanswered, are of
+        // today and of the link in force; marks dropped meanwhile come back
+        // from the last answer, or from the one still to come. Marks, an
+        // answer (with items or without) or a request of another day, or of
+        // a link since lost, are dropped and the stock is asked anew, once:
+        // the new request is of today's link.
         const bool held = m_client && !m_client->m_ayData.empty();
-        if (!held && m_marks.empty())
-        {
-            // Nothing shown nor answered: the marks taken now, and the answer
-            // still to come, are of today's link.
-            m_answerDay = Today();
-            m_answerEpoch = AnswerEpoch();
-        }
         if (m_answerDay == Today() && m_answerEpoch == AnswerEpoch())
         {
             if (!m_marks.empty())

@@ -259,6 +259,7 @@ TEST_F(FenshiFixture, APushedNewHighOrLowWidensTheScale)
 {
     QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
     std::vector<TrendPoint> points;
+    points.reserve(8);
     for (int i = 0; i < 8; ++i)
         points.push_back({1000 + i, uint32_t(100 * (i + 1))});
     ASSERT_TRUE(page.UpDateTrend(Trend(points)));
@@ -332,7 +333,7 @@ TEST_F(FenshiFixture, AnsweredMarksAreForgottenWithTheirDay)
         AnswerMarks(mine, m_stock);
         EXPECT_EQ(QMVInfoMine::Answered(code), (std::vector<int>{15}));
         qmv::Clock::setManual(true);
-        qmv::Clock::advance(24 * 3600 * 1000);
+        qmv::Clock::advance(qint64(24) * 3600 * 1000);
         EXPECT_TRUE(QMVInfoMine::Answered(code).empty());
         // The chart's client still holds yesterday's answer: it is not
         // brought back as today's.
@@ -370,8 +371,9 @@ TEST_F(FenshiFixture, AnsweredMarksAreForgottenWithTheirDay)
 }
 
 // The chart asked again for its stock, as by every push, keeps the marks on
-// show while they are of today and of the link in force, and asks nothing;
-// an answer of an older day or link drops them and asks once.
+// show while they, its answer or its request still unanswered are of today
+// and of the link in force, and asks nothing; an answer (with items or
+// without) or a request of an older day or link drops them and asks once.
 TEST_F(FenshiFixture, MarksOnShowGoOnlyWithAnOlderAnswer)
 {
     enum class Age
@@ -380,31 +382,53 @@ TEST_F(FenshiFixture, MarksOnShowGoOnlyWithAnOlderAnswer)
         OlderDay,
         OlderLink
     };
+    enum class Answer
+    {
+        Items,
+        NoItems,
+        None
+    };
     const struct
     {
+        Answer answer;
         Age age;
         bool shown;
         bool kept;
         int requests;
     } cases[] = {
-        {Age::Fresh, true, true, 0},      {Age::Fresh, false, true, 0},     {Age::OlderDay, true, false, 1},
-        {Age::OlderDay, false, false, 1}, {Age::OlderLink, true, false, 1}, {Age::OlderLink, false, false, 1},
+        {Answer::Items, Age::Fresh, true, true, 0},         {Answer::Items, Age::Fresh, false, true, 0},
+        {Answer::Items, Age::OlderDay, true, false, 1},     {Answer::Items, Age::OlderDay, false, false, 1},
+        {Answer::Items, Age::OlderLink, true, false, 1},    {Answer::Items, Age::OlderLink, false, false, 1},
+        {Answer::NoItems, Age::Fresh, false, false, 0},     {Answer::NoItems, Age::OlderDay, false, false, 1},
+        {Answer::NoItems, Age::OlderLink, false, false, 1}, {Answer::None, Age::Fresh, false, false, 0},
+        {Answer::None, Age::OlderDay, false, false, 1},     {Answer::None, Age::OlderLink, false, false, 1},
     };
     for (const auto& c : cases)
     {
-        const auto label = ::testing::Message() << int(c.age) << " shown " << c.shown;
+        const auto label = ::testing::Message()
+                           << "answer " << int(c.answer) << " age " << int(c.age) << " shown " << c.shown;
         QMVInfoMine::ForgetAnswers();
         QMVCFenshiAnalysis& page = Open(0x1101, "600000", 0, 1000, 0, false);
         ASSERT_TRUE(page.m_pInfoMine);
         QMVInfoMine& mine = *page.m_pInfoMine;
-        AnswerMarks(mine, m_stock);
-        ASSERT_EQ(mine.m_count(), 1);
+        if (c.answer == Answer::Items)
+        {
+            AnswerMarks(mine, m_stock);
+            ASSERT_EQ(mine.m_count(), 1);
+        }
+        else
+        {
+            mine.RequestData(&m_stock);
+            ASSERT_TRUE(mine.Client());
+            if (c.answer == Answer::NoItems)
+                mine.GetInfoDataSucc();
+        }
         if (!c.shown)
             mine.clearData();
         if (c.age == Age::OlderDay)
         {
             qmv::Clock::setManual(true);
-            qmv::Clock::advance(24 * 3600 * 1000);
+            qmv::Clock::advance(qint64(24) * 3600 * 1000);
         }
         if (c.age == Age::OlderLink)
         {
@@ -423,6 +447,22 @@ TEST_F(FenshiFixture, MarksOnShowGoOnlyWithAnOlderAnswer)
         EXPECT_EQ(requests, c.requests) << label;
         qmv::Clock::setManual(false);
     }
+}
+
+// A chart's first request for a stock is the only one while it goes
+// unanswered.
+TEST_F(FenshiFixture, AnUnansweredFirstRequestIsNotRepeated)
+{
+    Open(0x1101, "600000", 0, 1000, 0, false);
+    QMVInfoMine mine;
+    int requests = 0;
+    for (int i = 0; i < 5; ++i)
+    {
+        const QMVCInfoBase* before = mine.Client();
+        mine.RequestData(&m_stock);
+        requests += mine.Client() != before ? 1 : 0;
+    }
+    EXPECT_EQ(requests, 1);
 }
 
 TEST_F(FenshiFixture, FuturesKeepTheirOpenInterestOverQuietMinutes)
