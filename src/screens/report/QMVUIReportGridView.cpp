@@ -362,18 +362,18 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
     // A page that marks none leaves the panes unmarked as they are: marking
     // a row only to clear it again would repaint them whole on every push.
     if (!markRow)
-    {
         ClearSelection();
-        return;
+    else
+    {
+        selectTableIndex = curpos - startpos;
+        if (selectTableIndex < 0 || selectTableIndex >= kept)
+            selectTableIndex = 0;
+        // The panes mark the row the page selects.
+        if (m_column)
+            m_column->setSelectedIndex(selectTableIndex);
+        if (m_body)
+            m_body->setSelectedIndex(selectTableIndex);
     }
-    selectTableIndex = curpos - startpos;
-    if (selectTableIndex < 0 || selectTableIndex >= kept)
-        selectTableIndex = 0;
-    // The panes mark the row the page selects.
-    if (m_column)
-        m_column->setSelectedIndex(selectTableIndex);
-    if (m_body)
-        m_body->setSelectedIndex(selectTableIndex);
     // A page whose rows end above the view (a short list, or the last page
     // after the body was sent to the bottom for the page before) brings the
     // view back up to its last row.

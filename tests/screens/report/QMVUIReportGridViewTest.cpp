@@ -99,10 +99,10 @@ struct GridTest : ::testing::Test
         g_pDefStyle = std::move(saved);
         qmv::Clock::setManual(false);
     }
-    void Take(int rows, int cells)
+    void Take(int rows, int cells, bool markRow = true)
     {
         Page page = MakePage(rows, cells);
-        grid->CreatePageData(std::move(page.rows), std::move(page.titles), 1);
+        grid->CreatePageData(std::move(page.rows), std::move(page.titles), 1, {}, markRow);
     }
     QPoint Offset() const { return grid->m_pCenterView()->contentOffset(); }
 
@@ -529,6 +529,12 @@ TEST_F(GridTest, APageShorterThanItsBlankRowsScrollsOnlyToItsLastRow)
     QTest::keyClick(grid.get(), Qt::Key_Up);
     Take(3, 30);
     EXPECT_EQ(Offset(), QPoint(510, 0));
+
+    // So does a page that marks no row (the stock on show not on it).
+    body->setContentOffset({510, 20 * 43 - h});
+    Take(3, 30, false);
+    EXPECT_EQ(Offset(), QPoint(510, 0));
+    EXPECT_EQ(grid->selectTableIndex, -1);
 }
 
 TEST_F(GridTest, SwipesOnTheFrozenColumnScrollAndChooseNothing)
