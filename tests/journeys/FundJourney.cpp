@@ -678,3 +678,38 @@ TEST_F(FundTabAfterMarginJourney, LoggedOutOnTheFundTab)
 {
     OrdinaryLoginAfterMarginSession(true);
 }
+
+TEST_F(FundTabJourney, TheFundTabSeenLoggedOutOpensOnTheCreditMenuAfterAMarginLogin)
+{
+    // Touched with nobody logged in, the fund tab asks for the login; the
+    // customer puts the sheet away.
+    TouchTab(kFundTab);
+    QMVLoginViewController* login = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (login = LoginSheet()) != nullptr; }));
+    ASSERT_TRUE(NotBusy());
+    click(login->btCancel.data());
+    ASSERT_TRUE(waitUntil([this] { return LoginSheet() == nullptr; }));
+    settle();
+
+    // A margin login made on the stock tab.
+    ASSERT_NO_FATAL_FAILURE(
+        OpenTradingAs(QStringLiteral("20000001"), QStringLiteral("333333"), QStringLiteral("模拟营业部0002")));
+    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
+    ASSERT_TRUE(NotBusy());
+    settle();
+    QMVUIBaseJYClientList* stock = Workspace();
+
+    // The fund tab again: the credit account's one segment over its menu.
+    TouchTab(kFundTab);
+    QMVUIBaseJYClientList* workspace = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (workspace = Workspace()) != nullptr && workspace != stock && workspace->segTradeSwitch; }));
+    EXPECT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
+    ASSERT_TRUE(NotBusy());
+    settle();
+    EXPECT_EQ(workspace->segTradeSwitch->titles(), QStringList{QStringLiteral("融资融券")});
+    EXPECT_EQ(workspace->segTradeSwitch->selectedIndex(), 0);
+    EXPECT_TRUE(workspace->m_pLeftView->isVisible());
+    EXPECT_FALSE(workspace->m_pFundView && workspace->m_pFundView->isVisible());
+    EXPECT_EQ(WorkspaceTitle(), QStringLiteral("融资融券"));
+}
