@@ -72,6 +72,10 @@ public:
     // one ends: the requesters hear of a disconnection and it reconnects.
     void EndSession(int status);
     bool IsReady() const { return m_bReady; }
+    // False once the owner has closed the connection on purpose (a logout
+    // ends every session on the trading link): the requesters it cut off
+    // lost their answers to no fault of the link.
+    bool IsWanted() const { return m_bWanted; }
     bool IsConnectedTo(const QString& host, int port) const;
     bool IsTunnelled() const;
     const QString& Host() const { return m_strHost; }

@@ -100,7 +100,13 @@ void QMVBaseJYComm::OnLinkEvent(int event)
 {
     if (event == QMVCommEvent::ConnectFailed || event == QMVCommEvent::Disconnected)
     {
-        EndWait(true);
+        // A link closed on purpose leaves nothing to try again: the query it
+        // cut off ends quietly, and only an order that may have gone out is
+        // still told. "通信中断" there would stand over the next screen and
+        // hold the customer's next touch.
+        const QMVCCommDataManager* manager = m_bCommEx ? g_pExchangeCommManagerRZ : g_pExchangeCommManager;
+        const bool closedOnPurpose = manager && !manager->IsWanted();
+        EndWait(!closedOnPurpose || (m_bMoneyWait && !m_bMoneyUnsent));
         OnAnswersLost(true);
     }
 }

@@ -527,3 +527,22 @@ TEST_F(MarginTabJourney, LoggingOutOnTheCreditTabEndsItsLogin)
     TouchTab(kCreditTab);
     EXPECT_TRUE(waitUntil([this] { return LoginSheet() && LoginSheet()->m_cLoginType == QMVTradeLoginKind::Margin; }));
 }
+
+TEST_F(MarginTabJourney, ALogoutWhileAQueryIsOutSaysOnlyThatTheAccountHasLoggedOut)
+{
+    ASSERT_NO_FATAL_FAILURE(LogInOnTheCreditTab());
+    // A slow broker: the first page's queries are still out at the logout.
+    server.FaultsOf(sim::Link::Trade).delayMs = 1500;
+    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
+    ASSERT_TRUE(g_pNewProgress && g_pNewProgress->isVisible());
+    Choose(QStringLiteral("登出账号"));
+    EXPECT_EQ(TakeAlert(), QStringLiteral("帐号已经登出。"));
+    server.FaultsOf(sim::Link::Trade).delayMs = 0;
+    // The queries cut off by the logout are not a broken link: nothing more
+    // is said, and the next touch is the customer's.
+    ASSERT_TRUE(NotBusy());
+    settle();
+    EXPECT_EQ(Alert(), nullptr) << (Alert() ? Alert()->message().toStdString() : "");
+    TouchTab(kCreditTab);
+    EXPECT_TRUE(waitUntil([this] { return LoginSheet() && LoginSheet()->m_cLoginType == QMVTradeLoginKind::Margin; }));
+}

@@ -109,6 +109,9 @@ void QMVUIBaseSearchComm::OnLinkEvent(int event)
     m_cBeSending = false;
     m_strSending.Empty();
     OnRecvDataState();
+    // A link closed on purpose (a logout) lost no answer to try again for.
+    if (!gone && g_pExchangeCommManager && !g_pExchangeCommManager->IsWanted())
+        return;
     std::string text = QMVTradeText::LinkLost;
     if (gone)
     {
