@@ -358,14 +358,7 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
         // rows, so that the owner can scroll to its last rows.
         SetCenterViewSize(QSizeF(std::max(ContentWidth(showColNum), width()), height));
     else
-    {
         SetCenterViewSize(QSizeF(ContentWidth(Narrow(showColNum) ? m_nMaxColCount : showColNum), height));
-        // The body scrolls to the last row, not into the blank rows that
-        // fill a short page out; a page whose rows end above the view (a
-        // short list, or the last page after the body was sent to the
-        // bottom for the page before) brings the view back to its last row.
-        SetScrollHeight(kept * m_nDefaultCellHeight);
-    }
     // A page that marks none leaves the panes unmarked as they are: marking
     // a row only to clear it again would repaint them whole on every push.
     if (!markRow)
@@ -380,6 +373,15 @@ void QMVUIReportGridView::CreatePageData(std::vector<QMVGridRow> rows, std::vect
             m_column->setSelectedIndex(selectTableIndex);
         if (m_body)
             m_body->setSelectedIndex(selectTableIndex);
+    }
+    // A page whose rows end above the view (a short list, or the last page
+    // after the body was sent to the bottom for the page before) brings the
+    // view back up to its last row.
+    if (QMVUIScrollView* strip = m_pCenterView())
+    {
+        const int lowest = std::max(0, RowsEnd() - strip->height());
+        if (strip->contentOffset().y() > lowest)
+            MoveBody(QPoint(strip->contentOffset().x(), lowest));
     }
 }
 
@@ -473,7 +475,8 @@ int QMVUIReportGridView::RowsEnd() const
     const QMVUIScrollView* strip = m_pCenterView();
     if (!strip)
         return 0;
-    return strip->scrollHeight();
+    const int rows = int(std::min<std::size_t>(m_ayGriddata.size(), std::size_t(m_nMaxRowCount)));
+    return std::min(strip->contentSize().height(), std::max(rows * m_nDefaultCellHeight, strip->height()));
 }
 
 void QMVUIReportGridView::OnPageEvent(int pageEvent, bool fromKey)
@@ -582,23 +585,10 @@ void QMVUIReportGridView::OnPageBack()
 {
     QPointer<QMVUIReportGridView> alive(this);
     auto* owner = delegate();
-    if (!owner)
+    if (!owner || !owner->OnTurnPageBack() || !alive)
         return;
-    QMVUIScrollView* strip = m_pCenterView();
-    // The page before shows from its bottom: until it comes, the body may
-    // go down to the bottom of the content, and the page, once come, brings
-    // the view back to its last row.
-    const int rowsEnd = strip ? RowsEnd() : 0;
-    if (strip && !m_info)
-        SetScrollHeight(-1);
-    if (!owner->OnTurnPageBack())
-    {
-        if (alive && strip && !m_info)
-            SetScrollHeight(rowsEnd);
-        return;
-    }
-    if (alive && (strip = m_pCenterView()))
-        MoveBody(QPoint(strip->contentOffset().x(), strip->scrollHeight() - strip->height()));
+    if (QMVUIScrollView* strip = m_pCenterView())
+        MoveBody(QPoint(strip->contentOffset().x(), strip->contentSize().height() - strip->height()));
 }
 
 bool QMVUIReportGridView::DealLongPress(QPoint point)
@@ -825,13 +815,7 @@ bool QMVUIReportGridView::Wheel(QPoint delta)
         MoveBody(QPoint(std::clamp(now.x() - delta.x(), 0, maxX), now.y()));
         return true;
     }
-    // Down stops at the last row, and from at or under it counts as the
-    // end; up steps from where the body stands.
-    int y = now.y();
-    if (delta.y() > 0)
-        y = std::max(0, now.y() - delta.y());
-    else if (now.y() < maxY)
-        y = std::min(now.y() - delta.y(), maxY);
+    const int y = std::clamp(now.y() - delta.y(), 0, maxY);
     if (y != now.y())
     {
         MoveBody(QPoint(now.x(), y));

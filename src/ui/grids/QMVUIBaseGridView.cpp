@@ -208,7 +208,7 @@ void QMVUIBaseGridView::PlacePageLabels()
     const bool inColumn = x0 - kArrowWidth < 0;
     QMVUIScrollView* host = inColumn ? m_left : m_center;
     const int arrowX = inColumn ? cw - kArrowWidth : int(x0) - kArrowWidth;
-    const int contentHeight = m_center->scrollHeight();
+    const int contentHeight = m_center->contentSize().height();
     PlaceArrow(host, m_arrowUp, QRect(arrowX, -60, kArrowWidth, kArrowHeight), m_upTurn);
     const QRect nextFrame(int(x0), contentHeight + 10, labelWidth, 40);
     if (!m_nextPage)
@@ -255,17 +255,6 @@ bool QMVUIBaseGridView::SetCenterViewSize(QSizeF size)
     return true;
 }
 
-void QMVUIBaseGridView::SetScrollHeight(int height)
-{
-    if (!m_center)
-        return;
-    const int before = m_center->scrollHeight();
-    m_center->setScrollHeight(height);
-    // The next page's label goes under the new end.
-    if (m_center->scrollHeight() != before && m_nextPage)
-        scrollViewDidScroll(m_center);
-}
-
 void QMVUIBaseGridView::SetScrollViewContent(QMVUIScrollView* follower, const QRectF& rect, bool flash)
 {
     if (!follower || rect.width() <= 0 || rect.height() <= 0)
@@ -307,7 +296,7 @@ int QMVUIBaseGridView::PullHeight() const
 {
     // The content shorter than the pane counts as exactly filling it, so a
     // sideways fling of a short page turns nothing.
-    return std::max(0, m_center->scrollHeight() - m_center->height());
+    return std::max(0, m_center->contentSize().height() - m_center->height());
 }
 
 void QMVUIBaseGridView::scrollViewDidScroll(QMVUIScrollView* scrollView)
@@ -317,7 +306,7 @@ void QMVUIBaseGridView::scrollViewDidScroll(QMVUIScrollView* scrollView)
     Follow(false);
     const QPoint offset = m_center->pulledOffset();
     const int w = m_center->width();
-    const int contentHeight = m_center->scrollHeight();
+    const int contentHeight = m_center->contentSize().height();
 
     QRect back = m_center->overhangFrame(m_backPage);
     const int half = (w - kLabelWidth) / 2;

@@ -38,9 +38,6 @@ public:
     virtual void InitSizeAndStyle();
     // 1 when the size changed, 0 when it equals the current one.
     bool SetCenterViewSize(QSizeF size);
-    // How far down the body scrolls and a pull past its end starts from
-    // (negative: the whole content); the next page's label sits under it.
-    void SetScrollHeight(int height);
     virtual void InitFrame(const QRect& frame);
 
     void SetScrollViewContent(QMVUIScrollView* follower, const QRectF& rect, bool flash);

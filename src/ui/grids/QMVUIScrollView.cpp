@@ -107,29 +107,12 @@ void QMVUIScrollView::setContentSize(QSize size)
     PlaceOverhangs();
 }
 
-int QMVUIScrollView::scrollHeight() const
-{
-    if (m_scrollHeight < 0)
-        return m_contentSize.height();
-    return std::min(m_contentSize.height(), std::max(m_scrollHeight, maximumViewportSize().height()));
-}
-
-void QMVUIScrollView::setScrollHeight(int height)
-{
-    if (height == m_scrollHeight)
-        return;
-    m_scrollHeight = height;
-    UpdateRanges();
-}
-
 void QMVUIScrollView::UpdateRanges()
 {
-    // The ranges follow the sizes at once, also while the pane is hidden; a
-    // range that shrinks brings the pane back within it. The view is the
-    // pane less its frame: a hidden pane's viewport is laid out only once shown.
-    const QSize view = maximumViewportSize();
+    // The ranges follow the sizes at once, also while the pane is hidden.
+    const QSize view = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, m_contentSize.width() - view.width()));
-    verticalScrollBar()->setRange(0, std::max(0, scrollHeight() - view.height()));
+    verticalScrollBar()->setRange(0, std::max(0, m_contentSize.height() - view.height()));
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setPageStep(view.height());
 }

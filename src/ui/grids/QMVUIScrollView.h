@@ -41,12 +41,6 @@ public:
 
     QSize contentSize() const { return m_contentSize; }
     void setContentSize(QSize size);
-    // How far down the pane scrolls: the content's height, or with a height
-    // set, that height (at least the view's, at most the content's). Rows
-    // below it, that fill a short page out, are drawn but not scrolled to.
-    int scrollHeight() const;
-    // A negative height scrolls the whole content.
-    void setScrollHeight(int height);
     // Holds the pane's cells.
     QWidget* contentView() const { return m_content; }
     // Whether the user may scroll the pane by hand.
@@ -84,7 +78,6 @@ private:
     int m_nScrollHor = kIdle;
     QPoint m_starPoint;
     QSize m_contentSize;
-    int m_scrollHeight = -1;
     bool m_scrollEnabled = true;
     bool m_correcting = false;
     std::vector<Overhang> m_overhangs;

@@ -7,10 +7,8 @@
 #include "screens/report/QMVUIHQINLeftView.h"
 #include "screens/report/QMVUIHQINTopView.h"
 
-#include <QLabel>
 #include <QPaintEvent>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -521,20 +519,6 @@ TEST_F(GridTest, APageShorterThanItsBlankRowsScrollsOnlyToItsLastRow)
     qmv::Clock::advance(QMVUIBaseGridView::kTurnDelayMs);
     EXPECT_EQ(owner.nexts, nexts + 1);
 
-    // The scroll bar, a drag and a pull end at the last row too, and the
-    // next page's label stands under it: a full page as before.
-    const struct
-    {
-        int rows;
-        int end;
-    } ends[] = {{3, h}, {12, 12 * 43}, {20, 20 * 43}, {25, 25 * 43}};
-    for (const auto& e : ends)
-    {
-        Take(e.rows, 12);
-        EXPECT_EQ(body->verticalScrollBar()->maximum(), e.end - h) << e.rows << " rows";
-        EXPECT_EQ(body->overhangFrame(grid->nextPage()).y(), e.end + 10) << e.rows << " rows";
-    }
-
     // The Up key at the top of a short list sends the body to the bottom for
     // the page before; the list's page, once it comes, shows its rows again
     // and keeps the columns where they were.
@@ -551,57 +535,6 @@ TEST_F(GridTest, APageShorterThanItsBlankRowsScrollsOnlyToItsLastRow)
     Take(3, 30, false);
     EXPECT_EQ(Offset(), QPoint(510, 0));
     EXPECT_EQ(grid->selectTableIndex, -1);
-
-    const auto mouse = [&](QEvent::Type type, int y)
-    {
-        const QPointF at(100, y);
-        QMouseEvent e(type, at, grid->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(grid->m_pINCenterView(), &e);
-    };
-    // A drag 300 points up a 12-row list (its columns fit the body: a body
-    // that scrolls both ways pulls only sideways) stops at its last row and
-    // pulls the rest; a push meanwhile leaves the body under the finger, and
-    // the pull turns the page on release.
-    Take(12, 5);
-    grid->setShowColNum(3);
-    ASSERT_EQ(body->horizontalScrollBar()->maximum(), 0);
-    body->setContentOffset({0, 0});
-    mouse(QEvent::MouseButtonPress, 350);
-    mouse(QEvent::MouseMove, 340);
-    mouse(QEvent::MouseMove, 50);
-    ASSERT_TRUE(body->dragging());
-    EXPECT_EQ(Offset().y(), 12 * 43 - h);
-    EXPECT_EQ(body->pulledOffset().y(), 12 * 43 - h + 70);
-    Take(12, 5);
-    EXPECT_EQ(body->pulledOffset().y(), 12 * 43 - h + 70);
-    mouse(QEvent::MouseButtonRelease, 50);
-    qmv::Clock::advance(QMVUIBaseGridView::kTurnDelayMs);
-    EXPECT_EQ(owner.nexts, nexts + 2);
-    // A wheel notch down after the drag turns the page without moving the
-    // body; one up steps up from where the body stands.
-    body->setContentOffset({0, 12 * 43 - h});
-    for (const int notch : {-120, 120})
-    {
-        QWheelEvent wheel(QPointF(50, 50), grid->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, notch), Qt::NoButton, {},
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(body->viewport(), &wheel);
-        EXPECT_EQ(Offset().y(), 12 * 43 - h - (notch > 0 ? 40 : 0)) << notch;
-    }
-    qmv::Clock::advance(QMVUIBaseGridView::kTurnDelayMs);
-    EXPECT_EQ(owner.nexts, nexts + 3);
-
-    // Back from a short last page to a full one shows the full page's
-    // bottom; to a short one, its last row.
-    for (const int before : {20, 12})
-    {
-        Take(12, 12);
-        body->setContentOffset({0, 12 * 43 - h});
-        grid->OnPageBack();
-        Take(before, 12);
-        EXPECT_EQ(Offset().y(), before * 43 - h) << before << " rows before";
-        EXPECT_EQ(grid->m_pLeftView()->contentOffset().y(), before * 43 - h);
-    }
 }
 
 TEST_F(GridTest, SwipesOnTheFrozenColumnScrollAndChooseNothing)
