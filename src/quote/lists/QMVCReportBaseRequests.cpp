@@ -392,7 +392,7 @@ void QMVCReportBase::OnPaimingData(const qmv::SortReply& reply)
             other.m_lSortValue = record.m_lSortValue;
         }
         row.SetPreClose(other.m_lPreClose);
-        row.SetStockOtherData(other);
+        row.SetStockOtherData(other, full);
         m_pMsgWnd->SetStockOtherData(&other);
     }
     // Rows the reply did not fill show no figures of an earlier page.
@@ -438,7 +438,7 @@ void QMVCReportBase::DealSpecicalReportData(std::span<const qmv::GeneralSortData
         // category ranks by.
         row.Data();
         row.pShare->m_nowData.m_lNewPrice = record.m_lNewPrice;
-        row.m_othData = StockOtherData{};
+        row.SetStockOtherData(StockOtherData{}, false);
         row.m_othData.m_lSortValue = uint32_t(record.m_lValue);
     }
 }

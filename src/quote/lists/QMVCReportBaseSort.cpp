@@ -134,7 +134,7 @@ double QMVCReportBase::GetStockPaimingCalData(const QMVUserNewReportData& row) c
     case 10175:
         return Key(row.m_othData.m_lCurrent, lot);
     case 10060:
-        return Key(QMVVolumeRatio(d.m_lTotal, lot, row.Stock.m_l5DayVol, row.m_othData.m_nTime), double(lot) * lot);
+        return Key(QMVRowVolumeRatio(row, d.m_lTotal, lot).value_or(0), double(lot) * lot);
     case 10062:
         return Key(buys, volUnit);
     case 10064:
@@ -232,7 +232,7 @@ double QMVCReportBase::GetHKStockPaimingCalData(const QMVUserNewReportData& row)
     case 10072:
         return Key(std::trunc((buys - sells) / lot), 1);
     case 10060:
-        return Key(QMVVolumeRatio(d.m_lTotal, lot, row.Stock.m_l5DayVol, row.m_othData.m_nTime), double(lot) * lot);
+        return Key(QMVRowVolumeRatio(row, d.m_lTotal, lot).value_or(0), double(lot) * lot);
     case 10069:
         return d.m_lTotal ? Key(double(d.m_fAvgPrice) / d.m_lTotal, 1) : Key(d.m_lNewPrice, b.unit);
     case 10104:

@@ -71,12 +71,19 @@ std::optional<double> QMVOrderRatio(double buys, double sells, bool round)
     return round ? std::round(r) : std::trunc(r);
 }
 
+std::optional<double> QMVRowVolumeRatio(const QMVUserNewReportData& row, double total, int lot)
+{
+    if (row.Stock.m_l5DayVol == 0 || !row.m_bHasTime)
+        return std::nullopt;
+    return QMVVolumeRatio(total, lot, row.Stock.m_l5DayVol, row.m_othData.m_nTime);
+}
+
 bool VolumeRatioCell(const QMVUserNewReportData& row, double total, int lot, QMVReportCell& cell)
 {
-    if (row.Stock.m_l5DayVol == 0)
+    const std::optional<double> ratio = QMVRowVolumeRatio(row, total, lot);
+    if (!ratio)
         return false;
-    QMVReportText::Price(cell, QMVVolumeRatio(total, lot, row.Stock.m_l5DayVol, row.m_othData.m_nTime), 0,
-                         double(lot) * lot, 2);
+    QMVReportText::Price(cell, *ratio, 0, double(lot) * lot, 2);
     return true;
 }
 

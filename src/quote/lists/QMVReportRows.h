@@ -53,6 +53,9 @@ double QMVScaledKey(double value, double unit, double close = 0);
 // Today's volume per minute against the five days' (the volume ratio,
 // before its scale of lot x lot); 0 without a five-day volume.
 double QMVVolumeRatio(double total, int lot, uint32_t fiveDay, uint16_t minutes);
+// The volume ratio of a row with today's volume and its lot; nothing
+// without a five-day volume or for a row that does not carry its minute.
+std::optional<double> QMVRowVolumeRatio(const QMVUserNewReportData& row, double total, int lot);
 // The average price of a share row in price units: the amount over the
 // volume in lots, cut to a whole unit, then x 10 for a Shanghai bond and
 // x 100 for another bond; nothing before the first trade.
@@ -62,7 +65,7 @@ std::optional<double> QMVAveragePrice(const HSStockRealTime& d, uint16_t type, d
 // when both are 0 or they are equal.
 std::optional<double> QMVOrderRatio(double buys, double sells, bool round);
 // The volume ratio cell of a row with today's volume and its lot; false
-// (the empty mark) without a five-day volume.
+// (the empty mark) where the row gives no volume ratio.
 bool VolumeRatioCell(const QMVUserNewReportData& row, double total, int lot, QMVReportCell& cell);
 
 // A row's bid and ask totals in shares, the lot they are shown in (1 or

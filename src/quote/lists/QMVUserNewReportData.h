@@ -15,6 +15,9 @@ struct QMVUserNewReportData
     StockUserInfo Stock{};
     StockOtherData m_othData{};
     std::optional<ShareRealTimeData> pShare;
+    // The other figures carry the row's minute; a short row of a sorted page
+    // and a general ranking row leave it at 0 without knowing it.
+    bool m_bHasTime = true;
 
     // A new zero-filled real-time block in place of the old one.
     void Data();
@@ -25,7 +28,11 @@ struct QMVUserNewReportData
     // the pinyin initials are kept.
     void SetStockInitInfo(const StockInitInfo& info);
     void SetPreClose(int32_t lPrevClose) { Stock.m_lPrevClose = lPrevClose; }
-    void SetStockOtherData(StockOtherData data) { m_othData = data; }
+    void SetStockOtherData(StockOtherData data, bool hasTime = true)
+    {
+        m_othData = data;
+        m_bHasTime = hasTime;
+    }
     void SetShareRealTimeData(const ShareRealTimeData& data) { pShare = data; }
     // A cleared block filled from the short figures of a sorted page, by
     // the row's market; the last figure is the five-day volume.

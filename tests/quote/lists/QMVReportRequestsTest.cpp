@@ -225,6 +225,40 @@ TEST_F(QMVReportRequests, ASortedPageRecutsTheListFillsItsRowsAndSubscribesThem)
     EXPECT_TRUE(m_window.sent.empty());
 }
 
+TEST_F(QMVReportRequests, AShortRowShowsNoVolumeRatioUntilARowWithItsMinuteComes)
+{
+    // 600000 shares in lots of 100 against a five-day volume of 2400: the
+    // ratio is 600 at the first minute and 10 at the sixtieth.
+    struct Case
+    {
+        bool push;
+        uint16_t minute;
+        const char* text;
+    };
+    for (const Case c : {Case{false, 0, "—"}, Case{true, 0, "600.00"}, Case{true, 59, "10.00"}})
+    {
+        SCOPED_TRACE(c.text);
+        Ranking();
+        m_report.SetReportPage(0);
+        auto shortRow = Short(0x1101, "600010", 10000, 11000);
+        shortRow.m_simple.m_lTotal = 600000;
+        shortRow.m_simple.m_l5DayVol = 2400;
+        ASSERT_TRUE(m_report.OnUpdateData(qmv::MakeBlockSortReply(0, m_window.key, 1, {shortRow})));
+        if (c.push)
+        {
+            auto full = RealTime(0x1101, "600010", 10000, 11000);
+            full.head.m_othData.m_nTime = c.minute;
+            full.block.m_nowData.m_lTotal = 600000;
+            full.block.m_nowData.m_nHand = 100;
+            ASSERT_TRUE(m_report.OnUpdateData(qmv::MakeRealTimeReply(QMVQuoteType::RT_AUTOPUSH, 0, 0, {full})));
+        }
+        m_report.m_strHeadName = {QMVColumnConfig{10060}};
+        m_report.m_nDataCol = 1;
+        m_report.SetALLGridData();
+        EXPECT_EQ(Text(0, 0), QString::fromUtf8(c.text));
+    }
+}
+
 TEST_F(QMVReportRequests, LocalRowsTakeTheirCodesRecordAndAreSortedUnlessByNameOrCode)
 {
     WatchList({"600000", "600001", "600002"});
