@@ -63,7 +63,7 @@ protected:
         info.SetData(QString::fromUtf8(name), market, 10057, kind);
         m_report.LoadReportInfo(info, 0);
     }
-    void WatchList(std::vector<const char*> codes)
+    void WatchList(const std::vector<const char*>& codes)
     {
         g_ayUserStock.clear();
         for (const char* code : codes)
