@@ -453,6 +453,21 @@ protected:
     {
         return MoveTabOntoBar(settingsFile, QStringLiteral("Fund"));
     }
+    // A margin login made on the stock tab, then the fund tab: its workspace,
+    // another than the stock tab's, with its switch; `stock` is the stock
+    // tab's workspace.
+    void MarginLoginThenFundTab(QMVUIBaseJYClientList*& stock, QMVUIBaseJYClientList*& workspace)
+    {
+        ASSERT_NO_FATAL_FAILURE(
+            OpenTradingAs(QStringLiteral("20000001"), QStringLiteral("333333"), QStringLiteral("模拟营业部0002")));
+        ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
+        ASSERT_TRUE(NotBusy());
+        settle();
+        stock = Workspace();
+        TouchTab(kFundTab);
+        ASSERT_TRUE(waitUntil(
+            [&] { return (workspace = Workspace()) != nullptr && workspace != stock && workspace->segTradeSwitch; }));
+    }
     // The session on show ends and an ordinary one begins on the stock tab;
     // back on the fund tab: the fund menu's first page, made under that
     // login, under the fund segment and its heading.
@@ -644,16 +659,9 @@ protected:
     // opens on its fund menu.
     void OrdinaryLoginAfterMarginSession(bool onFundTab)
     {
-        ASSERT_NO_FATAL_FAILURE(
-            OpenTradingAs(QStringLiteral("20000001"), QStringLiteral("333333"), QStringLiteral("模拟营业部0002")));
-        ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
-        ASSERT_TRUE(NotBusy());
-        settle();
-        QMVUIBaseJYClientList* stock = Workspace();
-        TouchTab(kFundTab);
+        QMVUIBaseJYClientList* stock = nullptr;
         QMVUIBaseJYClientList* workspace = nullptr;
-        ASSERT_TRUE(waitUntil(
-            [&] { return (workspace = Workspace()) != nullptr && workspace != stock && workspace->segTradeSwitch; }));
+        ASSERT_NO_FATAL_FAILURE(MarginLoginThenFundTab(stock, workspace));
         ASSERT_TRUE(NotBusy());
         settle();
         ASSERT_EQ(workspace->segTradeSwitch->count(), 1);
@@ -691,19 +699,11 @@ TEST_F(FundTabJourney, TheFundTabSeenLoggedOutOpensOnTheCreditMenuAfterAMarginLo
     ASSERT_TRUE(waitUntil([this] { return LoginSheet() == nullptr; }));
     settle();
 
-    // A margin login made on the stock tab.
-    ASSERT_NO_FATAL_FAILURE(
-        OpenTradingAs(QStringLiteral("20000001"), QStringLiteral("333333"), QStringLiteral("模拟营业部0002")));
-    ASSERT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
-    ASSERT_TRUE(NotBusy());
-    settle();
-    QMVUIBaseJYClientList* stock = Workspace();
-
-    // The fund tab again: the credit account's one segment over its menu.
-    TouchTab(kFundTab);
+    // A margin login made on the stock tab, then the fund tab again: the
+    // credit account's one segment over its menu.
+    QMVUIBaseJYClientList* stock = nullptr;
     QMVUIBaseJYClientList* workspace = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (workspace = Workspace()) != nullptr && workspace != stock && workspace->segTradeSwitch; }));
+    ASSERT_NO_FATAL_FAILURE(MarginLoginThenFundTab(stock, workspace));
     EXPECT_TRUE(waitUntil([this] { return ShowsOrderForm(QMVTradePage::CreditBuy); }));
     ASSERT_TRUE(NotBusy());
     settle();
