@@ -203,14 +203,29 @@ TEST(Bundle, OverlayReplacesBuiltInFilesAndNamesStayInside)
     EXPECT_FALSE(qmv::Bundle::exists("config/firm.ini"));
 }
 
+namespace
+{
+
+// Lays one 20 x 10 picture of a colour into the folder's art and draws from
+// that folder, the cache empty.
+void UseArt(const QTemporaryDir& dir, const char* name, const char* fill)
+{
+    QDir(dir.path()).mkpath("art");
+    writeFile(dir.filePath(QStringLiteral("art/%1.svg").arg(QLatin1String(name))),
+              QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
+<rect width="20" height="10" fill="%1"/></svg>)")
+                  .arg(QLatin1String(fill))
+                  .toUtf8());
+    qmv::Bundle::setOverlay(dir.path());
+    qmv::Images::clearCache();
+}
+
+} // namespace
+
 TEST(Images, DrawnFromArtworkPerScaleAndMissingNamesRemembered)
 {
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath("art");
-    writeFile(dir.filePath("art/TestDot.svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
-<rect width="20" height="10" fill="#ff0000"/></svg>)");
-    qmv::Bundle::setOverlay(dir.path());
-    qmv::Images::clearCache();
+    UseArt(dir, "TestDot", "#ff0000");
 
     EXPECT_EQ(qmv::Images::artworkFor("TestDot@2x.png"), "art/TestDot.svg");
     const QPixmap one = qmv::Images::pixmap("TestDot.png", 1.0);
@@ -235,11 +250,7 @@ TEST(Images, DrawnFromArtworkPerScaleAndMissingNamesRemembered)
 TEST(Images, TheCacheKeepsWithinItsBoundAsSizesComeAndGo)
 {
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath("art");
-    writeFile(dir.filePath("art/TestBack.svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
-<rect width="20" height="10" fill="#0000ff"/></svg>)");
-    qmv::Bundle::setOverlay(dir.path());
-    qmv::Images::clearCache();
+    UseArt(dir, "TestBack", "#0000ff");
 
     const QPixmap first = qmv::Images::pixmap("TestBack.png", QSize(600, 300), 1.0);
     EXPECT_EQ(qmv::Images::pixmap("TestBack.png", QSize(600, 300), 1.0).cacheKey(), first.cacheKey());
