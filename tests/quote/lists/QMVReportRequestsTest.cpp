@@ -259,6 +259,34 @@ TEST_F(QMVReportRequests, AShortRowShowsNoVolumeRatioUntilARowWithItsMinuteComes
     }
 }
 
+TEST_F(QMVReportRequests, APageByVolumeRatioKeepsTheServersOrderWhileARowLacksItsMinute)
+{
+    QMVReportInfo info;
+    info.SetData(QStringLiteral("上证A股"), 0x1101, 10060, QMVReportKind::Paiming);
+    m_report.LoadReportInfo(info, 0);
+    m_report.SetReportPage(0);
+    // Ratios 600, 300 and 120 at the first minute, in the server's order.
+    std::vector<qmv::BlockSortData> rows;
+    for (const auto& [code, total] :
+         {std::pair{"600001", 600000}, std::pair{"600002", 300000}, std::pair{"600003", 120000}})
+    {
+        auto row = Short(0x1101, code, 10000, 11000);
+        row.m_simple.m_lTotal = total;
+        row.m_simple.m_l5DayVol = 2400;
+        rows.push_back(row);
+    }
+    ASSERT_TRUE(m_report.OnUpdateData(qmv::MakeBlockSortReply(0, m_window.key, 3, rows)));
+    const std::vector<std::string> server{"600001", "600002", "600003"};
+    ASSERT_EQ(Order(), server);
+    // One row gets its minute; the other two still lack theirs.
+    auto full = RealTime(0x1101, "600003", 10000, 11000);
+    full.head.m_othData.m_nTime = 0;
+    full.block.m_nowData.m_lTotal = 120000;
+    full.block.m_nowData.m_nHand = 100;
+    ASSERT_TRUE(m_report.OnUpdateData(qmv::MakeRealTimeReply(QMVQuoteType::RT_AUTOPUSH, 0, 0, {full})));
+    EXPECT_EQ(Order(), server);
+}
+
 TEST_F(QMVReportRequests, LocalRowsTakeTheirCodesRecordAndAreSortedUnlessByNameOrCode)
 {
     WatchList({"600000", "600001", "600002"});
