@@ -362,10 +362,12 @@ void QMVCReportBase::SortPaimingRow(int nStart, int nEnd)
     const int n = std::min({nEnd - nStart + 1, m_nMaxRow, int(m_pData.size())});
     if (n < 2 || m_cSendAutoPush == 0)
         return;
-    // A row without its minute has no volume ratio yet: until every row has
-    // one, a page by volume ratio keeps the server's order.
-    if (SortColumnCode() == 10060 && std::any_of(m_pData.begin(), m_pData.begin() + n,
-                                                 [](const QMVUserNewReportData& row) { return !row.m_bHasTime; }))
+    // A quoted row without its minute has no volume ratio yet: until every
+    // quoted row has one, a page by volume ratio keeps the server's order. A
+    // row not quoted (suspended, or no trade yet) takes no part in the sort.
+    const auto unknownRatio = [](const QMVUserNewReportData& row)
+    { return !row.m_bHasTime && row.pShare && row.pShare->m_nowData.m_lOpen != 0; };
+    if (SortColumnCode() == 10060 && std::any_of(m_pData.begin(), m_pData.begin() + n, unknownRatio))
         return;
     struct Entry
     {

@@ -265,7 +265,8 @@ TEST_F(QMVReportRequests, APageByVolumeRatioKeepsTheServersOrderWhileARowLacksIt
     info.SetData(QStringLiteral("上证A股"), 0x1101, 10060, QMVReportKind::Paiming);
     m_report.LoadReportInfo(info, 0);
     m_report.SetReportPage(0);
-    // Ratios 600, 300 and 120 at the first minute, in the server's order.
+    // Ratios 600, 300 and 120 at the first minute, in the server's order,
+    // and a fourth stock suspended (no opening price).
     std::vector<qmv::BlockSortData> rows;
     for (const auto& [code, total] :
          {std::pair{"600001", 600000}, std::pair{"600002", 300000}, std::pair{"600003", 120000}})
@@ -275,16 +276,28 @@ TEST_F(QMVReportRequests, APageByVolumeRatioKeepsTheServersOrderWhileARowLacksIt
         row.m_simple.m_l5DayVol = 2400;
         rows.push_back(row);
     }
-    ASSERT_TRUE(m_report.OnUpdateData(qmv::MakeBlockSortReply(0, m_window.key, 3, rows)));
-    const std::vector<std::string> server{"600001", "600002", "600003"};
+    auto suspended = Short(0x1101, "600004", 10000, 10000);
+    suspended.m_simple.m_lOpen = 0;
+    rows.push_back(suspended);
+    ASSERT_TRUE(m_report.OnUpdateData(qmv::MakeBlockSortReply(0, m_window.key, 4, rows)));
+    const std::vector<std::string> server{"600001", "600002", "600003", "600004"};
     ASSERT_EQ(Order(), server);
-    // One row gets its minute; the other two still lack theirs.
-    auto full = RealTime(0x1101, "600003", 10000, 11000);
-    full.head.m_othData.m_nTime = 0;
-    full.block.m_nowData.m_lTotal = 120000;
-    full.block.m_nowData.m_nHand = 100;
-    ASSERT_TRUE(m_report.OnUpdateData(qmv::MakeRealTimeReply(QMVQuoteType::RT_AUTOPUSH, 0, 0, {full})));
+    auto push = [this](const char* code, uint16_t minute, int32_t total)
+    {
+        auto full = RealTime(0x1101, code, 10000, 11000);
+        full.head.m_othData.m_nTime = minute;
+        full.block.m_nowData.m_lTotal = total;
+        full.block.m_nowData.m_nHand = 100;
+        return m_report.OnUpdateData(qmv::MakeRealTimeReply(QMVQuoteType::RT_AUTOPUSH, 0, 0, {full}));
+    };
+    // One row gets its minute; two quoted rows still lack theirs.
+    ASSERT_TRUE(push("600003", 0, 120000));
     EXPECT_EQ(Order(), server);
+    // Every quoted row has its minute (ratios 50, 25 and 120): the page
+    // sorts, the suspended stock taking no part.
+    ASSERT_TRUE(push("600001", 11, 600000));
+    ASSERT_TRUE(push("600002", 11, 300000));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"600003", "600001", "600002", "600004"}));
 }
 
 TEST_F(QMVReportRequests, LocalRowsTakeTheirCodesRecordAndAreSortedUnlessByNameOrCode)
