@@ -364,7 +364,8 @@ void QMVCReportBase::SortPaimingRow(int nStart, int nEnd)
         return;
     // A quoted row without its minute has no volume ratio yet: until every
     // quoted row has one, a page by volume ratio keeps the server's order. A
-    // row not quoted (suspended, or no trade yet) takes no part in the sort.
+    // row not quoted (suspended, or no trade yet) does not hold it: it sinks
+    // with the missing key, as on any page.
     const auto unknownRatio = [](const QMVUserNewReportData& row)
     { return !row.m_bHasTime && row.pShare && row.pShare->m_nowData.m_lOpen != 0; };
     if (SortColumnCode() == 10060 && std::any_of(m_pData.begin(), m_pData.begin() + n, unknownRatio))
